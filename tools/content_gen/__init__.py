@@ -22,10 +22,12 @@ def generate(folder):
     served = backend.configuration(files, sectors, configs, Store(files["store"], sectors))
     parts = tutorial.read_parts(files["tutorial"], sectors)
 
-    settings = documents.cached_settings(served) | {"ABTesting": tutorial.experiment_document(files["experiments"], parts)}
+    settings = documents.cached_settings(served)
+    settings["ABTesting"] = tutorial.experiment_document(files["experiments"], parts)
     progress = documents.new_player(served) | world.galaxy_documents(files["game"].text("galaxy"), sectors, configs)
     progress["Tutorial"] = tutorial.tutorial_document(parts)
-    claw = claw_machine.first_state(files["claw_machine"], served["MiniGameConfig"]["MiniGameConfigList"][0], documents.NEVER)
+    [claw_settings] = served["MiniGameConfig"]["MiniGameConfigList"]
+    claw = claw_machine.first_state(files["claw_machine"], claw_settings, documents.NEVER)
 
     output = {
         "backend": served,

@@ -16,7 +16,7 @@ TEXTS = [
     "StorePurchaseFailPopup_IAP_Reason", "StorePurchaseFailPopup_VCP_Reason",
 ]
 
-# The game's skip prices are whole gems only when they change once a minute.
+# The game prices a skip correctly only in steps of one minute.
 PRICE_STEP_SECONDS = 60
 FIRST_PURCHASE_GEMS = 60
 
@@ -26,19 +26,22 @@ def configuration(files, sectors, configs, store):
     oldest = host.text("oldest_game_version")
     host.require(oldest.replace(".", "").isdecimal(), "oldest_game_version must be digits and dots")
     skips = {"ProductResearch": skip_prices(economy.table("research")), "Sector": skip_prices(economy.table("travel"))}
+    unlocks = [unlock(config["Sector"], skips["Sector"]) for config in configs.values()]
     backend = {
         "TitleId": host.text("title_id"),
         "StartingGems": rewards.integer("starting_gems", low=0),
         "FirstPurchaseGems": rewards.integer("first_purchase_gems", FIRST_PURCHASE_GEMS, FIRST_PURCHASE_GEMS),
         "DefaultTags": host.each("new_player_tags", Table.text),
         "TitleData": title_data(files, sectors, configs, store),
-        "PlayFabConfig": {"ApiVersion": host.integer("api_version"), "MinApiVersion_Android": oldest, "MinApiVersion_IOS": oldest},
-        "GameConfig": skips,
-        "SectorConfig": {"SectorConfigList": [unlock(config["Sector"], skips["Sector"]) for config in configs.values()]},
-        "ProductConfig": {"ProductConfigList": [config["Product"] for config in configs.values()]},
-        "Products": {
-            sector.id: [worker.product for factory in sector.factories for worker in factory.workers] for sector in sectors
+        "PlayFabConfig": {
+            "ApiVersion": host.integer("api_version"),
+            "MinApiVersion_Android": oldest,
+            "MinApiVersion_IOS": oldest,
         },
+        "GameConfig": skips,
+        "SectorConfig": {"SectorConfigList": unlocks},
+        "ProductConfig": {"ProductConfigList": [config["Product"] for config in configs.values()]},
+        "Products": {sector.id: sector.products() for sector in sectors},
         "MiniGameConfig": {
             "MiniGameRewardConfig": claw_machine.prize_amounts(files["claw_machine"]),
             "MiniGameConfigList": [claw_machine.settings(files["claw_machine"], sectors[0])],
@@ -82,6 +85,7 @@ def unlock(record, skip):
 def title_data(files, sectors, configs, store):
     game, rewards = files["game"], files["rewards"]
     support, campaign = game.table("support"), store.boosters[CAMPAIGN_BOOSTER]
+    features = [feature(game.table("features"), name, sectors) for name in FEATURES]
     campaign_seconds = int(campaign["Duration"] * 60)
     return {
         "Reward_Config": reward_config(rewards, configs),
@@ -97,7 +101,7 @@ def title_data(files, sectors, configs, store):
         "ReviewPopup_Reward_Duration": rewards.integer("review_seconds"),
         "GemRewardPopup_Amount": rewards.integer("first_purchase_gems"),
         "ProductResearch_SkipAd_Duration": files["economy"].table("research").integer("skip_seconds_per_ad", low=60),
-        "NewFeatureConfig": {"NewFeatureConfigList": [feature(game.table("features"), name, sectors) for name in FEATURES]},
+        "NewFeatureConfig": {"NewFeatureConfigList": features},
         "AdImpressionBasicRevenue": {"Revenue": game.table("backend").number("ad_impression_revenue")},
         **{key: game.table("texts").text(key) for key in TEXTS},
     }
@@ -142,10 +146,11 @@ def check_gem_prices(files, backend, store):
     hours = backend["ProductConfig"]["ProductConfigList"][0]["WaitingTime"]
     files["rewards"].require(files["rewards"].integer("tutorial_gems") >= hours[0] * gems_per_hour,
                              f"tutorial_gems must pay for skipping Product_Cow's research: {hours[0] * gems_per_hour}")
+    ways = backend["SectorConfig"]["SectorConfigList"]
     prices = {
         **store.gem_prices,
         **{ad["PlacementName"]: ad["HCCost"] for ad in backend["AdConfig"]["AdConfigData"]["AdConfigList"]},
-        **{f"the way to sector {way['SectorId']}": way["InitialSkipCost"] for way in backend["SectorConfig"]["SectorConfigList"]},
+        **{f"the way to sector {way['SectorId']}": way["InitialSkipCost"] for way in ways},
         "the longest research": max(hours) * gems_per_hour,
         "a refill of claws": backend["MiniGameConfig"]["MiniGameConfigList"][0]["RefillTicketsWithHCPrice"],
     }

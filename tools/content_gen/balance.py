@@ -38,47 +38,50 @@ class Curve:
         return sum(self(level) for level in range(from_level + 1, to_level + 1))
 
 
-class Hand:
-    """The curves of one worker."""
+class WorkerCurves:
+    """One worker, priced from the worker before."""
 
     def __init__(self, config, factory, slot, before):
         if slot:
             level = config["WorkerLevelForPurchaseList"][factory]["LevelForPurchase"][slot]
             first_cost = before.cost(level)
             self.price = first_cost * config["NextBuildTimeList"][factory]["NextBuildTime"][slot - 1]
+        elif factory:
+            self.price = first_cost = before.cost(1) * config["NextFactoryWorkerMultiplierList"][factory]
         else:
-            first_cost = before.cost(1) * config["NextFactoryWorkerMultiplierList"][factory] if before else config["BaseCost"]
-            self.price = first_cost
+            self.price = first_cost = config["BaseCost"]
         self.cost = Curve(first_cost, config["RateUpgradeCostList"][factory]["RateUpgradeCost"][slot])
-        self.payback = Curve(config["AmortisingDurationsList"][factory]["AmortisingDurations"][slot], config["AmortisingRate"])
+        seconds = config["AmortisingDurationsList"][factory]["AmortisingDurations"][slot]
+        self.payback = Curve(seconds, config["AmortisingRate"])
         self.earning = Curve(first_cost / self.payback.first, self.cost.rate / self.payback.rate)
         minerals = config["BaseMineralRequirement"] * MINERALS_PER_FACTORY**factory
         self.minerals = Curve(minerals * config["FeatureBuildRate"][factory] ** slot, config["FeatureUpgradeRate"])
 
 
-class Line:
-    """The curves of one factory, with its workers, its transporter and the base-station levels that follow it."""
+class FactoryCurves:
+    """One factory, with its workers, its transporter and the base-station levels that follow it."""
 
     def __init__(self, config, factory, before):
         worker, ship, station = config["Worker"], config["Transporter"], config["BaseStation"]
         self._ship = ship
-        self.hands = []
+        self.workers = []
         for slot in range(WORKERS):
-            self.hands.append(Hand(worker, factory, slot, self.hands[-1] if slot else before and before.hands[-1]))
+            before = WorkerCurves(worker, factory, slot, before)
+            self.workers.append(before)
         self.ship_cost = self._cost(ship, factory, worker["WorkerLevelForShip"])
         self.factory_cost = self._cost(config["Factory"], factory, worker["WorkerLevelForFactory"])
-        first_load = self.hands[ship["WorkerIndex"]].minerals(ship["WorkerLevel"])
+        first_load = self.workers[ship["WorkerIndex"]].minerals(ship["WorkerLevel"])
         self.load = Curve.between(first_load, self.minerals(ship["WorkerMaxLevel"]), ship["MaxLevel"])
         self.storage = Curve(first_load * ship["VisitCount"][factory], self.load.rate)
         self.station_cost = Curve.between(
-            self.hands[station["WorkerIndex"]].earning(station["WorkerLevel"]) * station["PlanetMultiplier"],
+            self.workers[station["WorkerIndex"]].earning(station["WorkerLevel"]) * station["PlanetMultiplier"],
             self.earning(station["WorkerLevelForPlanet"][factory]), station["MaxPlanetLevel"][factory])
 
     def earning(self, level):
-        return sum(hand.earning(level) for hand in self.hands)
+        return sum(worker.earning(level) for worker in self.workers)
 
     def minerals(self, level):
-        return sum(hand.minerals(level) for hand in self.hands)
+        return sum(worker.minerals(level) for worker in self.workers)
 
     def unloading(self, ship_level):
         return self.load(ship_level) / stepped(self._ship, "LoadingTime", ship_level)
@@ -88,14 +91,14 @@ class Line:
         return min(self.load(ship_level), self.storage(factory_level)) / trip
 
     def _cost(self, record, factory, worker_level):
-        first = self.hands[0].earning(1) * record["FS_Multiplier"][factory]
+        first = self.workers[0].earning(1) * record["FS_Multiplier"][factory]
         return Curve.between(first, self.earning(worker_level), record["MaxLevel"])
 
 
 def derive(config):
     lines = []
     for factory in range(len(config["Factory"]["FS_Multiplier"])):
-        lines.append(Line(config, factory, lines[-1] if lines else None))
+        lines.append(FactoryCurves(config, factory, lines[-1].workers[-1] if lines else None))
     return lines
 
 
@@ -103,8 +106,8 @@ def check_sector(economy, sector, config):
     try:
         lines = derive(config)
         for factory, line in zip(sector.factories, lines):
-            for worker, hand in zip(factory.workers, line.hands):
-                check_worker(economy, worker.id, hand, config)
+            for worker, curves in zip(factory.workers, line.workers):
+                check_worker(economy, worker.id, curves, config)
             check_factory(economy, factory.id, line, config)
     except (OverflowError, ZeroDivisionError):
         economy.require(False, f"the amounts of sector {sector.id} leave the range of a number")
@@ -114,15 +117,16 @@ def check_sector(economy, sector, config):
         check_tutorial(economy, sector.factories[0].id, lines[0], config)
 
 
-def check_worker(economy, name, hand, config):
+def check_worker(economy, name, worker, config):
     record = config["Worker"]
     top = record["MaxLevel"]
     farthest = max(top, record["WorkerLevelForShip"], record["WorkerLevelForFactory"],
                    config["BaseStation"]["WorkerLevel"], *config["BaseStation"]["WorkerLevelForPlanet"])
-    economy.require(hand.payback(farthest) < FLOAT_MAX, f"{name}: its payback time outgrows a float by level {farthest}")
-    largest = max(hand.cost.total(1, farthest + 1), hand.minerals(top))
+    economy.require(worker.payback(farthest) < FLOAT_MAX,
+                    f"{name}: its payback time outgrows a float by level {farthest}")
+    largest = max(worker.cost.total(1, farthest + 1), worker.minerals(top))
     economy.require(largest < AMOUNT_MAX, f"{name}: its amounts pass {AMOUNT_MAX}")
-    prices = [hand.earning(level) / stepped(record, "ProductionSpeed", level) for level in range(1, top + 1)]
+    prices = [worker.earning(level) / stepped(record, "ProductionSpeed", level) for level in range(1, top + 1)]
     for level, (before, price) in enumerate(zip(prices, prices[1:]), start=2):
         economy.require(price > before, f"{name}: its product's price does not rise at level {level}")
 
@@ -142,12 +146,13 @@ def check_factory(economy, name, line, config):
 
 
 def check_tutorial(economy, name, line, config):
-    economy.require(line.storage(2) > FIRST_STORAGE and line.load(2) > FIRST_LOAD and line.unloading(2) > FIRST_UNLOADING,
+    rises = line.storage(2) > FIRST_STORAGE and line.load(2) > FIRST_LOAD and line.unloading(2) > FIRST_UNLOADING
+    economy.require(rises,
                     f"{name}: level 2 must beat the fixed level 1, which stores {FIRST_STORAGE}, "
                     f"carries {FIRST_LOAD} and unloads {FIRST_UNLOADING} a second")
-    first = line.hands[0]
+    first = line.workers[0]
     price = sum(cost.total(1, TUTORIAL_LEVEL) for cost in [line.ship_cost, line.factory_cost, first.cost])
     purse = first.price + TUTORIAL_CASH + first.earning(1) * TUTORIAL_SALES_SECONDS
-    economy.require(price <= purse, f"{name}: the tutorial's upgrades cost {price:.0f}, and a new player has {purse:.0f}")
+    economy.require(price <= purse, f"{name}: the tutorial's upgrades cost {price:.0f}, but only {purse:.0f} is there")
     economy.require(config["Product"]["LevelRequirements"][0] <= TUTORIAL_LEVEL,
                     f"research: the tutorial researches Product_Cow with a worker of level {TUTORIAL_LEVEL}")

@@ -16,7 +16,7 @@ def settings(table, first_sector):
     shares = {f"{kind}DropRatio": prizes.table(kind).number("share", high=1) for kind in PRIZES}
     prizes.require(sum(shares.values()) < 1.001, "the shares add up to more than 1")
     prizes.require(max(shares.values()) >= 0.1, "one share must be at least 0.1, or a small gap is never filled")
-    products = [worker.product for factory in first_sector.factories for worker in factory.workers]
+    pictures = chest.each("pictures", Table.choice, 3, choices=first_sector.products())
     return {
         "Id": ID,
         "PrizePoolRefreshDuration": heap.integer("renew_seconds"),
@@ -32,7 +32,7 @@ def settings(table, first_sector):
             for currency, key in [(CASH, "seconds"), (GEMS, "gems")]
         ],
         # The machine takes these as sprite names.
-        "ProductIdList": [f"Image_{product}_1" for product in chest.each("pictures", Table.choice, 3, choices=products)],
+        "ProductIdList": [f"Image_{product}_1" for product in pictures],
         **shares,
     }
 

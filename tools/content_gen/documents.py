@@ -3,7 +3,7 @@
 import json
 import zlib
 
-from .backend import FEATURES
+from .backend import CAMPAIGNS, FEATURES
 
 # Times that travel to the backend as Unix times start here, so that they are never negative.
 NEVER = "1970-01-01T00:00:00Z"
@@ -43,8 +43,8 @@ def with_campaign_details(title):
     """The game attaches each campaign's details to it only when title data arrives."""
     config = title["Campaign_Config"]
     campaigns = [
-        campaign | {f"{campaign['CampaignId']}CampaignTitleData": config[f"{campaign['CampaignId']}CampaignInformation"]}
-        for campaign in config["CampaignList"]
+        campaign | {f"{name}CampaignTitleData": config[f"{name}CampaignInformation"]}
+        for name, campaign in zip(CAMPAIGNS, config["CampaignList"])
     ]
     return title | {"Campaign_Config": config | {"CampaignList": campaigns}}
 
@@ -69,10 +69,12 @@ def new_player(backend):
         },
         "Ad": {
             "LastSuccessWatchTime": NEVER,
-            "AdDboList": [
-                {"PlacementName": ad["PlacementName"], "MaxLimit": ad["Limit"], "Counter": 0, "ClaimAdRewardWithHCPrice": ad["HCCost"]}
-                for ad in backend["AdConfig"]["AdConfigData"]["AdConfigList"]
-            ],
+            "AdDboList": [{
+                "PlacementName": ad["PlacementName"],
+                "MaxLimit": ad["Limit"],
+                "Counter": 0,
+                "ClaimAdRewardWithHCPrice": ad["HCCost"],
+            } for ad in backend["AdConfig"]["AdConfigData"]["AdConfigList"]],
         },
         "GameFeature": {"GameFeatureDboList": [
             feature | {"FeatureName": name, "Unlocked": False} for name, feature in zip(FEATURES, features)

@@ -7,6 +7,7 @@ CURRENCY, BOOST, ADS, MANAGER = range(4)
 CASH, GEMS = 1, 2
 
 STORE_PART, GIFT_STEP = 3, 2
+STORE_GIFT_SECONDS = 600
 
 PLACEMENTS = [
     "AD_CAMPAIGN_X2_CASH", "IDLE_CASH_AD", "ROCKET_AD", "UFO_AD", "PRODUCT_RESEARCH_AD", "NAVIGATION_ADS",
@@ -19,10 +20,10 @@ def reward(currency, amount):
 
 
 def ad_placements(table):
-    ads = table.table("ads")
+    ads = {name: table.table("ads").table(name) for name in PLACEMENTS}
     return [
-        {"PlacementName": name, "Limit": ads.table(name).integer("limit"), "HCCost": ads.table(name).integer("gems", low=0)}
-        for name in PLACEMENTS
+        {"PlacementName": name, "Limit": ad.integer("limit"), "HCCost": ad.integer("gems", low=0)}
+        for name, ad in ads.items()
     ]
 
 
@@ -35,7 +36,7 @@ def reward_config(table, configs):
                 "RequiredWatchCount": ad_placements(table)[0]["Limit"],
             }},
             "WatchAdForReward": {"StoreFreeSectorCashAd": {
-                "Reward": reward(CASH, gift.integer("seconds")),
+                "Reward": reward(CASH, gift.integer("seconds", STORE_GIFT_SECONDS, STORE_GIFT_SECONDS)),
                 "ActiveState": True,
                 "ResetDuration": gift.integer("cooldown_seconds"),
             }},

@@ -60,7 +60,8 @@ class Table:
 
     def integer(self, key, low=1, high=INT_MAX):
         value = self.get(key, [int], "a whole number")
-        self.require(low <= value <= high, f"{key} must be " + (f"at least {low}" if value < low else f"at most {high}"))
+        self.require(value >= low, f"{key} must be at least {low}")
+        self.require(value <= high, f"{key} must be at most {high}")
         return value
 
     def number(self, key, above=0, high=1e30):

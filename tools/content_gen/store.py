@@ -3,7 +3,7 @@
 import json
 
 from .rewards import ADS, BOOST, CASH, CURRENCY, GEMS, MANAGER
-from .source import claim_id
+from .source import INT_MAX, claim_id
 from .world import find_worker
 
 SIZES = 6
@@ -29,6 +29,10 @@ FIXED_IDS = [CAMPAIGN_BOOSTER, "iap_booster_cashmultiplier_1", "iap_offer_offlin
              "iap_offer_superdeal_pack_2"]
 
 
+def cash_seconds(table, minutes_key):
+    return table.integer(minutes_key, high=INT_MAX // 60) * 60
+
+
 def product_type(forever):
     return "NonConsumable" if forever else "Consumable"
 
@@ -50,12 +54,15 @@ class Store:
         self.boosters = {booster.text("id"): self._booster(booster) for booster in table.tables("boosters")}
         gift = table.table("free_booster")
         self.free_booster = self.boosters[gift.choice("id", self.boosters)]
-        self.free_booster_place = dict(zip(["SectorId", "FactoryIndex", "WorkerIndex"], find_worker(sectors, gift, "after")))
+        sector_id, factory, slot = find_worker(sectors, gift, "after")
+        self.free_booster_place = {"SectorId": sector_id, "FactoryIndex": factory, "WorkerIndex": slot}
         self.trial = self._trial(table.table("ad_free_trial"))
         self.starter = self._starter(table.table("starter"))
         self.super_deals = [self._super_deal(offer) for offer in table.tables("super_deals")]
         self.ad_free = [self._entitlement(offer, "RemoveAds", "ad_free_minutes") for offer in table.tables("ad_free")]
-        self.managers = [self._entitlement(offer, "OfflineCashManager", "manager_minutes") for offer in table.tables("managers")]
+        self.managers = [
+            self._entitlement(offer, "OfflineCashManager", "manager_minutes") for offer in table.tables("managers")
+        ]
         for fixed in FIXED_IDS:
             table.require(fixed in self._ids, f"the game needs {fixed}")
 
@@ -90,23 +97,24 @@ class Store:
         self._listings[store].append({"ItemId": table.text("id"), "VirtualCurrencyPrices": {currency: price}})
 
     def _gem_pack(self, table, size):
-        amount = table.integer("amount")
+        pack_id, amount = claim_id(self._ids, table), table.integer("amount")
         badges = {table.choice("badge", ["MostPopular", "BestValue"]): "1"} if "badge" in table else {}
         if "bonus_percent" in table:
             badges |= {"Sale": "1", "SaleValue": f"+{table.integer('bonus_percent')}"}
-        self._item(claim_id(self._ids, table), table.text("name"), f"{amount} gems", CURRENCY, amount, GEMS, size, **badges)
+        self._item(pack_id, table.text("name"), f"{amount} gems", CURRENCY, amount, GEMS, size, **badges)
         self._sell("store_currency_hard", table, "cents")
         return amount
 
     def _cash_pack(self, table, size):
         table.require("vcp_sc" in table.text("id"), 'analytics know a cash pack by "vcp_sc" in its id')
-        seconds = table.integer("minutes", high=100_000) * 60
+        seconds = cash_seconds(table, "minutes")
         self._item(claim_id(self._ids, table), table.text("name"), table.text("label"), CURRENCY, seconds, CASH, size)
         self._sell("store_currency_soft", table, "gems")
         return seconds
 
     def _booster(self, table):
-        booster_id, effect, minutes = claim_id(self._ids, table), table.choice("effect", EFFECTS), table.number("minutes")
+        booster_id = claim_id(self._ids, table)
+        effect, minutes = table.choice("effect", EFFECTS), table.number("minutes")
         times = 1 if effect == "minerals" else table.integer("times", low=2)
         table.require(booster_id != CAMPAIGN_BOOSTER or (effect, times, minutes) == ("ad_campaign", 2, 10),
                       "the game looks for a x2 ad_campaign of 10 minutes")
@@ -151,7 +159,7 @@ class Store:
         if key == "manager_minutes":
             return {"kind": MANAGER, "amount": gives.integer(key), "forever": forever}
         gives.require(key in ("gems", "cash_minutes"), f"{key} is nothing that an offer can give")
-        currency, amount = (GEMS, gives.integer(key)) if key == "gems" else (CASH, gives.integer(key, high=100_000) * 60)
+        currency, amount = (GEMS, gives.integer(key)) if key == "gems" else (CASH, cash_seconds(gives, key))
         # It is pictured as the largest pack that it is worth.
         size = sum(pack <= amount for pack in self._pack_amounts[currency][1:])
         return {"kind": CURRENCY, "amount": amount, "currency": currency, "size": size}

@@ -13,13 +13,12 @@ def sector_config(economy, sector_id):
     payback = [spread(*ends) for ends in pace.each("payback", read_pair, FACTORIES)]
     records = {
         "Worker": worker_config(economy, payback),
-        "Transporter": transporter_config(economy.table("transporters"), payback),
+        "Transporter": transporter_config(economy, payback),
         "Factory": factory_config(economy.table("factories"), payback),
         "BaseStation": station_config(economy.table("base_station"), pace),
         "Product": product_config(economy.table("research")),
         "Sector": unlock_config(pace, sector_id),
     }
-    records["Transporter"]["VisitCount"] = [economy.table("factories").integer("loads_stored")] * FACTORIES
     return {kind: {"SectorId": sector_id, **record} for kind, record in records.items()}
 
 
@@ -73,12 +72,14 @@ def worker_config(economy, payback):
     }
 
 
-def transporter_config(table, payback):
+def transporter_config(economy, payback):
+    table = economy.table("transporters")
     return {
         "MaxLevel": table.integer("max_level", low=2),
         "WorkerIndex": 0,
         "WorkerLevel": table.integer("first_load"),
         "WorkerMaxLevel": table.integer("last_load"),
+        "VisitCount": [economy.table("factories").integer("loads_stored")] * FACTORIES,
         "FS_Multiplier": first_costs(table, payback),
         **stepped(table.table("trips_per_second"), "LoopSpeed"),
         **stepped(table.table("unloading_seconds"), "LoadingTime"),

@@ -39,8 +39,8 @@ def action_fields(sectors):
     factory = {"FactoryId": as_written(factory.id for factory in factories)}
     product = {"ProductId": as_written(worker.product for worker in workers)}
     sector = {"SectorId": as_written(SECTOR_IDS)}
-    departments = as_written(
-        ["BaseStation", *factory["FactoryId"], *(each.transporter for each in factories), *(each.id for each in workers)])
+    departments = as_written(["BaseStation", *(each.id for each in factories + workers)])
+    departments |= as_written(each.transporter for each in factories)
     counts = {str(count): count for count in range(1, 101)}
     return {
         **dict.fromkeys([*PART_STARTS, "RewardClaimAdCampaign", "RewardClaimGem"], {}),
@@ -136,7 +136,8 @@ def read_part(table, name, kinds):
             "ActionDataComplete": action,
         })
         start = action
-    return {"Id": part_id, "State": "Wait", "StepDboList": steps, "ActionDataStart": read_action(table, "starts", kinds)}
+    starts = read_action(table, "starts", kinds)
+    return {"Id": part_id, "State": "Wait", "StepDboList": steps, "ActionDataStart": starts}
 
 
 def read_parts(table, sectors):
@@ -161,11 +162,14 @@ def experiment_document(table, parts):
         fields = {key: values.get(key, [bool, int, float, list], "a flag, a number or a list") for key in values}
         if test == "TutorialPartStartv2":
             fields["TutorialPartOrderList"] = list(parts)
-            fields["PartDboList"] = [{"PartId": name, "ActionDataStart": parts[name]["ActionDataStart"]} for name in PARTS]
+            fields["PartDboList"] = [
+                {"PartId": name, "ActionDataStart": parts[name]["ActionDataStart"]} for name in PARTS
+            ]
         return fields
 
     return {"ABTestingDboList": [
-        {"Id": test, "Variant": "Default", "Update": False, "Status": "Waiting", **payload(test)} for test in EXPERIMENTS
+        {"Id": test, "Variant": "Default", "Update": False, "Status": "Waiting", **payload(test)}
+        for test in EXPERIMENTS
     ]}
 
 

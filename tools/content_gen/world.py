@@ -15,7 +15,9 @@ FACTORY_AVAILABLE, FACTORY_LOCKED = 1, 2
 # Ids that the game's code names, with the slot that it counts on, if any.
 FIXED_WORKERS = {
     "1": {
-        "Factory_Meat": {"Meat_Worker_Chicken": 1, "Meat_Worker_Pork": 2, "Meat_Worker_Sheep": 6, "Meat_Worker_Goat": None},
+        "Factory_Meat": {
+            "Meat_Worker_Chicken": 1, "Meat_Worker_Pork": 2, "Meat_Worker_Sheep": 6, "Meat_Worker_Goat": None,
+        },
         "Factory_Vegetable": dict.fromkeys(f"Vegetable_Worker_{name}" for name in ["Cacao", "Carrot", "Lemon"]),
     },
     "2": {
@@ -48,6 +50,9 @@ class Sector:
     planet: str
     factories: list
 
+    def products(self):
+        return [worker.product for factory in self.factories for worker in factory.workers]
+
 
 def read_sectors(tables):
     ids = set()
@@ -64,7 +69,8 @@ def read_sector(table, index, ids):
         ]
         transporter = str(index * FACTORIES + slot + 1)
         factories.append(Factory(claim_id(ids, factory), factory.text("name"), transporter, workers))
-    sector = Sector(table.choice("id", [SECTOR_IDS[index]]), table.text("name"), claim_id(ids, table, "planet"), factories)
+    sector_id = table.choice("id", [SECTOR_IDS[index]])
+    sector = Sector(sector_id, table.text("name"), claim_id(ids, table, "planet"), factories)
     check_fixed_ids(table, sector)
     return sector
 
