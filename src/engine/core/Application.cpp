@@ -1,0 +1,123 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/Error.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scene/Scene.h"
+
+#include <fmt/format.h>
+
+#include <mutex>
+
+namespace vantrel {
+namespace {
+
+// The one mutable static, through which all the others resolve.
+thread_local Application* running = nullptr;
+
+} // namespace
+
+struct Application::Inbox {
+    std::mutex Mutex;
+    std::vector<Action> Calls;
+
+    std::vector<Action> Take() {
+        const std::scoped_lock lock(Mutex);
+        return std::exchange(Calls, {});
+    }
+};
+
+Application& App() {
+    if (!running)
+        throw Error("No application is running");
+    return *running;
+}
+
+bool Application::IsRunning() {
+    return running != nullptr;
+}
+
+Application::Application(ApplicationSettings settings, const vantrel::Clock& clock)
+    : _settings(std::move(settings)), _clock(clock), _random(_settings.Seed), _inbox(std::make_unique<Inbox>()),
+      _preferences(std::make_unique<vantrel::Preferences>(_settings.DataFolder)),
+      _previous(std::exchange(running, this)) {
+    _scene = std::make_unique<vantrel::Scene>();
+}
+
+Application::~Application() {
+    // Users go before what they use: the scene first, then the stores, newest first.
+    _scene.reset();
+    _retired.clear();
+    _inbox->Take();
+    while (!_stores.empty()) {
+        const std::shared_ptr<void> newest = std::move(_stores.back().Value);
+        _stores.pop_back();
+    }
+    _inbox->Take();
+    running = _previous;
+}
+
+void Application::Step(float deltaTime) {
+    if (_isPaused)
+        return;
+    _deltaTime = deltaTime;
+    _time += deltaTime;
+    ++_frameCount;
+
+    for (const Action& call : _inbox->Take())
+        Guarded(call);
+    for (const Event<float>& phase : _phases)
+        Guarded([&] { phase(deltaTime); });
+    std::exchange(_retired, {}).clear();
+    _preferences->Commit();
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(_isPaused, paused) == paused)
+        return;
+    _scene->NotifyPause(paused);
+    Guarded([&] { OnPause(paused); });
+    _preferences->Commit();
+}
+
+void Application::Quit() {
+    _scene->NotifyQuit();
+    Guarded(OnQuit);
+    _preferences->Flush();
+}
+
+std::string Application::AssetPath(std::string_view name) const {
+    return fmt::format("{}/{}", _settings.AssetsFolder, name);
+}
+
+void Application::Post(Action call) {
+    const std::scoped_lock lock(_inbox->Mutex);
+    _inbox->Calls.push_back(std::move(call));
+}
+
+void Application::Retire(std::shared_ptr<void> object) {
+    _retired.push_back(std::move(object));
+}
+
+void* Application::FindStore(const void* key) {
+    for (const StoreEntry& store : _stores)
+        if (store.Key == key)
+            return store.Value.get();
+    return nullptr;
+}
+
+void* Application::AddStore(const void* key, std::shared_ptr<void> store) {
+    for (StoreEntry& old : _stores) {
+        if (old.Key == key) {
+            Retire(std::exchange(old.Value, std::move(store)));
+            return old.Value.get();
+        }
+    }
+    _stores.push_back({key, std::move(store)});
+    return _stores.back().Value.get();
+}
+
+void Application::ThrowNotProvided(const std::type_info& type) {
+    throw Error(fmt::format("The application was given no {}", TypeName(type)));
+}
+
+} // namespace vantrel

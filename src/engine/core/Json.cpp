@@ -1,0 +1,250 @@
+#include "engine/core/Json.h"
+
+#include "engine/core/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace vantrel {
+namespace {
+
+using Parsed = nlohmann::ordered_json;
+
+constexpr int MAX_DEPTH = 64;
+constexpr int COMPACT = -1;
+
+Json Convert(const Parsed& parsed, int depth) {
+    if (depth > MAX_DEPTH)
+        throw JsonError("JSON is nested too deeply");
+    if (parsed.is_object()) {
+        Json::Members members;
+        members.reserve(parsed.size());
+        for (const auto& [key, value] : parsed.get_ref<const Parsed::object_t&>())
+            members.emplace_back(key, Convert(value, depth + 1));
+        return Json::Object(std::move(members));
+    }
+    if (parsed.is_array()) {
+        Json::Items items;
+        items.reserve(parsed.size());
+        for (const Parsed& item : parsed)
+            items.push_back(Convert(item, depth + 1));
+        return Json::Array(std::move(items));
+    }
+    if (parsed.is_string())
+        return parsed.get<std::string>();
+    if (parsed.is_boolean())
+        return parsed.get<bool>();
+    if (parsed.is_number_float() || (parsed.is_number_unsigned() && parsed.get<std::uint64_t>() > INT64_MAX))
+        return parsed.get<double>();
+    if (parsed.is_number())
+        return parsed.get<std::int64_t>();
+    return {};
+}
+
+void WriteString(std::string& out, const std::string& text) {
+    const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+    if (std::ranges::all_of(text, isPlain))
+        out.append(1, '"').append(text).append(1, '"');
+    else
+        out += Parsed(text).dump(-1, ' ', false, Parsed::error_handler_t::replace);
+}
+
+void WriteDouble(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        WriteString(out, FormatFixed(value, 0));
+        return;
+    }
+    const size_t start = out.size();
+    fmt::format_to(std::back_inserter(out), "{}", value);
+    if (out.find_first_of(".e", start) == std::string::npos)
+        out += ".0";
+}
+
+template <class List, class WriteEntry>
+void WriteList(std::string& out, const List& list, std::string_view brackets, int depth, WriteEntry writeEntry) {
+    const auto breakLine = [&](int indent) {
+        if (depth != COMPACT)
+            out.append(1, '\n').append(2 * static_cast<size_t>(indent), ' ');
+    };
+    out += brackets[0];
+    for (const auto& entry : list) {
+        if (&entry != list.data())
+            out += ',';
+        breakLine(depth + 1);
+        writeEntry(entry, depth == COMPACT ? COMPACT : depth + 1);
+    }
+    if (!list.empty())
+        breakLine(depth);
+    out += brackets[1];
+}
+
+} // namespace
+
+Json::Json() = default;
+Json::Json(bool value) : _value(value) {}
+Json::Json(std::int64_t value) : _value(value) {}
+Json::Json(float value) : _value(ParseDouble(fmt::to_string(value)).value_or(value)) {}
+Json::Json(double value) : _value(value) {}
+Json::Json(std::string value) : _value(std::move(value)) {}
+Json::Json(const Json& other) = default;
+Json::Json(Json&& other) noexcept = default;
+Json& Json::operator=(const Json& other) = default;
+Json& Json::operator=(Json&& other) noexcept = default;
+Json::~Json() = default;
+
+Json Json::Array(Items items) {
+    Json json;
+    json._value = std::move(items);
+    return json;
+}
+
+Json Json::Object(Members members) {
+    Json json;
+    json._value = std::move(members);
+    return json;
+}
+
+Json Json::Parse(std::string_view text) {
+    try {
+        return Convert(Parsed::parse(text), 0);
+    } catch (const Parsed::exception& error) {
+        const std::string_view message = error.what();
+        throw JsonError(std::string(Trim(message.substr(message.find(']') + 1))));
+    }
+}
+
+std::string Json::Dump() const {
+    std::string out;
+    Write(out, COMPACT);
+    return out;
+}
+
+std::string Json::DumpIndented() const {
+    std::string out;
+    Write(out, 0);
+    return out;
+}
+
+void Json::Write(std::string& out, int depth) const {
+    if (IsNull())
+        out += "null";
+    else if (IsBool())
+        out += AsBool() ? "true" : "false";
+    else if (IsInteger())
+        out += fmt::format_int(AsInt64()).c_str();
+    else if (IsNumber())
+        WriteDouble(out, AsDouble());
+    else if (IsString())
+        WriteString(out, std::get<std::string>(_value));
+    else if (IsArray())
+        WriteList(out, AsArray(), "[]", depth, [&](const Json& item, int inner) { item.Write(out, inner); });
+    else
+        WriteList(out, AsObject(), "{}", depth, [&](const auto& member, int inner) {
+            WriteString(out, member.first);
+            out += depth == COMPACT ? ":" : ": ";
+            member.second.Write(out, inner);
+        });
+}
+
+bool Json::AsBool() const {
+    if (const bool* flag = std::get_if<bool>(&_value))
+        return *flag;
+    if (IsInteger())
+        return AsInt64() != 0;
+    if (IsString() && (EqualsIgnoreCase(AsString(), "true") || EqualsIgnoreCase(AsString(), "false")))
+        return EqualsIgnoreCase(AsString(), "true");
+    ThrowNot("true or false");
+}
+
+int Json::AsInt() const {
+    const std::int64_t value = AsInt64();
+    if (!std::in_range<int>(value))
+        ThrowNot("a 32-bit number");
+    return static_cast<int>(value);
+}
+
+std::int64_t Json::AsInt64() const {
+    if (const auto* integer = std::get_if<std::int64_t>(&_value))
+        return *integer;
+    if (const auto* real = std::get_if<double>(&_value); real && *real == std::trunc(*real) && std::abs(*real) < 0x1p63)
+        return static_cast<std::int64_t>(*real);
+    if (const auto parsed = IsString() ? ParseInt64(AsString()) : std::nullopt)
+        return *parsed;
+    ThrowNot("a whole number");
+}
+
+double Json::AsDouble() const {
+    if (const auto* real = std::get_if<double>(&_value))
+        return *real;
+    if (IsInteger())
+        return static_cast<double>(AsInt64());
+    if (const auto parsed = IsString() ? ParseDouble(AsString()) : std::nullopt)
+        return *parsed;
+    ThrowNot("a number");
+}
+
+std::string Json::AsString() const {
+    if (const auto* text = std::get_if<std::string>(&_value))
+        return *text;
+    if (IsArray() || IsObject())
+        ThrowNot("a text");
+    return IsNull() ? "" : Dump();
+}
+
+const Json::Items& Json::AsArray() const {
+    if (!IsArray())
+        ThrowNot("a list");
+    return std::get<Items>(_value);
+}
+
+const Json::Members& Json::AsObject() const {
+    if (!IsObject())
+        ThrowNot("an object");
+    return std::get<Members>(_value);
+}
+
+const Json* Json::Find(std::string_view key) const {
+    if (!IsObject())
+        return nullptr;
+    for (const auto& [name, value] : AsObject())
+        if (name == key)
+            return &value;
+    for (const auto& [name, value] : AsObject())
+        if (EqualsIgnoreCase(name, key))
+            return &value;
+    return nullptr;
+}
+
+const Json& Json::operator[](std::string_view key) const {
+    static const Json missing;
+    const Json* member = Find(key);
+    return member ? *member : missing;
+}
+
+Json& Json::Set(std::string_view key, Json value) {
+    if (!IsObject())
+        ThrowNot("an object");
+    Members& members = std::get<Members>(_value);
+    for (auto& [name, old] : members)
+        if (name == key)
+            return old = std::move(value);
+    return members.emplace_back(key, std::move(value)).second;
+}
+
+void Json::Push(Json item) {
+    if (!IsArray())
+        ThrowNot("a list");
+    std::get<Items>(_value).push_back(std::move(item));
+}
+
+bool Json::operator==(const Json& other) const {
+    return _value == other._value;
+}
+
+void Json::ThrowNot(std::string_view wanted) const {
+    const std::string found = IsArray() ? "a list" : IsObject() ? "an object" : IsString() ? "a text" : Dump();
+    throw JsonError(fmt::format("expected {}, found {}", wanted, found));
+}
+
+} // namespace vantrel

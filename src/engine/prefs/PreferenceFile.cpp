@@ -1,0 +1,182 @@
+#include "engine/prefs/PreferenceFile.h"
+
+#include "engine/core/Error.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace vantrel {
+namespace {
+
+constexpr auto RETRY_INTERVAL = std::chrono::seconds(2);
+
+/// Makes the file before SQLite does, so that it and its journal are the owner's alone from the start.
+void CreatePrivately(const std::string& folder, const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error))
+        return;
+    if (std::filesystem::create_directories(folder, error))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (file < 0)
+        throw Error(fmt::format("Cannot create {}: {}", path, std::generic_category().message(errno)));
+    close(file);
+}
+
+} // namespace
+
+class PreferenceFile::Database {
+public:
+    explicit Database(const std::string& folder) : _path(folder + "/preferences.db") {
+        CreatePrivately(folder, _path);
+        sqlite3* connection = nullptr;
+        const int opened = sqlite3_open_v2(_path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+        _connection.reset(connection);
+        Check(opened);
+        // The exclusive lock is held until the file is closed, which is what keeps a second game out.
+        Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+                "BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value); COMMIT;");
+    }
+
+    PreferenceValues Read() {
+        PreferenceValues values;
+        const Statement select = Prepare("SELECT key, value FROM preferences");
+        while (Check(sqlite3_step(select.get())) == SQLITE_ROW) {
+            PreferenceValue& value = values[ColumnText(select, 0)];
+            switch (sqlite3_column_type(select.get(), 1)) {
+            case SQLITE_INTEGER: value = sqlite3_column_int(select.get(), 1); break;
+            case SQLITE_FLOAT: value = static_cast<float>(sqlite3_column_double(select.get(), 1)); break;
+            default: value = ColumnText(select, 1);
+            }
+        }
+        return values;
+    }
+
+    /// Writes all or nothing, and returns the reason for nothing.
+    std::string TryWrite(const PreferenceChanges& changes) {
+        try {
+            Execute("BEGIN");
+            for (const auto& [key, value] : changes)
+                Put(key, value);
+            Execute("COMMIT");
+            return {};
+        } catch (const Error& error) {
+            sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            return error.what();
+        }
+    }
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    void Put(const std::string& key, const std::optional<PreferenceValue>& value) {
+        const Statement statement = Prepare(value ? "INSERT OR REPLACE INTO preferences VALUES (?, ?)"
+                                                  : "DELETE FROM preferences WHERE key = ?");
+        BindText(statement, 1, key);
+        if (value) {
+            if (const int* integer = std::get_if<int>(&*value))
+                Check(sqlite3_bind_int(statement.get(), 2, *integer));
+            else if (const float* real = std::get_if<float>(&*value))
+                Check(sqlite3_bind_double(statement.get(), 2, *real));
+            else
+                BindText(statement, 2, std::get<std::string>(*value));
+        }
+        Check(sqlite3_step(statement.get()));
+    }
+
+    void BindText(const Statement& statement, int index, const std::string& text) {
+        Check(sqlite3_bind_text64(statement.get(), index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    static std::string ColumnText(const Statement& statement, int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
+        return text ? std::string(text, sqlite3_column_bytes(statement.get(), column)) : std::string();
+    }
+
+    Statement Prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
+        return {statement, sqlite3_finalize};
+    }
+
+    void Execute(const char* sql) { Check(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr)); }
+
+    int Check(int result) const {
+        if (result == SQLITE_BUSY)
+            throw Error(fmt::format("Another game is already running on {}", _path));
+        if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
+            throw Error(fmt::format("{}: {}", _path, sqlite3_errmsg(_connection.get())));
+        return result;
+    }
+
+    std::string _path;
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _connection{nullptr, sqlite3_close};
+};
+
+PreferenceFile::PreferenceFile(const std::string& folder, PreferenceValues& values)
+    : _database(std::make_unique<Database>(folder)) {
+    values = _database->Read();
+    _writer = std::thread(&PreferenceFile::Run, this);
+}
+
+PreferenceFile::~PreferenceFile() {
+    {
+        const std::scoped_lock lock(_mutex);
+        _isClosing = _isDue = true;
+    }
+    _signal.notify_all();
+    _writer.join();
+}
+
+void PreferenceFile::Write(PreferenceChanges changes) {
+    const std::scoped_lock lock(_mutex);
+    changes.merge(_waiting); // Of two values for one key, the newer stays.
+    _waiting = std::move(changes);
+    _isDue = _isDue || _failure.empty(); // A failing disk is tried again at the writer's own pace.
+    _signal.notify_all();
+}
+
+void PreferenceFile::Wait() {
+    std::unique_lock lock(_mutex);
+    _isDue = true;
+    _signal.notify_all();
+    _signal.wait(lock, [this] { return !_isDue && !_isWriting; });
+}
+
+std::string PreferenceFile::Failure() {
+    const std::scoped_lock lock(_mutex);
+    return _failure;
+}
+
+void PreferenceFile::Run() {
+    std::unique_lock lock(_mutex);
+    for (bool isLast = false; !isLast;) {
+        const auto isDue = [this] { return _isDue; };
+        if (_failure.empty())
+            _signal.wait(lock, isDue);
+        else
+            _signal.wait_for(lock, RETRY_INTERVAL, isDue);
+
+        PreferenceChanges changes = std::exchange(_waiting, {});
+        isLast = _isClosing;
+        _isDue = false;
+        _isWriting = true;
+        lock.unlock();
+        std::string failure = changes.empty() ? "" : _database->TryWrite(changes);
+        lock.lock();
+
+        if (!failure.empty())
+            _waiting.merge(changes);
+        else if (!_waiting.empty())
+            _isDue = true;
+        _failure = std::move(failure);
+        _isWriting = false;
+        _signal.notify_all();
+    }
+}
+
+} // namespace vantrel
