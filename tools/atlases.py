@@ -54,9 +54,17 @@ class Shared:
         self.pieces = {}
         for path in sorted(folder.glob("*.svg")):
             for piece in parse(path.read_bytes(), path).iterfind("*[@id]"):
-                if piece.get("id") in self.pieces:
-                    raise ArtError(f"{path}: there are two shared pieces named {piece.get('id')}")
-                self.pieces[piece.get("id")] = markup(piece)
+                for name, text in self.variants(piece.get("id"), markup(piece)):
+                    if name in self.pieces:
+                        raise ArtError(f"{path}: there are two shared pieces named {name}")
+                    self.pieces[name] = text
+
+    def variants(self, name, text):
+        """A piece with HUE in its name stands for one piece in each colour of the palette."""
+        if "HUE" not in name:
+            return [(name, text)]
+        hues = [colour for colour in self.palette if f"{colour}-shade" in self.palette]
+        return [(name.replace("HUE", hue), text.replace("HUE", hue)) for hue in hues]
 
     def resolve(self, body, origin):
         """Returns the body with the pieces that it uses added and its colours written out."""

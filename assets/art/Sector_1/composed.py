@@ -1,0 +1,5 @@
+from sector import sector_sprites
+
+
+def sprites():
+    return sector_sprites(1)
