@@ -5,11 +5,11 @@ from pathlib import Path
 ART = Path(__file__).resolve().parent.parent
 
 
-def sprite(width, height, body, origin=None):
+def sprite(width, height, body, origin=None, border="0 0 0 0"):
     """Wraps markup as a sprite with the house outline. The origin is the middle unless given."""
     x, y = origin or (width / 2, height / 2)
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="{-x} {-y} {width} {height}" stroke="var(--ink)" stroke-width="6" '
+            f'viewBox="{-x} {-y} {width} {height}" data-border="{border}" stroke="var(--ink)" stroke-width="6" '
             f'stroke-linejoin="round" stroke-linecap="round">{body}</svg>')
 
 

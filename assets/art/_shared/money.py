@@ -6,7 +6,11 @@ SIZES = ["XXS", "XS", "S", "M", "L", "XL"]
 LAYERS = ["OutlineOuter", "OutlineInner", "Bg", "Highlight", "Texture", "Border", "Shine"]
 
 # Background, highlight and relief: the colours with which the game tints the layered coin.
-COINS = {1: ("#fecf00", "#fef600", "#d4560e"), 2: ("#ff00d1", "#ff96ff", "#be0073"), 3: ("#37ca00", "#caff10", "#388200")}
+COINS = {
+    1: ("#fecf00", "#fef600", "#d4560e"),
+    2: ("#ff00d1", "#ff96ff", "#be0073"),
+    3: ("#37ca00", "#caff10", "#388200"),
+}
 GLOWS = {1: "yellow", 2: "magenta", 3: "lime"}
 
 
@@ -25,7 +29,10 @@ def glowing_coin_sprite(sector, size):
     return sprite(size, size, group(glow + coin(sector), scale=size / 120))
 
 
+def pack_sprite(size, money, container):
+    body = f'<defs><g id="money">{money}</g></defs>' + use(f"pack-{size}", color=f"var(--{container})")
+    return sprite(256, 224, body)
+
+
 def pack_sprites(prefix, money, container):
-    for size in SIZES:
-        body = f'<defs><g id="money">{money}</g></defs>' + use(f"pack-{size}", color=f"var(--{container})")
-        yield f"{prefix}_{size}", sprite(256, 224, body)
+    return ((f"{prefix}_{size}", pack_sprite(size, money, container)) for size in SIZES)

@@ -43,7 +43,8 @@ def prestige_sprites():
     for sector in COINS:
         yield f"Prestige/Image_Planet_{sector}", sprite(200, 200, use(f"Planet_{sector}", scale=0.5))
     for name, sign in [("Plus", "M-22-10H2M-10-22V2"), ("Minus", "M-22-10H2")]:
-        yield f"Prestige/Image_Magnifier{name}", sprite(96, 96, f'{use("lens")}<path d="{sign}" stroke-width="8"/>')
+        lens = f'{use("lens")}<path d="{sign}" stroke-width="8"/>'
+        yield f"Prestige/Image_Magnifier{name}", sprite(96, 96, group(lens, scale=0.94))
     yield "Prestige/Image_Star", sprite(64, 64, use("gold-star", scale=0.6))
     yield "Prestige/Image_Star_Empty", sprite(64, 64, use("star", scale=0.6, color="var(--grey)"))
 

@@ -47,15 +47,15 @@ class Alien:
         return group(use("cheeks") + use(f"eyes-{eyes}") + use(f"mouth-{mouth}"), 0, EYE_LEVEL)
 
     def working(self, product):
-        return self.framed(arm("M-36-48Q-66-48-74-68") + self.trunk + self.face(self.eyes, self.mouth)
-                           + group(self.hat, 0, HEAD_TOP, turn=-5) + use(product, 60, -48, 0.55, 8)
-                           + '<circle cx="48" cy="-26" r="11" fill="currentColor" stroke-width="5"/>')
+        return self.framed(arm("M-36-48Q-66-48-74-68") + arm("M40-30Q58-16 70-24") + self.trunk
+                           + self.face(self.eyes, self.mouth) + group(self.hat, 0, HEAD_TOP, turn=-5)
+                           + use(product, 60, -50, 0.55, 8))
 
     def sleeping(self):
         eyes = self.eyes if self.eyes in ("cyclops", "three") else "pair"
         figure = (mirrored(arm("M36-50Q60-44 62-24")) + self.trunk + group(self.face(f"{eyes}-shut", "snore"), 0, 6)
                   + group(self.hat, 10, HEAD_TOP + 6, turn=14))
-        return self.framed(f'<g transform="scale(1.04 .92) skewX(-4)">{figure}</g>')
+        return self.framed(f'<g transform="translate(-4 0) scale(1.02 .92) skewX(-4)">{figure}</g>')
 
     def framed(self, figure):
         return sprite(192, 192, group(figure, color=f"var(--{self.skin})"), origin=(96, 188))
