@@ -1,0 +1,129 @@
+#include "server/Server.h"
+#include "server/http/HttpListener.h"
+
+#include <fmt/chrono.h>
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <regex>
+
+namespace {
+
+using namespace vantrel::server;
+namespace fs = std::filesystem;
+
+constexpr const char* USAGE = R"(usage: vantrel-server --data DIR [--listen HOST:PORT]     serve the game (on 127.0.0.1:7450)
+       vantrel-server --data DIR tickets                  list the support tickets
+       vantrel-server --data DIR answer PLAYER AGENT TEXT reply to a player's ticket
+)";
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Arguments {
+    std::string DataFolder;
+    std::string Host = "127.0.0.1";
+    int Port = 7450;
+    /// The support command and what follows it; empty to serve.
+    std::vector<std::string> Command;
+};
+
+void ReadAddress(const std::string& address, Arguments& arguments) {
+    std::smatch parts;
+    if (!std::regex_match(address, parts, std::regex(R"(\[?([^\[\]]+)\]?:(\d{1,5}))")) || std::stoi(parts[2]) > 65535)
+        throw UsageError(address + " is not of the form HOST:PORT");
+    arguments.Host = parts[1];
+    arguments.Port = std::stoi(parts[2]);
+}
+
+Arguments ReadArguments(const std::vector<std::string>& words) {
+    Arguments arguments;
+    auto word = words.begin();
+    for (; word != words.end() && word->starts_with("-"); word += 2) {
+        if (*word != "--data" && *word != "--listen")
+            throw UsageError("Unknown option " + *word);
+        if (word + 1 == words.end())
+            throw UsageError(*word + " needs a value");
+        if (*word == "--data")
+            arguments.DataFolder = word[1];
+        else
+            ReadAddress(word[1], arguments);
+    }
+    const std::vector<std::string>& command = arguments.Command = {word, words.end()};
+
+    if (arguments.DataFolder.empty())
+        throw UsageError("--data is missing");
+    const auto is = [&](const char* name, std::size_t length) { return command.size() == length && command[0] == name; };
+    if (!command.empty() && !is("tickets", 1) && !is("answer", 4))
+        throw UsageError("Unknown or incomplete command " + command[0]);
+    if (!command.empty() && !fs::exists(fs::path(arguments.DataFolder) / DATABASE_FILE))
+        throw std::runtime_error(arguments.DataFolder + " holds no backend");
+    return arguments;
+}
+
+/// Beside the program when it is built, in "share" when it is installed.
+fs::path FindConfig() {
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path built = programs / "assets/backend.json";
+    return fs::exists(built) ? built : programs.parent_path() / "share/vantrel/backend.json";
+}
+
+void Serve(Server& server, const Arguments& arguments) {
+    // Blocked before any thread starts, so that the signal waits here.
+    sigset_t quit;
+    sigemptyset(&quit);
+    sigaddset(&quit, SIGINT);
+    sigaddset(&quit, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &quit, nullptr);
+
+    const HttpListener listener(server, arguments.Host, arguments.Port);
+    fmt::print("Listening on {}:{}\n", arguments.Host, listener.Port());
+    std::fflush(stdout);
+    int signal = 0;
+    sigwait(&quit, &signal);
+}
+
+void PrintTickets(Server& server) {
+    for (const SupportTicket& ticket : server.SupportTickets()) {
+        const bool answered = ticket.Messages.empty() || !ticket.Messages.back().Agent.empty();
+        fmt::print("{} ({})\n", ticket.PlayerId, answered ? "answered" : "waiting");
+        // Quoted and escaped, so that what a player typed can't steer the terminal.
+        for (const SupportMessage& message : ticket.Messages)
+            fmt::print("  {:%F %R} {}: {}\n", fmt::gmtime(message.Time / 1000), message.Agent.empty() ? "player" : message.Agent,
+                       nlohmann::json(message.Text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    }
+}
+
+void Answer(Server& server, const std::string& player, const std::string& agent, const std::string& text) {
+    if (agent.empty() || text.empty())
+        throw UsageError("An answer needs an agent's name and a text");
+    if (!server.AnswerSupportTicket(player, agent, text))
+        throw std::runtime_error(player + " has no ticket");
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (words == std::vector<std::string>{"--help"}) {
+        fmt::print("{}", USAGE);
+        return 0;
+    }
+    const Arguments arguments = ReadArguments(words);
+    Server server({.ConfigFile = FindConfig(), .DataFolder = arguments.DataFolder});
+
+    if (const std::vector<std::string>& command = arguments.Command; command.empty())
+        Serve(server, arguments);
+    else if (command[0] == "tickets")
+        PrintTickets(server);
+    else
+        Answer(server, command[1], command[2], command[3]);
+    return 0;
+} catch (const UsageError& error) {
+    fmt::print(stderr, "vantrel-server: {}\n{}", error.what(), USAGE);
+    return 2;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "vantrel-server: {}\n", error.what());
+    return 1;
+}

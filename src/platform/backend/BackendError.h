@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace vantrel {
+
+/// The backend's error codes, and the few that arise on the device. docs/backend.md says which call gives which.
+enum class BackendErrorCode {
+    /// The request could not be sent, or no reply could be fetched.
+    ConnectionError = 2,
+    /// What came back was not a reply.
+    MalformedReply = 3,
+    InvalidParams = 1000,
+    AccountNotFound = 1001,
+    InvalidNameOrPassphrase = 1003,
+    AccountAlreadyLinked = 1011,
+    LinkedAccountAlreadyClaimed = 1012,
+    InvalidSignInToken = 1013,
+    ItemNotFound = 1047,
+    WrongPrice = 1053,
+    InsufficientFunds = 1059,
+    NotAuthenticated = 1074,
+    InternalServerError = 1110,
+    UnknownCall = 1136,
+    LinkedIdentifierAlreadyClaimed = 1184,
+    /// Written by the game for a link that timed out.
+    CloudScriptExecutionTimeLimitExceeded = 1206,
+};
+
+struct BackendError {
+    BackendErrorCode Code = BackendErrorCode::ConnectionError;
+    std::string Message;
+};
+
+} // namespace vantrel

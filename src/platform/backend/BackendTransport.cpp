@@ -1,0 +1,121 @@
+#include "platform/backend/BackendTransport.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Json.h"
+#include "platform/backend/BackendError.h"
+#include "platform/backend/HttpConnection.h"
+#include "server/Server.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace vantrel {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+/// Blocks until it has the reply to a request, and never throws.
+using Exchange = std::function<std::string(const std::string& request)>;
+
+class LockstepTransport final : public BackendTransport {
+public:
+    explicit LockstepTransport(Exchange exchange) : _exchange(std::move(exchange)) {}
+
+    void Send(std::string request, ReplyHandler onReply) override {
+        App().Post([reply = _exchange(request), onReply = std::move(onReply)] { onReply(reply); });
+    }
+
+private:
+    Exchange _exchange;
+};
+
+class BackgroundTransport final : public BackendTransport {
+public:
+    /// A request that has stood in line for longer than `patience` fails unsent.
+    BackgroundTransport(Exchange exchange, SteadyClock::duration patience)
+        : _exchange(std::move(exchange)), _patience(patience),
+          _worker([this, &app = App()](const std::stop_token& stop) { Work(app, stop); }) {}
+
+    void Send(std::string request, ReplyHandler onReply) override {
+        _handlers->push_back(std::move(onReply));
+        const std::scoped_lock lock(_mutex);
+        _requests.push_back({std::move(request), SteadyClock::now()});
+        _requestAdded.notify_one();
+    }
+
+private:
+    struct Request {
+        std::string Text;
+        SteadyClock::time_point Since;
+    };
+
+    void Work(Application& app, const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        while (_requestAdded.wait(lock, stop, [&] { return !_requests.empty(); })) {
+            const Request request = std::move(_requests.front());
+            _requests.pop_front();
+            lock.unlock();
+            std::string reply = SteadyClock::now() - request.Since > _patience
+                                    ? ConnectionErrorReply("The backend is not keeping up")
+                                    : _exchange(request.Text);
+            app.Post([waiting = std::weak_ptr(_handlers), reply = std::move(reply)] {
+                if (const auto handlers = waiting.lock()) {
+                    const ReplyHandler onReply = std::move(handlers->front());
+                    handlers->pop_front();
+                    onReply(reply);
+                }
+            });
+            lock.lock();
+        }
+    }
+
+    const Exchange _exchange;
+    const SteadyClock::duration _patience;
+    /// In the order of the requests. They hold game objects, so they never leave the frame's thread.
+    const std::shared_ptr<std::deque<ReplyHandler>> _handlers = std::make_shared<std::deque<ReplyHandler>>();
+
+    std::mutex _mutex;
+    std::condition_variable_any _requestAdded;
+    std::deque<Request> _requests;
+    std::jthread _worker;
+};
+
+std::unique_ptr<BackendTransport> MakeTransport(Exchange exchange, TransportMode mode, SteadyClock::duration patience) {
+    if (mode == TransportMode::Lockstep)
+        return std::make_unique<LockstepTransport>(std::move(exchange));
+    return std::make_unique<BackgroundTransport>(std::move(exchange), patience);
+}
+
+} // namespace
+
+std::shared_ptr<server::Server> OpenEmbeddedBackend(const std::string& folder) {
+    return std::make_shared<server::Server>(server::ServerOptions{
+        .ConfigFile = App().AssetPath("backend.json"),
+        .DataFolder = folder,
+        .Clock = [&clock = App().Clock()] { return clock.UtcNow().ToUnixMilliseconds(); },
+    });
+}
+
+std::unique_ptr<BackendTransport> MakeEmbeddedTransport(std::shared_ptr<server::Server> backend, TransportMode mode) {
+    const auto exchange = [backend = std::move(backend)](const std::string& request) { return backend->Handle(request); };
+    return MakeTransport(exchange, mode, SteadyClock::duration::max());
+}
+
+std::unique_ptr<BackendTransport> MakeHttpTransport(const std::string& url, TransportMode mode) {
+    const auto exchange = [connection = std::make_shared<HttpConnection>(url)](const std::string& request) {
+        return connection->Exchange(request);
+    };
+    // Behind a server that hangs, a purchase must not go out long after the player was told that it failed.
+    return MakeTransport(exchange, mode, std::chrono::seconds(7));
+}
+
+std::string ConnectionErrorReply(std::string_view message) {
+    const Json error = Json::Object({{"Code", static_cast<int>(BackendErrorCode::ConnectionError)}, {"Message", message}});
+    return Json::Object({{"Error", error}}).Dump();
+}
+
+} // namespace vantrel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel::server {
+
+/// A request longer than this many bytes is refused unread.
+inline constexpr std::size_t MAX_REQUEST_SIZE = 2 << 20;
+
+inline constexpr const char* DATABASE_FILE = "backend.db";
+
+/// The wall clock in Unix milliseconds.
+std::int64_t SystemTime();
+
+struct ServerOptions {
+    /// The generated `backend.json`.
+    std::filesystem::path ConfigFile;
+    /// Where the database lies; made when missing. Without a folder the database lives in memory.
+    std::filesystem::path DataFolder;
+    /// Unix milliseconds. Asked once per call, on the thread of any caller of `Handle`.
+    std::function<std::int64_t()> Clock = SystemTime;
+};
+
+struct SupportMessage {
+    std::int64_t Time = 0;
+    /// Empty on the player's own messages.
+    std::string Agent;
+    std::string Text;
+};
+
+/// One player's conversation with support, oldest message first.
+struct SupportTicket {
+    std::string PlayerId;
+    std::vector<SupportMessage> Messages;
+};
+
+/// The backend: all of its rules over one database, behind a single handler. docs/backend.md has the protocol.
+class Server {
+public:
+    /// Throws `std::runtime_error`, naming the file, when the configuration or the database can't be used.
+    explicit Server(ServerOptions options);
+    ~Server();
+
+    /// Answers one JSON request with one JSON reply, whatever the request holds. What the call changed is on disk
+    /// when this returns. Any number of threads may call at once.
+    std::string Handle(std::string_view request);
+
+    std::vector<SupportTicket> SupportTickets();
+    /// Adds an agent's reply. False when that player has no ticket.
+    bool AnswerSupportTicket(std::string_view playerId, std::string_view agent, std::string_view text);
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace vantrel::server

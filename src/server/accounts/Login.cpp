@@ -1,0 +1,79 @@
+#include "server/accounts/Login.h"
+
+#include "server/Features.h"
+#include "server/accounts/Secrets.h"
+#include "server/economy/Gems.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace vantrel::server {
+namespace {
+
+constexpr Millis TICKET_LIFETIME = DAY;
+/// Far longer than the game goes on resending a call.
+constexpr Millis REPLY_LIFETIME = 7 * DAY;
+
+/// Derived rather than drawn, so that a scripted game saves the same id on every run.
+std::string PublicIdFor(const std::string& deviceId) {
+    std::string id = HashSecret("public id of " + deviceId).substr(0, 16);
+    std::ranges::transform(id, id.begin(), [](unsigned char digit) { return std::toupper(digit); });
+    return id;
+}
+
+Json LoginWithCustomId(Call& call) {
+    const std::string deviceId = call.Args.Text("CustomId");
+    const bool mayCreate = call.Args.Flag("CreateAccount");
+    call.Player = call.Db.Int("SELECT player FROM devices WHERE hash = ?", HashSecret(deviceId));
+    if (call.Player != 0)
+        return CompleteLogin(call, false);
+    if (!mayCreate)
+        throw CallError(ErrorCode::AccountNotFound, "This device has no account");
+    CreatePlayer(call, deviceId);
+    return CompleteLogin(call, true);
+}
+
+} // namespace
+
+void Authenticate(Call& call, std::string_view ticket) {
+    const auto row = call.Db.First("SELECT player, title, social FROM tickets WHERE hash = ? AND expires > ?",
+                                   HashSecret(ticket), call.Now);
+    if (!row)
+        throw CallError(ErrorCode::NotAuthenticated, "The ticket is unknown or has expired");
+    call.Player = row->Int(0);
+    call.TitleId = row->Text(1);
+    call.IsSocialLogin = row->Int(2) != 0;
+}
+
+void CreatePlayer(Call& call, const std::string& deviceId) {
+    call.Player = call.Db.Int("INSERT INTO players (public_id) VALUES (?) RETURNING id", PublicIdFor(deviceId));
+    AddDevice(call, deviceId);
+    AddGems(call, call.Config.StartingGems, "new player");
+    for (const std::string& tag : call.Config.DefaultTags)
+        call.Db.Run("INSERT INTO tags VALUES (?, ?)", call.Player, tag);
+}
+
+void AddDevice(const Call& call, std::string_view deviceId) {
+    call.Db.Run("INSERT INTO devices VALUES (?, ?)", HashSecret(deviceId), call.Player);
+}
+
+Json CompleteLogin(const Call& call, bool newlyCreated) {
+    call.Db.Run("DELETE FROM tickets WHERE expires <= ?", call.Now);
+    call.Db.Run("DELETE FROM replies WHERE player = ? AND at < ?", call.Player, call.Now - REPLY_LIFETIME);
+
+    const std::string title = call.Args.TextOrEmpty("TitleId");
+    const std::string ticket = NewSecret();
+    call.Db.Run("INSERT INTO tickets VALUES (?, ?, ?, ?, ?)", HashSecret(ticket), call.Player,
+                title.empty() ? call.Config.TitleId : title, call.IsSocialLogin, call.Now + TICKET_LIFETIME);
+    return {{"PlayFabId", PublicId(call)}, {"SessionTicket", ticket}, {"NewlyCreated", newlyCreated}};
+}
+
+std::string PublicId(const Call& call) {
+    return call.Db.First("SELECT public_id FROM players WHERE id = ?", call.Player).value().Text(0);
+}
+
+void AddLoginCalls(Routes& routes) {
+    routes.insert({"LoginWithCustomID", {CallKind::Anonymous, LoginWithCustomId}});
+}
+
+} // namespace vantrel::server

@@ -1,0 +1,119 @@
+// Social identities: a name and a passphrase buy a token, and the token links an account or logs in to it.
+
+#include "server/Features.h"
+#include "server/accounts/Login.h"
+#include "server/accounts/Secrets.h"
+
+namespace vantrel::server {
+namespace {
+
+constexpr Millis TOKEN_LIFETIME = 30 * DAY;
+constexpr std::size_t MAX_NAME_LENGTH = 64;
+
+struct Provider {
+    const char* Name;
+    /// The payload key under which its token travels.
+    const char* TokenKey;
+};
+
+constexpr Provider FACEBOOK{"Facebook", "AccessToken"};
+constexpr Provider APPLE{"Apple", "IdentityToken"};
+
+struct Identity {
+    std::int64_t Id;
+    /// The account that it is linked to, or 0.
+    std::int64_t Player;
+};
+
+/// The first sign-in under a name claims that name.
+Json SignIn(Call& call) {
+    const std::string provider = call.Args.Text("Provider");
+    Require(provider == FACEBOOK.Name || provider == APPLE.Name, "There is no such provider");
+    const std::string name = call.Args.Text("Name", MAX_NAME_LENGTH);
+    const std::string passphrase = call.Args.Text("Passphrase");
+
+    const auto known =
+        call.Db.First("SELECT id, passphrase_hash FROM identities WHERE provider = ? AND name = ?", provider, name);
+    if (known && !MatchesPassphrase(known->Text(1), passphrase))
+        throw CallError(ErrorCode::InvalidNameOrPassphrase, "The passphrase does not belong to this name");
+    const std::int64_t identity =
+        known ? known->Int(0)
+              : call.Db.Int("INSERT INTO identities (provider, name, passphrase_hash) VALUES (?, ?, ?) RETURNING id",
+                            provider, name, HashPassphrase(passphrase));
+
+    const std::string token = NewSecret();
+    call.Db.Run("DELETE FROM sign_in_tokens WHERE expires <= ?", call.Now);
+    call.Db.Run("INSERT INTO sign_in_tokens VALUES (?, ?, ?)", HashSecret(token), identity, call.Now + TOKEN_LIFETIME);
+    return {{"Token", token}, {"NewlyCreated", !known}};
+}
+
+Identity ProvenIdentity(const Call& call, const Provider& provider) {
+    const auto row = call.Db.First("SELECT id, player FROM sign_in_tokens JOIN identities ON id = identity"
+                                   " WHERE hash = ? AND provider = ? AND expires > ?",
+                                   HashSecret(call.Args.Text(provider.TokenKey)), provider.Name, call.Now);
+    if (!row)
+        throw CallError(ErrorCode::InvalidSignInToken, "The sign-in token is unknown or has expired");
+    return {row->Int(0), row->Int(1)};
+}
+
+void Attach(const Call& call, const Identity& identity) {
+    call.Db.Run("UPDATE identities SET player = ? WHERE id = ?", call.Player, identity.Id);
+}
+
+template <const Provider& provider>
+Json Login(Call& call) {
+    const Identity identity = ProvenIdentity(call, provider);
+    const bool mayCreate = call.Args.Flag("CreateAccount");
+    call.IsSocialLogin = true;
+    call.Player = identity.Player;
+    if (call.Player != 0)
+        return CompleteLogin(call, false);
+    if (!mayCreate)
+        throw CallError(ErrorCode::AccountNotFound, "No account is linked to this identity");
+    CreatePlayer(call, NewSecret());
+    Attach(call, identity);
+    return CompleteLogin(call, true);
+}
+
+/// An identity has one account, and an account one identity per provider. A forced link breaks whatever is in the way.
+template <const Provider& provider>
+Json Link(Call& call) {
+    const Identity identity = ProvenIdentity(call, provider);
+    const bool force = call.Args.Flag("ForceLink");
+    if (!force && identity.Player != 0 && identity.Player != call.Player)
+        throw CallError(ErrorCode::LinkedAccountAlreadyClaimed, "The identity is linked to another account");
+    const int displaced = call.Db.Run("UPDATE identities SET player = NULL WHERE player = ? AND provider = ? AND id != ?",
+                                      call.Player, provider.Name, identity.Id);
+    if (!force && displaced > 0)
+        throw CallError(ErrorCode::AccountAlreadyLinked, "The account is linked to another identity");
+    Attach(call, identity);
+    return Json::object();
+}
+
+/// A device that takes over a linked account needs a device id for it. Those that exist are stored as hashes and
+/// can't be handed out, so it gets one of its own; only the identity's owner may ask for that.
+Json GetAccountInfo(Call& call) {
+    Json info = {{"PlayFabId", PublicId(call)}};
+    if (call.IsSocialLogin) {
+        const std::string deviceId = NewSecret();
+        AddDevice(call, deviceId);
+        info["CustomIdInfo"] = {{"CustomId", deviceId}};
+    }
+    return {{"AccountInfo", info}};
+}
+
+} // namespace
+
+void AddSocialCalls(Routes& routes) {
+    routes.insert({
+        {"SignIn", {CallKind::Anonymous, SignIn}},
+        {"LoginWithFacebook", {CallKind::Anonymous, Login<FACEBOOK>}},
+        {"LoginWithApple", {CallKind::Anonymous, Login<APPLE>}},
+        {"LinkFacebookAccount", {CallKind::Once, Link<FACEBOOK>}},
+        {"LinkApple", {CallKind::Once, Link<APPLE>}},
+        // Not `Once`: that would store the new device id in the clear.
+        {"GetAccountInfo", {CallKind::Repeatable, GetAccountInfo}},
+    });
+}
+
+} // namespace vantrel::server

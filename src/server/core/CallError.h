@@ -1,0 +1,37 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace vantrel::server {
+
+/// The codes of error replies. The game acts on some of the numbers, so they never change.
+enum class ErrorCode {
+    InvalidParams = 1000,
+    AccountNotFound = 1001,
+    InvalidNameOrPassphrase = 1003,
+    AccountAlreadyLinked = 1011,
+    LinkedAccountAlreadyClaimed = 1012,
+    InvalidSignInToken = 1013,
+    ItemNotFound = 1047,
+    WrongPrice = 1053,
+    InsufficientFunds = 1059,
+    NotAuthenticated = 1074,
+    InternalServerError = 1110,
+    UnknownCall = 1136,
+};
+
+/// Ends a call with an error reply and undoes whatever it had changed.
+struct CallError : std::runtime_error {
+    CallError(ErrorCode code, const std::string& message) : std::runtime_error(message), Code(code) {}
+
+    ErrorCode Code;
+};
+
+/// Refuses the call as invalid unless `condition` holds.
+inline void Require(bool condition, const char* complaint) {
+    if (!condition)
+        throw CallError(ErrorCode::InvalidParams, complaint);
+}
+
+} // namespace vantrel::server

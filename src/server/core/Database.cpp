@@ -1,0 +1,109 @@
+#include "server/core/Database.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace vantrel::server {
+namespace {
+
+/// SQLite would make the file readable by all. Its journals take the file's permissions.
+void CreatePrivately(const std::filesystem::path& file) {
+    std::error_code ignored; // Opening reports the trouble.
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    // Closing a file that is open elsewhere in the process would drop SQLite's locks on it, hence O_EXCL.
+    if (const int descriptor = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); descriptor >= 0)
+        close(descriptor);
+}
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file) : _name(file.empty() ? ":memory:" : file.string()) {
+    if (!file.empty())
+        CreatePrivately(file);
+    try {
+        Check(sqlite3_open_v2(_name.c_str(), &_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr));
+        // The support commands open the database beside a running server.
+        sqlite3_busy_timeout(_connection, 5000);
+        RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY;"
+                  "PRAGMA cache_size = -65536");
+    } catch (...) {
+        sqlite3_close(_connection);
+        throw;
+    }
+}
+
+Database::~Database() {
+    for (const auto& [text, statement] : _statements)
+        sqlite3_finalize(statement);
+    sqlite3_close(_connection);
+}
+
+void Database::RunScript(Sql script) {
+    Check(sqlite3_exec(_connection, script.Text, nullptr, nullptr, nullptr));
+}
+
+std::vector<Row> Database::Execute(Sql sql, std::initializer_list<Argument> arguments) {
+    sqlite3_stmt*& statement = _statements[sql.Text];
+    if (!statement)
+        Check(sqlite3_prepare_v3(_connection, sql.Text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> resetAtExit(statement, sqlite3_reset);
+
+    int position = 0;
+    for (const Argument& argument : arguments) {
+        if (const auto* text = std::get_if<std::string_view>(&argument))
+            Check(sqlite3_bind_text64(statement, ++position, text->empty() ? "" : text->data(), text->size(),
+                                      SQLITE_STATIC, SQLITE_UTF8));
+        else
+            Check(sqlite3_bind_int64(statement, ++position, std::get<std::int64_t>(argument)));
+    }
+
+    std::vector<Row> rows;
+    int status = 0;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            Row::Cell& cell = row._cells.emplace_back();
+            if (sqlite3_column_type(statement, column) == SQLITE_TEXT) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                cell.Text.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+            } else {
+                cell.Number = sqlite3_column_int64(statement, column);
+            }
+        }
+    }
+    Check(status);
+    return rows;
+}
+
+int Database::Changes() const {
+    return sqlite3_changes(_connection);
+}
+
+bool Database::InTransaction() const {
+    return sqlite3_get_autocommit(_connection) == 0;
+}
+
+void Database::Check(int status) const {
+    if (status != SQLITE_OK && status != SQLITE_DONE)
+        throw DatabaseError(fmt::format("{}: {}", std::filesystem::path(_name).filename().string(), sqlite3_errmsg(_connection)));
+}
+
+Transaction::Transaction(Database& db) : _db(db), _nested(db.InTransaction()) {
+    _db.Run(_nested ? Sql("SAVEPOINT part") : Sql("BEGIN IMMEDIATE"));
+}
+
+Transaction::~Transaction() {
+    if (!_committed)
+        sqlite3_exec(_db._connection, _nested ? "ROLLBACK TO part; RELEASE part" : "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::Commit() {
+    _db.Run(_nested ? Sql("RELEASE part") : Sql("COMMIT"));
+    _committed = true;
+}
+
+} // namespace vantrel::server

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vantrel::server {
+
+struct DatabaseError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The text of a statement. Only literals convert, so nothing that a player sends can become SQL.
+struct Sql {
+    consteval Sql(const char* text) : Text(text) {}
+
+    const char* Text;
+};
+
+/// One row of a result. NULL reads as 0 or as the empty text.
+class Row {
+public:
+    std::int64_t Int(std::size_t column) const { return _cells.at(column).Number; }
+    const std::string& Text(std::size_t column) const { return _cells.at(column).Text; }
+
+private:
+    friend class Database;
+
+    struct Cell {
+        std::int64_t Number = 0;
+        std::string Text;
+    };
+    std::vector<Cell> _cells;
+};
+
+/// A SQLite connection with durable commits, for one thread at a time. Failures throw `DatabaseError`.
+class Database {
+public:
+    /// Opens or makes `file`, for its owner alone. An empty path gives a database in memory.
+    explicit Database(const std::filesystem::path& file);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    /// Runs several statements that take no arguments.
+    void RunScript(Sql script);
+
+    /// Runs a statement and returns the number of rows that it changed.
+    int Run(Sql sql, const auto&... arguments) {
+        Execute(sql, {Argument(arguments)...});
+        return Changes();
+    }
+
+    std::vector<Row> All(Sql sql, const auto&... arguments) { return Execute(sql, {Argument(arguments)...}); }
+
+    std::optional<Row> First(Sql sql, const auto&... arguments) {
+        std::vector<Row> rows = All(sql, arguments...);
+        return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+    }
+
+    /// The first column of the first row, or 0 when there is none.
+    std::int64_t Int(Sql sql, const auto&... arguments) {
+        const std::optional<Row> row = First(sql, arguments...);
+        return row ? row->Int(0) : 0;
+    }
+
+private:
+    friend class Transaction;
+    using Argument = std::variant<std::int64_t, std::string_view>;
+
+    std::vector<Row> Execute(Sql sql, std::initializer_list<Argument> arguments);
+    int Changes() const;
+    bool InTransaction() const;
+    void Check(int status) const;
+
+    std::string _name;
+    sqlite3* _connection = nullptr;
+    std::unordered_map<const char*, sqlite3_stmt*> _statements;
+};
+
+/// Rolls back unless committed. Inside another transaction it undoes only its own part.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+
+private:
+    Database& _db;
+    bool _nested;
+    bool _committed = false;
+};
+
+} // namespace vantrel::server

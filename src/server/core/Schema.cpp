@@ -1,0 +1,80 @@
+#include "server/core/Schema.h"
+
+#include "server/core/Database.h"
+
+namespace vantrel::server {
+namespace {
+
+// Times are Unix milliseconds. Whatever belongs to a player is keyed by that player first, so no call scans others.
+constexpr Sql TABLES = R"sql(
+CREATE TABLE players (
+    id INTEGER PRIMARY KEY,
+    public_id TEXT NOT NULL UNIQUE,
+    gems INTEGER NOT NULL DEFAULT 0 CHECK (gems >= 0));
+
+CREATE TABLE ledger (id INTEGER PRIMARY KEY, player INTEGER, at INTEGER, amount INTEGER, reason TEXT);
+
+-- Credentials, all of them hashed.
+CREATE TABLE devices (hash TEXT PRIMARY KEY, player INTEGER) WITHOUT ROWID;
+CREATE TABLE tickets (hash TEXT PRIMARY KEY, player INTEGER, title TEXT, social INTEGER, expires INTEGER) WITHOUT ROWID;
+CREATE INDEX tickets_by_expiry ON tickets (expires);
+CREATE TABLE identities (
+    id INTEGER PRIMARY KEY, provider TEXT, name TEXT COLLATE NOCASE, passphrase_hash TEXT, player INTEGER,
+    UNIQUE (provider, name), UNIQUE (player, provider));
+CREATE TABLE sign_in_tokens (hash TEXT PRIMARY KEY, identity INTEGER, expires INTEGER) WITHOUT ROWID;
+CREATE INDEX sign_in_tokens_by_expiry ON sign_in_tokens (expires);
+
+-- The first reply to each call that must not run twice.
+CREATE TABLE replies (player INTEGER, call_id TEXT, name TEXT, reply TEXT, at INTEGER, UNIQUE (player, call_id, name));
+
+-- Single numbers that a feature keeps for a player: gifts taken, levels paid for, cool-downs.
+CREATE TABLE marks (player INTEGER, name TEXT, value INTEGER, PRIMARY KEY (player, name)) WITHOUT ROWID;
+
+CREATE TABLE documents (player INTEGER, key TEXT, value TEXT, UNIQUE (player, key));
+CREATE TABLE tags (player INTEGER, tag TEXT, PRIMARY KEY (player, tag)) WITHOUT ROWID;
+
+-- A booster has uses; an entitlement has none, and expires unless that is 0.
+CREATE TABLE items (
+    player INTEGER, item TEXT, class TEXT, uses INTEGER, purchased INTEGER, expires INTEGER,
+    PRIMARY KEY (player, item)) WITHOUT ROWID;
+CREATE TABLE purchases (
+    player INTEGER, transaction_id TEXT, item TEXT, bonus_gems INTEGER, at INTEGER,
+    PRIMARY KEY (player, transaction_id)) WITHOUT ROWID;
+
+CREATE TABLE boosters (
+    id INTEGER PRIMARY KEY, player INTEGER, category TEXT, type TEXT, multiplier TEXT, starts INTEGER, ends INTEGER);
+CREATE INDEX boosters_by_player ON boosters (player, ends);
+
+CREATE TABLE ad_counts (
+    player INTEGER, placement TEXT, day INTEGER, count INTEGER, PRIMARY KEY (player, placement)) WITHOUT ROWID;
+
+CREATE TABLE unlocks (
+    player INTEGER, sector TEXT, starts INTEGER, ends INTEGER, confirmed INTEGER,
+    PRIMARY KEY (player, sector)) WITHOUT ROWID;
+CREATE TABLE products (
+    player INTEGER, sector TEXT, product TEXT, level INTEGER, PRIMARY KEY (player, sector, product)) WITHOUT ROWID;
+-- The latest research of each sector.
+CREATE TABLE research (
+    player INTEGER, sector TEXT, product TEXT, starts INTEGER, ends INTEGER, confirmed INTEGER,
+    PRIMARY KEY (player, sector)) WITHOUT ROWID;
+
+CREATE TABLE support_tickets (player INTEGER PRIMARY KEY, state INTEGER, info TEXT);
+CREATE TABLE support_messages (
+    player INTEGER, at INTEGER, from_agent INTEGER, agent TEXT, text TEXT, UNIQUE (player, at, from_agent));
+
+PRAGMA user_version = 1;
+)sql";
+
+} // namespace
+
+void CreateSchema(Database& db) {
+    Transaction transaction(db);
+    const std::int64_t version = db.Int("PRAGMA user_version");
+    if (version > 1)
+        throw DatabaseError("The backend's database was written by a newer version of Vantrel");
+    if (version == 0)
+        db.RunScript(TABLES);
+    transaction.Commit();
+}
+
+} // namespace vantrel::server

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vantrel::server {
+
+class Database;
+
+/// Makes the tables in a new database. Throws for a database that a newer version wrote.
+void CreateSchema(Database& db);
+
+} // namespace vantrel::server

@@ -1,0 +1,47 @@
+#include "server/economy/Gems.h"
+
+#include <algorithm>
+
+namespace vantrel::server {
+namespace {
+
+constexpr std::string_view AWAITING_POPUP = "gems awaiting popup";
+
+void Book(const Call& call, std::int64_t amount, std::string_view reason) {
+    if (amount == 0)
+        return;
+    call.Db.Run("UPDATE players SET gems = gems + ? WHERE id = ?", amount, call.Player);
+    call.Db.Run("INSERT INTO ledger (player, at, amount, reason) VALUES (?, ?, ?, ?)", call.Player, call.Now, amount,
+                reason);
+}
+
+} // namespace
+
+std::int64_t Gems(const Call& call) {
+    return call.Db.Int("SELECT gems FROM players WHERE id = ?", call.Player);
+}
+
+void AddGems(const Call& call, std::int64_t amount, std::string_view reason) {
+    // The game holds the balance in 32 bits.
+    Book(call, std::min(amount, std::numeric_limits<std::int32_t>::max() - Gems(call)), reason);
+}
+
+bool SpendGems(const Call& call, std::int64_t price, std::string_view reason) {
+    if (Gems(call) < price)
+        return false;
+    Book(call, -price, reason);
+    return true;
+}
+
+void SetGemsAwaitingPopup(const Call& call, std::int64_t amount) {
+    call.SetMark(AWAITING_POPUP, amount);
+}
+
+std::int64_t TakeBalanceToShow(const Call& call) {
+    const std::int64_t awaiting = call.Mark(AWAITING_POPUP);
+    if (awaiting != 0)
+        SetGemsAwaitingPopup(call, 0);
+    return std::max<std::int64_t>(Gems(call) - awaiting, 0);
+}
+
+} // namespace vantrel::server

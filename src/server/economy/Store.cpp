@@ -1,0 +1,86 @@
+#include "server/Features.h"
+#include "server/config/Lookup.h"
+#include "server/economy/Gems.h"
+#include "server/economy/Inventory.h"
+#include "server/economy/Offers.h"
+
+namespace vantrel::server {
+namespace {
+
+const CatalogItem& NamedItem(const Call& call) {
+    CheckCatalogVersion(call.Args);
+    const auto item = call.Config.Catalog.find(call.Args.Text("ItemId"));
+    if (item == call.Config.Catalog.end())
+        throw CallError(ErrorCode::ItemNotFound, "There is no such item");
+    return item->second;
+}
+
+Json GetCatalogItems(Call& call) {
+    CheckCatalogVersion(call.Args);
+    return {{"Catalog", call.Config.Document.at("Catalog")}};
+}
+
+Json GetStoreItems(Call& call) {
+    CheckCatalogVersion(call.Args);
+    return Named(call.Config.Stores, call.Args, "StoreId").second;
+}
+
+Json GetUserInventory(Call& call) {
+    return {{"VirtualCurrency", {{"HC", TakeBalanceToShow(call)}}}, {"Inventory", Inventory(call)}};
+}
+
+Json GetHardCurrency(Call& call) {
+    return {{"HardCurrency", Gems(call)}};
+}
+
+Json PurchaseItem(Call& call) {
+    const CatalogItem& item = NamedItem(call);
+    Require(call.Args.Text("VirtualCurrency") == "HC", "There is no such currency");
+    const std::int64_t price = call.Args.Int("Price");
+    if (item.GemPrice != price)
+        throw CallError(ErrorCode::WrongPrice, "The item is not sold for that many gems");
+    if (!SpendGems(call, price, item.Id))
+        throw CallError(ErrorCode::InsufficientFunds, "There are not enough gems");
+    Grant(call, item);
+    return {{"HardCurrency", Gems(call)}, {"Inventory", Inventory(call)}};
+}
+
+/// The device redeems a payment until it hears back, across restarts too, so the transaction id decides what is new.
+Json RedeemPurchase(Call& call) {
+    const CatalogItem& item = NamedItem(call);
+    Require(item.SoldForMoney, "The item is not sold for money");
+    const std::string transaction = call.Args.Text("TransactionId");
+
+    const auto redeemed = call.Db.First("SELECT item, bonus_gems FROM purchases WHERE player = ? AND transaction_id = ?",
+                                        call.Player, transaction);
+    std::int64_t bonus = 0;
+    if (redeemed) {
+        Require(redeemed->Text(0) == item.Id, "The transaction paid for another item");
+        bonus = redeemed->Int(1);
+    } else {
+        bonus = call.ClaimOnce("first purchase") ? call.Config.FirstPurchaseGems : 0;
+        call.Db.Run("INSERT INTO purchases VALUES (?, ?, ?, ?, ?)", call.Player, transaction, item.Id, bonus, call.Now);
+        Grant(call, item);
+        AddGems(call, bonus, "first purchase");
+        NoteOfferPurchase(call, item.Id);
+    }
+    return {{"AlreadyRedeemed", redeemed.has_value()},
+            {"FirstPurchaseGems", bonus},
+            {"HardCurrency", Gems(call)},
+            {"Inventory", Inventory(call)}};
+}
+
+} // namespace
+
+void AddStoreCalls(Routes& routes) {
+    routes.insert({
+        {"GetCatalogItems", {CallKind::Repeatable, GetCatalogItems}},
+        {"GetStoreItems", {CallKind::Repeatable, GetStoreItems}},
+        {"GetUserInventory", {CallKind::Once, GetUserInventory}},
+        {"PurchaseItem", {CallKind::Once, PurchaseItem}},
+        {"RedeemPurchase", {CallKind::Once, RedeemPurchase}},
+        {"request_HardCurrency_Get", {CallKind::Repeatable, GetHardCurrency}},
+    });
+}
+
+} // namespace vantrel::server
