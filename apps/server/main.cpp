@@ -12,7 +12,8 @@ namespace {
 using namespace vantrel::server;
 namespace fs = std::filesystem;
 
-constexpr const char* USAGE = R"(usage: vantrel-server --data DIR [--listen HOST:PORT]     serve the game (on 127.0.0.1:7450)
+constexpr const char* USAGE =
+    R"(usage: vantrel-server --data DIR [--listen HOST:PORT]     serve the game (on 127.0.0.1:7450)
        vantrel-server --data DIR tickets                  list the support tickets
        vantrel-server --data DIR answer PLAYER AGENT TEXT reply to a player's ticket
 )";
@@ -54,7 +55,9 @@ Arguments ReadArguments(const std::vector<std::string>& words) {
 
     if (arguments.DataFolder.empty())
         throw UsageError("--data is missing");
-    const auto is = [&](const char* name, std::size_t length) { return command.size() == length && command[0] == name; };
+    const auto is = [&](const char* name, std::size_t length) {
+        return command.size() == length && command[0] == name;
+    };
     if (!command.empty() && !is("tickets", 1) && !is("answer", 4))
         throw UsageError("Unknown or incomplete command " + command[0]);
     if (!command.empty() && !fs::exists(fs::path(arguments.DataFolder) / DATABASE_FILE))
@@ -90,7 +93,8 @@ void PrintTickets(Server& server) {
         fmt::print("{} ({})\n", ticket.PlayerId, answered ? "answered" : "waiting");
         // Quoted and escaped, so that what a player typed can't steer the terminal.
         for (const SupportMessage& message : ticket.Messages)
-            fmt::print("  {:%F %R} {}: {}\n", fmt::gmtime(message.Time / 1000), message.Agent.empty() ? "player" : message.Agent,
+            fmt::print("  {:%F %R} {}: {}\n", fmt::gmtime(message.Time / 1000),
+                       message.Agent.empty() ? "player" : message.Agent,
                        nlohmann::json(message.Text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
 }

@@ -23,4 +23,13 @@ void AddMiniGameCalls(Routes& routes);
 void AddSectorCalls(Routes& routes);
 void AddResearchCalls(Routes& routes);
 
+inline Routes AllRoutes() {
+    Routes routes;
+    for (auto add : {AddLoginCalls, AddSocialCalls, AddPlayerDataCalls, AddSupportCalls, AddConfigCalls, AddStoreCalls,
+                     AddOfferCalls, AddSuperDealCalls, AddAdCalls, AddBoosterCalls, AddRewardCalls, AddMiniGameCalls,
+                     AddSectorCalls, AddResearchCalls})
+        add(routes);
+    return routes;
+}
+
 } // namespace vantrel::server

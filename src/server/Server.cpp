@@ -6,23 +6,16 @@
 #include "server/accounts/Support.h"
 #include "server/core/Schema.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 
 namespace vantrel::server {
 namespace {
 
 constexpr int MAX_NESTING = 16;
-
-Routes AllRoutes() {
-    Routes routes;
-    for (auto add : {AddLoginCalls, AddSocialCalls, AddPlayerDataCalls, AddSupportCalls, AddConfigCalls, AddStoreCalls,
-                     AddOfferCalls, AddSuperDealCalls, AddAdCalls, AddBoosterCalls, AddRewardCalls, AddMiniGameCalls,
-                     AddSectorCalls, AddResearchCalls})
-        add(routes);
-    return routes;
-}
 
 std::string Dump(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -120,7 +113,8 @@ private:
                     job->Failure = std::current_exception();
                 }
             }
-            transaction.Commit();
+            if (std::ranges::any_of(batch, [](const Job* job) { return !job->Failure; }))
+                transaction.Commit();
         } catch (...) {
             for (Job* job : batch)
                 job->Failure = std::current_exception();
@@ -135,13 +129,13 @@ private:
 
         Call call{.Name = name, .Args = request.ObjectOrEmpty("Body"), .Now = now, .Db = _db, .Config = _config};
         if (route.Kind != CallKind::Anonymous)
-            Authenticate(call, request.Has("Ticket") ? request.Text("Ticket") : "");
+            Authenticate(call, request.TextOrEmpty("Ticket"));
         if (route.Kind != CallKind::Once)
             return Run(route, call);
 
         const std::string id = request.Text("Id");
-        if (const auto first =
-                _db.First("SELECT reply FROM replies WHERE player = ? AND call_id = ? AND name = ?", call.Player, id, name))
+        if (const auto first = _db.First("SELECT reply FROM replies WHERE player = ? AND call_id = ? AND name = ?",
+                                         call.Player, id, name))
             return first->Text(0);
         const std::string reply = RunOrRefuse(route, call);
         _db.Run("INSERT INTO replies VALUES (?, ?, ?, ?, ?)", call.Player, id, name, reply, now);
@@ -196,7 +190,9 @@ std::vector<SupportTicket> Server::SupportTickets() {
 
 bool Server::AnswerSupportTicket(std::string_view playerId, std::string_view agent, std::string_view text) {
     bool answered = false;
-    _impl->Commit([&](Database& db, Millis now) { answered = AddAgentReply(db, playerId, {now, std::string(agent), std::string(text)}); });
+    _impl->Commit([&](Database& db, Millis now) {
+        answered = AddAgentReply(db, playerId, {now, std::string(agent), std::string(text)});
+    });
     return answered;
 }
 

@@ -14,7 +14,8 @@ namespace vantrel {
 struct BackendCall {
     std::string Name;
     Json Body;
-    /// From `BackendClient::NewCallId`. A resend carries the same id and gets the first reply; a new call needs its own.
+    /// From `BackendClient::NewCallId`. A resend carries the same id and gets the first reply; a new call needs its
+    /// own.
     std::string Id;
     /// Gets a direct call's result, or a cloud function's {"responseResult": {"State", "Message", "Data"}}.
     std::function<void(const Json& result)> OnResult;

@@ -101,7 +101,9 @@ std::shared_ptr<server::Server> OpenEmbeddedBackend(const std::string& folder) {
 }
 
 std::unique_ptr<BackendTransport> MakeEmbeddedTransport(std::shared_ptr<server::Server> backend, TransportMode mode) {
-    const auto exchange = [backend = std::move(backend)](const std::string& request) { return backend->Handle(request); };
+    const auto exchange = [backend = std::move(backend)](const std::string& request) {
+        return backend->Handle(request);
+    };
     return MakeTransport(exchange, mode, SteadyClock::duration::max());
 }
 
@@ -114,7 +116,8 @@ std::unique_ptr<BackendTransport> MakeHttpTransport(const std::string& url, Tran
 }
 
 std::string ConnectionErrorReply(std::string_view message) {
-    const Json error = Json::Object({{"Code", static_cast<int>(BackendErrorCode::ConnectionError)}, {"Message", message}});
+    const Json error =
+        Json::Object({{"Code", static_cast<int>(BackendErrorCode::ConnectionError)}, {"Message", message}});
     return Json::Object({{"Error", error}}).Dump();
 }
 

@@ -19,14 +19,17 @@ std::string CheckedOrigin(const std::string& url) {
     std::smatch parts;
     if (!std::regex_match(url, parts, std::regex(R"(((https?)://([\w.-]+|\[[\da-fA-F:]+\])(:\d{1,5})?)/?)")))
         throw Error(fmt::format("{} is not of the form https://HOST[:PORT]", url));
-    if (parts[2] == "http" && !std::regex_match(parts[3].str(), std::regex(R"(localhost|127(\.(25[0-5]|2[0-4]\d|1\d\d|[1-9]?\d)){3}|\[::1\])")))
+    if (parts[2] == "http" &&
+        !std::regex_match(parts[3].str(),
+                          std::regex(R"(localhost|127(\.(25[0-5]|2[0-4]\d|1\d\d|[1-9]?\d)){3}|\[::1\])")))
         throw Error(fmt::format("{} is not on this machine, so it must be reached by https", url));
     return parts[1];
 }
 
 } // namespace
 
-HttpConnection::HttpConnection(const std::string& url) : _client(std::make_unique<httplib::Client>(CheckedOrigin(url))) {
+HttpConnection::HttpConnection(const std::string& url)
+    : _client(std::make_unique<httplib::Client>(CheckedOrigin(url))) {
     // Writing to a connection that the server has closed would otherwise end the game.
     std::signal(SIGPIPE, SIG_IGN);
     _client->enable_server_certificate_verification(true);

@@ -21,7 +21,8 @@ Json GetUserData(Call& call) {
     Require(keys.size() <= MAX_DOCUMENTS, "Too many keys were asked for");
     Json data = Json::object();
     for (const std::string& key : keys)
-        if (const auto row = call.Db.First("SELECT value FROM documents WHERE player = ? AND key = ?", call.Player, key))
+        if (const auto row =
+                call.Db.First("SELECT value FROM documents WHERE player = ? AND key = ?", call.Player, key))
             data[key] = {{"Value", row->Text(0)}};
     return {{"Data", std::move(data)}};
 }

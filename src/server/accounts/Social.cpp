@@ -82,8 +82,9 @@ Json Link(Call& call) {
     const bool force = call.Args.Flag("ForceLink");
     if (!force && identity.Player != 0 && identity.Player != call.Player)
         throw CallError(ErrorCode::LinkedAccountAlreadyClaimed, "The identity is linked to another account");
-    const int displaced = call.Db.Run("UPDATE identities SET player = NULL WHERE player = ? AND provider = ? AND id != ?",
-                                      call.Player, provider.Name, identity.Id);
+    const int displaced =
+        call.Db.Run("UPDATE identities SET player = NULL WHERE player = ? AND provider = ? AND id != ?", call.Player,
+                    provider.Name, identity.Id);
     if (!force && displaced > 0)
         throw CallError(ErrorCode::AccountAlreadyLinked, "The account is linked to another identity");
     Attach(call, identity);

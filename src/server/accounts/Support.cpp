@@ -22,8 +22,10 @@ Json GetSupportData(Call& call) {
 
     Json messages = Json::array();
     for (const Row& row : MessagesOf(call.Db, call.Player))
-        messages.push_back(
-            {{"DateMilliSeconds", row.Int(0)}, {"Agent", row.Text(1)}, {"Message", row.Text(2)}, {"Source", row.Int(3)}});
+        messages.push_back({{"DateMilliSeconds", row.Int(0)},
+                            {"Agent", row.Text(1)},
+                            {"Message", row.Text(2)},
+                            {"Source", row.Int(3)}});
     const Json ticket = {{"NakamaId", ""},
                          {"PlayFabId", PublicId(call)},
                          {"State", stored->Int(0)},

@@ -138,7 +138,8 @@ void ReadCatalog(Config& config, const Json& document) {
 void ReadOffers(Config& config, const Json& document) {
     const Json& starter = document.at("OfferConfig").at("StarterOfferConfigData");
     for (const Json& id : starter.at("OfferSequence"))
-        config.StarterOffers.push_back({id, Duration(Entry(starter.at("OfferConfigs"), "Id", id).at("Duration"), HOUR)});
+        config.StarterOffers.push_back(
+            {id, Duration(Entry(starter.at("OfferConfigs"), "Id", id).at("Duration"), HOUR)});
     Expect(!config.StarterOffers.empty(), "there are no starter offers");
 
     for (Json deal : document.at("SuperDeals")) {
@@ -194,7 +195,8 @@ Config Config::Load(const std::filesystem::path& file) {
         Expect(stream.is_open(), "it can't be opened");
         return Read(stream);
     } catch (const std::exception& fault) {
-        throw std::runtime_error(fmt::format("The backend's configuration {} is unusable: {}", file.string(), fault.what()));
+        throw std::runtime_error(
+            fmt::format("The backend's configuration {} is unusable: {}", file.string(), fault.what()));
     }
 }
 

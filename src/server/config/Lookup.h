@@ -28,7 +28,8 @@ inline const SectorConfig& NamedOrFirstSector(const Config& config, const Payloa
 }
 
 inline void CheckCatalogVersion(const Payload& args) {
-    Require(!args.Has("CatalogVersion") || args.Text("CatalogVersion") == "StoreCatalog_v2", "There is no such catalogue");
+    Require(!args.Has("CatalogVersion") || args.Text("CatalogVersion") == "StoreCatalog_v2",
+            "There is no such catalogue");
 }
 
 } // namespace vantrel::server

@@ -89,7 +89,8 @@ bool Database::InTransaction() const {
 
 void Database::Check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_DONE)
-        throw DatabaseError(fmt::format("{}: {}", std::filesystem::path(_name).filename().string(), sqlite3_errmsg(_connection)));
+        throw DatabaseError(
+            fmt::format("{}: {}", std::filesystem::path(_name).filename().string(), sqlite3_errmsg(_connection)));
 }
 
 Transaction::Transaction(Database& db) : _db(db), _nested(db.InTransaction()) {
@@ -98,7 +99,8 @@ Transaction::Transaction(Database& db) : _db(db), _nested(db.InTransaction()) {
 
 Transaction::~Transaction() {
     if (!_committed)
-        sqlite3_exec(_db._connection, _nested ? "ROLLBACK TO part; RELEASE part" : "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(_db._connection, _nested ? "ROLLBACK TO part; RELEASE part" : "ROLLBACK", nullptr, nullptr,
+                     nullptr);
 }
 
 void Transaction::Commit() {

@@ -59,14 +59,15 @@ Json ClaimAdWithGems(Call& call) {
 Json GiveStreakReward(Call& call) {
     Require(call.Args.Text("AdPlacementName") == CAMPAIGN_PLACEMENT, "This placement has no streak");
     // The game asks for the reward before it reports the video that completed the streak.
-    const bool due =
-        CountToday(call, CAMPAIGN_PLACEMENT) + 1 >= call.Config.StreakLength && call.Mark(STREAK_DAY) != UtcDay(call.Now);
+    const bool due = CountToday(call, CAMPAIGN_PLACEMENT) + 1 >= call.Config.StreakLength &&
+                     call.Mark(STREAK_DAY) != UtcDay(call.Now);
     const Reward& reward = call.Config.StreakReward;
     if (due) {
         call.SetMark(STREAK_DAY, UtcDay(call.Now));
         AddGems(call, reward.Gems(), "ad streak");
     }
-    return {{"Reward", {{"RewardType", reward.Type}, {"RewardSubType", reward.SubType}, {"Amount", due ? reward.Amount : 0}}},
+    return {{"Reward",
+             {{"RewardType", reward.Type}, {"RewardSubType", reward.SubType}, {"Amount", due ? reward.Amount : 0}}},
             {"TotalHCAmount", Gems(call)}};
 }
 

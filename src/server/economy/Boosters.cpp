@@ -20,15 +20,18 @@ struct Turn {
     Millis Starts;
     Millis Ends;
 
-    bool InGroupOf(const BoosterConfig& booster) const { return Type == booster.Type && Multiplier == booster.Multiplier; }
+    bool InGroupOf(const BoosterConfig& booster) const {
+        return Type == booster.Type && Multiplier == booster.Multiplier;
+    }
     bool Is(const BoosterConfig& booster) const { return InGroupOf(booster) && Category == booster.Category; }
 };
 
 /// Earliest end first.
 std::vector<Turn> Turns(const Call& call) {
     std::vector<Turn> turns;
-    for (const Row& row : call.Db.All(
-             "SELECT id, category, type, multiplier, starts, ends FROM boosters WHERE player = ? ORDER BY ends", call.Player))
+    for (const Row& row :
+         call.Db.All("SELECT id, category, type, multiplier, starts, ends FROM boosters WHERE player = ? ORDER BY ends",
+                     call.Player))
         turns.push_back({row.Int(0), row.Text(1), row.Text(2), row.Text(3), row.Int(4), row.Int(5)});
     return turns;
 }
@@ -89,8 +92,9 @@ Turn Extend(const Call& call, const BoosterConfig& booster, Millis duration) {
     if (extended)
         return *extended;
 
-    const std::int64_t id = call.Db.Int("INSERT INTO boosters VALUES (NULL, ?, ?, ?, ?, ?, ?) RETURNING id", call.Player,
-                                        booster.Category, booster.Type, booster.Multiplier, groupEnd, groupEnd + duration);
+    const std::int64_t id =
+        call.Db.Int("INSERT INTO boosters VALUES (NULL, ?, ?, ?, ?, ?, ?) RETURNING id", call.Player, booster.Category,
+                    booster.Type, booster.Multiplier, groupEnd, groupEnd + duration);
     return {id, booster.Category, booster.Type, booster.Multiplier, groupEnd, groupEnd + duration};
 }
 

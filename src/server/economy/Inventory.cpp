@@ -52,8 +52,9 @@ void GrantEntitlement(const Call& call, const CatalogItem& item, Millis duration
     Millis expires = 0;
     if (duration != 0) {
         // The game heeds only the latest timed item of a class, so the new one takes the place of the old.
-        const Millis runsUntil = call.Db.Int(
-            "DELETE FROM items WHERE player = ? AND class = ? AND expires != 0 RETURNING expires", call.Player, item.Class);
+        const Millis runsUntil =
+            call.Db.Int("DELETE FROM items WHERE player = ? AND class = ? AND expires != 0 RETURNING expires",
+                        call.Player, item.Class);
         expires = std::max(runsUntil, call.Now) + duration;
     }
     call.Db.Run("INSERT OR IGNORE INTO items VALUES (?, ?, ?, 0, ?, ?)", call.Player, item.Id, item.Class, call.Now,
@@ -61,8 +62,9 @@ void GrantEntitlement(const Call& call, const CatalogItem& item, Millis duration
 }
 
 void AddBoosters(const Call& call, const std::string& id, std::int64_t count) {
-    call.Db.Run("INSERT INTO items VALUES (?, ?, 'Booster', ?, ?, 0) ON CONFLICT DO UPDATE SET uses = uses + excluded.uses",
-                call.Player, id, count, call.Now);
+    call.Db.Run(
+        "INSERT INTO items VALUES (?, ?, 'Booster', ?, ?, 0) ON CONFLICT DO UPDATE SET uses = uses + excluded.uses",
+        call.Player, id, count, call.Now);
 }
 
 bool TakeBoosters(const Call& call, const std::string& id, std::int64_t count) {

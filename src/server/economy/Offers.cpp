@@ -43,7 +43,8 @@ Json ActiveStarter(const Call& call) {
     }
     const Millis start = call.Mark(STARTER_SINCE);
     const Millis end = start + offer->Duration;
-    return {{"Id", offer->Id}, {"StartTime", start}, {"EndTime", end}, {"RemainingMilliseconds", TimeLeft(end, call.Now)}};
+    return {
+        {"Id", offer->Id}, {"StartTime", start}, {"EndTime", end}, {"RemainingMilliseconds", TimeLeft(end, call.Now)}};
 }
 
 /// The offers of `store`, which is the only store that the payload may name under `key`.

@@ -51,8 +51,8 @@ Json RedeemPurchase(Call& call) {
     Require(item.SoldForMoney, "The item is not sold for money");
     const std::string transaction = call.Args.Text("TransactionId");
 
-    const auto redeemed = call.Db.First("SELECT item, bonus_gems FROM purchases WHERE player = ? AND transaction_id = ?",
-                                        call.Player, transaction);
+    const auto redeemed = call.Db.First(
+        "SELECT item, bonus_gems FROM purchases WHERE player = ? AND transaction_id = ?", call.Player, transaction);
     std::int64_t bonus = 0;
     if (redeemed) {
         Require(redeemed->Text(0) == item.Id, "The transaction paid for another item");

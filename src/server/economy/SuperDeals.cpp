@@ -23,7 +23,8 @@ Json ListSuperDeals(Call& call) {
             call.SetMark(MarkName(deal, "end"), end);
         }
         Json offer = deal.Description;
-        offer.update({{"StartTime", call.Mark(MarkName(deal, "start"))}, {"EndTime", end}, {"NextTime", end + deal.Cooldown}});
+        offer.update(
+            {{"StartTime", call.Mark(MarkName(deal, "start"))}, {"EndTime", end}, {"NextTime", end + deal.Cooldown}});
         (call.Now < end ? active : expired).push_back(std::move(offer));
         statuses.push_back(
             {{"Id", deal.Id}, {"Initialized", true}, {"Purchased", call.Mark(MarkName(deal, "purchased")) != 0}});

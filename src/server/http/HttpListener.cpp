@@ -23,20 +23,27 @@ HttpListener::HttpListener(Server& backend, const std::string& host, int port)
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
 
-    // Whatever else is asked is turned away before its body is read.
+    // Whatever else is asked is turned away before its body is read. The failing provider drops the connection, so
+    // that the unread body is not taken for the next request.
     _http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
         if (request.method == "POST" && request.path == "/call" && !request.is_multipart_form_data())
             return httplib::Server::HandlerResponse::Unhandled;
         response.status = 404;
+        response.set_content_provider("text/plain", [](std::size_t, httplib::DataSink&) { return false; });
         return httplib::Server::HandlerResponse::Handled;
     });
-    _http->Post("/call", [&backend](const httplib::Request&, httplib::Response& response, const httplib::ContentReader& read) {
-        // Counted as it arrives, since a chunked or compressed body does not declare its size. The handler refuses
-        // what is too large or cut short.
-        std::string body;
-        read([&](const char* data, std::size_t size) { return body.append(data, size).size() <= MAX_REQUEST_SIZE; });
-        response.set_content(backend.Handle(body), "application/json; charset=utf-8");
-    });
+    _http->Post("/call",
+                [&backend](const httplib::Request&, httplib::Response& response, const httplib::ContentReader& read) {
+                    // Counted as it arrives, since a chunked or compressed body does not declare its size. The handler
+                    // refuses what is too large or cut short.
+                    std::string body;
+                    read([&](const char* data, std::size_t size) {
+                        if (body.size() <= MAX_REQUEST_SIZE)
+                            body.append(data, size);
+                        return true;
+                    });
+                    response.set_content(backend.Handle(body), "application/json; charset=utf-8");
+                });
 
     if (port == 0)
         _port = _http->bind_to_any_port(host);

@@ -13,17 +13,20 @@ constexpr std::int64_t MAX_PRIZES_PER_GRAB = 100;
 
 /// The caller's side of the mini-game that the payload names.
 struct MiniGame {
-    explicit MiniGame(const server::Call& call) : Call(call), Id(call.Args.Text("Id")), Config(Named(call.Config.MiniGames, call.Args, "Id").second) {}
+    explicit MiniGame(const server::Call& call)
+        : Call(call), Id(call.Args.Text("Id")), Config(Named(call.Config.MiniGames, call.Args, "Id").second) {}
 
     /// Adds the tickets that time has brought and then `change`. False when that would take more than there are.
     bool ChangeTickets(std::int64_t change) const {
         const Millis lastRefresh = Call.Mark(Id + " tickets refreshed at");
         const std::int64_t rounds = TimeLeft(Call.Now, lastRefresh) / Config.TicketInterval;
-        const std::int64_t missing = std::max<std::int64_t>(Call.Mark(Id + " tickets missing") - rounds * Config.TicketGain, 0);
+        const std::int64_t missing =
+            std::max<std::int64_t>(Call.Mark(Id + " tickets missing") - rounds * Config.TicketGain, 0);
         const bool possible = missing - change <= Config.MaxTickets;
         Call.SetMark(Id + " tickets missing", possible ? std::max<std::int64_t>(missing - change, 0) : missing);
         // A full stock gains nothing, so its round begins anew.
-        Call.SetMark(Id + " tickets refreshed at", missing == 0 ? Call.Now : lastRefresh + rounds * Config.TicketInterval);
+        Call.SetMark(Id + " tickets refreshed at",
+                     missing == 0 ? Call.Now : lastRefresh + rounds * Config.TicketInterval);
         return possible;
     }
 

@@ -16,8 +16,9 @@ struct Research : Wait {
 
 /// The sector's running research, or else the last that it finished.
 std::optional<Research> LatestResearch(const Call& call, const SectorConfig& sector) {
-    const auto row = call.Db.First("SELECT starts, ends, confirmed, product FROM research WHERE player = ? AND sector = ?",
-                                   call.Player, sector.Id);
+    const auto row =
+        call.Db.First("SELECT starts, ends, confirmed, product FROM research WHERE player = ? AND sector = ?",
+                      call.Player, sector.Id);
     return row ? std::optional(Research{{row->Int(0), row->Int(1), row->Int(2) != 0}, row->Text(3)}) : std::nullopt;
 }
 
@@ -32,8 +33,9 @@ void Save(const Call& call, const SectorConfig& sector, const Research& research
 }
 
 std::int64_t Level(const Call& call, const SectorConfig& sector, const std::string& product) {
-    return std::max<std::int64_t>(1, call.Db.Int("SELECT level FROM products WHERE player = ? AND sector = ? AND product = ?",
-                                                 call.Player, sector.Id, product));
+    return std::max<std::int64_t>(
+        1, call.Db.Int("SELECT level FROM products WHERE player = ? AND sector = ? AND product = ?", call.Player,
+                       sector.Id, product));
 }
 
 void RaiseLevel(const Call& call, const SectorConfig& sector, const std::string& product) {
@@ -122,7 +124,8 @@ Json SkipResearchWithAd(Call& call) {
     const SectorConfig& sector = NamedOrFirstSector(call.Config, call.Args);
     auto research = LatestResearch(call, sector);
     // An error and not a flag, because the device reads no time left as a finished research.
-    Require(research && research->Product == ProductToSkip(call, sector, research), "The product is not under research");
+    Require(research && research->Product == ProductToSkip(call, sector, research),
+            "The product is not under research");
 
     if (!research->Confirmed) {
         research->Ends -= call.Config.ResearchAdSkip;
@@ -152,7 +155,8 @@ Json SkipResearchWithGems(Call& call) {
     if (!running || !wholeDuration)
         return reply(false, 0);
     const bool isRunning = product == running->Product;
-    const std::int64_t price = ResearchSkipPrice(call.Config, isRunning ? TimeLeft(running->Ends, call.Now) : *wholeDuration);
+    const std::int64_t price =
+        ResearchSkipPrice(call.Config, isRunning ? TimeLeft(running->Ends, call.Now) : *wholeDuration);
     if (!SpendGems(call, price, "research of " + product))
         return reply(false, price);
 

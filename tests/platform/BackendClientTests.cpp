@@ -1,0 +1,160 @@
+#include "engine/core/Files.h"
+#include "platform/backend/BackendClient.h"
+#include "platform/backend/HttpConnection.h"
+#include "server/Server.h"
+#include "server/http/HttpListener.h"
+#include "support/engine/EngineTest.h"
+
+#include <thread>
+
+namespace vantrel {
+namespace {
+
+const Json PRIZE = Json::Parse(R"({"Id": "ClawMachine", "Type": "MiniChest", "Index": 0})");
+
+/// Passes requests on and keeps the replies for the test to deliver.
+struct HeldReplies final : BackendTransport {
+    void Send(std::string request, ReplyHandler onReply) override {
+        Replies.push_back([reply = Backend->Handle(request), onReply] { onReply(reply); });
+    }
+
+    std::shared_ptr<server::Server> Backend = OpenEmbeddedBackend("");
+    std::vector<Action> Replies;
+};
+
+class BackendClientTest : public EngineTest {
+protected:
+    struct Outcome {
+        Json Result;
+        std::optional<BackendErrorCode> Error;
+        int Answers = 0;
+    };
+
+    std::shared_ptr<Outcome> Send(const std::string& name, Json body = {},
+                                  std::string id = BackendClient::NewCallId()) {
+        const auto outcome = std::make_shared<Outcome>();
+        Client->Send({name, std::move(body), std::move(id),
+                      [outcome](const Json& result) {
+                          *outcome = {result, {}, outcome->Answers + 1};
+                      },
+                      [outcome](const BackendError& error) {
+                          *outcome = {{}, error.Code, outcome->Answers + 1};
+                      }});
+        return outcome;
+    }
+
+    /// Runs frames until the answer is there, however long another thread takes over it.
+    Outcome Ask(const std::string& name, Json body = {}) {
+        const auto outcome = Send(name, std::move(body));
+        EXPECT_EQ(outcome->Answers, 0);
+        for (; outcome->Answers == 0; std::this_thread::yield())
+            RunFrames(1, 0);
+        return *outcome;
+    }
+
+    static Json Device(const char* id) { return Json::Object({{"CustomId", id}, {"CreateAccount", true}}); }
+    int Gems() { return Ask("GetUserInventory").Result["VirtualCurrency"]["HC"].AsInt(); }
+
+    std::shared_ptr<BackendClient> Client = BackendClient::Connect("", TransportMode::Lockstep);
+};
+
+TEST_F(BackendClientTest, KeepsTheTicketToItselfAndRenewsIt) {
+    EXPECT_EQ(Ask("GetUserInventory").Error, BackendErrorCode::NotAuthenticated);
+    const Json login = Ask("LoginWithCustomID", Device("a")).Result;
+    EXPECT_TRUE(login["SessionTicket"].IsNull());
+
+    const auto prize = Send("request_GiveMiniGameReward", PRIZE);
+    RunFrames(1);
+    const int gems = prize->Result["responseResult"]["Data"]["TotalHCAmount"].AsInt();
+    Clock.Advance(3 * 86400);
+    EXPECT_EQ(Gems(), gems);
+
+    Client->SetNetworkCondition(NetworkCondition::Off);
+    EXPECT_FALSE(Client->IsReachable());
+    EXPECT_EQ(Ask("GetUserInventory").Error, BackendErrorCode::ConnectionError);
+}
+
+TEST_F(BackendClientTest, ALateReplyToAnEarlierLoginDoesNotSwitchTheAccount) {
+    auto transport = std::make_unique<HeldReplies>();
+    std::vector<Action>& replies = transport->Replies;
+    Client = std::make_shared<BackendClient>(std::move(transport));
+    Send("LoginWithCustomID", Device("given up"));
+    const auto login = Send("LoginWithCustomID", Device("wanted"));
+    replies[1]();
+    replies[0]();
+    const auto account = Send("GetAccountInfo");
+    replies[2]();
+    EXPECT_EQ(account->Result["AccountInfo"]["PlayFabId"], login->Result["PlayFabId"]);
+}
+
+TEST_F(BackendClientTest, ResendsOverAFlakyNetworkPayOnce) {
+    Ask("LoginWithCustomID", Device("a"));
+    const int start = Gems();
+    const int prize =
+        Ask("request_GiveMiniGameReward", PRIZE).Result["responseResult"]["Data"]["TotalHCReward"].AsInt();
+
+    Client->SetNetworkCondition(NetworkCondition::Flaky);
+    std::vector<std::shared_ptr<Outcome>> sends;
+    for (int call = 0; call < 100; ++call) {
+        const std::string id = BackendClient::NewCallId();
+        do {
+            sends.push_back(Send("request_GiveMiniGameReward", PRIZE, id));
+            RunFrames(10, 0.5f);
+        } while (sends.back()->Answers == 0);
+    }
+    Client->SetNetworkCondition(NetworkCondition::On);
+    RunFrames(40, 0.5f);
+
+    EXPECT_GT(sends.size(), 110);
+    EXPECT_TRUE(std::ranges::all_of(sends, [](const auto& send) { return send->Answers <= 1; }));
+    EXPECT_EQ(Gems(), start + 101 * prize);
+}
+
+TEST_F(BackendClientTest, CallsSentJustBeforeTheEndStillReachTheEmbeddedBackend) {
+    const TemporaryFolder folder;
+    Client = BackendClient::Connect(folder.Path(), TransportMode::Background);
+    Ask("LoginWithCustomID", Device("a"));
+    for (int save = 1; save <= 20; ++save)
+        Send("UpdateUserData", Json::Object({{"Data", Json::Object({{"Save", std::to_string(save)}})}}));
+    Client.reset();
+    RunFrames(1);
+
+    Client = BackendClient::Connect(folder.Path(), TransportMode::Background);
+    Ask("LoginWithCustomID", Device("a"));
+    const Json saved = Ask("GetUserData", Json::Object({{"Keys", Json::Array({"Save"})}})).Result;
+    EXPECT_EQ(saved["Data"]["Save"]["Value"].AsString(), "20");
+    Client.reset();
+}
+
+TEST_F(BackendClientTest, TalksToAServerOverHttpAndOutlivesIt) {
+    const auto backend = OpenEmbeddedBackend("");
+    std::optional<server::HttpListener> listener(std::in_place, *backend, "127.0.0.1", 0);
+    const int port = listener->Port();
+    const std::string url = fmt::format("http://127.0.0.1:{}/", port);
+    EXPECT_THROW(server::HttpListener(*backend, "127.0.0.1", port), std::runtime_error);
+    EXPECT_THAT(HttpConnection(url).Exchange(std::string(2 * server::MAX_REQUEST_SIZE, ' ')),
+                testing::HasSubstr("Error"));
+
+    Client = BackendClient::Connect(url, TransportMode::Background);
+    Ask("LoginWithCustomID", Device("a"));
+    Ask("request_GiveMiniGameReward", PRIZE);
+    const int gems = Gems();
+    EXPECT_GT(gems, 0);
+
+    listener.reset();
+    EXPECT_EQ(Ask("GetUserInventory").Error, BackendErrorCode::ConnectionError);
+    listener.emplace(*backend, "127.0.0.1", port);
+    EXPECT_EQ(Gems(), gems);
+    Client.reset();
+}
+
+TEST_F(BackendClientTest, PlainHttpIsForLoopbackOnly) {
+    for (const char* url : {"http://localhost:1", "http://127.0.0.1", "http://[::1]:1", "https://example.org:8443/"})
+        EXPECT_NO_THROW(MakeHttpTransport(url, TransportMode::Lockstep)) << url;
+    for (const char* url : {"http://example.org", "http://127.0.0.1.example.org", "http://localhost@example.org",
+                            "http://10.0.0.1", "ftp://localhost", "https://"})
+        EXPECT_THROW(MakeHttpTransport(url, TransportMode::Lockstep), Error) << url;
+}
+
+} // namespace
+} // namespace vantrel
