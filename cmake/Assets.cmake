@@ -32,5 +32,16 @@ foreach(group BuiltIn Common Sector_1 Sector_2 Sector_3 ClawMachine)
         INPUTS ${ASSETS_IN}/art/${group}/* ${ASSETS_IN}/art/_shared/* ${ASSETS_IN}/content/sectors/*)
 endforeach()
 
+# Copies an installed font, and the licence of its package, under the name that the engine knows it by.
+function(vantrel_font name file package)
+    find_file(FONT_${name} ${file} PATHS /usr/share/fonts/opentype PATH_SUFFIXES ${package} REQUIRED)
+    find_file(FONT_${name}_LICENCE copyright PATHS /usr/share/doc/fonts-${package} NO_DEFAULT_PATH REQUIRED)
+    configure_file(${FONT_${name}} ${ASSETS_OUT}/fonts/${name}.otf COPYONLY)
+    configure_file(${FONT_${name}_LICENCE} ${ASSETS_OUT}/fonts/${name}.licence.txt COPYONLY)
+endfunction()
+
+vantrel_font(Title Mplus1-Black.otf mplus)
+vantrel_font(Body Dosis-ExtraBold.otf dosis)
+
 # Templates are read where they lie, so that editing one needs no build.
 file(CREATE_LINK ${ASSETS_IN}/scenes ${ASSETS_OUT}/scenes SYMBOLIC)

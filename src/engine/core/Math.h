@@ -41,6 +41,13 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// What two rectangles share, which has no size when they lie apart.
+constexpr Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 min{std::max(a.Min.X, b.Min.X), std::max(a.Min.Y, b.Min.Y)};
+    const Vec2 max{std::min(a.Max().X, b.Max().X), std::min(a.Max().Y, b.Max().Y)};
+    return {min, {std::max(max.X - min.X, 0.0f), std::max(max.Y - min.Y, 0.0f)}};
+}
+
 /// Each channel runs from 0 to 1; alpha is not multiplied in.
 struct Color {
     float R = 1;

@@ -1,0 +1,179 @@
+#include "engine/assets/AssetGroups.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/JsonFields.h"
+#include "engine/core/Text.h"
+#include "engine/scene/Element.h"
+
+#include <filesystem>
+
+namespace vantrel {
+namespace {
+
+struct PageEntry {
+    std::string File;
+    int Width = 0;
+    int Height = 0;
+
+    void Fields(auto& json) { json("file", File)("width", Width)("height", Height); }
+};
+
+struct SpriteEntry {
+    int Page = -1;
+    PixelRect Area;
+    std::vector<int> Border;
+
+    void Fields(auto& json) {
+        json("page", Page)("x", Area.X)("y", Area.Y)("width", Area.Width)("height", Area.Height)("border", Border);
+    }
+
+    bool LiesOn(const std::vector<PageEntry>& pages) const {
+        return Page >= 0 && Page < std::ssize(pages) && !Area.IsEmpty() && Area.X >= 0 && Area.Y >= 0 &&
+               Area.X <= pages[Page].Width - Area.Width && Area.Y <= pages[Page].Height - Area.Height;
+    }
+
+    bool HasMiddle() const {
+        return Border.size() == 4 && std::ranges::min(Border) >= 0 && Border[0] < Area.Width - Border[2] &&
+               Border[1] < Area.Height - Border[3];
+    }
+};
+
+Shared<SpritePage> OpenPage(const std::string& folder, const PageEntry& entry) {
+    const std::string path = folder + "/" + entry.File;
+    if (!std::filesystem::is_regular_file(path))
+        throw Error(entry.File + " is missing");
+    return Share(SpritePage([path, entry] {
+        Bitmap pixels = Bitmap::LoadPng(path);
+        if (pixels.Width != entry.Width || pixels.Height != entry.Height)
+            throw Error(fmt::format("The picture {} is not of the size that its atlas gives", path));
+        return pixels;
+    }));
+}
+
+} // namespace
+
+AssetGroups& AssetGroups::Instance() {
+    return App().Store<AssetGroups>();
+}
+
+AssetGroups::AssetGroups() : AssetGroups(App().AssetPath("groups")) {}
+
+AssetGroups::AssetGroups(std::string folder) : _folder(std::move(folder)) {
+    Load(BUILT_IN);
+}
+
+bool AssetGroups::Exists(std::string_view group) const {
+    return !Contains(group, "/") && std::filesystem::exists(fmt::format("{}/{}/atlas.json", _folder, group));
+}
+
+void AssetGroups::Load(std::string_view group) {
+    if (const auto loaded = std::ranges::find(_loaded, group, &Group::Name); loaded != _loaded.end())
+        ++loaded->Loads;
+    else
+        _loaded.push_back(Read(group));
+}
+
+void AssetGroups::Release(std::string_view group) {
+    const auto loaded = std::ranges::find(_loaded, group, &Group::Name);
+    if (loaded != _loaded.end() && group != BUILT_IN && --loaded->Loads == 0)
+        _loaded.erase(loaded);
+}
+
+std::vector<Sprite> AssetGroups::Sprites(std::string_view group) const {
+    std::vector<Sprite> sprites;
+    for (const auto& [name, sprite] : LoadedGroup(group).Sprites)
+        sprites.push_back(sprite);
+    return sprites;
+}
+
+Sprite AssetGroups::Find(std::string_view name) const {
+    for (auto group = _loaded.rbegin(); group != _loaded.rend(); ++group)
+        if (const auto found = group->Sprites.find(name); found != group->Sprites.end())
+            return found->second;
+    return {};
+}
+
+Sprite AssetGroups::Find(std::string_view group, std::string_view name) const {
+    const Group* loaded = FindGroup(group);
+    if (!loaded)
+        return {};
+    const auto found = loaded->Sprites.find(name);
+    return found != loaded->Sprites.end() ? found->second : Sprite();
+}
+
+Sprite AssetGroups::Get(std::string_view name) const {
+    if (Sprite sprite = Find(name))
+        return sprite;
+    std::vector<std::string> groups;
+    for (const Group& group : _loaded)
+        groups.push_back(group.Name);
+    throw Error(fmt::format("There is no sprite {} in the loaded groups ({})", name, Join(groups, ", ")));
+}
+
+Sprite AssetGroups::Get(std::string_view group, std::string_view name) const {
+    if (Sprite sprite = Find(LoadedGroup(group).Name, name))
+        return sprite;
+    throw Error(fmt::format("There is no sprite {} in the group {}", name, group));
+}
+
+std::vector<Sprite> AssetGroups::Named(const Element& element, std::string_view attribute) const {
+    std::vector<std::string> names;
+    element.Value(attribute, names);
+    std::vector<Sprite> sprites;
+    try {
+        for (const std::string& name : names)
+            sprites.push_back(Get(name));
+    } catch (const Error& error) {
+        element.Find(attribute)->Fail(error.what());
+    }
+    return sprites;
+}
+
+AssetGroups::Group AssetGroups::Read(std::string_view name) const {
+    if (!Exists(name))
+        throw Error(fmt::format("There is no asset group {} in {}", name, _folder));
+    const std::string folder = fmt::format("{}/{}", _folder, name);
+    try {
+        const Json atlas = Json::Parse(ReadFile(folder + "/atlas.json").value_or(""));
+        const auto entries = FromJson<std::vector<PageEntry>>(atlas["pages"]);
+        SharedList<SpritePage> pages;
+        for (const PageEntry& entry : entries)
+            pages.push_back(OpenPage(folder, entry));
+
+        Group group{std::string(name)};
+        for (const auto& [spriteName, json] : atlas["sprites"].AsObject()) {
+            const auto entry = FromJson<SpriteEntry>(json);
+            if (!entry.LiesOn(entries) || !entry.HasMiddle())
+                throw Error(spriteName + " has an impossible place or border");
+            const SpriteBorder border{entry.Border[0], entry.Border[1], entry.Border[2], entry.Border[3]};
+            group.Sprites.emplace(spriteName, SpriteData{spriteName, pages[entry.Page], entry.Area, border});
+        }
+        return group;
+    } catch (const Error& error) {
+        throw Error(fmt::format("The asset group in {} is damaged: {}", folder, error.what()));
+    }
+}
+
+const AssetGroups::Group* AssetGroups::FindGroup(std::string_view group) const {
+    const auto loaded = std::ranges::find(_loaded, group, &Group::Name);
+    return loaded != _loaded.end() ? &*loaded : nullptr;
+}
+
+const AssetGroups::Group& AssetGroups::LoadedGroup(std::string_view group) const {
+    const Group* loaded = FindGroup(group);
+    if (!loaded)
+        throw Error(fmt::format("The asset group {} is not loaded", group));
+    return *loaded;
+}
+
+Sprite ReadSprite(const Element& element, std::string_view attribute) {
+    if (!element.Has(attribute))
+        return {};
+    const std::vector<Sprite> sprites = AssetGroups::Instance().Named(element, attribute);
+    if (sprites.size() > 1)
+        element.Find(attribute)->Fail("expected one sprite");
+    return sprites.empty() ? Sprite() : sprites.front();
+}
+
+} // namespace vantrel

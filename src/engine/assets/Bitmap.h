@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+
+/// Alpha is not multiplied in. The order is that of the screen's own memory.
+struct Pixel {
+    std::uint8_t B = 0;
+    std::uint8_t G = 0;
+    std::uint8_t R = 0;
+    std::uint8_t A = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// A rectangle of pixels, from its top left corner.
+struct PixelRect {
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+
+    bool IsEmpty() const { return Width <= 0 || Height <= 0; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// A picture in memory, top row first.
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {})
+        : Width(width), Height(height), Pixels(static_cast<size_t>(width) * height, fill) {}
+
+    /// Both throw with the file's path.
+    static Bitmap LoadPng(const std::string& path);
+    void SavePng(const std::string& path) const;
+
+    Pixel& At(int x, int y) { return Pixels[static_cast<size_t>(y) * Width + x]; }
+    const Pixel& At(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
+
+    int Width = 0;
+    int Height = 0;
+    std::vector<Pixel> Pixels;
+};
+
+} // namespace vantrel

@@ -1,0 +1,59 @@
+#include "engine/render/DrawOrder.h"
+
+namespace vantrel {
+namespace {
+
+void Collect(const Node& node, DrawState state, std::vector<PlacedGraphic>& graphics) {
+    state.ToScreen = state.ToScreen * node.TransformIn(state.LocalRect);
+    state.LocalRect = node.RectIn(state.LocalRect);
+
+    const size_t first = graphics.size();
+    for (const auto& component : node.Components()) {
+        auto* visual = component->IsEnabled() ? dynamic_cast<Visual*>(component.get()) : nullptr;
+        if (!visual)
+            continue;
+        visual->Apply(state);
+        if (Graphic* graphic = visual->AsGraphic())
+            graphics.push_back({graphic});
+    }
+    // A mask or a group holds for its own node's graphic too, whichever of them was added first.
+    for (size_t i = first; i < graphics.size(); ++i)
+        graphics[i].State = state;
+
+    for (const auto& child : node.Children())
+        if (child->IsActiveSelf())
+            Collect(*child, state, graphics);
+}
+
+} // namespace
+
+bool PlacedGraphic::Catches(Vec2 point) const {
+    if (!Graphic->CatchesPointers || !State.BlocksPointers || !State.Clip.Contains(point))
+        return false;
+    // The bounds come first, since a space that is scaled to nothing maps every point into the rectangle.
+    return State.ToScreen.Bounds(State.LocalRect).Contains(point) &&
+           State.LocalRect.Contains(State.ToScreen.Inverse().Point(point));
+}
+
+std::vector<PlacedGraphic> GraphicsInDrawOrder(const Node& top) {
+    std::vector<PlacedGraphic> graphics;
+    if (!top.IsActiveSelf())
+        return graphics;
+    const Node* parent = top.Parent();
+    Collect(top, parent ? DrawState{parent->WorldTransform(), parent->LocalRect()} : DrawState{}, graphics);
+
+    const auto order = [](const PlacedGraphic& graphic) { return graphic.State.SortingOrder; };
+    if (!std::ranges::is_sorted(graphics, {}, order))
+        std::ranges::stable_sort(graphics, {}, order);
+    return graphics;
+}
+
+Graphic* GraphicAt(const Node& top, Vec2 point) {
+    const std::vector<PlacedGraphic> graphics = GraphicsInDrawOrder(top);
+    for (auto placed = graphics.rbegin(); placed != graphics.rend(); ++placed)
+        if (placed->Catches(point))
+            return placed->Graphic;
+    return nullptr;
+}
+
+} // namespace vantrel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/Graphic.h"
+
+namespace vantrel {
+
+/// A graphic with all that it inherits. Good until the scene next changes.
+struct PlacedGraphic {
+    vantrel::Graphic* Graphic;
+    DrawState State;
+
+    /// Whether a pointer at this point of the screen lands on it, however transparent it is.
+    bool Catches(Vec2 point) const;
+};
+
+/// The enabled graphics on the active nodes of a subtree, from back to front.
+std::vector<PlacedGraphic> GraphicsInDrawOrder(const Node& top);
+
+/// The frontmost graphic that catches a pointer at this point of the screen; null when there is none.
+Graphic* GraphicAt(const Node& top, Vec2 point);
+
+} // namespace vantrel

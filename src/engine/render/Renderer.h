@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "engine/scene/Node.h"
+
+#include <memory>
+
+struct SDL_Window;
+
+namespace vantrel {
+
+struct Stroke;
+
+enum class RendererKind { Software, Accelerated };
+
+/// Draws the screen as large as it fits, centred between bars, into a window or into a picture in memory.
+class Renderer {
+public:
+    /// Into a window, which must outlive the renderer. Throws when that kind cannot be had.
+    Renderer(SDL_Window* window, RendererKind kind);
+    /// Into a picture of that many pixels. The software kind needs no display.
+    Renderer(int width, int height, RendererKind kind = RendererKind::Software);
+    ~Renderer();
+
+    /// Draws a frame; `top` is usually the scene's root.
+    void Draw(const Node& top);
+    /// Shows the frame in the window. The accelerated kind waits for the display.
+    void Present();
+    /// The frame that was drawn and not yet presented.
+    Bitmap ReadPixels() const;
+    void SavePng(const std::string& path) const { ReadPixels().SavePng(path); }
+
+    /// Where the screen lies in the output, in pixels.
+    PixelRect Viewport() const;
+    /// The point of the screen under a point of the window, as mouse events give it.
+    Vec2 WindowToScreen(Vec2 point) const;
+
+    /// The memory that scaled sprites and texts take up.
+    size_t CachedBytes() const;
+    /// For when the graphics device has lost its textures.
+    void ClearCache();
+
+    /// How a subtree looks now, as a sprite of the whole screen that is transparent elsewhere.
+    /// It needs no renderer, and its pixels are made only if it is drawn.
+    static Sprite Capture(const Node& top);
+
+private:
+    struct Device;
+
+    void DrawStrokes(const std::vector<Stroke>& strokes, Pixel background);
+
+    std::unique_ptr<Device> _device;
+};
+
+} // namespace vantrel
