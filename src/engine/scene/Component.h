@@ -34,6 +34,8 @@ public:
 
     /// Takes references and values from the template, once its nodes all exist and before any of them wakes.
     virtual void Bind(Binder& /*scene*/) {}
+    /// Runs before Bind. A base class binds here, so that a derived class has no call to forget.
+    virtual void BindBase(Binder& /*scene*/) {}
     /// Adds a likeness of this component to a cloned node. Only what is seen has one.
     virtual void CloneTo(vantrel::Node& /*copy*/) const {}
 

@@ -84,6 +84,7 @@ public:
     void Bind() {
         for (const auto& [element, component] : _unbound) {
             Binder binder(*element, component->Node(), *component);
+            component->BindBase(binder);
             component->Bind(binder);
         }
     }

@@ -19,6 +19,8 @@ public:
     void Add(const std::string& name, std::string xml);
     bool Has(std::string_view name) const { return _sources.contains(name); }
     std::vector<std::string> Names() const;
+    /// Where a listed template lies, from the assets' folder.
+    const std::string& PathOf(const std::string& name) const { return _sources.at(name).Path; }
 
     /// The template with its includes and styles worked in. Throws with the file and line of a mistake.
     const Element& Get(std::string_view name);

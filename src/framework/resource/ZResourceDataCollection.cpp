@@ -1,0 +1,28 @@
+#include "framework/resource/ZResourceDataCollection.h"
+
+#include "engine/core/Application.h"
+#include "engine/scene/Templates.h"
+
+#include <filesystem>
+
+namespace vantrel::ZResourceDataCollection {
+
+constexpr std::string_view ROOT = "scenes";
+
+std::optional<ZResourceData> Get(std::string_view resourceName) {
+    if (!Templates::Instance().Has(resourceName))
+        return std::nullopt;
+    const std::string name(resourceName);
+    const std::filesystem::path file = Templates::Instance().PathOf(name);
+    return ZResourceData{file.extension(), name, file.lexically_relative(ROOT).parent_path()};
+}
+
+int GetCount() {
+    return static_cast<int>(Templates::Instance().Names().size());
+}
+
+std::string RootPath() {
+    return App().AssetPath(ROOT);
+}
+
+} // namespace vantrel::ZResourceDataCollection
