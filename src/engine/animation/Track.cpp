@@ -15,6 +15,7 @@ T Parse(const Element::Attribute& attribute, std::string piece) {
 Track::Numbers ReadValue(const Element::Attribute& attribute, const std::string& text, Track& track) {
     switch (track.Channel) {
     case Channel::Rotation:
+    case Channel::Fill:
     case Channel::Opacity: return {Parse<float>(attribute, text)};
     case Channel::Active: return {Parse<bool>(attribute, text) ? 1.0f : 0.0f};
     case Channel::Tint: {

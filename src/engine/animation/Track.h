@@ -8,7 +8,7 @@
 namespace vantrel {
 
 /// What a track changes. Each is an attribute of <track>.
-NAMED_ENUM(Channel, At, Move, Scale, Rotation, Size, Opacity, Tint, Sprite, Active);
+NAMED_ENUM(Channel, At, Move, Scale, Rotation, Size, Opacity, Tint, Sprite, Fill, Tiles, Active);
 
 /// The keyframes of one property of one node.
 struct Track {
