@@ -1,9 +1,9 @@
-#include "engine/EngineTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Particles.h"
 #include "engine/animation/Tween.h"
 #include "engine/animation/VideoPlayer.h"
 #include "engine/render/Painter.h"
+#include "support/engine/EngineTest.h"
 
 namespace vantrel {
 namespace {

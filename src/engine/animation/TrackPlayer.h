@@ -8,7 +8,8 @@ namespace vantrel {
 
 class Image;
 
-/// Writes one track to one node, and remembers what was there. What others write meanwhile becomes the node's own value.
+/// Writes one track to one node, and remembers what was there. What others write meanwhile becomes the node's own
+/// value.
 class TrackPlayer {
 public:
     /// Finds the track's node below the animator's. Throws when it, or what the channel needs, is missing.
