@@ -1,0 +1,24 @@
+#include "data/minigame/ClawMachineMiniGameData.h"
+
+#include "data/RequiredFields.h"
+
+#include <algorithm>
+
+namespace vantrel {
+
+void ClawMachineMiniGameData::ApplyConfig(const MiniGameConfigData& config) {
+    TicketData->MaxTicket = config.MaxTicketCount;
+    TicketData->TicketGain = config.TicketIncreaseCount;
+    TicketData->TicketGainTimerDuration = static_cast<float>(config.TicketRefreshDuration);
+    TicketData->RemainingTicket = std::min(TicketData->RemainingTicket, config.MaxTicketCount);
+    PrizeData->DropTimerDuration = static_cast<float>(config.PrizePoolRefreshDuration);
+    PrizeData->DropThreshold = PrizeData->MaxPrizeCount * config.PrizePoolRefreshThreshold / 100;
+}
+
+void ClawMachineMiniGameData::Fields(JsonFields& json) {
+    ZMiniGameData::Fields(json);
+    Required(json, FIELDS(PrizeData, TicketData, MiniChestData));
+    json(FIELDS(LastOnlineTime, IsFirstPlay));
+}
+
+} // namespace vantrel

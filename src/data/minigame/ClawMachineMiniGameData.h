@@ -1,0 +1,88 @@
+#pragma once
+
+#include "data/minigame/MiniGameConfigDbo.h"
+#include "data/minigame/MiniGameData.h"
+
+namespace vantrel {
+
+NAMED_ENUM(PrizeType, SC, HC, MiniChest, Boost = 4);
+NAMED_ENUM(PrizeSize, Small, Medium, Large);
+
+struct PrizeItemData {
+    PrizeType Type{};
+    PrizeSize Size{};
+    std::optional<std::string> ImageId{}; ///< The sprite chosen for a mini-chest prize.
+
+    int Amount = 0;
+    std::vector<std::string> ImageIdList{}; ///< The sprites to choose from.
+
+    /// Such as "Large_HC".
+    std::string Id() const { return fmt::format("{}_{}", Size, Type); }
+
+    void Fields(auto& json) {
+        if (std::string id = Id(); !json.IsReading())
+            json("Id", id);
+        json(FIELDS(Type, Size, ImageId));
+    }
+};
+
+/// The claws. Times are in seconds.
+struct ClawMachineMiniGameTicketData {
+    int RemainingTicket = 0;
+    int MaxTicket = 0;
+    int TicketGain = 0;
+    float TicketGainTimerDuration = 0;
+    float TicketGainTimerLeft = 0;
+
+    bool IsTicketMax() const { return RemainingTicket == MaxTicket; }
+    DateTime TicketGainEndTime() const { return DateTime::UtcNow().AddSeconds(TicketGainTimerLeft); }
+
+    void Fields(auto& json) {
+        json(FIELDS(RemainingTicket, MaxTicket, TicketGain, TicketGainTimerDuration, TicketGainTimerLeft));
+    }
+};
+
+/// The prize pool. Times are in seconds.
+struct ClawMachineMiniGamePrizeData {
+    bool IsActive = false; ///< The drop timer runs, and a new pool is due when it ends.
+    int RemainingPrizeCount = 0;
+    int MaxPrizeCount = 0;
+    int DropThreshold = 0; ///< Fewer prizes than this start the drop timer.
+    float DropTimerDuration = 0;
+    float DropTimerLeft = 0;
+    SharedList<PrizeItemData> RewardItemDataList;       ///< Lying in the machine.
+    SharedList<PrizeItemData> WaitingPrizeItemDataList; ///< Boosts that are won and not yet given.
+
+    DateTime DropEndTime;
+
+    void Fields(auto& json) {
+        json(FIELDS(IsActive, RemainingPrizeCount, MaxPrizeCount, DropThreshold, DropTimerDuration, DropTimerLeft,
+                    RewardItemDataList, WaitingPrizeItemDataList));
+    }
+};
+
+struct ClawMachineMiniGameMiniChestData {
+    int CurrentProgress = 0;
+    int MaxProgress = 0;
+
+    void Fields(auto& json) { json(FIELDS(CurrentProgress, MaxProgress)); }
+};
+
+struct ClawMachineMiniGameData final : ZMiniGameData {
+    static constexpr std::string_view ID = "ClawMachine";
+
+    ClawMachineMiniGameData() : ZMiniGameData(ID) {}
+
+    Shared<ClawMachineMiniGamePrizeData> PrizeData;
+    Shared<ClawMachineMiniGameTicketData> TicketData;
+    Shared<ClawMachineMiniGameMiniChestData> MiniChestData;
+    DateTime LastOnlineTime; ///< When the running machine was last saved; it catches up from here.
+    bool IsFirstPlay = false;
+
+    /// Takes the backend's limits and durations.
+    void ApplyConfig(const MiniGameConfigData& config);
+
+    void Fields(JsonFields& json) override;
+};
+
+} // namespace vantrel

@@ -1,0 +1,24 @@
+#include "data/minigame/MiniGameRepository.h"
+
+#include "data/Lookup.h"
+
+namespace vantrel {
+
+template class ZRepository<MiniGameCollection>;
+
+Shared<MiniGameDbo> MiniGameRepository::GetMiniGameDbo(std::string_view id) const {
+    return FindById(DboCollection().MiniGameDboList, id);
+}
+
+void MiniGameRepository::OnMergeData(const Collection& local, const Collection& user) {
+    for (const Shared<MiniGameDbo>& game : local->MiniGameDboList)
+        if (RequireById(user->MiniGameDboList, game->Id)->MiniGameData->Id != game->MiniGameData->Id)
+            throw Error(fmt::format("{} holds the data of another game", game->Id));
+}
+
+void MiniGameRepository::OnLoadData(const Collection& collection) {
+    SharedList<MiniGameDbo>& all = DboCollection().MiniGameDboList;
+    all.insert(all.end(), collection->MiniGameDboList.begin(), collection->MiniGameDboList.end());
+}
+
+} // namespace vantrel

@@ -1,0 +1,7 @@
+#include "data/player/PlayerRepository.h"
+
+namespace vantrel {
+
+template class ZRepository<PlayerCollection>;
+
+} // namespace vantrel

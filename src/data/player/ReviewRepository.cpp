@@ -1,0 +1,7 @@
+#include "data/player/ReviewRepository.h"
+
+namespace vantrel {
+
+template class ZRepository<ReviewCollection>;
+
+} // namespace vantrel

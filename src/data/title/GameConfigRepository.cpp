@@ -1,0 +1,7 @@
+#include "data/title/GameConfigRepository.h"
+
+namespace vantrel {
+
+template class ZRepository<GameConfigCollection>;
+
+} // namespace vantrel

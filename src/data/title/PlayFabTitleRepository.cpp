@@ -1,0 +1,42 @@
+#include "data/title/PlayFabTitleRepository.h"
+
+#include "backend/PlayFabTitleDataStore.h"
+#include "engine/core/Console.h"
+
+namespace vantrel {
+
+template class ZRepository<PlayFabTitleCollection>;
+
+namespace {
+
+void AttachCampaignSettings(const CampaignConfigTitleData& config) {
+    for (const Shared<CampaignDbo>& campaign : config.CampaignList) {
+        const std::optional<CampaignType> type = campaign->CampaignType();
+        if (type == CampaignType::Halloween)
+            campaign->HalloweenCampaignTitleData = config.HalloweenCampaignInformation;
+        else if (type == CampaignType::BlackFriday)
+            campaign->BlackFridayCampaignTitleData = config.BlackFridayCampaignInformation;
+        else if (type == CampaignType::NewYear)
+            campaign->NewYearCampaignTitleData = config.NewYearCampaignInformation;
+    }
+}
+
+} // namespace
+
+void PlayFabTitleRepository::OnInjectData(const Collection& collection) {
+    const PlayFabTitleDataStore& store = PlayFabTitleDataStore::Instance();
+    if (!store.UpdateRepository)
+        return;
+
+    try {
+        // Through JSON, so that nothing is saved which the next start could not read.
+        *collection->Title = FromJson<PlayFabTitleDbo>(ToJson(store));
+    } catch (const JsonError& error) {
+        Console::Error(fmt::format("The title data is incomplete, so the last copy stays in use: {}", error.what()));
+        return;
+    }
+    AttachCampaignSettings(*collection->Title->Campaign_Config);
+    Save();
+}
+
+} // namespace vantrel
