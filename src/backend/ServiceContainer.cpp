@@ -1,0 +1,60 @@
+#include "backend/ServiceContainer.h"
+
+#include "backend/service/PlayFabService.h"
+#include "engine/scene/Binder.h"
+
+namespace vantrel {
+
+REGISTER_COMPONENT(ServiceContainer);
+
+template <class T>
+void ServiceContainer::Attach(Ref<T>& service) {
+    service = Node().AddComponent<T>();
+    _sceneServices.push_back(service.Get());
+}
+
+template <class T, class... Arguments>
+void ServiceContainer::Create(Shared<T>& service, Arguments&... arguments) {
+    service = Shared<T>(std::make_shared<T>(arguments...));
+    _plainServices.push_back(service.Get());
+}
+
+void ServiceContainer::Awake() {
+    if (!BecomeInstance())
+        return;
+    CreateServices();
+    for (IZService* service : _sceneServices)
+        service->Build();
+    for (IZService* service : _plainServices)
+        service->Build();
+    // TODO(#5): Login->Begin();
+}
+
+// This is also the order in which they are built.
+void ServiceContainer::CreateServices() {
+    // TODO(#6): Attach(Resource);
+    Attach(PlayFab);
+    // TODO(#6): Attach(Analytic);
+
+    // TODO(#6): Create(ABTesting);
+    // TODO(#6): Create(Ad);
+
+    // TODO(#5): Create(RealtimeDatabase); Create(Support, *RealtimeDatabase);
+
+    // TODO(#6): Create(MobileNotification);
+    // TODO(#11): Create(Store);
+    // TODO(#6): Create(Haptic);
+    // TODO(#8): Create(Booster);
+    // TODO(#11): Create(Offer);
+
+    // TODO(#5): Create(Login);
+}
+
+void ServiceContainer::End() {
+    for (IZService* service : _plainServices)
+        service->End();
+    PlayFab->End();
+    // TODO(#6): Analytic->End(); Resource->End();
+}
+
+} // namespace vantrel

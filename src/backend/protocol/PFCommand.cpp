@@ -1,0 +1,118 @@
+#include "backend/protocol/PFCommand.h"
+
+#include "backend/PlayFabConfig.h"
+#include "backend/ServiceContainer.h"
+#include "backend/service/PlayFabService.h"
+#include "framework/log/ZLog.h"
+#include "framework/timer/TimerContainer.h"
+#include "platform/backend/BackendClient.h"
+
+namespace vantrel {
+namespace {
+
+using enum PFCommandRequestState;
+
+constexpr float TICK_SECONDS = 0.5f;
+
+} // namespace
+
+void PFCommand::Start(Call call) {
+    if (_state != Waiting)
+        ForgetEarlierSends();
+    _call = std::move(call);
+    _callId = BackendClient::NewCallId();
+    Send();
+}
+
+void PFCommand::Log(std::string_view text) const {
+    ZLog::Log(fmt::format("{}: {}", LogName(), text), _voice.Channel);
+}
+
+void PFCommand::Send() {
+    if (!AllowSend()) {
+        constexpr std::string_view REFUSAL = "Request: Return -> CheckAllowRequest";
+        Log(REFUSAL);
+        Fail({BackendErrorCode::ConnectionError, fmt::format("{}: {}", LogName(), REFUSAL)});
+        return;
+    }
+
+    StartTimer();
+    _state = Waiting;
+    Log(fmt::format("Request - (Try: {})", ++_requestCounter));
+    App().Provided<BackendClient>().Send({
+        .Name = std::string(_call.Name),
+        .Body = _call.Body,
+        .Id = _callId,
+        .OnResult = Callback(this, [this, round = _round](const Json& result) { OnResult(round, result); }),
+        .OnError = Callback(this, [this, round = _round](const BackendError& error) { OnError(round, error); }),
+    });
+}
+
+bool PFCommand::AllowSend() const {
+    return _call.WithLoggedIn ? Services().PlayFab->CheckAllowRequest() : App().Provided<BackendClient>().IsReachable();
+}
+
+void PFCommand::StartTimer() {
+    const Shared<ZTimer> timer = TimerContainer::Instance().CreateServiceTimer(_call.TimerId);
+    if (timer != _timer) {
+        _timer = timer;
+        _timer->OnStop.Add(this, &PFCommand::OnTimerStop);
+    }
+    _timer->StartTimer(TICK_SECONDS, _call.RequestDuration, false);
+}
+
+void PFCommand::OnResult(int round, const Json& result) {
+    if (round != _round || _state == Success || _state == TimeOut) {
+        Log(fmt::format("{}: Return -> {}", _voice.OnSuccess, _state == TimeOut ? "TimeOut!" : "Already Success!"));
+        return;
+    }
+
+    Log(_voice.OnSuccess);
+    Settle(Success);
+    try {
+        Read(result);
+    } catch (const std::exception& error) {
+        const std::string message = fmt::format("{}: The reply could not be used: {}", LogName(), error.what());
+        Console::Error(message);
+        ForgetEarlierSends();
+        Fail({BackendErrorCode::MalformedReply, message});
+        return;
+    }
+    ReportSuccess();
+}
+
+void PFCommand::OnError(int round, const BackendError& error) {
+    if (round != _round || _state == PFCommandRequestState::Fail || _state == TimeOut)
+        Log(fmt::format("{}: Return -> {}", _voice.OnFail, _state == TimeOut ? "TimeOut!" : "Already Failed!"));
+    else
+        Fail(error);
+}
+
+void PFCommand::OnTimerStop() {
+    if (_state != Waiting)
+        return;
+    if (_requestCounter < PlayFabConfig::RequestTryCountMax) {
+        Send();
+        return;
+    }
+    _requestCounter = 0;
+    _state = TimeOut;
+    Log(_voice.OnTimerStop);
+    ReportTimeOut();
+}
+
+void PFCommand::Fail(const BackendError& error) {
+    Log(fmt::format("{}\n{}: {}", _voice.OnFail, static_cast<int>(error.Code), error.Message));
+    Settle(PFCommandRequestState::Fail);
+    ReportFailure(error);
+}
+
+void PFCommand::Settle(PFCommandRequestState state) {
+    _state = state;
+    _requestCounter = 0;
+    // With notice, so that another command that waits on a timer of the same name starts it again.
+    if (_timer && _timer->IsWorking())
+        _timer->StopTimer(true);
+}
+
+} // namespace vantrel

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "engine/core/Object.h"
+#include "engine/core/Shared.h"
+#include "platform/backend/BackendError.h"
+
+namespace vantrel {
+
+class ZTimer;
+enum class ZLogName;
+
+enum class PFCommandRequestState { Idle, Waiting, Success, Fail, TimeOut };
+
+/// What cloud commands and direct calls share: a call is sent until it is answered, three times at most, and its first
+/// answer counts. Resends carry the call's id, so the backend never runs it twice. An error is not retried.
+class PFCommand : public Object {
+public:
+    PFCommandRequestState State() const { return _state; }
+
+protected:
+    /// The words in which the log lines of the two families differ.
+    struct Voice {
+        ZLogName Channel;
+        std::string_view OnSuccess;
+        std::string_view OnFail;
+        std::string_view OnTimerStop;
+    };
+
+    struct Call {
+        std::string_view Name;
+        Json Body;
+        std::string TimerId;
+        float RequestDuration = 0; ///< Seconds that one send waits.
+        bool WithLoggedIn = true;
+    };
+
+    explicit PFCommand(const Voice& voice) : _voice(voice) {}
+
+    /// A refusal is reported before this returns.
+    void Start(Call call);
+    /// Answers to what has been sent so far will be ignored.
+    void ForgetEarlierSends() { ++_round; }
+    const Json& Body() const { return _call.Body; }
+    void Log(std::string_view text) const;
+
+    virtual std::string LogName() const = 0;
+    /// Takes a result in. Throwing turns it into a failure.
+    virtual void Read(const Json& result) = 0;
+    virtual void ReportSuccess() = 0;
+    virtual void ReportFailure(const BackendError& error) = 0;
+    virtual void ReportTimeOut() = 0;
+
+private:
+    void Send();
+    bool AllowSend() const;
+    void StartTimer();
+    void OnResult(int round, const Json& result);
+    void OnError(int round, const BackendError& error);
+    void OnTimerStop();
+    void Fail(const BackendError& error);
+    void Settle(PFCommandRequestState state);
+
+    Voice _voice;
+    Call _call;
+    std::string _callId;
+    PFCommandRequestState _state = PFCommandRequestState::Idle;
+    Shared<ZTimer> _timer;
+    int _requestCounter = 0;
+    int _round = 0; ///< Tells the answers that are awaited from those to calls that are over.
+};
+
+} // namespace vantrel
