@@ -1,0 +1,283 @@
+#include "engine/render/Compositor.h"
+
+#include "engine/core/Console.h"
+#include "engine/render/Hash.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/TextLayout.h"
+#include "engine/scene/Scene.h"
+
+#include <SDL.h>
+
+namespace vantrel {
+namespace {
+
+/// Large pictures are made in squares, so that only what is seen is made and an opaque middle needs no blending.
+constexpr int PIECE_SIZE = 256;
+constexpr float MAX_STRETCHED_SIZE = 2048;
+constexpr float MAX_TEXT_SIZE = 4096;
+
+/// The next value up a ladder with three rungs to each doubling.
+float NextRung(float value) {
+    return std::exp2(std::ceil(std::log2(value) * 3) / 3);
+}
+
+/// Drops the rounding errors of a scale, which would otherwise make new keys.
+float Rounded(float scale) {
+    return std::max(std::round(scale * 1024), 1.0f) / 1024;
+}
+
+int AtLeastOnePixel(float size) {
+    return std::max(Snap(size), 1);
+}
+
+/// Rounds each edge, so that rectangles that touch still do.
+PixelRect SnapEdges(const Rect& rect) {
+    const int x = Snap(rect.Min.X);
+    const int y = Snap(rect.Min.Y);
+    return {x, y, Snap(rect.Max().X) - x, Snap(rect.Max().Y) - y};
+}
+
+/// Rounds the size by itself, so that a sprite keeps one picture as it moves.
+PixelRect SnapSize(const Rect& rect) {
+    return {Snap(rect.Min.X), Snap(rect.Min.Y), AtLeastOnePixel(rect.Size.X), AtLeastOnePixel(rect.Size.Y)};
+}
+
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+    const int x = std::max(a.X, b.X);
+    const int y = std::max(a.Y, b.Y);
+    return {x, y, std::min(a.X + a.Width, b.X + b.Width) - x, std::min(a.Y + a.Height, b.Y + b.Height) - y};
+}
+
+SDL_Rect ToSdl(const PixelRect& rect) {
+    return {rect.X, rect.Y, rect.Width, rect.Height};
+}
+
+Color TintOf(const Stroke& stroke) {
+    return stroke.IsGrey ? Greyed(stroke.Color) : stroke.Color;
+}
+
+void Prepare(const TextureCache::Texture& texture, Color color) {
+    const Pixel tint = ToPixel(color);
+    SDL_SetTextureColorMod(texture.Handle.get(), tint.R, tint.G, tint.B);
+    SDL_SetTextureAlphaMod(texture.Handle.get(), tint.A);
+    SDL_SetTextureBlendMode(texture.Handle.get(),
+                            texture.IsOpaque && tint.A == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void FillRect(SDL_Renderer* renderer, const PixelRect& area, Pixel color) {
+    const SDL_Rect rect = ToSdl(area);
+    SDL_SetRenderDrawBlendMode(renderer, color.A == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, color.R, color.G, color.B, color.A);
+    SDL_RenderFillRect(renderer, &rect);
+}
+
+} // namespace
+
+/// How a stroke's space lies among the pixels, whose y points down. A shear is not drawn.
+struct Compositor::Pose {
+    explicit Pose(const Transform& toPixels)
+        : ToPixels(toPixels), Scale{toPixels.AxisX.Length(), toPixels.AxisY.Length()},
+          IsUpright(std::abs(toPixels.AxisX.Y) < 1e-4f * Scale.X && std::abs(toPixels.AxisY.X) < 1e-4f * Scale.Y) {
+        const Vec2 x = toPixels.AxisX;
+        const Vec2 y = toPixels.AxisY;
+        FlipsX = IsUpright && x.X < 0;
+        FlipsY = IsUpright ? y.Y > 0 : x.X * y.Y - x.Y * y.X > 0;
+        Degrees = IsUpright ? 0 : std::atan2(x.Y, x.X) / RADIANS_PER_DEGREE;
+    }
+
+    Transform ToPixels;
+    Vec2 Scale;
+    bool IsUpright;
+    bool FlipsX;
+    bool FlipsY;
+    float Degrees; ///< Clockwise.
+};
+
+Compositor::Compositor(SDL_Renderer* renderer, bool drawsStills)
+    : _renderer(renderer), _textures(renderer), _drawsStills(drawsStills) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    _isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewport, Pixel background) {
+    _clip = {};
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, background.R, background.G, background.B, background.A);
+    SDL_RenderClear(_renderer);
+
+    const Transform toPixels{{static_cast<float>(viewport.Width) / DESIGN_SIZE.X, 0},
+                             {0, static_cast<float>(-viewport.Height) / DESIGN_SIZE.Y},
+                             {static_cast<float>(viewport.X), static_cast<float>(viewport.Y + viewport.Height)}};
+    for (const Stroke& stroke : strokes) {
+        const Pose pose(toPixels * stroke.ToScreen);
+        PixelRect clip = SnapEdges(toPixels.Bounds(stroke.Clip));
+        if (stroke.Options.Crop && pose.IsUpright)
+            clip = Intersection(clip, SnapEdges(pose.ToPixels.Bounds(*stroke.Options.Crop)));
+        const Vec2 size = stroke.Rect.Size * pose.Scale;
+        if (clip.IsEmpty() || std::min(size.X, size.Y) < 0.25f)
+            continue;
+        SetClip(clip);
+        Guarded([&] {
+            if (stroke.Text)
+                DrawText(stroke, pose);
+            else if (stroke.Sprite || !pose.IsUpright)
+                DrawSprite(stroke, pose);
+            else
+                DrawFill(stroke, pose);
+        });
+    }
+    SDL_RenderFlush(_renderer);
+
+    _textures.EndFrame();
+    std::ranges::sort(_looks);
+    std::swap(_looks, _lastLooks);
+    _looks.clear();
+}
+
+void Compositor::DrawFill(const Stroke& stroke, const Pose& pose) {
+    PixelRect area = SnapEdges(pose.ToPixels.Bounds(stroke.Rect));
+    area.Width = std::max(area.Width, 1);
+    area.Height = std::max(area.Height, 1);
+    FillRect(_renderer, area, ToPixel(TintOf(stroke)));
+}
+
+void Compositor::DrawSprite(const Stroke& stroke, const Pose& pose) {
+    const SpriteOptions& options = stroke.Options;
+    const bool isSliced = options.BorderScale > 0;
+    Vec2 size = stroke.Rect.Size * pose.Scale;
+
+    // A nine-slice that only gets longer keeps its scale, and so its sharp corners.
+    const Vec2 measure = isSliced ? pose.Scale : size;
+    const Hash subject = Hash().Add(stroke.Sprite.Data().Get());
+    const bool isNew = !Recurs(subject.Value());
+    const bool keepsSize = Recurs(Hash(subject).Add(Snap(measure.X * 256), Snap(measure.Y * 256)).Value());
+    const bool isSteady = _drawsStills || isNew || keepsSize || options.IsTile;
+
+    SpritePicture picture{.Sprite = stroke.Sprite,
+                          .Sweep = std::round(options.Sweep * 256) / 256,
+                          .IsCutout = options.IsCutout,
+                          .IsGrey = stroke.IsGrey};
+    const bool isCopied = isSteady && pose.IsUpright;
+    if (!isCopied) {
+        const Vec2 native = stroke.Sprite.Size();
+        if (!isSteady && isSliced)
+            size = stroke.Rect.Size * Vec2{NextRung(pose.Scale.X), NextRung(pose.Scale.Y)};
+        else if (!isSteady)
+            size = {NextRung(size.X), NextRung(size.Y)};
+        if (stroke.Sprite && !isSliced)
+            size = {std::min(size.X, native.X), std::min(size.Y, native.Y)};
+        size = size * std::min(MAX_STRETCHED_SIZE / std::max(size.X, size.Y), 1.0f);
+        picture.Width = AtLeastOnePixel(size.X);
+        picture.Height = AtLeastOnePixel(size.Y);
+    }
+    if (isSliced)
+        picture.BorderScale = {Rounded(options.BorderScale * size.X / stroke.Rect.Size.X),
+                               Rounded(options.BorderScale * size.Y / stroke.Rect.Size.Y)};
+    if (isCopied)
+        DrawUpright(stroke, pose, picture);
+    else
+        DrawStretched(stroke, pose, picture);
+}
+
+void Compositor::DrawUpright(const Stroke& stroke, const Pose& pose, SpritePicture& picture) {
+    const Rect bounds = pose.ToPixels.Bounds(stroke.Rect);
+    const PixelRect area = stroke.Options.IsTile ? SnapEdges(bounds) : SnapSize(bounds);
+    picture.Width = area.Width;
+    picture.Height = area.Height;
+    picture.FlipsX = pose.FlipsX;
+    picture.FlipsY = pose.FlipsY;
+
+    // Software copies several times faster without a tint, so a tint that lasts goes into the picture.
+    Color color = TintOf(stroke);
+    const Color tint = color.WithAlpha(1);
+    if (_isSoftware && tint != Color{} && Recurs(Hash().Add(stroke.Sprite.Data().Get(), tint).Value())) {
+        picture.Tint = tint;
+        color = Color{}.WithAlpha(color.A);
+    }
+
+    const PixelRect whole{0, 0, area.Width, area.Height};
+    const PixelRect seen = Intersection(whole, {_clip.X - area.X, _clip.Y - area.Y, _clip.Width, _clip.Height});
+    if (seen.IsEmpty())
+        return;
+    const std::uint64_t key = picture.Key();
+    for (int y = seen.Y - seen.Y % PIECE_SIZE; y < seen.Y + seen.Height; y += PIECE_SIZE) {
+        for (int x = seen.X - seen.X % PIECE_SIZE; x < seen.X + seen.Width; x += PIECE_SIZE) {
+            const auto make = [&] { return picture.Make(Intersection(whole, {x, y, PIECE_SIZE, PIECE_SIZE})); };
+            Copy(_textures.Get(Hash().Add(key, x, y).Value(), stroke.Sprite, make), area.X + x, area.Y + y, color);
+        }
+    }
+}
+
+void Compositor::DrawStretched(const Stroke& stroke, const Pose& pose, SpritePicture& picture) {
+    if (stroke.Options.Crop && !pose.IsUpright) {
+        const Rect& rect = stroke.Rect;
+        const Vec2 scale{static_cast<float>(picture.Width) / rect.Size.X,
+                         static_cast<float>(-picture.Height) / rect.Size.Y};
+        picture.Crop = SnapEdges(Transform::From(-rect.At({0, 1}) * scale, 0, scale).Bounds(*stroke.Options.Crop));
+    }
+    const auto make = [&] { return WithSoftEdge(picture.Make({0, 0, picture.Width, picture.Height})); };
+    Stretch(_textures.Get(picture.Key(), stroke.Sprite, make), pose, stroke.Rect, TintOf(stroke));
+}
+
+void Compositor::DrawText(const Stroke& stroke, const Pose& pose) {
+    const float shown = Rounded(std::max(pose.Scale.X, pose.Scale.Y));
+    const bool isSteady = Recurs(Hash().Add(shown).Value()) || _drawsStills || _lastLooks.empty();
+    const float largest = MAX_TEXT_SIZE / (std::max(stroke.Rect.Size.X, stroke.Rect.Size.Y) + 16);
+    const TextPicture picture{*stroke.Text, std::min(isSteady ? shown : NextRung(shown), largest),
+                              stroke.Color.WithAlpha(1), stroke.IsGrey};
+    const PixelRect area = picture.Area();
+    const Color fade = Color{}.WithAlpha(stroke.Color.A);
+
+    const bool isPlain = pose.IsUpright && !pose.FlipsX && !pose.FlipsY;
+    if (isPlain && picture.Scale == shown && std::min(pose.Scale.X, pose.Scale.Y) > shown * 0.995f) {
+        const Vec2 corner = pose.ToPixels.Origin;
+        const auto make = [&] { return picture.Make(); };
+        return Copy(_textures.Get(picture.Key(), {}, make), Snap(corner.X) + area.X, Snap(corner.Y) + area.Y, fade);
+    }
+    const auto inUnits = [&](int x, int y) {
+        return Vec2{static_cast<float>(x), static_cast<float>(y)} / picture.Scale;
+    };
+    const auto make = [&] { return WithSoftEdge(picture.Make()); };
+    Stretch(_textures.Get(~picture.Key(), {}, make), pose,
+            {inUnits(area.X, -area.Y - area.Height), inUnits(area.Width, area.Height)}, fade);
+}
+
+void Compositor::Copy(const TextureCache::Texture& texture, int x, int y, Color color) {
+    if (!texture.Handle)
+        return;
+    Prepare(texture, color);
+    const SDL_Rect target{x, y, texture.Width, texture.Height};
+    SDL_RenderCopy(_renderer, texture.Handle.get(), nullptr, &target);
+}
+
+void Compositor::Stretch(const TextureCache::Texture& texture, const Pose& pose, const Rect& rect, Color color) {
+    if (!texture.Handle)
+        return;
+    const auto withEdge = [](int pixels) { return static_cast<float>(pixels) / static_cast<float>(pixels - 2); };
+    Vec2 size = rect.Size * pose.Scale * Vec2{withEdge(texture.Width), withEdge(texture.Height)};
+    if (_isSoftware) // It would cut the fractions off.
+        size = {std::round(size.X), std::round(size.Y)};
+    Vec2 corner = pose.ToPixels.Point(rect.Center()) - size / 2;
+    if (_isSoftware)
+        corner = {std::round(corner.X), std::round(corner.Y)};
+
+    Prepare(texture, color);
+    const SDL_FRect target{corner.X, corner.Y, size.X, size.Y};
+    const int flip = (pose.FlipsX ? SDL_FLIP_HORIZONTAL : 0) | (pose.FlipsY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(_renderer, texture.Handle.get(), nullptr, &target, pose.Degrees, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void Compositor::SetClip(const PixelRect& clip) {
+    const SDL_Rect rect = ToSdl(clip);
+    if (std::exchange(_clip, clip) != clip)
+        SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+bool Compositor::Recurs(std::uint64_t look) {
+    _looks.push_back(look);
+    return std::ranges::binary_search(_lastLooks, look);
+}
+
+} // namespace vantrel

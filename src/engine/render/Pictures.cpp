@@ -1,0 +1,277 @@
+#include "engine/render/Pictures.h"
+
+#include "engine/render/Hash.h"
+#include "engine/render/TextLayout.h"
+
+namespace vantrel {
+namespace {
+
+/// A colour with its alpha multiplied in, which is the form in which colours can be averaged.
+struct Paint {
+    float R = 0;
+    float G = 0;
+    float B = 0;
+    float A = 0;
+
+    static Paint Of(Color color) { return {color.R * color.A, color.G * color.A, color.B * color.A, color.A}; }
+    static Paint Of(Pixel pixel) {
+        const auto share = [](std::uint8_t channel) { return static_cast<float>(channel) * (1.0f / 255); };
+        return Of(Color{share(pixel.R), share(pixel.G), share(pixel.B), share(pixel.A)});
+    }
+
+    Color ToColor() const { return A > 0 ? Color{R / A, G / A, B / A, A} : Color{0, 0, 0, 0}; }
+    Paint operator*(float factor) const { return {R * factor, G * factor, B * factor, A * factor}; }
+    Paint operator+(Paint other) const { return {R + other.R, G + other.G, B + other.B, A + other.A}; }
+    Paint Over(Paint below) const { return *this + below * (1 - A); }
+};
+
+/// The stretch of a sprite's row or column that one pixel of its picture averages.
+struct Span {
+    float From;
+    float To;
+
+    int First() const { return static_cast<int>(From); }
+    int End() const { return static_cast<int>(std::ceil(To)); }
+
+    template <class Source>
+    Paint Average(Source source) const {
+        Paint sum;
+        for (int i = First(), end = End(); i < end; ++i)
+            sum = sum + source(i) * (std::min(To, static_cast<float>(i + 1)) - std::max(From, static_cast<float>(i)));
+        return sum * (1 / (To - From));
+    }
+};
+
+/// One direction of a nine-slice. Each of its three pieces ends on a whole pixel and takes nothing from the others.
+class Axis {
+public:
+    Axis(int source, int before, int after, int target, float borderScale, bool flips) : _flips(flips) {
+        if (borderScale <= 0 || before + after == 0) {
+            _source = {0, 0, source, source};
+            _target = {0, 0, target, target};
+            return;
+        }
+        const float scale = std::min(borderScale, static_cast<float>(target) / static_cast<float>(before + after));
+        const int first = Snap(static_cast<float>(before) * scale);
+        _source = {0, before, source - after, source};
+        _target = {0, first, std::max(target - Snap(static_cast<float>(after) * scale), first), target};
+    }
+
+    int Unflipped(int pixel) const { return _flips ? _target[3] - 1 - pixel : pixel; }
+
+    /// Never narrower than a pixel, which makes an enlargement interpolate.
+    std::vector<Span> Spans(int first, int count) const {
+        std::vector<Span> spans;
+        for (int i = first; i < first + count; ++i) {
+            const int pixel = Unflipped(i);
+            const size_t piece = pixel < _target[1] ? 0 : pixel < _target[2] ? 1 : 2;
+            const auto low = static_cast<float>(_source[piece]);
+            const auto high = static_cast<float>(_source[piece + 1]);
+            const float step = (high - low) / static_cast<float>(_target[piece + 1] - _target[piece]);
+            const float center = low + (static_cast<float>(pixel - _target[piece]) + 0.5f) * step;
+            const float reach = std::max(step, 1.0f) / 2;
+            spans.push_back({std::max(center - reach, low), std::min(center + reach, high)});
+        }
+        return spans;
+    }
+
+private:
+    std::array<int, 4> _source;
+    std::array<int, 4> _target;
+    bool _flips;
+};
+
+std::vector<Paint> Resample(const SpriteData& sprite, const std::vector<Span>& columns, const std::vector<Span>& rows) {
+    const Bitmap& page = sprite.Page->Pixels();
+    const size_t width = columns.size();
+    std::vector<Paint> scaled(width * rows.size());
+    if (page.Pixels.empty())
+        return scaled;
+
+    const int top = std::min(rows.front().First(), rows.back().First());
+    const int bottom = std::max(rows.front().End(), rows.back().End());
+    std::vector<Paint> narrowed(width * (bottom - top));
+    Paint* next = narrowed.data();
+    for (int y = top; y < bottom; ++y) {
+        const Pixel* row = &page.At(sprite.Area.X, sprite.Area.Y + y);
+        for (const Span& column : columns)
+            *next++ = column.Average([&](int x) { return Paint::Of(row[x]); });
+    }
+    next = scaled.data();
+    for (const Span& row : rows)
+        for (size_t x = 0; x < width; ++x)
+            *next++ = row.Average([&](int y) { return narrowed[(y - top) * width + x]; });
+    return scaled;
+}
+
+/// How much of a pixel, given from the picture's centre with y down, a sweep covers.
+float SweepCoverage(Vec2 point, float sweep) {
+    constexpr float TURN = 2 * std::numbers::pi_v<float>;
+    const float angle = std::atan2(sweep < 0 ? point.X : -point.X, point.Y) + TURN / 2;
+    return Clamp01((std::abs(sweep) * TURN - angle) * point.Length() + 0.5f);
+}
+
+/// The distance from a glyph's edge at a point of its field, in the field's pixels.
+float Sample(const DistanceField& field, Vec2 point) {
+    const int x = static_cast<int>(point.X);
+    const int y = static_cast<int>(point.Y);
+    if (point.X < 0 || point.Y < 0 || x >= field.Width - 1 || y >= field.Height - 1)
+        return INFINITY;
+    const std::int16_t* above = &field.Steps[static_cast<size_t>(y) * field.Width + x];
+    const std::int16_t* below = above + field.Width;
+    const Vec2 share = point - Vec2{static_cast<float>(x), static_cast<float>(y)};
+    return Lerp(Lerp(above[0], above[1], share.X), Lerp(below[0], below[1], share.X), share.Y) /
+           DistanceField::STEPS_PER_PIXEL;
+}
+
+/// A text's letters, and the shape of its outline, which passes behind all of them.
+struct TextLayers {
+    explicit TextLayers(const PixelRect& area)
+        : Area(area), Letters(static_cast<size_t>(area.Width) * area.Height), Silhouette(Letters.size()) {}
+
+    void Add(const TextLayout::Glyph& glyph, float scale, float outline, Paint paint) {
+        const DistanceField& field = glyph.Font->FieldOf(glyph.Code);
+        const Rect& bounds = glyph.Font->GlyphOf(glyph.Code).Bounds;
+        const float em = glyph.Size * scale;
+        const float shrink = em / DistanceField::PIXELS_PER_EM;
+        const float weight = glyph.Weight * scale;
+        const float reach = outline + weight + 1;
+        // A baseline on the edge of a pixel keeps small letters sharp.
+        const Vec2 pen{glyph.Pen.X * scale - static_cast<float>(Area.X),
+                       static_cast<float>(Snap(-glyph.Pen.Y * scale) - Area.Y)};
+
+        const int left = std::max(Snap(pen.X + bounds.Min.X * em - reach), 0);
+        const int right = std::min(Snap(pen.X + bounds.Max().X * em + reach), Area.Width);
+        const int bottom = std::min(Snap(pen.Y - bounds.Min.Y * em + reach), Area.Height);
+        for (int y = std::max(Snap(pen.Y - bounds.Max().Y * em - reach), 0); y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const Vec2 fromPen = Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - pen;
+                const float distance = Sample(field, field.Pen + fromPen / shrink - Vec2{0.5f, 0.5f}) * shrink - weight;
+                const size_t index = static_cast<size_t>(y) * Area.Width + x;
+                Letters[index] = (paint * Clamp01(0.5f - distance)).Over(Letters[index]);
+                Silhouette[index] = std::max(Silhouette[index], Clamp01(0.5f + outline - distance));
+            }
+        }
+    }
+
+    float SilhouetteAt(int x, int y) const {
+        const bool isInside = x >= 0 && y >= 0 && x < Area.Width && y < Area.Height;
+        return isInside ? Silhouette[static_cast<size_t>(y) * Area.Width + x] : 0;
+    }
+
+    PixelRect Area;
+    std::vector<Paint> Letters;
+    std::vector<float> Silhouette;
+};
+
+} // namespace
+
+std::uint64_t SpritePicture::Key() const {
+    Hash hash;
+    hash.Add(Sprite.Data().Get(), Width, Height, BorderScale, Sweep, Tint, FlipsX, FlipsY, IsCutout, IsGrey);
+    if (Crop)
+        hash.Add(Crop->X, Crop->Y, Crop->Width, Crop->Height);
+    return hash.Value();
+}
+
+Bitmap SpritePicture::Make(const PixelRect& part) const {
+    Bitmap picture(part.Width, part.Height, ToPixel(Tint));
+    if (!Sprite)
+        return picture;
+    const SpriteData& sprite = *Sprite.Data();
+    const Axis across(sprite.Area.Width, sprite.Border.Left, sprite.Border.Right, Width, BorderScale.X, FlipsX);
+    const Axis down(sprite.Area.Height, sprite.Border.Top, sprite.Border.Bottom, Height, BorderScale.Y, FlipsY);
+    const std::vector<Paint> scaled =
+        Resample(sprite, across.Spans(part.X, part.Width), down.Spans(part.Y, part.Height));
+
+    const Vec2 center = Vec2{static_cast<float>(Width - 1), static_cast<float>(Height - 1)} / 2;
+    size_t index = 0;
+    for (int row = part.Y; row < part.Y + part.Height; ++row) {
+        for (int column = part.X; column < part.X + part.Width; ++column, ++index) {
+            const int x = across.Unflipped(column);
+            const int y = down.Unflipped(row);
+            Color color = IsCutout ? Color{}.WithAlpha(1 - scaled[index].A) : scaled[index].ToColor();
+            if (Sweep != 1)
+                color.A *= SweepCoverage(Vec2{static_cast<float>(x), static_cast<float>(y)} - center, Sweep);
+            if (Crop && (x < Crop->X || y < Crop->Y || x >= Crop->X + Crop->Width || y >= Crop->Y + Crop->Height))
+                color.A = 0;
+            picture.Pixels[index] = ToPixel((IsGrey ? Greyed(color) : color) * Tint);
+        }
+    }
+    return picture;
+}
+
+std::uint64_t TextPicture::Key() const {
+    return Hash().Add(Layout.Key, Scale, Tint, IsGrey).Value();
+}
+
+PixelRect TextPicture::Area() const {
+    constexpr int MARGIN = 2; // For soft edges, and for baselines that were moved to a whole pixel.
+    const Rect& ink = Layout.InkBounds;
+    return {Snap(ink.Min.X * Scale) - MARGIN, Snap(-ink.Max().Y * Scale) - MARGIN,
+            Snap(ink.Size.X * Scale) + 2 * MARGIN, Snap(ink.Size.Y * Scale) + 2 * MARGIN};
+}
+
+Bitmap TextPicture::Make() const {
+    const auto paintOf = [&](Color color) { return Paint::Of(IsGrey ? Greyed(color) : color); };
+    TextLayers layers(Area());
+    for (const TextLayout::Glyph& glyph : Layout.Glyphs)
+        layers.Add(glyph, Scale, Layout.Outline * Scale, paintOf(glyph.Color.value_or(Tint)));
+
+    const Paint outline = Layout.Outline > 0 ? paintOf(Layout.OutlineColor) : Paint{};
+    const Paint shadow = Layout.Shadow != Vec2{} ? paintOf(Layout.ShadowColor) : Paint{};
+    const int shadowX = Snap(Layout.Shadow.X * Scale);
+    const int shadowY = Snap(-Layout.Shadow.Y * Scale);
+    Bitmap picture(layers.Area.Width, layers.Area.Height);
+    size_t index = 0;
+    for (int y = 0; y < picture.Height; ++y) {
+        for (int x = 0; x < picture.Width; ++x, ++index) {
+            const Paint cast = shadow * layers.SilhouetteAt(x - shadowX, y - shadowY);
+            const Paint behind = (outline * layers.Silhouette[index]).Over(cast);
+            picture.Pixels[index] = ToPixel(layers.Letters[index].Over(behind).ToColor());
+        }
+    }
+    return picture;
+}
+
+Bitmap WithSoftEdge(const Bitmap& picture) {
+    Bitmap soft(picture.Width + 2, picture.Height + 2);
+    for (int y = 0; y < picture.Height; ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
+            const Pixel pixel = picture.At(x, y);
+            if (pixel.A == 0)
+                continue;
+            soft.At(x + 1, y + 1) = pixel;
+            for (int row = y; row <= y + 2; ++row)
+                for (int column = x; column <= x + 2; ++column)
+                    if (Pixel& neighbour = soft.At(column, row); neighbour.A == 0)
+                        neighbour = {pixel.B, pixel.G, pixel.R, 0};
+        }
+    }
+    return soft;
+}
+
+void DivideByAlpha(Bitmap& picture) {
+    for (Pixel& pixel : picture.Pixels)
+        if (pixel.A > 0 && pixel.A < 255)
+            for (std::uint8_t* channel : {&pixel.R, &pixel.G, &pixel.B})
+                *channel = static_cast<std::uint8_t>(std::min(*channel * 255 / pixel.A, 255));
+}
+
+Color Greyed(Color color) {
+    // A little blue in the dark tones keeps it within the palette.
+    const float light = 0.3f * color.R + 0.59f * color.G + 0.11f * color.B;
+    return {light, light, Lerp(light, 1, 0.15f), color.A};
+}
+
+Pixel ToPixel(Color color) {
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    return {byte(color.B), byte(color.G), byte(color.R), byte(color.A)};
+}
+
+int Snap(float pixels) {
+    // Just off the half, where layouts often land and rounding errors would decide.
+    return static_cast<int>(std::floor(std::clamp(pixels, -1e6f, 1e6f) + 0.51f));
+}
+
+} // namespace vantrel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+
+#include <list>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace vantrel {
+
+/// A renderer's textures. Those unused for longest go when memory runs over the budget, or after a while.
+class TextureCache {
+public:
+    static constexpr size_t BUDGET_BYTES = size_t{96} << 20;
+
+    struct Texture {
+        std::shared_ptr<SDL_Texture> Handle; ///< Null for a picture that is all transparent.
+        int Width = 0;
+        int Height = 0;
+        bool IsOpaque = false;
+    };
+
+    explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+    /// The texture with that key, made if need be. A key may rest on the address of the sprite given with it.
+    template <class Make>
+    const Texture& Get(std::uint64_t key, const Sprite& source, Make make) {
+        const Texture* texture = Find(key);
+        return texture ? *texture : Add(key, source, make());
+    }
+
+    void EndFrame();
+    void Clear();
+    size_t Bytes() const { return _bytes; }
+
+private:
+    struct Entry {
+        std::uint64_t Key;
+        TextureCache::Texture Texture;
+        std::weak_ptr<const SpriteData> Source; ///< Keeps the address from being used again, but not the page alive.
+        size_t Bytes;
+        std::int64_t LastFrame;
+    };
+
+    const Texture* Find(std::uint64_t key);
+    const Texture& Add(std::uint64_t key, const Sprite& source, const Bitmap& picture);
+
+    SDL_Renderer* _renderer;
+    std::list<Entry> _entries; ///< The most recently used first.
+    std::unordered_map<std::uint64_t, std::list<Entry>::iterator> _byKey;
+    size_t _bytes = 0;
+    std::int64_t _frame = 0;
+};
+
+} // namespace vantrel
