@@ -1,5 +1,5 @@
-// The claw machine's gem prizes and refills. The game keeps its own tickets and prize timer; the ones here serve the
-// calls that exist for a device that would rather not.
+// The claw machine's gem prizes and refills. The tickets and the prize timer here answer calls that the game does not
+// make at present: it counts both on the device.
 
 #include "server/Features.h"
 #include "server/config/Lookup.h"
