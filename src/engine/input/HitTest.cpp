@@ -1,24 +1,35 @@
 #include "engine/input/HitTest.h"
 
 #include "engine/core/Application.h"
-#include "engine/input/Pointer.h"
 #include "engine/input/Screen.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Mask.h"
 
 namespace vantrel {
+namespace {
 
-// TODO(#2): follow masks, groups and canvases.
-Ref<Node> HitTest(Vec2 position) {
-    Ref<Node> hit;
-    App().Scene().Root().Visit([&](Node& node) {
-        if (node.IsActiveInHierarchy() && node.GetComponent<PointerHandler>() &&
-            node.LocalRect().Contains(node.WorldTransform().Inverse().Point(position)))
-            hit = node;
-    });
-    return hit;
+bool IsOnScreen(Vec2 position) {
+    return Rect{{}, Screen::Size()}.Contains(position);
 }
 
-bool GroupsAllowInteraction(const Node&) {
-    return true;
+} // namespace
+
+Ref<Node> HitTest(Vec2 position) {
+    const Graphic* graphic = IsOnScreen(position) ? GraphicAt(App().Scene().Root(), position) : nullptr;
+    return graphic ? &graphic->Node() : nullptr;
+}
+
+bool IsInSight(const Node& node, Vec2 position) {
+    const Mask* mask = node.GetComponent<Mask>();
+    if (mask && mask->IsEnabled() && !node.WorldBounds().Contains(position))
+        return false;
+    return node.Parent() ? IsInSight(*node.Parent(), position) : IsOnScreen(position);
+}
+
+void CatchPointers(Node& node) {
+    const Graphic* graphic = node.GetComponent<Graphic>();
+    if (!graphic || !graphic->CatchesPointers)
+        node.AddComponent<Graphic>();
 }
 
 } // namespace vantrel

@@ -10,7 +10,7 @@ Ref<Node> HitTest(Vec2 position);
 /// Whether no mask above the node, nor the screen's edge, cuts that place off.
 bool IsInSight(const Node& node, Vec2 position);
 
-/// False inside a group that is not interactable.
-bool GroupsAllowInteraction(const Node& node);
+/// Makes a node's whole rectangle take the pointer, with or without a picture.
+void CatchPointers(Node& node);
 
 } // namespace vantrel

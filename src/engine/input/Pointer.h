@@ -15,15 +15,13 @@ struct PointerEvent {
     Vec2 PositionIn(const Node& node) const { return node.WorldTransform().Inverse().Point(Position); }
 };
 
-/// A component with one of the handlers below makes its node's rectangle take the pointer, with or without a picture.
-/// What hits a node bubbles up to the nearest enabled handler of its kind.
-class PointerHandler {
-public:
-    virtual ~PointerHandler() = default;
-};
+// A component derives from the handlers below. What hits a picture or an <area> bubbles up from its node to the nearest
+// enabled handler of its kind.
 
-class PressHandler : public virtual PointerHandler {
+class PressHandler {
 public:
+    virtual ~PressHandler() = default;
+
     virtual void OnPointerDown(PointerEvent& /*pointer*/) {}
     /// Ends every press: on release, when a drag elsewhere takes over, or when input is switched off.
     virtual void OnPointerUp(PointerEvent& /*pointer*/) {}
@@ -31,8 +29,10 @@ public:
     virtual void OnPointerClick(PointerEvent& /*pointer*/) {}
 };
 
-class DragHandler : public virtual PointerHandler {
+class DragHandler {
 public:
+    virtual ~DragHandler() = default;
+
     /// Declining passes the gesture to a handler further up, if one of them wants it.
     virtual bool WantsDrag(const PointerEvent& /*pointer*/) const { return true; }
 
@@ -44,8 +44,10 @@ public:
     virtual void OnEndDrag(PointerEvent& /*pointer*/) {}
 };
 
-class ScrollHandler : public virtual PointerHandler {
+class ScrollHandler {
 public:
+    virtual ~ScrollHandler() = default;
+
     /// Declining passes the turn to a handler further up, if one of them wants it.
     virtual bool WantsScroll(Vec2 /*notches*/) const { return true; }
     /// Positive notches look further up and further right.

@@ -1,6 +1,7 @@
 #include "engine/ui/Control.h"
 
 #include "engine/input/HitTest.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/scene/Binder.h"
 
 namespace vantrel {
@@ -10,7 +11,11 @@ void Control::Bind(Binder& scene) {
 }
 
 bool Control::IsInteractable() const {
-    return Interactable && IsActiveAndEnabled() && GroupsAllowInteraction(Node());
+    return Interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(Node());
+}
+
+void Control::Awake() {
+    CatchPointers(Node());
 }
 
 } // namespace vantrel

@@ -14,6 +14,9 @@ public:
 
     /// Whether it is interactable itself, enabled, and in no group that forbids it.
     bool IsInteractable() const;
+
+protected:
+    void Awake() override;
 };
 
 } // namespace vantrel

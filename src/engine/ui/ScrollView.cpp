@@ -1,6 +1,8 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/core/Application.h"
+#include "engine/input/HitTest.h"
+#include "engine/render/Mask.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Layout.h"
 
@@ -44,6 +46,9 @@ void ScrollView::Bind(Binder& scene) {
     scene("Content", _content).Value("direction", direction).Value("movement", Movement).Value("inertia", Inertia);
     Horizontal = direction != ScrollDirection::Vertical;
     Vertical = direction != ScrollDirection::Horizontal;
+    if (!Viewport().GetComponent<Mask>())
+        Viewport().AddComponent<Mask>();
+    CatchPointers(Node());
 }
 
 void ScrollView::StopMovement() {

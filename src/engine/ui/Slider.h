@@ -6,13 +6,11 @@
 
 namespace vantrel {
 
-class Image;
-
 /// The way in which a slider's value grows.
 NAMED_ENUM(SliderDirection, Right, Left, Up, Down);
 
 /// A value in a range, shown by the node "Fill", the node "Handle" or both, each moving across its parent.
-/// It is a progress bar, which lets the pointer through, unless its template says `interactable="true"`.
+/// It is a progress bar unless its template says `interactable="true"`.
 class Slider final : public Component {
 public:
     Event<float> OnValueChanged;
@@ -42,7 +40,6 @@ private:
     bool IsReversed() const { return _direction == SliderDirection::Left || _direction == SliderDirection::Down; }
 
     Ref<vantrel::Node> _fill;
-    Ref<Image> _fillImage;
     Ref<vantrel::Node> _handle;
     SliderDirection _direction = SliderDirection::Right;
     float _min = 0;

@@ -34,8 +34,10 @@ private:
     void OnDisable() override;
     /// Puts text, as much as the limit allows, in place of the bytes from `begin` to `end`.
     void Replace(size_t begin, size_t end, std::string_view text);
+    void MoveCaret(size_t place);
     size_t Before(size_t place) const;
     size_t After(size_t place) const;
+    float WidthUpTo(size_t place) const;
     void Draw();
     Routine Blink();
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/Application.h"
-#include "engine/core/Clock.h"
+#include "engine/host/HeadlessHost.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 
@@ -13,7 +12,7 @@ namespace vantrel {
 /// The fixture is an Object, so a test can subscribe with `this`.
 class EngineTest : public testing::Test, public Object {
 protected:
-    static constexpr float FRAME = 1.0f / 60;
+    static constexpr float FRAME = HeadlessHost::FRAME;
 
     EngineTest();
     ~EngineTest() override;
@@ -21,12 +20,22 @@ protected:
     /// Ends the application like a killed process and starts another; with no folder its preferences start empty.
     void StartApplication(const std::string& dataFolder = {});
 
-    void RunFrames(int count, float frameTime = FRAME);
-    void RunFor(double seconds);
+    void RunFrames(int count, float frameTime = FRAME) { Host().RunFrames(count, frameTime); }
+    void RunFor(double seconds) { Host().RunFor(seconds); }
     /// Runs frames until the condition holds; false when it still does not after the limit.
-    bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 30);
+    bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 30) {
+        return Host().RunUntil(condition, limitSeconds);
+    }
+
+    /// Real input on the active node of that name or path. What a player could not do throws.
+    void Tap(std::string_view name) { Host().Tap(Find(name)); }
+    void Drag(std::string_view name, Vec2 distance, double seconds = 0.3) { Host().Drag(Find(name), distance, seconds); }
+    void Type(std::string_view text) { Host().Type(text); }
+    void Screenshot(const std::string& path) { Host().Screenshot(path); }
+    HeadlessHost& Host() { return *_host; }
 
     static Node& Root() { return App().Scene().Root(); }
+    static Node& Find(std::string_view name) { return HeadlessHost::Find(name); }
     /// Instantiates a template that is written in the test.
     Node& Build(std::string xml);
 
@@ -41,7 +50,7 @@ private:
     void OnConsoleLine(const ConsoleLine& line);
 
     std::vector<std::string> _exceptions;
-    std::unique_ptr<Application> _application;
+    std::optional<HeadlessHost> _host;
     int _templateCount = 0;
 };
 

@@ -1,0 +1,152 @@
+#include "Commands.h"
+
+#include "Driver.h"
+#include "engine/core/Text.h"
+#include "engine/host/Reach.h"
+#include "engine/input/HitTest.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Text.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Control.h"
+
+namespace vantrel {
+
+Arguments::Arguments(const Command& command, std::vector<std::string> words) : _words(std::move(words)) {
+    const size_t most = Words(command.Usage).size();
+    const size_t least = most - std::ranges::count(command.Usage, '[');
+    if (_words.size() < least || (_words.size() > most && !command.Usage.ends_with("TEXT")))
+        throw Error(fmt::format("expected: {} {}", command.Name, command.Usage));
+}
+
+float Arguments::Number(size_t index) const {
+    const std::optional<double> number = ParseDouble(_words.at(index));
+    if (!number || !std::isfinite(static_cast<float>(*number)))
+        throw Error(_words[index] + " is not a number");
+    return static_cast<float>(*number);
+}
+
+double Arguments::Seconds(size_t index, double fallback) const {
+    if (index >= _words.size())
+        return fallback;
+    if (Number(index) < 0)
+        throw Error(_words[index] + " is not a number of seconds");
+    return ParseDouble(_words[index]).value();
+}
+
+std::string Arguments::Text(size_t index) const {
+    return ReplaceAll(Join({_words.begin() + static_cast<int>(index), _words.end()}, " "), "\\n", "\n");
+}
+
+namespace {
+
+constexpr double PATIENCE_SECONDS = 30;
+
+/// What a node and the active nodes in it say.
+std::string TextOf(Node& node) {
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : node.GetComponentsInChildren<Text>())
+        if (text->IsActiveAndEnabled())
+            texts.push_back(text->PlainText());
+    return Join(texts, " ");
+}
+
+/// The shortest name or path by which a script finds this node.
+std::string NameFor(const Node& node) {
+    for (const Node* above = node.Parent(); above && App().Scene().Find(node.Name()) != &node; above = above->Parent())
+        if (std::string path = above->Name() + '/' + node.Name(); App().Scene().Find(path) == &node)
+            return path;
+    return App().Scene().Find(node.Name()) == &node ? node.Name() : node.Path();
+}
+
+bool IsReadable(Node& node) {
+    const auto groups = HandlersFrom<CanvasGroup>(&node);
+    return node.GetComponent<Text>() && !TextOf(node).empty() && IsInSight(node, node.WorldBounds().Center()) &&
+           std::ranges::all_of(groups, [](const CanvasGroup* group) { return group->Alpha > 0; });
+}
+
+void AwaitActivity(Driver& driver, const Arguments& arguments, bool active) {
+    const double limit = arguments.Seconds(1, PATIENCE_SECONDS);
+    if (!driver.Game().RunUntil([&] { return (App().Scene().Find(arguments[0]) != nullptr) == active; }, limit))
+        throw Error(fmt::format("{} is {} active after {} s", arguments[0], active ? "not" : "still", limit));
+}
+
+void Tap(Driver& driver, const Arguments& arguments) {
+    HeadlessHost& game = driver.Game();
+    game.Tap(game.Find(arguments[0]));
+}
+
+void Drag(Driver& driver, const Arguments& arguments) {
+    HeadlessHost& game = driver.Game();
+    game.Drag(game.Find(arguments[0]), {arguments.Number(1), arguments.Number(2)}, arguments.Seconds(3, 0.3));
+}
+
+void Expect(Driver& driver, const Arguments& arguments) {
+    const std::string text = TextOf(driver.Game().Find(arguments[0]));
+    if (!Contains(text, arguments.Text(1)))
+        throw Error(fmt::format("{} reads \"{}\"", arguments[0], text));
+}
+
+void List(Driver& driver, const Arguments&) {
+    driver.Game();
+    App().Scene().Root().Visit([](Node& node) {
+        const auto print = [&](std::string_view verb, std::string_view note) {
+            fmt::print("{} {} \"{}\"{}\n", verb, NameFor(node), ReplaceAll(TextOf(node), "\n", "\\n"), note);
+        };
+        const Control* control = node.GetComponent<Control>();
+        if (node.GetComponent<PressHandler>() && Reach::ForTap(node).Point)
+            print("tap ", control && !control->IsInteractable() ? " (not interactable)" : "");
+        else if (node.GetComponent<DragHandler>() && Reach::ForDrag(node).Point)
+            fmt::print("drag {}\n", NameFor(node));
+        else if (IsReadable(node))
+            print("read", "");
+    });
+}
+
+void PrintDocument(Driver& driver, const Arguments& arguments) {
+    driver.Game();
+    const std::string key = arguments.Text(0);
+    if (!Prefs().HasKey(key))
+        throw Error(fmt::format("nothing is stored under that key; there are: {}", Join(Prefs().Keys(), ", ")));
+    // A key of another type gives the fallback.
+    const std::string number = fmt::format("{}", Prefs().GetFloat(key, NAN));
+    fmt::print("{}\n", Prefs().GetString(key, number == "nan" ? std::to_string(Prefs().GetInt(key)) : number));
+}
+
+/// Lets seconds pass with the game stopped in one way or another, and runs the first frame after it.
+template <void (HeadlessHost::*Interruption)(double)>
+void Interrupt(Driver& driver, const Arguments& arguments) {
+    (driver.Game().*Interruption)(arguments.Seconds(0));
+    driver.Game().RunFrames(1);
+}
+
+constexpr Command COMMANDS[] = {
+    {"scene", "NAME", "open this template, now and at every later start",
+     [](Driver& driver, const Arguments& arguments) { driver.OpenScene(arguments[0]); }},
+    {"wait", "S", "run S seconds of frames",
+     [](Driver& driver, const Arguments& arguments) { driver.Game().RunFor(arguments.Seconds(0)); }},
+    {"until", "NAME [S]", "run until the node is active; fail after S (30)",
+     [](Driver& driver, const Arguments& arguments) { AwaitActivity(driver, arguments, true); }},
+    {"gone", "NAME [S]", "run until it is not",
+     [](Driver& driver, const Arguments& arguments) { AwaitActivity(driver, arguments, false); }},
+    {"tap", "NAME", "tap the node; fail when it is covered or out of sight", Tap},
+    {"drag", "NAME DX DY [S]", "drag from the node, y up, in S (0.3) seconds", Drag},
+    {"type", "TEXT", "type into the field that was tapped; \\n is Enter",
+     [](Driver& driver, const Arguments& arguments) { driver.Game().Type(arguments.Text(0)); }},
+    {"expect", "NAME TEXT", "the text in the node, without tags, contains TEXT", Expect},
+    {"list", "", "print what can be tapped, dragged and read", List},
+    {"doc", "KEY", "print a stored document", PrintDocument},
+    {"shot", "FILE", "save a PNG",
+     [](Driver& driver, const Arguments& arguments) { driver.Game().Screenshot(arguments[0], driver.Options().Shot); }},
+    {"away", "S", "pause, and resume S seconds later", Interrupt<&HeadlessHost::Away>},
+    {"restart", "[S]", "quit, and start S seconds later", Interrupt<&HeadlessHost::Restart>},
+    {"kill", "[S]", "the same without the quit", Interrupt<&HeadlessHost::Kill>},
+};
+
+} // namespace
+
+std::span<const Command> Commands() {
+    return COMMANDS;
+}
+
+} // namespace vantrel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/host/HeadlessHost.h"
+#include "shell/GameBoot.h"
+
+#include <iosfwd>
+
+namespace vantrel {
+
+struct DriverOptions {
+    ApplicationSettings Application;
+    BootOptions Boot;
+    DateTime Start;
+    ShotSettings Shot;
+    bool PrintsLog = false;
+};
+
+/// Plays a script, one command a line, against the real game.
+class Driver final : public Object {
+public:
+    explicit Driver(DriverOptions options);
+
+    /// Throws, naming the script and the line, when a command fails or one of the game's callbacks throws.
+    void Play(std::istream& script, std::string_view name);
+
+    /// The game, which starts when it is first needed, so that a script can choose its scene before.
+    HeadlessHost& Game();
+    /// Opens a template now, and at every later start.
+    void OpenScene(const std::string& name);
+    const DriverOptions& Options() const { return _options; }
+
+private:
+    void Execute(std::string_view line);
+    void OnConsoleLine(const ConsoleLine& line);
+    void FailIfThrown() const;
+
+    DriverOptions _options;
+    VirtualClock _clock;
+    std::optional<std::string> _thrown; ///< The first thing that a callback threw.
+    HeadlessHost _host;
+};
+
+} // namespace vantrel

@@ -1,0 +1,45 @@
+#include "engine/core/Files.h"
+#include "engine/host/CommandLine.h"
+#include "engine/host/WindowHost.h"
+#include "shell/GameBoot.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+namespace vantrel {
+namespace {
+
+constexpr CommandLine::Flag FLAGS[] = {
+    {"--data", "DIR", "keep the saved game here (default: $XDG_DATA_HOME/vantrel)"},
+    {"--scene", "NAME", "open this template in place of the game"},
+    {"--help", "", "print this text"},
+    {"--version", "", "print the version"},
+};
+
+void Play(const CommandLine& line) {
+    if (line.Has("--help"))
+        return fmt::print("Usage: vantrel [FLAGS]\n\n{}", CommandLine::Describe(FLAGS));
+    if (line.Has("--version"))
+        return fmt::print("Vantrel {}\n", VANTREL_VERSION);
+    if (!line.Arguments().empty())
+        throw UsageError("unexpected argument " + line.Arguments().front());
+
+    const ApplicationSettings settings{
+        .AssetsFolder = FindAssetsFolder(),
+        .DataFolder = line.Has("--data") ? *line.Value("--data") : WindowHost::DefaultDataFolder("vantrel"),
+        .Seed = std::random_device()(),
+    };
+    const BootOptions options{.Scene = line.Value("--scene").value_or("")};
+    const SystemClock clock;
+    WindowHost host("Vantrel", settings, clock, [&] { BootGame(options); });
+    host.PrintConsole();
+    host.Run();
+}
+
+} // namespace
+} // namespace vantrel
+
+int main(int argc, char** argv) {
+    return vantrel::RunProgram("vantrel", vantrel::FLAGS, argc, argv, vantrel::Play);
+}

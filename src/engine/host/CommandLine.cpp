@@ -1,0 +1,54 @@
+#include "engine/host/CommandLine.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace vantrel {
+
+CommandLine::CommandLine(std::span<const Flag> flags, int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "-" || !word.starts_with('-')) {
+            _arguments.emplace_back(word);
+            continue;
+        }
+        const auto flag = std::ranges::find(flags, word, &Flag::Name);
+        if (flag == flags.end())
+            throw UsageError(fmt::format("unknown flag {}", word));
+        std::string& value = _values[flag->Name];
+        if (flag->Value.empty())
+            continue;
+        value = ++i < argc ? argv[i] : "";
+        if (value.empty() || value.starts_with("--"))
+            throw UsageError(fmt::format("{} must be followed by {}", word, flag->Value));
+    }
+}
+
+std::string CommandLine::Describe(std::span<const Flag> flags) {
+    std::string lines;
+    for (const Flag& flag : flags)
+        lines += fmt::format("  {:<22}{}\n", fmt::format("{} {}", flag.Name, flag.Value), flag.Help);
+    return lines;
+}
+
+std::optional<std::string> CommandLine::Value(std::string_view flag) const {
+    const auto entry = _values.find(flag);
+    return entry == _values.end() ? std::nullopt : std::optional(entry->second);
+}
+
+int RunProgram(std::string_view name, std::span<const CommandLine::Flag> flags, int argc, const char* const* argv,
+               void (*body)(const CommandLine&)) {
+    try {
+        body(CommandLine(flags, argc, argv));
+        return 0;
+    } catch (const UsageError& error) {
+        fmt::print(stderr, "{0}: {1}\nTry '{0} --help'.\n", name, error.what());
+        return 2;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", name, error.what());
+        return 1;
+    }
+}
+
+} // namespace vantrel

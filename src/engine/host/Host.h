@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Application.h"
+
+namespace vantrel {
+
+/// Base of what runs an application: it makes one, boots the game into it, and steps it.
+class Host : public Object {
+public:
+    /// The console of whichever application is running.
+    Event<ConsoleLine> OnConsoleLine;
+
+    /// Sends warnings and errors to stderr, without their tags; with `everything`, plain lines too.
+    void PrintConsole(bool everything = false);
+
+protected:
+    /// `boot` runs in each fresh application before its first frame, to hand in services and load a scene.
+    Host(ApplicationSettings settings, Action boot) : _settings(std::move(settings)), _boot(std::move(boot)) {}
+
+    /// Ends the running application like a killed process, and starts another. Throws when that fails.
+    void Launch(const Clock& clock);
+    /// Hands in what is the host's own, ahead of the boot.
+    virtual void Equip() {}
+
+    ApplicationSettings _settings;
+    std::unique_ptr<Application> _application;
+
+private:
+    Action _boot;
+};
+
+} // namespace vantrel

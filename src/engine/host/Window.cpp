@@ -1,0 +1,188 @@
+#include "engine/host/Window.h"
+
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+namespace vantrel {
+namespace {
+
+constexpr int SMALLEST_HEIGHT = 320;
+constexpr float SHARE_OF_DISPLAY_HEIGHT = 0.9f;
+constexpr float USUAL_DPI = 96;
+
+constexpr std::pair<SDL_Keycode, Key> NAMED_KEYS[] = {
+    {SDLK_SPACE, Key::Space},         {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_ESCAPE, Key::Escape},       {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down},
+    {SDLK_DELETE, Key::Delete},       {SDLK_HOME, Key::Home},    {SDLK_END, Key::End},
+    {SDLK_F1, Key::F1},
+};
+
+std::optional<Key> KeyOf(const SDL_Keysym& key) {
+    if (key.sym == SDLK_v && (key.mod & (KMOD_CTRL | KMOD_GUI)))
+        return Key::Paste;
+    if (key.sym >= SDLK_a && key.sym <= SDLK_z)
+        return static_cast<Key>(key.sym - SDLK_a);
+    for (const auto& [code, named] : NAMED_KEYS)
+        if (code == key.sym)
+            return named;
+    return std::nullopt;
+}
+
+/// Without one, OpenGL is emulated at five times the cost of the software renderer.
+bool HasGpu() {
+    std::error_code ignored;
+    return std::ranges::any_of(std::array{"/dev/dri/renderD128", "/dev/nvidia0", "/dev/dxg"},
+                               [&](const char* device) { return std::filesystem::exists(device, ignored); });
+}
+
+int WidthFor(int height) {
+    return static_cast<int>(static_cast<float>(height) * DESIGN_SIZE.X / DESIGN_SIZE.Y);
+}
+
+} // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw Error(fmt::format("cannot open a window: {}", SDL_GetError()));
+    // SDL falls back on this driver by itself, and the game would then run unseen.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw Error("cannot open a window: there is no display");
+    }
+    SDL_StopTextInput();
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const std::string& title) : _window(nullptr, SDL_DestroyWindow) {
+    try {
+        if (HasGpu())
+            Open(title, true);
+    } catch (const Error& error) {
+        Console::Warning(fmt::format("Drawing in software: {}", error.what()));
+    }
+    if (!_renderer)
+        Open(title, false);
+}
+
+Window::~Window() = default;
+
+void Window::Open(const std::string& title, bool usesGpu) {
+    if (!usesGpu && SDL_GetCurrentVideoDriver() != std::string_view("wayland"))
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+
+    int height = static_cast<int>(DESIGN_SIZE.Y) / (usesGpu ? 1 : 2);
+    if (SDL_Rect display; SDL_GetDisplayUsableBounds(0, &display) == 0)
+        height = std::min(height, static_cast<int>(static_cast<float>(display.h) * SHARE_OF_DISPLAY_HEIGHT));
+    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
+                                   height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!_window)
+        throw Error(fmt::format("cannot open a window: {}", SDL_GetError()));
+    SDL_SetWindowMinimumSize(_window.get(), WidthFor(SMALLEST_HEIGHT), SMALLEST_HEIGHT);
+    _renderer = std::make_unique<Renderer>(_window.get(), usesGpu ? RendererKind::Accelerated : RendererKind::Software);
+}
+
+void Window::Show() {
+    SDL_ShowWindow(_window.get());
+}
+
+void Window::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+        return HandleMouse(event);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        return HandleFinger(event);
+    case SDL_KEYDOWN:
+        if (const std::optional<Key> key = KeyOf(event.key.keysym); key && (_isTyping || !event.key.repeat))
+            Input::Instance().PressKey(*key);
+        return;
+    case SDL_TEXTINPUT:
+        return Input::Instance().Type(event.text.text);
+    case SDL_RENDER_DEVICE_RESET:
+        return _renderer->ClearCache();
+    case SDL_WINDOWEVENT:
+        _isResized |= event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            Input::Instance().CancelPointers();
+        return;
+    default:
+        return;
+    }
+}
+
+void Window::HandleMouse(const SDL_Event& event) {
+    Input& input = Input::Instance();
+    if (event.type == SDL_MOUSEWHEEL) {
+        input.Scroll(_mouse, {event.wheel.preciseX, event.wheel.preciseY});
+    } else if (event.type == SDL_MOUSEMOTION) {
+        _mouse = ToScreen(event.motion.x, event.motion.y);
+        input.Move(Input::MOUSE, _mouse);
+    } else if (event.button.button == SDL_BUTTON_LEFT) {
+        _mouse = ToScreen(event.button.x, event.button.y);
+        event.type == SDL_MOUSEBUTTONDOWN ? input.Press(Input::MOUSE, _mouse) : input.Release(Input::MOUSE, _mouse);
+    }
+}
+
+void Window::HandleFinger(const SDL_Event& event) {
+    const SDL_TouchFingerEvent& finger = event.tfinger;
+    if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT)
+        return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window.get(), &width, &height);
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    const Vec2 point = _renderer->WindowToScreen(Vec2{finger.x, finger.y} * size);
+    const int id = static_cast<int>(finger.fingerId & SDL_MAX_SINT32);
+
+    if (event.type == SDL_FINGERDOWN)
+        Input::Instance().Press(id, point);
+    else if (event.type == SDL_FINGERMOTION)
+        Input::Instance().Move(id, point);
+    else
+        Input::Instance().Release(id, point);
+}
+
+Vec2 Window::ToScreen(int x, int y) const {
+    return _renderer->WindowToScreen({static_cast<float>(x), static_cast<float>(y)});
+}
+
+void Window::Sync() {
+    Screen& screen = Screen::Instance();
+    if (std::exchange(_isResized, false)) {
+        float dpi = 0;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), nullptr, &dpi, nullptr) != 0 || dpi <= 0)
+            dpi = USUAL_DPI;
+        screen.Dpi = dpi * (ToScreen(1, 0).X - ToScreen(0, 0).X);
+    }
+    if (screen.NeverSleep == static_cast<bool>(SDL_IsScreenSaverEnabled()))
+        screen.NeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+
+    const bool isTyping = static_cast<bool>(Input::Instance().Focus());
+    if (std::exchange(_isTyping, isTyping) != isTyping)
+        isTyping ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void Window::Draw() {
+    _renderer->Draw(App().Scene().Root());
+    _renderer->Present();
+}
+
+} // namespace vantrel

@@ -1,0 +1,139 @@
+#include "engine/host/WindowHost.h"
+
+#include "engine/host/Window.h"
+#include "engine/input/Device.h"
+#include "engine/input/Screen.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+namespace vantrel {
+namespace {
+
+constexpr double SLEEP_GAP_SECONDS = 60;
+constexpr float LONGEST_FRAME_SECONDS = 1.0f / 3;
+/// A signal does not always end a wait for events, so a paused game looks up this often.
+constexpr int PAUSED_WAIT_MILLISECONDS = 500;
+
+class SystemDevice final : public Device {
+public:
+    std::string Clipboard() const override {
+        const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+        return text ? text.get() : "";
+    }
+
+    void SetClipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+
+private:
+    void Launch(const std::string& url) override {
+        if (SDL_OpenURL(url.c_str()) != 0)
+            Console::Warning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
+    }
+};
+
+/// Measures frames and keeps them to a rate.
+class Pacer {
+public:
+    /// The seconds since the last call.
+    float BeginFrame() {
+        const Time last = std::exchange(_frameStart, Now());
+        return std::min(std::chrono::duration<float>(_frameStart - last).count(), LONGEST_FRAME_SECONDS);
+    }
+
+    void AwaitNextFrame(int framesPerSecond) {
+        _due = std::max(_due + std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(framesPerSecond, 1), Now());
+        std::this_thread::sleep_until(_due);
+    }
+
+private:
+    using Time = std::chrono::steady_clock::time_point;
+
+    static Time Now() { return std::chrono::steady_clock::now(); }
+
+    Time _frameStart = Now();
+    Time _due = Now();
+};
+
+} // namespace
+
+DateTime WindowHost::HeldClock::UtcNow() const {
+    const std::int64_t held = _heldTicks;
+    return held != 0 ? DateTime{held, DateTimeKind::Utc} : _source.UtcNow();
+}
+
+WindowHost::WindowHost(const std::string& title, ApplicationSettings settings, const Clock& clock, Action boot)
+    : Host(std::move(settings), std::move(boot)), _clock(clock), _window(std::make_unique<Window>(title)) {}
+
+WindowHost::~WindowHost() {
+    _application.reset();
+}
+
+std::string WindowHost::DefaultDataFolder(std::string_view name) {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+        return fmt::format("{}/{}", data, name);
+    if (const char* home = std::getenv("HOME"); home && home[0] != '\0')
+        return fmt::format("{}/.local/share/{}", home, name);
+    throw Error("neither XDG_DATA_HOME nor HOME is set: name a folder with --data");
+}
+
+void WindowHost::Equip() {
+    App().Provide<Device>(std::make_shared<SystemDevice>());
+    _window->Sync();
+}
+
+void WindowHost::Run() {
+    Launch(_clock);
+    _window->Show();
+    _lastFrameTime = _clock.UtcNow();
+    Pacer pacer;
+    while (true) {
+        NoticeSleep();
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            Handle(event);
+        if (App().IsQuitRequested())
+            return Quit();
+
+        if (App().IsPaused()) {
+            SDL_WaitEventTimeout(nullptr, PAUSED_WAIT_MILLISECONDS);
+            pacer = {};
+            continue;
+        }
+        _lastFrameTime = _clock.UtcNow();
+        App().Step(pacer.BeginFrame());
+        _window->Sync();
+        Guarded([this] { _window->Draw(); });
+        pacer.AwaitNextFrame(Screen::Instance().TargetFrameRate);
+    }
+}
+
+void WindowHost::NoticeSleep() {
+    if (App().IsPaused() || (_clock.UtcNow() - _lastFrameTime).TotalSeconds() <= SLEEP_GAP_SECONDS)
+        return;
+    _clock.HoldAt(_lastFrameTime);
+    App().SetPaused(true);
+    _clock.Release();
+    App().SetPaused(false);
+}
+
+void WindowHost::Handle(const SDL_Event& event) {
+    const int change = event.type == SDL_WINDOWEVENT ? event.window.event : int{SDL_WINDOWEVENT_NONE};
+    if (event.type == SDL_QUIT)
+        App().RequestQuit();
+    else if (change == SDL_WINDOWEVENT_MINIMIZED)
+        App().SetPaused(true);
+    else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED)
+        App().SetPaused(false);
+    else
+        _window->Handle(event);
+}
+
+void WindowHost::Quit() {
+    // A game that is closed while minimised was last played when it was paused, and must not note a later time.
+    if (App().IsPaused())
+        _clock.HoldAt(_lastFrameTime);
+    App().Quit();
+}
+
+} // namespace vantrel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Clock.h"
+#include "engine/host/Host.h"
+
+union SDL_Event;
+
+namespace vantrel {
+
+class Window;
+
+/// Runs the game in a window, in real time.
+///
+/// Closing the window, SIGTERM and SIGINT are quit. Minimising is pause; losing the focus is not. A gap of more than a
+/// minute between frames, in which the machine slept, is a pause at the last frame's time and a resume.
+class WindowHost final : public Host {
+public:
+    /// The clock must outlive the host. Throws when no window can be opened.
+    WindowHost(const std::string& title, ApplicationSettings settings, const Clock& clock, Action boot);
+    ~WindowHost() override;
+
+    /// The folder of that name among the user's data.
+    static std::string DefaultDataFolder(std::string_view name);
+
+    /// Boots the game and plays it until it quits. Throws when it cannot start.
+    void Run();
+
+private:
+    /// A clock that can be held back at an earlier time.
+    class HeldClock final : public Clock {
+    public:
+        explicit HeldClock(const Clock& source) : _source(source) {}
+
+        void HoldAt(DateTime utc) { _heldTicks = utc.Ticks; }
+        void Release() { _heldTicks = 0; }
+
+        DateTime UtcNow() const override;
+        TimeSpan UtcOffset(DateTime utc) const override { return _source.UtcOffset(utc); }
+
+    private:
+        const Clock& _source;
+        std::atomic<std::int64_t> _heldTicks = 0;
+    };
+
+    void Equip() override;
+    void NoticeSleep();
+    void Handle(const SDL_Event& event);
+    void Quit();
+
+    HeldClock _clock;
+    std::unique_ptr<Window> _window;
+    DateTime _lastFrameTime;
+};
+
+} // namespace vantrel

@@ -1,0 +1,85 @@
+#include "engine/core/Files.h"
+#include "engine/host/CommandLine.h"
+#include "engine/host/WindowHost.h"
+#include "engine/input/Device.h"
+#include "engine/prefs/Preferences.h"
+#include "support/engine/EngineTest.h"
+
+#include <csignal>
+
+namespace vantrel {
+namespace {
+
+using testing::ElementsAre;
+
+class HostTest : public EngineTest {
+protected:
+    /// Notes the running application's pauses and its quit, each with the minute that its clock shows.
+    void Listen() {
+        App().OnPause.Add(this, [this](bool paused) { Note(paused ? "pause" : "resume"); });
+        App().OnQuit.Add(this, [this] { Note("quit"); });
+    }
+
+    void Note(std::string_view what) { Notes.push_back(fmt::format("{} {}", what, DateTime::UtcNow().Minute())); }
+
+    std::vector<std::string> Notes;
+};
+
+TEST_F(HostTest, OnlyARestartQuitsAndBothKeepWhatWasSaved) {
+    const TemporaryFolder folder;
+    HeadlessHost host({.DataFolder = folder.Path()}, Clock, [this] {
+        Listen();
+        Prefs().SetInt("Starts", Prefs().GetInt("Starts") + 1);
+    });
+    host.Start();
+    host.Away(60);
+    host.Restart(120);
+    host.RunFrames(1);
+    host.Kill(60);
+    EXPECT_THAT(Notes, ElementsAre("pause 0", "resume 1", "quit 1"));
+    EXPECT_EQ(Prefs().GetInt("Starts"), 3);
+    EXPECT_EQ(DateTime::UtcNow().Minute(), 4);
+}
+
+TEST_F(HostTest, SleepIsAPauseAtTheLastFrameAndASignalIsQuit) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    WindowHost host("Test", App().Settings(), Clock, [this] {
+        Listen();
+        App().On(Phase::Update).Add(this, [this] {
+            Clock.Advance(App().FrameCount() == 2 ? 600 : 20);
+            if (App().FrameCount() == 3)
+                std::raise(SIGTERM);
+        });
+    });
+    host.Run();
+    EXPECT_THAT(Notes, ElementsAre("pause 0", "resume 10", "quit 10"));
+}
+
+TEST_F(HostTest, ThePlayerSeesAFailedSaveForAsLongAsItLasts) {
+    Prefs().OnWriteFailed("disk full");
+    EXPECT_TRUE(App().Scene().Find("SaveWarning"));
+    Prefs().OnWriteRecovered();
+    RunFrames(1);
+    EXPECT_FALSE(App().Scene().Find("SaveWarning"));
+}
+
+TEST_F(HostTest, OnlyWebAndMailAddressesAreOpened) {
+    Device::Instance().OpenUrl("https://example.com");
+    Device::Instance().OpenUrl("file:///bin/sh");
+    EXPECT_EQ(Device::Instance().LastOpenedUrl(), "https://example.com");
+}
+
+TEST(CommandLineTest, RefusesWhatItCannotUse) {
+    constexpr CommandLine::Flag FLAGS[] = {{"--data", "DIR"}, {"--help"}};
+    const auto parse = [&](std::vector<const char*> words) {
+        return CommandLine(FLAGS, static_cast<int>(words.size()), words.data());
+    };
+    EXPECT_EQ(parse({"game", "-", "--data", "here"}).Value("--data"), "here");
+    EXPECT_THROW(parse({"game", "--dta"}), UsageError);
+    EXPECT_THROW(parse({"game", "--data"}), UsageError);
+    EXPECT_THROW(parse({"game", "--data", "--help"}), UsageError);
+}
+
+} // namespace
+} // namespace vantrel
