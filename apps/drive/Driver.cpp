@@ -3,6 +3,8 @@
 #include "Commands.h"
 #include "engine/scene/Scene.h"
 
+#include <fmt/format.h>
+
 #include <iomanip>
 #include <sstream>
 

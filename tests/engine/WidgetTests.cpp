@@ -170,7 +170,8 @@ TEST_F(WidgetTest, TogglesSlidersAndJoysticksFollowThePointer) {
 }
 
 TEST_F(WidgetTest, AFieldEditsWholeCharactersUpToItsLimit) {
-    Open(R"(<field name="Field" size="600 100" limit="6"><text name="Text" anchor="fill"/><node name="Placeholder"/></field>)");
+    Open(
+        R"(<field name="Field" size="600 100" limit="6"><text name="Text" anchor="fill"/><node name="Placeholder"/></field>)");
     std::string submitted;
     Get<TextField>("Field").OnSubmit.Add(this, [&](const std::string& text) { submitted = text; });
     Tap("Field");
@@ -211,7 +212,8 @@ TEST_F(WidgetTest, LayoutsPlaceTheirChildrenAndLeaveThemAloneUntilAChange) {
 }
 
 TEST_F(WidgetTest, ABubbleFollowsItsTextAtOnceWhenAsked) {
-    Open(R"(<column name="Bubble" fit="both" padding="20"><text name="Say" component="FitToContent" max-width="300">Hi</text></column>)");
+    Open(
+        R"(<column name="Bubble" fit="both" padding="20"><text name="Say" component="FitToContent" max-width="300">Hi</text></column>)");
     const Vec2 small = Find("Bubble").Size();
     EXPECT_LT(small.X, 150);
     Get<Text>("Say").SetText("A sentence that is long enough to need several lines");

@@ -17,10 +17,9 @@ constexpr float SHARE_OF_DISPLAY_HEIGHT = 0.9f;
 constexpr float USUAL_DPI = 96;
 
 constexpr std::pair<SDL_Keycode, Key> NAMED_KEYS[] = {
-    {SDLK_SPACE, Key::Space},         {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_ESCAPE, Key::Escape},       {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down},
-    {SDLK_DELETE, Key::Delete},       {SDLK_HOME, Key::Home},    {SDLK_END, Key::End},
+    {SDLK_SPACE, Key::Space}, {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},      {SDLK_ESCAPE, Key::Escape},
+    {SDLK_LEFT, Key::Left},   {SDLK_RIGHT, Key::Right},   {SDLK_BACKSPACE, Key::Backspace}, {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},   {SDLK_DELETE, Key::Delete}, {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
     {SDLK_F1, Key::F1},
 };
 
@@ -81,9 +80,6 @@ Window::Window(const std::string& title) : _window(nullptr, SDL_DestroyWindow) {
 Window::~Window() = default;
 
 void Window::Open(const std::string& title, bool usesGpu) {
-    if (!usesGpu && SDL_GetCurrentVideoDriver() != std::string_view("wayland"))
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-
     int height = static_cast<int>(DESIGN_SIZE.Y) / (usesGpu ? 1 : 2);
     if (SDL_Rect display; SDL_GetDisplayUsableBounds(0, &display) == 0)
         height = std::min(height, static_cast<int>(static_cast<float>(display.h) * SHARE_OF_DISPLAY_HEIGHT));
@@ -104,27 +100,22 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEWHEEL:
-        return HandleMouse(event);
+    case SDL_MOUSEWHEEL: return HandleMouse(event);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-        return HandleFinger(event);
+    case SDL_FINGERUP: return HandleFinger(event);
     case SDL_KEYDOWN:
         if (const std::optional<Key> key = KeyOf(event.key.keysym); key && (_isTyping || !event.key.repeat))
             Input::Instance().PressKey(*key);
         return;
-    case SDL_TEXTINPUT:
-        return Input::Instance().Type(event.text.text);
-    case SDL_RENDER_DEVICE_RESET:
-        return _renderer->ClearCache();
+    case SDL_TEXTINPUT: return Input::Instance().Type(event.text.text);
+    case SDL_RENDER_DEVICE_RESET: return _renderer->ClearCache();
     case SDL_WINDOWEVENT:
         _isResized |= event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             Input::Instance().CancelPointers();
         return;
-    default:
-        return;
+    default: return;
     }
 }
 

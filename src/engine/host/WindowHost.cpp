@@ -1,5 +1,6 @@
 #include "engine/host/WindowHost.h"
 
+#include "engine/audio/Mixer.h"
 #include "engine/host/Window.h"
 #include "engine/input/Device.h"
 #include "engine/input/Screen.h"
@@ -80,6 +81,7 @@ std::string WindowHost::DefaultDataFolder(std::string_view name) {
 
 void WindowHost::Equip() {
     App().Provide<Device>(std::make_shared<SystemDevice>());
+    Mixer::Instance().OpenDevice();
     _window->Sync();
 }
 

@@ -61,26 +61,16 @@ void TextField::OnPointerDown(PointerEvent& pointer) {
 
 void TextField::OnKey(Key key) {
     switch (key) {
-    case Key::Backspace:
-        return Replace(Before(_caret), _caret, {});
-    case Key::Delete:
-        return Replace(_caret, After(_caret), {});
-    case Key::Paste:
-        return OnText(Device::Instance().Clipboard());
-    case Key::Enter:
-        return OnSubmit(std::string(_value));
-    case Key::Escape:
-        return Input::Instance().SetFocus(nullptr);
-    case Key::Left:
-        return MoveCaret(Before(_caret));
-    case Key::Right:
-        return MoveCaret(After(_caret));
-    case Key::Home:
-        return MoveCaret(0);
-    case Key::End:
-        return MoveCaret(_value.size());
-    default:
-        return;
+    case Key::Backspace: return Replace(Before(_caret), _caret, {});
+    case Key::Delete: return Replace(_caret, After(_caret), {});
+    case Key::Paste: return OnText(Device::Instance().Clipboard());
+    case Key::Enter: return OnSubmit(std::string(_value));
+    case Key::Escape: return Input::Instance().SetFocus(nullptr);
+    case Key::Left: return MoveCaret(Before(_caret));
+    case Key::Right: return MoveCaret(After(_caret));
+    case Key::Home: return MoveCaret(0);
+    case Key::End: return MoveCaret(_value.size());
+    default: return;
     }
 }
 
@@ -116,12 +106,14 @@ void TextField::MoveCaret(size_t place) {
 }
 
 size_t TextField::Before(size_t place) const {
-    while (place > 0 && !StartsCharacter(_value[--place])) {}
+    while (place > 0 && !StartsCharacter(_value[--place])) {
+    }
     return place;
 }
 
 size_t TextField::After(size_t place) const {
-    while (place < _value.size() && !StartsCharacter(_value[++place])) {}
+    while (place < _value.size() && !StartsCharacter(_value[++place])) {
+    }
     return place;
 }
 

@@ -29,7 +29,9 @@ protected:
 
     /// Real input on the active node of that name or path. What a player could not do throws.
     void Tap(std::string_view name) { Host().Tap(Find(name)); }
-    void Drag(std::string_view name, Vec2 distance, double seconds = 0.3) { Host().Drag(Find(name), distance, seconds); }
+    void Drag(std::string_view name, Vec2 distance, double seconds = 0.3) {
+        Host().Drag(Find(name), distance, seconds);
+    }
     void Type(std::string_view text) { Host().Type(text); }
     void Screenshot(const std::string& path) { Host().Screenshot(path); }
     HeadlessHost& Host() { return *_host; }
