@@ -26,6 +26,9 @@ endfunction()
 vantrel_generate(documents TOOL content.py ARGUMENTS ${ASSETS_IN}/content ${ASSETS_OUT}
     OUTPUT ${ASSETS_OUT}/backend.json INPUTS ${ASSETS_IN}/content/* ${PROJECT_SOURCE_DIR}/tools/content*/*.py)
 
+vantrel_generate(sounds TOOL sounds.py ARGUMENTS ${ASSETS_IN}/audio ${ASSETS_OUT}/audio
+    OUTPUT ${ASSETS_OUT}/audio/Theme_MusicAudioData.wav INPUTS ${ASSETS_IN}/audio/*)
+
 foreach(group BuiltIn Common Sector_1 Sector_2 Sector_3 ClawMachine)
     vantrel_generate(atlas_${group} TOOL atlases.py ARGUMENTS ${ASSETS_IN}/art/${group} ${ASSETS_OUT}/groups/${group}
         OUTPUT ${ASSETS_OUT}/groups/${group}/atlas.json
