@@ -21,9 +21,8 @@ TEST_F(AudioTest, TheBuiltSoundsPlayOnADeviceAndADamagedOneIsReported) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Mixer::Instance().OpenDevice();
     auto& source = *Build("<audio/>").GetComponent<AudioSource>();
-    for (const char* name :
-         {"Theme_MusicAudioData", "CommonButton_SFXAudioData", "CloseButton_SFXAudioData",
-          "LevelToggleButton_SFXAudioData", "Alarm_SFXAudioData", "WorkerUnlock_SFXAudioData"}) {
+    for (const char* name : {"Theme_MusicAudioData", "CommonButton_SFXAudioData", "CloseButton_SFXAudioData",
+                             "LevelToggleButton_SFXAudioData", "Alarm_SFXAudioData", "WorkerUnlock_SFXAudioData"}) {
         source.Clip = AudioClip::Find(name);
         EXPECT_TRUE(source.Clip) << name;
         source.Play();

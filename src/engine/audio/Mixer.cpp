@@ -13,7 +13,7 @@ namespace {
 
 /// The amplifier behind the mixer. The game's usual -30 dB and -20 dB come out as a comfortable level, and the scores'
 /// peaks leave room for the music, an effect and the alarm at once.
-constexpr float OUTPUT_DECIBELS = 16;
+constexpr float OUTPUT_DECIBELS = 20;
 constexpr int SAMPLE_RATE = 44'100;
 constexpr int BUFFER_SAMPLES = 1024;
 

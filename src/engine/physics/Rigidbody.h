@@ -10,7 +10,8 @@ namespace vantrel {
 
 class Camera;
 
-/// A dynamic body moves its node. A kinematic one follows its node by velocity, and so pushes and carries what it meets.
+/// A dynamic body moves its node. A kinematic one follows its node by velocity, and so pushes and carries what it
+/// meets.
 NAMED_ENUM(BodyType, Static, Kinematic, Dynamic);
 
 /// Makes the colliders on and below its node one body, in the world units of the Camera above. See docs/animation.md.
