@@ -1,0 +1,72 @@
+#include "engine/assets/AssetGroups.h"
+#include "engine/core/Files.h"
+#include "engine/core/Text.h"
+#include "support/engine/EngineTest.h"
+
+namespace vantrel {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr std::string_view ATLAS = R"({"pages": [{"file": "page-0.png", "width": 8, "height": 4}], "sprites":
+    {"Coin": {"page": 0, "x": 2, "y": 0, "width": 6, "height": 4, "border": [1, 1, 1, 1]}}})";
+
+class AssetTest : public EngineTest {
+protected:
+    AssetTest() {
+        for (const char* group : {"BuiltIn", "Moon"})
+            Write(group, ATLAS);
+    }
+
+    void Write(const std::string& group, std::string_view atlas) const {
+        WriteFile(Folder.Path() + "/" + group + "/atlas.json", atlas);
+        Bitmap(8, 4, {.R = 255, .A = 255}).SavePng(Folder.Path() + "/" + group + "/page-0.png");
+    }
+
+    TemporaryFolder Folder;
+};
+
+TEST_F(AssetTest, LoadsAreCountedAndASpriteOutlivesItsGroup) {
+    AssetGroups groups(Folder.Path());
+    groups.Load("Moon");
+    groups.Load("Moon");
+    const Sprite coin = groups.Get("Moon", "Coin");
+    EXPECT_EQ(groups.Get("Coin"), coin);
+
+    groups.Release("Moon");
+    EXPECT_TRUE(groups.IsLoaded("Moon"));
+    groups.Release("Moon");
+    groups.Release("BuiltIn");
+    EXPECT_FALSE(groups.Find("Moon", "Coin"));
+    EXPECT_EQ(groups.Get("Coin"), groups.Get("BuiltIn", "Coin"));
+
+    EXPECT_EQ(coin.Size(), (Vec2{6, 4}));
+    EXPECT_FALSE(coin.Data()->Page->IsDecoded());
+    EXPECT_EQ(coin.Data()->Page->Pixels().At(7, 3), (Pixel{.R = 255, .A = 255}));
+}
+
+TEST_F(AssetTest, WhatIsMissingOrDamagedIsNamed) {
+    AssetGroups groups(Folder.Path());
+    EXPECT_THAT([&] { groups.Load("Mars"); }, ThrowsMessage<Error>(HasSubstr("no asset group Mars")));
+    EXPECT_THAT([&] { groups.Get("Moon", "Coin"); }, ThrowsMessage<Error>(HasSubstr("Moon is not loaded")));
+    EXPECT_THAT([&] { Build("<node>\n<image sprite='Nope'/></node>"); },
+                ThrowsMessage<Error>(AllOf(HasSubstr(":2"), HasSubstr("no sprite Nope"))));
+
+    const std::pair<const char*, const char*> damages[] = {
+        {"}}}", "}"}, {"page-0", "page-9"}, {"\"x\": 2", "\"x\": 3"}, {"\"page\": 0", "\"page\": 1"}, {"[1, 1", "[5, 1"}};
+    for (const auto& [good, bad] : damages) {
+        Write("Moon", ReplaceAll(ATLAS, good, bad));
+        EXPECT_THAT([&] { groups.Load("Moon"); }, ThrowsMessage<Error>(HasSubstr("Moon is damaged"))) << bad;
+        EXPECT_FALSE(groups.IsLoaded("Moon"));
+    }
+
+    WriteFile(Folder.Path() + "/BuiltIn/page-0.png", "not a picture");
+    SpritePage& page = *groups.Get("Coin").Data()->Page;
+    EXPECT_THAT([&] { page.Pixels(); }, ThrowsMessage<Error>(HasSubstr("BuiltIn/page-0.png")));
+    EXPECT_TRUE(page.Pixels().Pixels.empty());
+}
+
+} // namespace
+} // namespace vantrel

@@ -1,0 +1,158 @@
+#include "engine/render/Camera.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "support/engine/EngineTest.h"
+
+namespace vantrel {
+namespace {
+
+constexpr Pixel RED{.R = 255, .A = 255};
+constexpr Pixel BLUE{.B = 255, .A = 255};
+constexpr Vec2 CENTER = DESIGN_SIZE / 2;
+
+/// A sprite of 20 by 20 whose left half is red and whose right half is blue.
+Sprite Halves(SpriteBorder border = {}) {
+    SpritePage page([] {
+        Bitmap picture(20, 20, RED);
+        for (size_t i = 0; i < picture.Pixels.size(); ++i)
+            if (i % 20 >= 10)
+                picture.Pixels[i] = BLUE;
+        return picture;
+    });
+    return Sprite({"Halves", Share(std::move(page)), {0, 0, 20, 20}, border});
+}
+
+class RenderTest : public EngineTest {
+protected:
+    RenderTest() { Build("<image tint='#00FF00' anchor='fill' pointer='false'/>"); }
+
+    Image& Show(std::string_view attributes, Sprite sprite = Halves()) {
+        Image& image = *Build(fmt::format("<image {}/>", attributes)).GetComponent<Image>();
+        image.SetSprite(std::move(sprite));
+        return image;
+    }
+
+    /// The strongest channel, as 'r', 'g' or 'b', at points from the centre of the screen.
+    std::string ColorsAt(const std::vector<Vec2>& points) {
+        Output.Draw(Root());
+        const Bitmap frame = Output.ReadPixels();
+        std::string colors;
+        for (const Vec2 point : points) {
+            const Pixel pixel = frame.At(static_cast<int>(135 + point.X / 4), static_cast<int>(240 - point.Y / 4));
+            colors += pixel.R > std::max(pixel.G, pixel.B) ? 'r' : pixel.G > pixel.B ? 'g' : 'b';
+        }
+        return colors;
+    }
+
+    Renderer Output{270, 480};
+};
+
+TEST_F(RenderTest, AnImageCoversItsQuartersAsItsAttributesSay) {
+    // Top left, top right, bottom left, bottom right.
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "rbrb"},
+        {"scale='-1 1'", "brbr"},
+        {"rotation='90'", "bbrr"},
+        {"rotation='90' scale='-1 1'", "rrbb"},
+        {"fill='0.5'", "rgrg"},
+        {"fill='0.5' fill-from='top'", "rbgg"},
+        {"fill='0.5' fill-from='top' rotation='90'", "bgrg"},
+        {"fill='0.75' fill-from='clockwise'", "gbrb"},
+        {"fill='0.25' fill-from='anticlockwise'", "rggg"},
+        {"type='tiled' sprite-scale='20' tile-offset='-200 0'", "brbr"},
+        {"opacity='0.2'", "gggg"},
+    };
+    for (const auto& [attributes, expected] : cases) {
+        Image& image = Show(fmt::format("size='400' {}", attributes));
+        EXPECT_EQ(ColorsAt({{-100, 100}, {100, 100}, {-100, -100}, {100, -100}}), expected) << attributes;
+        image.Node().SetActive(false);
+    }
+}
+
+TEST_F(RenderTest, SlicesAndTilesLeaveNoSeamAtAnyScale) {
+    for (const char* type : {"stretch", "tiled"}) {
+        Image& image = Show(fmt::format("type='{}' size='1501 2503' at='0.7 1.3'", type), Halves({7, 5, 6, 3}));
+        for (const float scale : {1.0f, 1.13f, 1.77f}) {
+            image.Node().Scale = {scale, scale};
+            Output.Draw(Root());
+            EXPECT_EQ(std::ranges::max(Output.ReadPixels().Pixels, {}, &Pixel::G).G, 0) << type << scale;
+        }
+        image.Node().SetActive(false);
+    }
+}
+
+TEST_F(RenderTest, PointersLandOnWhatIsDrawnOnTop) {
+    Build(R"(
+        <node>
+          <canvas order="1"><image name="Raised" tint="#FF0000" size="100" at="-200 0"/></canvas>
+          <image name="Wide" tint="#0000FF" size="600 100"/>
+          <mask size="100"><image name="Clipped" tint="#FF0000" size="1000"/></mask>
+          <group blocks-pointers="false"><image name="Ghost" tint="#FF0000" size="100" at="200 0"/></group>
+          <image name="Gone" tint="#FF0000" size="1000" scale="0"/>
+        </node>)");
+    const std::vector<Vec2> points{{-200, 0}, {0, 0}, {100, 0}, {200, 0}, {0, 200}};
+    EXPECT_EQ(ColorsAt(points), "rrbrg");
+
+    std::vector<std::string> names;
+    for (const Vec2 point : points) {
+        const Graphic* hit = GraphicAt(Root(), CENTER + point);
+        names.push_back(hit ? hit->Node().Name() : "");
+    }
+    EXPECT_THAT(names, testing::ElementsAre("Raised", "Clipped", "Wide", "Wide", ""));
+}
+
+TEST_F(RenderTest, ACutoutIsOpenWhereTheCapturedCopiesWere) {
+    const Image& target = Show("size='200' at='200 300'");
+    Node& copy = target.Node().Clone(Root());
+    const Sprite opening = Renderer::Capture(copy);
+    copy.Destroy();
+    RunFrames(1);
+    EXPECT_FALSE(target.Sprite().Data()->Page->IsDecoded());
+
+    Show("type='cutout' tint='#FF0000' anchor='fill'", opening);
+    EXPECT_EQ(ColorsAt({{250, 300}, {250, -300}, {0, 0}}), "brr");
+}
+
+TEST_F(RenderTest, AnImageTakesItsSpritesSizeUnlessItHasOne) {
+    EXPECT_EQ(Show("").Node().Size(), (Vec2{20, 20}));
+    EXPECT_EQ(Show("anchor='fill-top'").Node().Size(), (Vec2{1080, 20}));
+    EXPECT_EQ(Show("size='50 60'").Node().Size(), (Vec2{50, 60}));
+}
+
+TEST_F(RenderTest, WhatIsOffTheScreenIsNotDecoded) {
+    const Image& image = Show("at='600 0'");
+    Output.Draw(Root());
+    EXPECT_FALSE(image.Sprite().Data()->Page->IsDecoded());
+    EXPECT_EQ(Output.CachedBytes(), 0);
+}
+
+TEST_F(RenderTest, TheCacheStaysWithinItsBudget) {
+    Image& image = Show("size='1080 1920'");
+    Renderer large(1080, 1920);
+    for (int frame = 0; frame < 14; ++frame, image.Node().SizeDelta.X -= 1)
+        large.Draw(Root());
+    EXPECT_LE(large.CachedBytes(), TextureCache::BUDGET_BYTES);
+    EXPECT_GT(large.CachedBytes(), TextureCache::BUDGET_BYTES / 2);
+}
+
+TEST_F(RenderTest, AWideOutputGetsBarsThatNothingIsDrawnOn) {
+    Show("size='5000'");
+    Renderer wide(400, 160);
+    wide.Draw(Root());
+    const Bitmap frame = wide.ReadPixels();
+    EXPECT_EQ(wide.Viewport(), (PixelRect{155, 0, 90, 160}));
+    EXPECT_EQ(frame.At(155, 80), RED);
+    EXPECT_EQ(frame.At(154, 80), frame.At(245, 80));
+    EXPECT_EQ(wide.WindowToScreen({155, 0}), (Vec2{0, 1920}));
+}
+
+TEST_F(RenderTest, ACameraMapsWorldUnitsBothWays) {
+    const Camera& camera = *Build("<node component='Camera' unit='128' at='0 40'/>").GetComponent<Camera>();
+    EXPECT_EQ(camera.WorldToScreen({1, -2}), (Vec2{668, 744}));
+    EXPECT_EQ(camera.ScreenToWorld({668, 744}), (Vec2{1, -2}));
+}
+
+} // namespace
+} // namespace vantrel
