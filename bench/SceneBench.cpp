@@ -37,8 +37,9 @@ struct BusyScene {
         Node& sky = Instantiate("Sky", Root());
         for (int i = 0; i < STALLS; ++i) {
             const std::div_t cell = std::div(i, 6);
-            Instantiate("Stall", sky).SetWorldPosition(
-                {135 + 270 * static_cast<float>(cell.quot), 160 + 320 * static_cast<float>(cell.rem)});
+            Instantiate("Stall", sky)
+                .SetWorldPosition(
+                    {135 + 270 * static_cast<float>(cell.quot), 160 + 320 * static_cast<float>(cell.rem)});
         }
         for (int i = 0; i < PRODUCTS; ++i) {
             Node& mover = Instantiate("Mover", sky);

@@ -54,8 +54,11 @@ TEST_F(AssetTest, WhatIsMissingOrDamagedIsNamed) {
     EXPECT_THAT([&] { Build("<node>\n<image sprite='Nope'/></node>"); },
                 ThrowsMessage<Error>(AllOf(HasSubstr(":2"), HasSubstr("no sprite Nope"))));
 
-    const std::pair<const char*, const char*> damages[] = {
-        {"}}}", "}"}, {"page-0", "page-9"}, {"\"x\": 2", "\"x\": 3"}, {"\"page\": 0", "\"page\": 1"}, {"[1, 1", "[5, 1"}};
+    const std::pair<const char*, const char*> damages[] = {{"}}}", "}"},
+                                                           {"page-0", "page-9"},
+                                                           {"\"x\": 2", "\"x\": 3"},
+                                                           {"\"page\": 0", "\"page\": 1"},
+                                                           {"[1, 1", "[5, 1"}};
     for (const auto& [good, bad] : damages) {
         Write("Moon", ReplaceAll(ATLAS, good, bad));
         EXPECT_THAT([&] { groups.Load("Moon"); }, ThrowsMessage<Error>(HasSubstr("Moon is damaged"))) << bad;

@@ -59,15 +59,19 @@ std::vector<float> DistancesFrom(std::vector<float> grid, int width, int height)
     return grid;
 }
 
-DistanceField MakeField(const SDL_Surface& glyph, Vec2 pen) {
+/// The surface is as high as a line, so only the rows that the glyph reaches are taken from it.
+DistanceField MakeField(const SDL_Surface& glyph, Vec2 pen, const Rect& bounds) {
     constexpr int MARGIN = DistanceField::MARGIN;
-    DistanceField field{glyph.w + 2 * MARGIN, glyph.h + 2 * MARGIN, pen + Vec2{MARGIN, MARGIN}};
+    const int top = std::clamp(static_cast<int>(pen.Y - bounds.Max().Y * EM) - 1, 0, glyph.h);
+    const int bottom = std::clamp(static_cast<int>(pen.Y - bounds.Min.Y * EM) + 1, top, glyph.h);
+    DistanceField field{glyph.w + 2 * MARGIN, bottom - top + 2 * MARGIN,
+                        pen + Vec2{MARGIN, static_cast<float>(MARGIN - top)}};
     std::vector<float> ink(static_cast<size_t>(field.Width) * field.Height, 0);
     std::vector<float> paper(ink.size(), 1);
-    for (ptrdiff_t y = 0; y < glyph.h; ++y) {
+    for (ptrdiff_t y = top; y < bottom; ++y) {
         const Pixel* row = static_cast<const Pixel*>(glyph.pixels) + y * glyph.pitch / 4;
         for (int x = 0; x < glyph.w; ++x) {
-            const ptrdiff_t index = (y + MARGIN) * field.Width + x + MARGIN;
+            const ptrdiff_t index = (y - top + MARGIN) * field.Width + x + MARGIN;
             ink[index] = static_cast<float>(row[x].A) / 255;
             paper[index] = 1 - ink[index];
         }
@@ -149,8 +153,8 @@ const DistanceField& Font::FieldOf(char32_t code) {
         // The surface grows to hold what reaches left of the pen or above the ascent.
         const Rect& bounds = GlyphOf(code).Bounds;
         const auto ascent = static_cast<float>(TTF_FontAscent(_file->Handle));
-        entry->second =
-            MakeField(*surface, {std::max(-bounds.Min.X * EM, 0.0f), std::max(bounds.Max().Y * EM, ascent)});
+        const Vec2 pen{std::max(-bounds.Min.X * EM, 0.0f), std::max(bounds.Max().Y * EM, ascent)};
+        entry->second = MakeField(*surface, pen, bounds);
     }
     return entry->second;
 }

@@ -29,14 +29,13 @@ struct Paint {
 struct Span {
     float From;
     float To;
-
-    int First() const { return static_cast<int>(From); }
-    int End() const { return static_cast<int>(std::ceil(To)); }
+    int First = static_cast<int>(From);
+    int End = static_cast<int>(std::ceil(To));
 
     template <class Source>
     Paint Average(Source source) const {
         Paint sum;
-        for (int i = First(), end = End(); i < end; ++i)
+        for (int i = First; i < End; ++i)
             sum = sum + source(i) * (std::min(To, static_cast<float>(i + 1)) - std::max(From, static_cast<float>(i)));
         return sum * (1 / (To - From));
     }
@@ -81,28 +80,32 @@ private:
     bool _flips;
 };
 
-std::vector<Paint> Resample(const SpriteData& sprite, const std::vector<Span>& columns, const std::vector<Span>& rows) {
-    const Bitmap& page = sprite.Page->Pixels();
-    const size_t width = columns.size();
-    std::vector<Paint> scaled(width * rows.size());
-    if (page.Pixels.empty())
-        return scaled;
-
-    const int top = std::min(rows.front().First(), rows.back().First());
-    const int bottom = std::max(rows.front().End(), rows.back().End());
-    std::vector<Paint> narrowed(width * (bottom - top));
-    Paint* next = narrowed.data();
-    for (int y = top; y < bottom; ++y) {
-        const Pixel* row = &page.At(sprite.Area.X, sprite.Area.Y + y);
-        for (const Span& column : columns)
-            *next++ = column.Average([&](int x) { return Paint::Of(row[x]); });
+/// Scales a sprite across when it is made, and down as each pixel is asked for.
+class Resampler {
+public:
+    Resampler(const SpriteData& sprite, const std::vector<Span>& columns, std::vector<Span> rows)
+        : _rows(std::move(rows)), _width(columns.size()), _top(std::min(_rows.front().First, _rows.back().First)) {
+        const int bottom = std::max(_rows.front().End, _rows.back().End);
+        _narrowed.resize(_width * (bottom - _top));
+        const Bitmap& page = sprite.Page->Pixels();
+        Paint* next = _narrowed.data();
+        for (int y = _top; y < bottom && !page.Pixels.empty(); ++y) {
+            const Pixel* row = &page.At(sprite.Area.X, sprite.Area.Y + y);
+            for (const Span& column : columns)
+                *next++ = column.Average([&](int x) { return Paint::Of(row[x]); });
+        }
     }
-    next = scaled.data();
-    for (const Span& row : rows)
-        for (size_t x = 0; x < width; ++x)
-            *next++ = row.Average([&](int y) { return narrowed[(y - top) * width + x]; });
-    return scaled;
-}
+
+    Paint At(int x, int row) const {
+        return _rows[row].Average([&](int y) { return _narrowed[(y - _top) * _width + x]; });
+    }
+
+private:
+    std::vector<Span> _rows;
+    size_t _width;
+    int _top;
+    std::vector<Paint> _narrowed;
+};
 
 /// How much of a pixel, given from the picture's centre with y down, a sweep covers.
 float SweepCoverage(Vec2 point, float sweep) {
@@ -181,21 +184,20 @@ Bitmap SpritePicture::Make(const PixelRect& part) const {
     const SpriteData& sprite = *Sprite.Data();
     const Axis across(sprite.Area.Width, sprite.Border.Left, sprite.Border.Right, Width, BorderScale.X, FlipsX);
     const Axis down(sprite.Area.Height, sprite.Border.Top, sprite.Border.Bottom, Height, BorderScale.Y, FlipsY);
-    const std::vector<Paint> scaled =
-        Resample(sprite, across.Spans(part.X, part.Width), down.Spans(part.Y, part.Height));
+    const Resampler scaled(sprite, across.Spans(part.X, part.Width), down.Spans(part.Y, part.Height));
 
     const Vec2 center = Vec2{static_cast<float>(Width - 1), static_cast<float>(Height - 1)} / 2;
-    size_t index = 0;
-    for (int row = part.Y; row < part.Y + part.Height; ++row) {
-        for (int column = part.X; column < part.X + part.Width; ++column, ++index) {
-            const int x = across.Unflipped(column);
-            const int y = down.Unflipped(row);
-            Color color = IsCutout ? Color{}.WithAlpha(1 - scaled[index].A) : scaled[index].ToColor();
+    for (int row = 0; row < part.Height; ++row) {
+        for (int column = 0; column < part.Width; ++column) {
+            const int x = across.Unflipped(part.X + column);
+            const int y = down.Unflipped(part.Y + row);
+            const Paint paint = scaled.At(column, row);
+            Color color = IsCutout ? Color{}.WithAlpha(1 - paint.A) : paint.ToColor();
             if (Sweep != 1)
                 color.A *= SweepCoverage(Vec2{static_cast<float>(x), static_cast<float>(y)} - center, Sweep);
             if (Crop && (x < Crop->X || y < Crop->Y || x >= Crop->X + Crop->Width || y >= Crop->Y + Crop->Height))
                 color.A = 0;
-            picture.Pixels[index] = ToPixel((IsGrey ? Greyed(color) : color) * Tint);
+            picture.At(column, row) = ToPixel((IsGrey ? Greyed(color) : color) * Tint);
         }
     }
     return picture;
@@ -242,6 +244,10 @@ Bitmap WithSoftEdge(const Bitmap& picture) {
             if (pixel.A == 0)
                 continue;
             soft.At(x + 1, y + 1) = pixel;
+            const bool isAtRim = x == 0 || y == 0 || x == picture.Width - 1 || y == picture.Height - 1;
+            if (!isAtRim && picture.At(x - 1, y).A && picture.At(x + 1, y).A && picture.At(x, y - 1).A &&
+                picture.At(x, y + 1).A)
+                continue;
             for (int row = y; row <= y + 2; ++row)
                 for (int column = x; column <= x + 2; ++column)
                     if (Pixel& neighbour = soft.At(column, row); neighbour.A == 0)
