@@ -107,7 +107,7 @@ void PrintDocument(Driver& driver, const Arguments& arguments) {
     driver.Game();
     const std::string key = arguments.Text(0);
     if (!Prefs().HasKey(key))
-        throw Error(fmt::format("nothing is stored under that key; there are: {}", Join(Prefs().Keys(), ", ")));
+        throw Error(fmt::format("nothing is stored under that key; the keys are [{}]", Join(Prefs().Keys(), ", ")));
     // A key of another type gives the fallback.
     const std::string number = fmt::format("{}", Prefs().GetFloat(key, NAN));
     fmt::print("{}\n", Prefs().GetString(key, number == "nan" ? std::to_string(Prefs().GetInt(key)) : number));

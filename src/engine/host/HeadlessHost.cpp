@@ -11,7 +11,8 @@ namespace {
 constexpr int FINGER = 0;
 
 int FramesIn(double seconds) {
-    return static_cast<int>(std::lround(seconds / HeadlessHost::FRAME));
+    return static_cast<int>(
+        std::min<double>(std::round(seconds / HeadlessHost::FRAME), std::numeric_limits<int>::max()));
 }
 
 Vec2 PointOf(const Reach& reach, const Node& node) {

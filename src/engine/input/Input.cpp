@@ -128,9 +128,11 @@ void Input::OnPressed(int pointerId, Vec2 position) {
     if (_focus && !(hit && hit->IsWithin(_focus->Node())))
         SetFocus(nullptr);
     const Ref<Component> pressed = Nearest<PressHandler>(hit);
-    _gestures.push_back({.Pointer = pointer, .Hit = hit, .Pressed = pressed});
+    const Ref<Component> draggable = Nearest<DragHandler>(hit);
+    _gestures.push_back(
+        {.Pointer = pointer, .DragStart = draggable ? &draggable->Node() : nullptr, .Pressed = pressed});
     Send(pressed, &PressHandler::OnPointerDown, pointer);
-    Send(Nearest<DragHandler>(hit), &DragHandler::OnInitializePotentialDrag, pointer);
+    Send(draggable, &DragHandler::OnInitializePotentialDrag, pointer);
 }
 
 void Input::OnMoved(int pointerId, Vec2 position) {
@@ -148,7 +150,7 @@ void Input::OnMoved(int pointerId, Vec2 position) {
 void Input::BeginDrag(Gesture& gesture) {
     gesture.IsDrag = true;
     const auto wants = [&](const DragHandler* handler) { return handler->WantsDrag(gesture.Pointer); };
-    const Ref<Component> dragged = Choose<DragHandler>(gesture.Hit, wants);
+    const Ref<Component> dragged = Choose<DragHandler>(gesture.DragStart, wants);
     if (!dragged)
         return;
     if (gesture.Pressed && &gesture.Pressed->Node() != &dragged->Node())

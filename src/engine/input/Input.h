@@ -63,7 +63,7 @@ private:
     /// One pointer, from its press to its release.
     struct Gesture {
         PointerEvent Pointer;
-        Ref<Node> Hit;
+        Ref<Node> DragStart; ///< Of the nearest drag handler, since the row that was hit may be gone by then.
         Ref<Component> Pressed;
         Ref<Component> Dragged;
         bool IsDrag = false;
