@@ -27,8 +27,8 @@ enum class EnumStyle { Number, Name };
 ///         json(FIELDS(Id, Price))("Stored Key", Member).ByName("State", State);
 ///     }
 ///
-/// A field is a flag, number, text, date, NAMED_ENUM, Json or record, or a vector, a map by text, an optional or a
-/// Shared of one. An empty optional or Shared is null. A missing key leaves its field alone; unknown keys are ignored.
+/// A field is a flag, number, text, date, NAMED_ENUM, Json or record, or a vector, a map by text or number, an optional
+/// or a Shared of one. An empty optional or Shared is null. A missing key leaves its field alone; unknown keys are ignored.
 /// A polymorphic base has `virtual void Fields(JsonFields&)` and `static Shared<Base> Create(const Json&)`, which
 /// makes an empty record of the right kind.
 class JsonFields {
@@ -97,7 +97,7 @@ Json ToJson(const T& value, EnumStyle enums = EnumStyle::Number) {
     } else if constexpr (detail::IS_A<T, std::map>) {
         Json object = Json::Object();
         for (const auto& [key, item] : value)
-            object.Set(key, ToJson(item, enums));
+            object.Set(fmt::to_string(key), ToJson(item, enums));
         return object;
     } else {
         Json::Members members;
@@ -155,7 +155,7 @@ void ReadJson(const Json& json, T& value) {
     } else if constexpr (detail::IS_A<T, std::map>) {
         value.clear();
         for (const auto& [key, item] : json.AsObject())
-            ReadJson(item, value[key]);
+            ReadJson(item, value[FromJson<typename T::key_type>(Json(key))]);
     } else {
         JsonFields reader(json);
         value.Fields(reader);

@@ -1,0 +1,107 @@
+#include "data/RepositoryManager.h"
+
+#include "data/ads/AdRepository.h"
+#include "data/ads/RemoveAdsRepository.h"
+#include "data/booster/BoosterConfigRepository.h"
+#include "data/booster/BoosterRepository.h"
+#include "data/line/BaseStationRepository.h"
+#include "data/line/FactoryRepository.h"
+#include "data/line/GalaxyRepository.h"
+#include "data/line/PlanetRepository.h"
+#include "data/line/ProductRepository.h"
+#include "data/line/SectorRepository.h"
+#include "data/line/TransporterRepository.h"
+#include "data/line/WorkerRepository.h"
+#include "data/minigame/MiniGameConfigRepository.h"
+#include "data/minigame/MiniGameRepository.h"
+#include "data/player/ClickRepository.h"
+#include "data/player/CurrencyRepository.h"
+#include "data/player/GameFeatureRepository.h"
+#include "data/player/OfflineCashManagerRepository.h"
+#include "data/player/PlayerRepository.h"
+#include "data/player/ReviewRepository.h"
+#include "data/reward/RewardRepository.h"
+#include "data/store/OfferRepository.h"
+#include "data/store/StoreRepository.h"
+#include "data/title/GameConfigRepository.h"
+#include "data/title/PlayFabConfigRepository.h"
+#include "data/title/PlayFabTitleRepository.h"
+#include "data/tutorial/TutorialRepository.h"
+#include "engine/core/Application.h"
+#include "engine/prefs/Preferences.h"
+#include "framework/log/ZLog.h"
+
+#include <filesystem>
+
+namespace vantrel {
+
+RepositoryManager& RepositoryManager::Instance() {
+    return App().Store<RepositoryManager>();
+}
+
+RepositoryManager& Repositories() {
+    return RepositoryManager::Instance();
+}
+
+void RepositoryManager::Begin() {
+    Log("Step-5: DataManagers.Init");
+    CreateRepositories();
+    LoadRepositories();
+}
+
+void RepositoryManager::ClearUserData() {
+    if (const std::string& folder = App().Settings().DataFolder; !folder.empty()) {
+        // The preferences' own files are open, and are emptied instead.
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (!entry.path().filename().string().starts_with("preferences."))
+                std::filesystem::remove_all(entry);
+    }
+    Prefs().DeleteAll();
+}
+
+void RepositoryManager::ClearUserData(const std::string& fileName) {
+    const std::filesystem::path folder = App().Settings().DataFolder;
+    const std::filesystem::path file = fileName + ".json";
+    if (!folder.empty() && !file.has_parent_path() && std::filesystem::remove(folder / file))
+        Prefs().DeleteKey(fileName);
+}
+
+void RepositoryManager::CreateRepositories() {
+    Log("Step-6: DataManagers.CreateManagers");
+    DropRepositories();
+
+    // The order matters: as it loads, each links itself to some of those above it.
+    Create(PlayFabTitle, {.FileName = "PlayFabTitle"});
+    Create(PlayFabConfig, {.FileName = "PlayFabConfig"});
+    Create(GameConfig, {.FileName = "GameConfig"});
+    Create(MiniGameConfig, {.FileName = "MiniGameConfig"});
+    Create(Currency, {.FileName = "Currency"});
+    Create(Player, {.FileName = "Player"});
+    Create(Review, {.FileName = "Review"});
+    Create(Ad, {.FileName = "Ad"});
+    Create(Product, {.FileName = "Product", .RepositoryType = ZRepositoryType::Multi});
+    Create(Worker, {.FileName = "Worker", .RepositoryType = ZRepositoryType::Multi});
+    Create(Transporter, {.FileName = "Transporter", .RepositoryType = ZRepositoryType::Multi});
+    Create(Factory, {.FileName = "Factory", .RepositoryType = ZRepositoryType::Multi});
+    Create(BaseStation, {.FileName = "BaseStation", .RepositoryType = ZRepositoryType::Multi});
+    Create(Planet, {.FileName = "Planet", .RepositoryType = ZRepositoryType::Multi});
+    Create(Sector, {.FileName = "Sector"});
+    Create(Galaxy, {.FileName = "Galaxy"});
+    Create(Booster, {.FileName = "Booster"});
+    Create(Tutorial, {.FileName = "Tutorial"});
+    Create(Store, {.FileName = "Store", .Savable = false});
+    Create(Offer, {.FileName = "Offer"});
+    Create(RemoveAds, {.FileName = "RemoveAds"});
+    Create(GameFeature, {.FileName = "GameFeature"});
+    Create(MiniGame, {.FileName = "MiniGame"});
+    Create(BoosterConfig, {.FileName = "BoosterConfig"});
+    Create(Click, {.FileName = "Click"});
+    Create(Reward, {.FileName = "Reward"});
+    Create(OfflineCashManager, {.FileName = "OfflineCashManager"});
+}
+
+void RepositoryManager::Log(std::string_view step) const {
+    ZLog::Log(step, ZLogName::DataInitialize);
+}
+
+} // namespace vantrel

@@ -1,0 +1,24 @@
+#include "data/config/ConfigRepositoryManager.h"
+
+#include "data/config/ConfigRepositories.h"
+#include "engine/core/Application.h"
+
+namespace vantrel {
+
+ConfigRepositoryManager& ConfigRepositoryManager::Instance() {
+    return App().Store<ConfigRepositoryManager>();
+}
+
+void ConfigRepositoryManager::Begin() {
+    // TODO(#7): subscribe OnInitializerManagerReady to InitializerManager's OnReadyEvent, for one call.
+    DropRepositories();
+    Create(BaseStation, {.FileName = "BaseStationConfig", .RepositoryType = ZRepositoryType::Multi});
+    Create(Factory, {.FileName = "FactoryConfig", .RepositoryType = ZRepositoryType::Multi});
+    Create(Transporter, {.FileName = "TransporterConfig", .RepositoryType = ZRepositoryType::Multi});
+    Create(Worker, {.FileName = "WorkerConfig", .RepositoryType = ZRepositoryType::Multi});
+    Create(Product, {.FileName = "ProductConfig", .RepositoryType = ZRepositoryType::Multi});
+    Create(Sector, {.FileName = "SectorConfig", .RepositoryType = ZRepositoryType::Multi});
+    LoadRepositories();
+}
+
+} // namespace vantrel

@@ -1,0 +1,117 @@
+#include "data/line/SectorRepository.h"
+
+#include "data/RepositoryManager.h"
+#include "data/line/PlanetRepository.h"
+#include "data/line/WorkerDbo.h"
+#include "data/title/GameConfigRepository.h"
+#include "engine/core/Console.h"
+
+namespace vantrel {
+
+template class ZRepository<SectorCollection>;
+
+Shared<SectorDbo> SectorRepository::GetSectorDbo(std::string_view id) const {
+    return FindById(Entries(), id);
+}
+
+int SectorRepository::GetSectorIndex(std::string_view id) const {
+    const auto found = std::ranges::find(Entries(), GetSectorDbo(id));
+    return found == Entries().end() ? -1 : static_cast<int>(found - Entries().begin());
+}
+
+Shared<SectorDbo> SectorRepository::GetNextSectorDbo(std::string_view id) const {
+    return FirstWhere(Entries(), [id](const SectorDbo& sector) { return sector.UnLockSectorId == id; });
+}
+
+std::string SectorRepository::GetLastOpenSectorId() const {
+    const SharedList<SectorDbo> open = GetUnLockedSectors();
+    return open.empty() ? "" : open.back()->Id;
+}
+
+SharedList<SectorDbo> SectorRepository::GetAvailableSectors() const {
+    return AllWhere(Entries(), [](const SectorDbo& sector) {
+        return sector.State == SectorState::UnLocked || sector.State == SectorState::Available;
+    });
+}
+
+Shared<SectorDbo> SectorRepository::GetProcessingSectorDbo() const {
+    return FirstWhere(Entries(), [](const SectorDbo& sector) { return sector.State == SectorState::Processing; });
+}
+
+SharedList<ProductDbo> SectorRepository::GetProductDboList(std::string_view sectorId) const {
+    SharedList<ProductDbo> products;
+    for (const auto& factory : GetSectorDbo(sectorId)->PlanetDbo->FactoryDboList)
+        for (const auto& worker : factory->WorkerDboList)
+            products.push_back(worker->ProductDbo);
+    return products;
+}
+
+SharedList<WorkerDbo> SectorRepository::GetUnlockedWorkerDboListOnCurrentSector() const {
+    SharedList<WorkerDbo> workers;
+    for (const auto& factory : CurrentSector()->PlanetDbo->FactoryDboList)
+        for (const auto& worker : factory->WorkerDboList)
+            if (factory->IsUnlocked() && !worker->Locked)
+                workers.push_back(worker);
+    return workers;
+}
+
+bool SectorRepository::GetUnlockedStateSpecificWorker(int sectorNo, int factoryNo, int workerNo) const {
+    return Entries().at(sectorNo)->PlanetDbo->GetWorkerDbo(factoryNo, workerNo)->Locked;
+}
+
+Shared<FactoryDbo> SectorRepository::GetCurrentSectorFactoryDbo(int slotIndex) const {
+    return FirstWhere(CurrentSector()->PlanetDbo->FactoryDboList,
+                      [slotIndex](const FactoryDbo& factory) { return factory.SlotIndex == slotIndex; });
+}
+
+void SectorRepository::SetLastOnlineTime() {
+    Console::Log("SectorRepository.SetLastOnlineTime");
+    CurrentSector()->IdleCashValue = 0;
+    SetLastOnlineTime(*CurrentSector());
+}
+
+void SectorRepository::SetLastOnlineTime(SectorDbo& sectorDbo) {
+    sectorDbo.LastOnlineTime = DateTime::Now();
+    Save();
+}
+
+auto SectorRepository::OnUpdateData(const Collection& local, const Collection& user) -> Collection {
+    Collection updated = Share<SectorCollection>();
+    updated->Version = local->Version;
+    updated->CurrentSectorId = user->CurrentSectorId;
+    for (const auto& builtIn : local->SectorDboList) {
+        const Shared<SectorDbo> saved = FindById(user->SectorDboList, builtIn->Id);
+        // Older saves hold the third sector as not yet open to players.
+        if (saved && saved->Id == "3")
+            saved->State = builtIn->State;
+        updated->SectorDboList.push_back(saved ? saved : builtIn);
+    }
+    return updated;
+}
+
+void SectorRepository::OnMergeData(const Collection& local, const Collection& user) {
+    for (const auto& [builtIn, saved] : PairEntries(local->SectorDboList, user->SectorDboList)) {
+        saved.Name = builtIn.Name;
+        saved.PlanetId = builtIn.PlanetId;
+    }
+    if (user->SectorDboList.size() != local->SectorDboList.size() ||
+        !FindById(user->SectorDboList, user->CurrentSectorId))
+        throw Error("It names a sector that the game does not have");
+}
+
+void SectorRepository::OnInjectData(const Collection& collection) {
+    collection->CurrentSectorDbo = GetSectorDbo(collection->CurrentSectorId);
+    const int baseSkipCost = Repositories().GameConfig->GetGameConfigDbo()->Sector->BaseHCValue();
+    for (const auto& sector : collection->SectorDboList) {
+        sector->PlanetDbo = Repositories().Planet->GetPlanetDbo(sector->PlanetId);
+        for (const auto& factory : sector->PlanetDbo->FactoryDboList)
+            factory->SectorDbo = sector;
+        sector->UnlockBaseSkipCost = baseSkipCost;
+    }
+}
+
+SharedList<SectorDbo> SectorRepository::InState(SectorState state) const {
+    return AllWhere(Entries(), [state](const SectorDbo& sector) { return sector.State == state; });
+}
+
+} // namespace vantrel
