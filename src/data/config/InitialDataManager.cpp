@@ -89,8 +89,7 @@ void InitialDataManager::RecalculateTransporterData() {
 }
 
 bool InitialDataManager::AllowNewFeatureBanner() const {
-    const auto& tags = PlayFabDataStore::Instance().Tags;
-    return tags && std::ranges::count(*tags, PlayFabDataStore::GetPlayFabPlayerTag(PlayFabPlayerTag::ShowNewFeatureBanner)) > 0;
+    return PlayFabHelper::PlayFabTagCheck(PlayFabPlayerTag::ShowNewFeatureBanner);
 }
 
 void InitialDataManager::Calculate() {
@@ -277,9 +276,8 @@ void InitialDataManager::SetNewFeatureData() const {
     if (!AllowNewFeatureBanner())
         return;
     for (const auto& feature : Repositories().GameFeature->DboCollection().GameFeatureDboList) {
-        const int factorySlot = feature->WorkerIndex / Config::WORKER_COUNT_PER_FACTORY;
         const int workerSlot = feature->WorkerIndex % Config::WORKER_COUNT_PER_FACTORY;
-        GetPlanet(feature->SectorId).GetWorkerDbo(factorySlot, workerSlot)->NewFeature = true;
+        GetPlanet(feature->SectorId).GetWorkerDbo(feature->FactoryIndex(), workerSlot)->NewFeature = true;
     }
 }
 
