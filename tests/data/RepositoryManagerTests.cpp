@@ -79,7 +79,8 @@ TEST_F(RepositoryManagerTest, EachLoadReportsReadyOnceWithEverythingLinked) {
     EXPECT_EQ(Repositories().RepositoryInfos.size(), 27u);
     EXPECT_EQ(Worker(3, 2, 3).GetWorkerNo(), 20);
     EXPECT_EQ(Worker(3, 2, 3).ProductDbo->WorkerDbo->FactoryDbo->SectorDbo.Get(), &Sector(3));
-    EXPECT_EQ(Repositories().Galaxy->CurrentGalaxy()->SectorDboList.at(1), Repositories().Sector->GetNextSectorDbo("1"));
+    EXPECT_EQ(Repositories().Galaxy->CurrentGalaxy()->SectorDboList.at(1),
+              Repositories().Sector->GetNextSectorDbo("1"));
     EXPECT_EQ(Repositories().Sector->GetProductDboList("2").at(9), Worker(1, 1, 2).ProductDbo);
 }
 
@@ -201,7 +202,8 @@ TEST_F(RepositoryManagerTest, TheRepairReadsTheFirstFactorysLevelFromTheTutorial
         int Workers, CompleteSteps;
         bool Opens;
         int Level;
-    } cases[] = {{0, 1, false, 1}, {0, 2, true, 1}, {0, 5, true, 151}, {1, 12, true, 1}, {1, 13, true, 11}, {1, 19, true, 151}};
+    } cases[] = {{0, 1, false, 1}, {0, 2, true, 1},   {0, 5, true, 151},
+                 {1, 12, true, 1}, {1, 13, true, 11}, {1, 19, true, 151}};
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.CompleteSteps);
         OpenFactory(expected.Workers).LockedState = FactoryLockedState::Available;

@@ -154,8 +154,8 @@ struct SectorConfigDbo {
     double UnlockDuration = 0; ///< Minutes.
 
     void Fields(auto& json) {
-        json(FIELDS(SectorId, FactoryIndex, WorkerIndex, WorkerLevel, Multiplier, RequiredSectorCashId,
-                    UnlockDuration));
+        json(
+            FIELDS(SectorId, FactoryIndex, WorkerIndex, WorkerLevel, Multiplier, RequiredSectorCashId, UnlockDuration));
     }
 };
 

@@ -57,32 +57,42 @@ extern template class ZRepository<WorkerConfigCollection>;
 extern template class ZRepository<ProductConfigCollection>;
 extern template class ZRepository<SectorConfigCollection>;
 
-class BaseStationConfigRepository final : public ConfigRepository<BaseStationConfigCollection, &BaseStationConfigCollection::BaseStationConfigDboList> {
+class BaseStationConfigRepository final
+    : public ConfigRepository<BaseStationConfigCollection, &BaseStationConfigCollection::BaseStationConfigDboList> {
 public:
-    Shared<BaseStationConfigDbo> GetBaseStationConfigDbo(std::string_view sectorId) const { return FindBySectorId(sectorId); }
+    Shared<BaseStationConfigDbo> GetBaseStationConfigDbo(std::string_view sectorId) const {
+        return FindBySectorId(sectorId);
+    }
 };
 
-class FactoryConfigRepository final : public ConfigRepository<FactoryConfigCollection, &FactoryConfigCollection::FactoryConfigDboList> {
+class FactoryConfigRepository final
+    : public ConfigRepository<FactoryConfigCollection, &FactoryConfigCollection::FactoryConfigDboList> {
 public:
     Shared<FactoryConfigDbo> GetFactoryConfigDbo(std::string_view sectorId) const { return FindBySectorId(sectorId); }
 };
 
-class TransporterConfigRepository final : public ConfigRepository<TransporterConfigCollection, &TransporterConfigCollection::TransporterConfigDboList> {
+class TransporterConfigRepository final
+    : public ConfigRepository<TransporterConfigCollection, &TransporterConfigCollection::TransporterConfigDboList> {
 public:
-    Shared<TransporterConfigDbo> GetTransporterConfigDbo(std::string_view sectorId) const { return FindBySectorId(sectorId); }
+    Shared<TransporterConfigDbo> GetTransporterConfigDbo(std::string_view sectorId) const {
+        return FindBySectorId(sectorId);
+    }
 };
 
-class WorkerConfigRepository final : public ConfigRepository<WorkerConfigCollection, &WorkerConfigCollection::WorkerConfigDboList> {
+class WorkerConfigRepository final
+    : public ConfigRepository<WorkerConfigCollection, &WorkerConfigCollection::WorkerConfigDboList> {
 public:
     Shared<WorkerConfigDbo> GetWorkerConfigDbo(std::string_view sectorId) const { return FindBySectorId(sectorId); }
 };
 
-class ProductConfigRepository final : public ConfigRepository<ProductConfigCollection, &ProductConfigCollection::ProductConfigDboList> {
+class ProductConfigRepository final
+    : public ConfigRepository<ProductConfigCollection, &ProductConfigCollection::ProductConfigDboList> {
 public:
     Shared<ProductConfigDbo> GetProductConfigDbo(std::string_view sectorId) const { return FindBySectorId(sectorId); }
 };
 
-class SectorConfigRepository final : public ConfigRepository<SectorConfigCollection, &SectorConfigCollection::SectorConfigDboList> {
+class SectorConfigRepository final
+    : public ConfigRepository<SectorConfigCollection, &SectorConfigCollection::SectorConfigDboList> {
 public:
     Shared<SectorConfigDbo> GetSectorConfigDbo(std::string_view sectorId) const { return FindBySectorId(sectorId); }
 };

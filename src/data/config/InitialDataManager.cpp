@@ -80,7 +80,8 @@ void InitialDataManager::RecalculateFactoryData() {
 
 void InitialDataManager::RecalculateTransporterData() {
     for (const auto& data : OverrideDepartmentDataConfig::TransporterDataList) {
-        TransporterDbo& transporter = *FindById(GetPlanet(data.SectorId).FactoryDboList, data.FactoryId)->TransporterDbo;
+        TransporterDbo& transporter =
+            *FindById(GetPlanet(data.SectorId).FactoryDboList, data.FactoryId)->TransporterDbo;
         if (transporter.Level == data.Level) {
             transporter.MineralCapacity = data.MineralCapacity;
             transporter.MineralDeployCountPerSecond = data.MineralDeployCountPerSecond;
@@ -243,10 +244,11 @@ void InitialDataManager::SetProductData(ProductDbo& product) const {
     product.WaitingTimeList = config.WaitingTime;
     product.LevelDataList = {{.Level = 1}};
     for (int step = 1; step < Config::MAX_PRODUCT_LEVEL; ++step)
-        product.LevelDataList.push_back({.Level = step + 1,
-                                         .IncrementRatio = FeatureCalculator::CalculateIncrementPercentage(step, config),
-                                         .Duration = static_cast<float>(config.WaitingTime.at(step - 1)),
-                                         .LevelRequirement = config.LevelRequirements.at(step - 1)});
+        product.LevelDataList.push_back(
+            {.Level = step + 1,
+             .IncrementRatio = FeatureCalculator::CalculateIncrementPercentage(step, config),
+             .Duration = static_cast<float>(config.WaitingTime.at(step - 1)),
+             .LevelRequirement = config.LevelRequirements.at(step - 1)});
 }
 
 void InitialDataManager::SetLevelRewardData(const SectorDbo& sector) const {

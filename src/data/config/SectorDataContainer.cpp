@@ -12,7 +12,8 @@ void SectorDataContainer::Init() {
         "Sector_2",
         {{"Image_Factory_Electronics",
           {"Image_Electronics_Worker_TV", "Image_Electronics_Worker_Gaming", "Image_Electronics_Worker_Camera"}},
-         {"Image_Factory_Mall", {"Image_Mall_Worker_Flower", "Image_Mall_Worker_Hair", "Image_Mall_Worker_Alcohol"}}}}));
+         {"Image_Factory_Mall",
+          {"Image_Mall_Worker_Flower", "Image_Mall_Worker_Hair", "Image_Mall_Worker_Alcohol"}}}}));
 }
 
 Shared<SectorData> SectorDataContainer::GetSectorData(std::string_view id) const {

@@ -62,9 +62,8 @@ int GetSustainableLevel(const FactoryDbo& factory, int workerIndex, int timeLimi
         return 0;
 
     // Every upgrade arrow asks this whenever cash changes, so skip the levels that are not supplied for one second.
-    const int start = Bisect(worker.Level, worker.MaxLevel, [&](int level) {
-        return GetSuppliedSeconds(factory, workerIndex, level, timeLimit) > 0;
-    });
+    const int start = Bisect(worker.Level, worker.MaxLevel,
+                             [&](int level) { return GetSuppliedSeconds(factory, workerIndex, level, timeLimit) > 0; });
     for (int level = start; level >= worker.Level; --level)
         if (GetCalculatedFrequency(factory, workerIndex, level, timeLimit))
             return level;
@@ -154,8 +153,8 @@ double CalculateEarningRate(const FactoryDbo& factoryDbo, int workerIndex, int t
         const float travelSeconds = distance / factoryDbo.ProductLineSpeed;
         made += speed;
         sold += travelSeconds > 1 / speed ? speed : 1 / travelSeconds;
-        need += isUpgraded ? worker->CalculateNthLevelMineralRequirement(targetLevel)
-                           : worker->MineralRequirementPerSecond;
+        need +=
+            isUpgraded ? worker->CalculateNthLevelMineralRequirement(targetLevel) : worker->MineralRequirementPerSecond;
         ++workerCount;
     }
     const bool isUnlimited = BoosterHelper::HasBooster(BoosterCategory::Booster, BoosterType::Unlimited_Mineral);

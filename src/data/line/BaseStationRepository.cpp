@@ -100,7 +100,8 @@ void BaseStationRepository::OnMergeData(const Collection& local, const Collectio
 
 void BaseStationRepository::OnInjectData(const Collection& collection) {
     for (const auto& station : collection->BaseStationDboList) {
-        const auto config = Repositories().PlayFabTitle->DboCollection().Title->Reward_Config->GetRewardConfig(station->Id);
+        const auto config =
+            Repositories().PlayFabTitle->DboCollection().Title->Reward_Config->GetRewardConfig(station->Id);
         if (!config)
             continue;
         for (const auto& entry : config->BaseStationRewardConfigList) {

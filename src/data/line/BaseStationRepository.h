@@ -13,7 +13,8 @@ struct BaseStationCollection : EntityCollection {
 
 extern template class ZRepository<BaseStationCollection>;
 
-class BaseStationRepository final : public SectorListRepository<BaseStationCollection, &BaseStationCollection::BaseStationDboList> {
+class BaseStationRepository final
+    : public SectorListRepository<BaseStationCollection, &BaseStationCollection::BaseStationDboList> {
 public:
     Shared<BaseStationDbo> GetBaseStationDbo(std::string_view id) const { return FindById(Entries(), id); }
 

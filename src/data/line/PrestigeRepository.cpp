@@ -1,6 +1,5 @@
 #include "data/line/PrestigeRepository.h"
 
-
 namespace vantrel {
 
 template class ZRepository<PrestigeCollection>;

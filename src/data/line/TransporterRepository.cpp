@@ -1,6 +1,5 @@
 #include "data/line/TransporterRepository.h"
 
-
 namespace vantrel {
 
 template class ZRepository<TransporterCollection>;

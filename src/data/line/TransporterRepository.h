@@ -13,7 +13,8 @@ struct TransporterCollection : EntityCollection {
 
 extern template class ZRepository<TransporterCollection>;
 
-class TransporterRepository final : public SectorListRepository<TransporterCollection, &TransporterCollection::TransporterDboList> {
+class TransporterRepository final
+    : public SectorListRepository<TransporterCollection, &TransporterCollection::TransporterDboList> {
 public:
     Shared<TransporterDbo> GetTransporterDbo(std::string_view id) const { return FindById(Entries(), id); }
 

@@ -28,9 +28,9 @@ enum class EnumStyle { Number, Name };
 ///     }
 ///
 /// A field is a flag, number, text, date, NAMED_ENUM, Json or record, or a vector, a map by text or number, an optional
-/// or a Shared of one. An empty optional or Shared is null. A missing key leaves its field alone; unknown keys are ignored.
-/// A polymorphic base has `virtual void Fields(JsonFields&)` and `static Shared<Base> Create(const Json&)`, which
-/// makes an empty record of the right kind.
+/// or a Shared of one. An empty optional or Shared is null. A missing key leaves its field alone; unknown keys are
+/// ignored. A polymorphic base has `virtual void Fields(JsonFields&)` and `static Shared<Base> Create(const Json&)`,
+/// which makes an empty record of the right kind.
 class JsonFields {
 public:
     /// Reads from an object, or writes into one.

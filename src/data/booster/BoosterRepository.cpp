@@ -1,0 +1,146 @@
+#include "data/booster/BoosterRepository.h"
+
+#include "economy/boosters/BoosterHelper.h"
+#include "framework/log/ZLog.h"
+
+namespace vantrel {
+
+template class ZRepository<BoosterCollection>;
+
+namespace {
+
+/// Keeps of a document what its version is known to hold. Nothing of "1.0" has a place in the later ones.
+Json BoosterCollectionConverter(const Json& document) {
+    Json kept = Json::Object();
+    const auto keep = [&](std::string_view key) {
+        if (!document.Find(key))
+            throw JsonError(fmt::format("{} is missing", key));
+        kept.Set(key, document[key]);
+    };
+
+    keep("Version");
+    const std::string version = document["Version"].AsString();
+    if (version == "2.0" || version == "3.0") {
+        keep("ActiveBoosterGroupList");
+        keep("ExpiredBoosterList");
+        keep("ExpiredOfflineBoosterList");
+    }
+    if (version == "3.0")
+        keep("IsFreeExpired");
+    return kept;
+}
+
+bool IsSameBooster(const ExpiredBoosterDbo& a, const ExpiredBoosterDbo& b) {
+    return a.Category == b.Category && a.MultiplierValue == b.MultiplierValue && a.Type == b.Type &&
+           a.TotalDuration == b.TotalDuration;
+}
+
+} // namespace
+
+BoosterRepository::BoosterRepository() : CommonRepository(JsonDataProvider(BoosterCollectionConverter)) {}
+
+SharedList<BoosterGroupDbo>& BoosterRepository::GetActiveBoosterGroupDboList() const {
+    return DboCollection().ActiveBoosterGroupList;
+}
+
+SharedList<ExpiredBoosterDbo>& BoosterRepository::GetExpiredBoosterDboList() const {
+    return DboCollection().ExpiredBoosterList;
+}
+
+SharedList<ExpiredBoosterDbo>& BoosterRepository::GetExpiredOfflineBoosterDboList() const {
+    return DboCollection().ExpiredOfflineBoosterList;
+}
+
+Shared<BoosterGroupDbo> BoosterRepository::GetBoosterGroupDbo(BoosterCategory category) const {
+    return FirstWhere(GetActiveBoosterGroupDboList(), [&](const auto& group) { return group.GetBooster(category); });
+}
+
+void BoosterRepository::SyncBoosterGroupData(const std::optional<std::vector<BoosterGroupData>>& serverData) {
+    ZLog::Log("BoosterRepository: SyncBoosters.", ZLogName::Booster);
+    if (!serverData) {
+        ZLog::Log("BoosterRepository: SyncBoosters: Server Data is null!", ZLogName::Initializer);
+        return;
+    }
+
+    // An unreadable reply must throw before it has cost the player the boosters that run.
+    for (const BoosterGroupData& group : *serverData)
+        BoosterHelper::ParseMultiplier(group.MultiplierValue);
+
+    GetActiveBoosterGroupDboList().clear();
+    for (const BoosterGroupData& group : *serverData)
+        CreateOrUpdateBoosterGroupDbo(group);
+    Save();
+}
+
+void BoosterRepository::SyncExpiredBoosterData(const std::optional<std::vector<BoosterData>>& serverData) {
+    ZLog::Log("BoosterRepository: SyncExpiredBoosters.", ZLogName::Booster);
+    if (!serverData) {
+        ZLog::Log("BoosterRepository: SyncBoosters: Server Data is null!.", ZLogName::Booster);
+        return;
+    }
+
+    SharedList<ExpiredBoosterDbo> expired;
+    for (const BoosterData& booster : *serverData)
+        expired.push_back(BoosterHelper::CreateExpiredBooster(booster));
+    for (const Shared<ExpiredBoosterDbo>& seen : GetExpiredOfflineBoosterDboList())
+        std::erase(expired, FirstWhere(expired, [&](const auto& booster) { return IsSameBooster(booster, *seen); }));
+
+    GetExpiredBoosterDboList() = std::move(expired);
+    GetExpiredOfflineBoosterDboList().clear();
+}
+
+void BoosterRepository::CreateOrUpdateBoosterGroupDbo(const BoosterGroupData& boosterGroupData) {
+    ZLog::Log("BoosterRepository: CreateOrUpdateBoosterGroup.", ZLogName::Booster);
+    if (const Shared<BoosterGroupDbo> group = FindGroup(boosterGroupData.Type, boosterGroupData.MultiplierValue)) {
+        group->SetRun(boosterGroupData);
+        return;
+    }
+    AddGroup(BoosterHelper::CreateActiveBooster(boosterGroupData));
+    // TODO(#6): send FirebaseAnalyticModule::BoosterStarted with the id "{Type}x{MultiplierValue}".
+}
+
+void BoosterRepository::CreateOrUpdateBoosterGroupDbo(const BoosterConfigDbo& boosterConfig) {
+    ZLog::Log("BoosterRepository: CreateOrUpdateBoosterGroup.", ZLogName::Booster);
+    Shared<BoosterGroupDbo> group = FindGroup(boosterConfig.Type, boosterConfig.MultiplierValue);
+    if (!group) {
+        group = Share<BoosterGroupDbo>();
+        group->Type = boosterConfig.Type;
+        group->MultiplierValue = BoosterHelper::ParseMultiplier(boosterConfig.MultiplierValue);
+        AddGroup(group);
+    }
+
+    const TimeSpan duration = TimeSpan::FromMinutes(boosterConfig.Duration);
+    group->EndDateUTC = DateTime::UtcNow() + duration;
+    group->EndDate = group->EndDateUTC.Ticks / TimeSpan::TICKS_PER_MILLISECOND;
+    group->TimeLeft += boosterConfig.DurationSeconds();
+    group->TotalDuration += boosterConfig.DurationSeconds();
+    group->TimeLeftMilliseconds += boosterConfig.DurationSeconds() * 1000;
+
+    const std::int64_t milliseconds = duration.Ticks / TimeSpan::TICKS_PER_MILLISECOND;
+    group->Boosters.push_back(Share(ActiveBoosterDbo{.Category = boosterConfig.Category,
+                                                     .Type = boosterConfig.Type,
+                                                     .MultiplierValue = boosterConfig.MultiplierValue,
+                                                     .EndDate = group->EndDate,
+                                                     .EndDateUTC = group->EndDateUTC,
+                                                     .TimeLeft = milliseconds,
+                                                     .TotalDuration = milliseconds}));
+}
+
+auto BoosterRepository::OnUpdateData(const Collection& local, const Collection& user) -> Collection {
+    user->Version = local->Version;
+    user->IsFreeExpired = false;
+    return user;
+}
+
+Shared<BoosterGroupDbo> BoosterRepository::FindGroup(BoosterType type, std::string_view multiplier) const {
+    const double value = BoosterHelper::ParseMultiplier(multiplier);
+    return FirstWhere(GetActiveBoosterGroupDboList(),
+                      [&](const auto& group) { return group.Type == type && group.MultiplierValue == value; });
+}
+
+void BoosterRepository::AddGroup(const Shared<BoosterGroupDbo>& group) {
+    group->SlotIndex = BoosterHelper::GetEmptySlotIndex(group->Type);
+    GetActiveBoosterGroupDboList().push_back(group);
+}
+
+} // namespace vantrel
