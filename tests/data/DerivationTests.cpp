@@ -1,4 +1,5 @@
 #include "backend/PlayFabDataStore.h"
+#include "backend/ServiceContainer.h"
 #include "data/config/ConfigRepositories.h"
 #include "data/config/ConfigRepositoryManager.h"
 #include "data/config/InitialDataManager.h"
@@ -118,11 +119,12 @@ TEST_F(DerivationTest, TheBackendsTuningIsUsedAndKeptUnlessItIsUnusable) {
     EXPECT_TRUE(WasLogged("sectorConfigDbo is NULL! (config.SectorId: 9)"));
 }
 
-TEST_F(DerivationTest, DISABLED_NewFeatureBannersNeedThePlayersTag) {
+TEST_F(DerivationTest, NewFeatureBannersNeedThePlayersTag) {
     const auto countBanners = [] {
         Derive();
         return std::ranges::count_if(Factory().WorkerDboList, [](const auto& worker) { return worker->NewFeature; });
     };
+    Root().AddChild("Services").AddComponent<ServiceContainer>(); // A tag names the title, which it knows.
     auto& tags = PlayFabDataStore::Instance().Tags;
     tags = std::vector{PlayFabDataStore::GetPlayFabPlayerTag(PlayFabPlayerTag::ShowNewFeatureBanner)};
     EXPECT_GT(countBanners(), 0);
