@@ -1,0 +1,165 @@
+#include "shell/ManagerContainer.h"
+
+#include "engine/scene/Binder.h"
+#include "framework/lifecycle/ZManager.h"
+
+// A manager takes part as soon as its header is included here.
+
+// TODO(#8): include AdManager.h
+
+// TODO(#8): include AlertManager.h
+
+// TODO(#8): include AnalyticTimeManager.h
+
+// TODO(#7): include AudioManager.h
+
+// TODO(#8): include BaseStationManager.h
+
+// TODO(#8): include BoosterManager.h
+
+// TODO(#8): include CampaignManager.h
+
+// TODO(#8): include ClickUIManager.h
+
+// TODO(#8): include CurrencyManager.h
+
+// TODO(#8): include GameConfigManager.h
+
+// TODO(#8): include GameFeatureManager.h
+
+// TODO(#8): include IdleCashManager.h
+
+// TODO(#8): include InventoryManager.h
+
+// TODO(#13): include MiniGameManager.h
+
+// TODO(#11): include OfferManager.h
+
+// TODO(#8): include OfflineManager.h
+
+// TODO(#7): include OverlayManager.h
+
+// TODO(#8): include PlayerManager.h
+
+// TODO(#7): include PopupManager.h
+
+// TODO(#11): include PurchaseManager.h
+
+// TODO(#11): include RemoveAdsManager.h
+
+// TODO(#8): include ResearchProductManager.h
+
+// TODO(#7): include ReviewManager.h
+
+// TODO(#8): include RewardManager.h
+
+// TODO(#8): include SectorManager.h
+
+// TODO(#8): include SpaceshipManager.h
+
+// TODO(#8): include StateManager.h
+
+// TODO(#11): include StoreManager.h
+
+// TODO(#7): include SupportManager.h
+
+// TODO(#7): include TooltipManager.h
+
+// TODO(#8): include TutorialManager.h
+
+// TODO(#8): include VideoManager.h
+
+namespace vantrel {
+namespace {
+
+// TODO(#13): drop this test once every manager is included.
+template <class T>
+concept Included = requires {
+    sizeof(T);
+};
+
+template <class T>
+void Link(Binder& scene, std::string_view name, Ref<T>& manager) {
+    if constexpr (Included<T>)
+        scene(name, manager);
+}
+
+template <class T>
+void Renew(Shared<T>& manager) {
+    if constexpr (Included<T>) {
+        App().Retire(manager.Pointer());
+        manager = Share<T>();
+    }
+}
+
+template <class... T>
+void RenewEach(Shared<T>&... managers) {
+    (Renew(managers), ...);
+}
+
+template <class Verb, template <class> class Holder, class T>
+void Call(Verb verb, const Holder<T>& manager) {
+    if constexpr (Included<T>)
+        (static_cast<IZManager&>(*manager).*verb)();
+}
+
+template <class Verb>
+void CallEach(Verb verb, const auto&... managers) {
+    (Call(verb, managers), ...);
+}
+
+} // namespace
+
+REGISTER_COMPONENT(ManagerContainer);
+
+void ManagerContainer::Bind(Binder& scene) {
+    Link(scene, "../AdManager", Ad);
+    Link(scene, "../AudioManager", Audio);
+    Link(scene, "../AnalyticTimeManager", AnalyticTime);
+    Link(scene, "../TooltipManager", Tooltip);
+}
+
+void ManagerContainer::Build() {
+    _allManagersReady = false;
+    RenewEach(State, MiniGame, GameConfig, Alert, Booster, Campaign, Currency, GameFeature, IdleCash, Offer, Offline,
+              Overlay, Player, Popup, Purchase, Review, Reward, RemoveAds, Research, Sector, Spaceship, Support,
+              Tutorial, Inventory, Store, ClickUI, BaseStation, Video);
+}
+
+void ManagerContainer::Begin() {
+    CallEach(&IZManager::Build, State, MiniGame, GameConfig, Ad, Audio, Sector, Currency, Reward, Player, Popup,
+             Tooltip, Review, Tutorial, Video, Alert, Spaceship, GameFeature, AnalyticTime, Overlay, Purchase, Campaign,
+             Offer, RemoveAds, Research, Offline, Booster, IdleCash, Support, Inventory, Store, ClickUI, BaseStation);
+    CallEach(&IZManager::Begin, State, MiniGame, GameConfig, Ad, Audio, Sector, Currency, Tutorial, Video, Reward,
+             Player, Popup, Tooltip, Booster, Review, Alert, Spaceship, GameFeature, AnalyticTime, Overlay, Purchase,
+             Campaign, Offer, RemoveAds, Research, Offline, IdleCash, Support, Inventory, Store, ClickUI, BaseStation);
+    // TODO(#9): PoolContainer::Instance().SetPoolObjectSettings(the current sector's id);
+    InRegisterOrder(&IZManager::Register);
+    _allManagersReady = true;
+}
+
+void ManagerContainer::ReBegin() {
+    StartRoutine(ReBeginAtEndOfFrame());
+}
+
+void ManagerContainer::End() {
+    InRegisterOrder(&IZManager::End);
+    // TODO(#7): end the data-integrity manager.
+    _allManagersReady = false;
+}
+
+Routine ManagerContainer::ReBeginAtEndOfFrame() {
+    co_await EndOfFrame();
+    // A transition may have ended the managers since the resume.
+    if (_allManagersReady)
+        InRegisterOrder(&IZManager::ReBegin);
+}
+
+template <class Verb>
+void ManagerContainer::InRegisterOrder(Verb verb) {
+    CallEach(verb, State, MiniGame, GameConfig, Ad, Audio, Sector, Currency, Tutorial, Video, Reward, Player, Popup,
+             Tooltip, Review, Alert, Spaceship, GameFeature, AnalyticTime, Overlay, Purchase, Campaign, Offer,
+             RemoveAds, Research, Offline, Booster, IdleCash, Support, Inventory, Store, ClickUI, BaseStation);
+}
+
+} // namespace vantrel
