@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+#include "engine/core/Event.h"
+#include "engine/core/Shared.h"
+#include "framework/lifecycle/ZManager.h"
+
+namespace vantrel {
+
+class ZTimer;
+struct SectorDbo;
+enum class SectorState;
+
+NAMED_ENUM(SectorUnlockFailReason, NoInternet = 1, NotCompleted, NotEnoughHC);
+
+struct SectorStateChangeEventArgs {
+    Shared<vantrel::SectorDbo> SectorDbo;
+};
+
+struct SectorDownloadProcessEventsArgs {
+    float Percentage = 0; ///< From 0 to 1.
+};
+
+struct SectorUnlockProcessIsCompletedFailedEventArgs {
+    SectorUnlockFailReason Reason{};
+};
+
+struct SectorUnlockProcessSkipWithHardCurrencyFailedEventArgs {
+    SectorUnlockFailReason Reason{};
+    int RequiredHC = 0; ///< Only with NotEnoughHC.
+};
+
+/// Unlocks and downloads the sectors, and sends the player to them. The backend starts, times and confirms an unlock;
+/// the device only counts it down.
+class SectorManager final : public ZManager {
+public:
+    Event<> OnProcessingTimerStartEvent;
+    Event<> OnProcessingTimerTickEvent;
+    /// Never raised: an unlock ends with OnStateChangeEvent.
+    Event<> OnProcessingTimerCompleteEvent;
+    Event<> OnDownloadingTimerStartEvent;
+    Event<> OnDownloadingTimerTickEvent;
+    Event<> OnDownloadingTimerCompleteEvent;
+    Event<SectorDownloadProcessEventsArgs> OnDownloadProcessEvent;
+    Event<SectorStateChangeEventArgs> OnStateChangeEvent;
+    Event<> OnSectorUnlockProcessStartFailedEvent;
+    Event<SectorUnlockProcessSkipWithHardCurrencyFailedEventArgs> OnUnlockProcessSkipWithHardCurrencyFailedEvent;
+    Event<SectorUnlockProcessIsCompletedFailedEventArgs> OnSectorUnlockProcessIsCompletedFailEvent;
+    Event<> OnIsSectorUnlockProcessCompletedRequestedEvent;
+
+    /// These two return whether the request was sent.
+    bool StartUnlockProcess_Request(const Shared<SectorDbo>& sector);
+    bool UnlockProcessSkipWithHardCurrencyRequest(const Shared<SectorDbo>& sector, bool isFree);
+    int CalculateSkipWith_HardCurrencyPrice(const SectorDbo& sector) const;
+
+    void StartSectorChangeProcess(const std::string& sectorId);
+    bool IsCurrentSector(std::string_view sectorId) const;
+    void StartDownloading(const Shared<SectorDbo>& sector);
+
+    /// The running unlocks.
+    const SharedList<SectorDbo>& UnlockSectorProcessDboList() const { return _unlockSectorProcessDboList; }
+    /// May be empty.
+    const Shared<SectorDbo>& DownloadingSectorDbo() const { return _downloadingSectorDbo; }
+    /// Seconds left.
+    double DownloadingTimerCounter() const { return DownloadDuration() - _downloadingTimePassed; }
+    double DownloadDuration() const { return 10; }
+    double DownloadingTimePassed() const { return _downloadingTimePassed; }
+
+private:
+    SharedList<SectorDbo> _unlockSectorProcessDboList;
+    Shared<SectorDbo> _downloadingSectorDbo;
+    double _downloadingTimePassed = 0;
+};
+
+} // namespace vantrel
