@@ -19,7 +19,7 @@
 
 // TODO(#8): include CampaignManager.h
 
-// TODO(#8): include ClickUIManager.h
+#include "economy/taps/ClickUIManager.h"
 
 // TODO(#8): include CurrencyManager.h
 
@@ -27,9 +27,8 @@
 
 // TODO(#8): include GameFeatureManager.h
 
-// TODO(#8): include IdleCashManager.h
-
-// TODO(#8): include InventoryManager.h
+#include "economy/idle/IdleCashManager.h"
+#include "economy/inventory/InventoryManager.h"
 
 // TODO(#13): include MiniGameManager.h
 
@@ -51,11 +50,9 @@
 
 // TODO(#7): include ReviewManager.h
 
-// TODO(#8): include RewardManager.h
-
-// TODO(#8): include SectorManager.h
-
-// TODO(#8): include SpaceshipManager.h
+#include "economy/rewards/RewardManager.h"
+#include "economy/sectors/SectorManager.h"
+#include "economy/taps/SpaceshipManager.h"
 
 // TODO(#8): include StateManager.h
 

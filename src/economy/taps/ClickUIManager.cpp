@@ -3,22 +3,38 @@
 namespace vantrel {
 
 // TODO(#8): the bodies.
-bool ClickUIManager::AllowShowWorkerClickIndicator() const { return {}; }
-bool ClickUIManager::AllowShowWorkerClickIndicatorAnimation(std::string_view) const { return {}; }
-bool ClickUIManager::AllowShowWorkerClickIndicatorAnimationLoop() const { return {}; }
-bool ClickUIManager::AllowShowWorkerClickIndicatorForTutorial(std::string_view, int) const { return {}; }
+bool ClickUIManager::AllowShowWorkerClickIndicator() const {
+    return {};
+}
+bool ClickUIManager::AllowShowWorkerClickIndicatorAnimation(std::string_view) const {
+    return {};
+}
+bool ClickUIManager::AllowShowWorkerClickIndicatorAnimationLoop() const {
+    return {};
+}
+bool ClickUIManager::AllowShowWorkerClickIndicatorForTutorial(std::string_view, int) const {
+    return {};
+}
 void ClickUIManager::ShowWorkerClickIndicatorForTutorial(const std::string&, const Action&) {}
-bool ClickUIManager::AllowSpawnProduct(DateTime, float) const { return {}; }
-bool ClickUIManager::AllowStartWorldClickEvent() const { return {}; }
+bool ClickUIManager::AllowSpawnProduct(DateTime, float) const {
+    return {};
+}
+bool ClickUIManager::AllowStartWorldClickEvent() const {
+    return {};
+}
 void ClickUIManager::StartWorldClickEvent() {}
 void ClickUIManager::FinishWorldClickEvent(bool) {}
 void ClickUIManager::GiveWorldClickEventReward() {}
 void ClickUIManager::OnGameMenuShow() {}
-bool ClickUIManager::AllowShowWorkerMalfunctionIndicator() const { return {}; }
+bool ClickUIManager::AllowShowWorkerMalfunctionIndicator() const {
+    return {};
+}
 void ClickUIManager::ShowWorkerMalfunctionIndicator() {}
 void ClickUIManager::ShowWorkerMalfunctionIndicatorForTutorial() {}
 void ClickUIManager::HideWorkerMalfunctionIndicator(bool) {}
-double ClickUIManager::CalculateRewardMalfunction() const { return {}; }
+double ClickUIManager::CalculateRewardMalfunction() const {
+    return {};
+}
 void ClickUIManager::WorkerMalfunctionIncreaseTapCount() {}
 void ClickUIManager::SetActiveMaltfunctionPosition(Ref<Node>) {}
 void ClickUIManager::OnBegin() {}

@@ -3,7 +3,9 @@
 namespace vantrel {
 
 // TODO(#8): the bodies.
-std::vector<bool> SpaceshipManager::CreateDeterministicPackage(int, int) { return {}; }
+std::vector<bool> SpaceshipManager::CreateDeterministicPackage(int, int) {
+    return {};
+}
 void SpaceshipManager::RollForSpaceshipType(int, int, int) {}
 void SpaceshipManager::TEST_ROLL_ROCKET() {}
 void SpaceshipManager::TEST_ROLL_UFO() {}
