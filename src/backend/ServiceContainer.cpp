@@ -1,6 +1,9 @@
 #include "backend/ServiceContainer.h"
 
+#include "backend/login/LoginService.h"
 #include "backend/service/PlayFabService.h"
+#include "backend/support/RealtimeDatabaseService.h"
+#include "backend/support/SupportService.h"
 #include "engine/scene/Binder.h"
 
 namespace vantrel {
@@ -27,7 +30,7 @@ void ServiceContainer::Awake() {
         service->Build();
     for (IZService* service : _plainServices)
         service->Build();
-    // TODO(#5): Login->Begin();
+    Login->Begin();
 }
 
 // This is also the order in which they are built.
@@ -38,16 +41,14 @@ void ServiceContainer::CreateServices() {
 
     // TODO(#6): Create(ABTesting);
     // TODO(#6): Create(Ad);
-
-    // TODO(#5): Create(RealtimeDatabase); Create(Support, *RealtimeDatabase);
-
+    Create(RealtimeDatabase);
+    Create(Support, *RealtimeDatabase);
     // TODO(#6): Create(MobileNotification);
     // TODO(#11): Create(Store);
     // TODO(#6): Create(Haptic);
     // TODO(#8): Create(Booster);
     // TODO(#11): Create(Offer);
-
-    // TODO(#5): Create(Login);
+    Create(Login);
 }
 
 void ServiceContainer::End() {

@@ -2,11 +2,15 @@
 
 #include "engine/core/Application.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/signin/AppleSignIn.h"
+#include "platform/signin/FacebookSignIn.h"
 
 namespace vantrel {
 
 void ProvideStandIns(std::shared_ptr<BackendClient> backend) {
     App().Provide(std::move(backend));
+    App().Provide(std::make_shared<FacebookSignIn>());
+    App().Provide(std::make_shared<AppleSignIn>());
     // TODO(#6): ads, analytics, notifications and haptics.
 }
 

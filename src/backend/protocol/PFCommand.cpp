@@ -16,6 +16,12 @@ constexpr float TICK_SECONDS = 0.5f;
 
 } // namespace
 
+void PFCommand::Cancel() {
+    ForgetEarlierSends();
+    if (_state == Waiting)
+        Settle(Idle);
+}
+
 void PFCommand::Start(Call call) {
     if (_state != Waiting)
         ForgetEarlierSends();

@@ -17,6 +17,8 @@ enum class PFCommandRequestState { Idle, Waiting, Success, Fail, TimeOut };
 class PFCommand : public Object {
 public:
     PFCommandRequestState State() const { return _state; }
+    /// Gives the call up: it is not sent again, and no event follows.
+    void Cancel();
 
 protected:
     /// The words in which the log lines of the two families differ.

@@ -83,8 +83,13 @@ public:
 protected:
     explicit PFCommandApi(const Operation& operation) : PFCommandApiBase(operation) {}
 
-    /// The body of the call.
-    virtual Json OnRequest(const TRequestData& request) const { return ToJson(request); }
+    /// The body of the call. A request without a field list needs its own.
+    virtual Json OnRequest(const TRequestData& request) const {
+        if constexpr (requires(TRequestData record, JsonFields json) { record.Fields(json); })
+            return ToJson(request);
+        else
+            return Json::Object();
+    }
 
 private:
     void Read(const Json& result) final { _result = FromJson<TResult>(result); }

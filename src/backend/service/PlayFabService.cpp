@@ -1,13 +1,147 @@
 #include "backend/service/PlayFabService.h"
 
 #include "backend/PlayFabDataStore.h"
+#include "backend/cloudsave/PlayFabDataTransferModule.h"
+#include "backend/cloudsave/PlayFabRestoreDataModule.h"
+#include "backend/login/PlayFabLoginModule.h"
+#include "backend/service/PlayFabConfigModule.h"
+#include "backend/service/PlayFabTagModule.h"
+#include "framework/log/ZLog.h"
+#include "framework/timer/TimerContainer.h"
 #include "platform/backend/BackendClient.h"
 
 namespace vantrel {
+namespace {
+
+constexpr float ALLOW_REQUEST_CHECK_SECONDS = 60;
+
+template <class T>
+void Create(Shared<T>& module) {
+    module = Share<T>();
+    module->Build();
+}
+
+} // namespace
 
 bool PlayFabService::CheckAllowRequest() {
     _allowRequest = App().Provided<BackendClient>().IsReachable() && PlayFabDataStore::Instance().LoggedIn;
     return _allowRequest;
+}
+
+void PlayFabService::GetPlayerTags() {
+    if (PlayFabDataStore::Instance().LoggedIn)
+        _tagModule->GetPlayerTags();
+    else
+        OnPlayFabManagerReadyEvent();
+}
+
+void PlayFabService::AddPlayerTags(PlayFabPlayerTag tag) {
+    _tagModule->AddPlayerTags(tag);
+}
+
+void PlayFabService::RemovePlayerTags(PlayFabPlayerTag tag) {
+    _tagModule->RemovePlayerTags(tag);
+}
+
+void PlayFabService::GetPlayFabConfig() {
+    _configModule->GetPlayFabConfig();
+}
+
+void PlayFabService::SendWriteRequest() {
+    DataTransferModule->SendWriteRequest();
+}
+
+void PlayFabService::SendWriteAllRequest() {
+    DataTransferModule->SendWriteAllRequest();
+}
+
+void PlayFabService::SendReadRequest() {
+    DataTransferModule->SendReadRequest();
+}
+
+void PlayFabService::SendReadAllRequest() {
+    DataTransferModule->SendReadAllRequest();
+}
+
+void PlayFabService::OnBuild() {
+    Create(LoginModule);
+    Create(_tagModule);
+    Create(_configModule);
+    Create(DataTransferModule);
+    Create(RestoreDataModule);
+    _timer = TimerContainer::Instance().CreateServiceTimer("PlayFabService");
+}
+
+void PlayFabService::OnBegin() {
+    ZLog::Log("Step-3: PlayFabService.Begin()", ZLogName::DataInitialize);
+    RemoveEvents();
+    AddEvents();
+    for (PlayFabModule* module : Modules())
+        module->Begin();
+    _timer->StartTimer(Config::CLOUD_DATASAVE_TIMER_INTERVAL, Config::CLOUD_DATASAVE_TIMER_INTERVAL, true);
+    LoginModule->Login(PlayFabLoginTypes::Custom);
+}
+
+void PlayFabService::OnEnd() {
+    RemoveEvents();
+    for (PlayFabModule* module : Modules())
+        module->End();
+    _timer->StopTimer(true);
+}
+
+void PlayFabService::Update() {
+    _allowRequestTimeCounter += App().DeltaTime();
+    if (_allowRequestTimeCounter >= ALLOW_REQUEST_CHECK_SECONDS) {
+        _allowRequestTimeCounter = 0;
+        CheckAllowRequest();
+    }
+}
+
+void PlayFabService::AddEvents() {
+    LoginModule->OnPlayFabLoginModuleReadyEvent.Add(this, &PlayFabService::GetPlayerTags);
+    _tagModule->OnPlayFabTagModuleReadyEvent.Add(this, [this] { OnPlayFabManagerReadyEvent(); });
+    _configModule->OnPlayFabConfigModuleReadyEvent.Add(this, &PlayFabService::OnConfigModuleReady);
+
+    PlayFabDataTransferModule& transfer = *DataTransferModule;
+    Forward(transfer.OnPlayFabWriteStorageObjectsSuccessEvent, OnPlayFabWriteStorageObjectsSuccessEvent,
+            "PlayFabService.WriteStorageObjects: Success");
+    Forward(transfer.OnPlayFabWriteStorageObjectsFailedEvent, OnPlayFabWriteStorageObjectsFailedEvent,
+            "PlayFabService.WriteStorageObjects: Failed: (Exception: PlayFabWriteStorageObjectsFailedEventArgs)");
+    Forward(transfer.OnPlayFabReadStorageObjectsSuccessEvent, OnPlayFabReadStorageObjectsSuccessEvent,
+            "PlayFabService.ReadStorageObjects: Success");
+    Forward(transfer.OnPlayFabReadStorageObjectsFailedEvent, OnPlayFabReadStorageObjectsFailedEvent,
+            "PlayFabService.ReadStorageObjects: Failed: (Exception: PlayFabReadStorageObjectsFailedEventArgs)");
+
+    _timer->OnTick.Add(this, &PlayFabService::SendWriteRequest);
+}
+
+void PlayFabService::RemoveEvents() {
+    LoginModule->OnPlayFabLoginModuleReadyEvent.RemoveAll(this);
+    _tagModule->OnPlayFabTagModuleReadyEvent.RemoveAll(this);
+    _configModule->OnPlayFabConfigModuleReadyEvent.RemoveAll(this);
+    DataTransferModule->OnPlayFabWriteStorageObjectsSuccessEvent.RemoveAll(this);
+    DataTransferModule->OnPlayFabWriteStorageObjectsFailedEvent.RemoveAll(this);
+    DataTransferModule->OnPlayFabReadStorageObjectsSuccessEvent.RemoveAll(this);
+    DataTransferModule->OnPlayFabReadStorageObjectsFailedEvent.RemoveAll(this);
+    _timer->OnTick.RemoveAll(this);
+}
+
+void PlayFabService::Forward(Event<>& from, Event<>& to, std::string_view log) {
+    from.Add(this, [&to, log] {
+        ZLog::Log(log, ZLogName::PlayFab);
+        to();
+    });
+}
+
+void PlayFabService::OnConfigModuleReady(const PlayFabConfigModuleReadyEventArgs& args) {
+    if (args.HasFailed)
+        OnPlayFabConfigGetFailedEvent({.Reason = args.Reason});
+    else
+        OnPlayFabConfigGetSuccessEvent();
+}
+
+std::array<PlayFabModule*, 5> PlayFabService::Modules() const {
+    return {LoginModule.Get(), _tagModule.Get(), _configModule.Get(), DataTransferModule.Get(), RestoreDataModule.Get()};
 }
 
 } // namespace vantrel

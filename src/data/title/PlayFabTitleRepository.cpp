@@ -28,9 +28,13 @@ void PlayFabTitleRepository::OnInjectData(const Collection& collection) {
     if (!store.UpdateRepository)
         return;
 
+    Json title = ToJson(store);
+    const Json previous = ToJson(collection->Title);
+    for (const std::string& key : store.SkippedKeys)
+        title.Set(key, previous[key]);
     try {
         // Through JSON, so that nothing is saved which the next start could not read.
-        *collection->Title = FromJson<PlayFabTitleDbo>(ToJson(store));
+        *collection->Title = FromJson<PlayFabTitleDbo>(title);
     } catch (const JsonError& error) {
         Console::Error(fmt::format("The title data is incomplete, so the last copy stays in use: {}", error.what()));
         return;

@@ -1,0 +1,60 @@
+#include "backend/cloudsave/PlayFabRestoreDataModule.h"
+
+#include "backend/ServiceContainer.h"
+#include "backend/cloudsave/PlayFabDataTransferModule.h"
+#include "backend/login/PlayFabLoginModule.h"
+#include "backend/service/PlayFabService.h"
+#include "data/RepositoryManager.h"
+#include "data/line/SectorRepository.h"
+
+namespace vantrel {
+
+void PlayFabRestoreDataModule::RestoreDataTransitionStart() {
+    RemoveEvents();
+    PlayFabDataTransferModule& transfer = *Services().PlayFab->DataTransferModule;
+    transfer.OnPlayFabReadStorageObjectsSuccessEvent.Add(this, &PlayFabRestoreDataModule::OnReadSuccess);
+    transfer.OnPlayFabReadStorageObjectsFailedEvent.Add(this, &PlayFabRestoreDataModule::OnReadFailed);
+
+    _currentSectorId = Repositories().Sector->CurrentSector()->Id;
+    // TODO(#8): RestartGameTransitionProcessor::Start(_currentSectorId);
+}
+
+void PlayFabRestoreDataModule::RestoreDataTransitionReadDataStart() {
+    OnRestoreDataModuleRequestEndLayers();
+    Repositories().SaveRepositories(true);
+    Services().PlayFab->DataTransferModule->SendReadAllRequest();
+    // TODO(#8): StateManager::SetLastState(GameState::MainGame);
+    // TODO(#6): Services().Resource->Release("Sector_" + _currentSectorId);
+}
+
+void PlayFabRestoreDataModule::RemoveEvents() {
+    PlayFabService& service = *Services().PlayFab;
+    service.DataTransferModule->OnPlayFabReadStorageObjectsSuccessEvent.RemoveAll(this);
+    service.DataTransferModule->OnPlayFabReadStorageObjectsFailedEvent.RemoveAll(this);
+    service.LoginModule->OnPlayFabLoginModuleReadyEvent.RemoveAll(this);
+}
+
+void PlayFabRestoreDataModule::OnReadSuccess() {
+    RemoveEvents();
+    OnRestoreDataReadSuccessEvent();
+    RestartGame();
+}
+
+void PlayFabRestoreDataModule::OnReadFailed() {
+    RemoveEvents();
+    Services().PlayFab->LoginModule->OnPlayFabLoginModuleReadyEvent.Add(this, &PlayFabRestoreDataModule::OnLoginReady);
+    OnRestoreDataReadFailedEvent();
+}
+
+void PlayFabRestoreDataModule::OnLoginReady() {
+    RemoveEvents();
+    // Without a network the read and the login both fail at once, before the transition listens for the restart's end.
+    App().Post(Callback(this, &PlayFabRestoreDataModule::RestartGame));
+}
+
+void PlayFabRestoreDataModule::RestartGame() {
+    Repositories().UnloadRepositories();
+    // TODO(#7): RestartGameInitializerManager's RestartGame(_currentSectorId).
+}
+
+} // namespace vantrel

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "backend/BackendItems.h"
+#include "backend/PlayFabConfig.h"
+#include "backend/protocol/PFCommandApi.h"
+#include "backend/protocol/PFCommandRequest.h"
+
+namespace vantrel {
+
+struct GetUserInventoryResult {
+    std::map<std::string, int> VirtualCurrency; ///< Gems are under `PlayFabConfig::HardCurrencyCode`.
+    std::vector<ItemInstance> Inventory;
+
+    void Fields(auto& json) { json(FIELDS(VirtualCurrency, Inventory)); }
+};
+
+struct PFCommand_GetUserInventory final : PFCommandApi<PFCommandApiNoData, GetUserInventoryResult> {
+    PFCommand_GetUserInventory();
+};
+
+struct PFCommand_CatalogGetRequestData {
+    std::string Catalog = PlayFabConfig::CatalogVersion;
+
+    void Fields(auto& json) { json("CatalogVersion", Catalog); }
+};
+
+struct GetCatalogItemsResult {
+    std::vector<CatalogItem> Catalog;
+
+    void Fields(auto& json) { json(FIELDS(Catalog)); }
+};
+
+struct PFCommand_CatalogGet final : PFCommandApi<PFCommand_CatalogGetRequestData, GetCatalogItemsResult> {
+    PFCommand_CatalogGet();
+};
+
+struct PFCommand_StoreItemGetRequestData {
+    std::string Catalog = PlayFabConfig::CatalogVersion;
+    std::string StoreId;
+
+    void Fields(auto& json) { json("CatalogVersion", Catalog)(FIELDS(StoreId)); }
+};
+
+struct StoreMarketingData {
+    std::string Metadata; ///< JSON text.
+
+    void Fields(auto& json) { json(FIELDS(Metadata)); }
+};
+
+struct GetStoreItemsResult {
+    std::string StoreId;
+    StoreMarketingData MarketingData;
+    std::vector<StoreListing> Store;
+
+    void Fields(auto& json) { json(FIELDS(StoreId, MarketingData, Store)); }
+};
+
+struct PFCommand_StoreItemGet final : PFCommandApi<PFCommand_StoreItemGetRequestData, GetStoreItemsResult> {
+    PFCommand_StoreItemGet();
+};
+
+struct PFCommand_PurchaseItemRequestData {
+    std::string VCPItemId;
+    std::string Catalog = PlayFabConfig::CatalogVersion;
+    std::string VirtualCurrency = PlayFabConfig::HardCurrencyCode;
+
+    void Fields(auto& json) { json("CatalogVersion", Catalog)("ItemId", VCPItemId)(FIELDS(VirtualCurrency)); }
+};
+
+/// What the player has after the purchase.
+struct PurchaseItemResult {
+    int HardCurrency = 0;
+    std::vector<ItemInstance> Inventory;
+
+    void Fields(auto& json) { json(FIELDS(HardCurrency, Inventory)); }
+};
+
+/// Buys with gems, at the price that the store repository holds. The backend refuses any other.
+class PFCommand_PurchaseItem final : public PFCommandApi<PFCommand_PurchaseItemRequestData, PurchaseItemResult> {
+public:
+    PFCommand_PurchaseItem();
+
+private:
+    Json OnRequest(const PFCommand_PurchaseItemRequestData& request) const override;
+};
+
+struct PFCommand_HardCurrencyGetResponseData {
+    int HardCurrency = 0;
+
+    void Fields(auto& json) { json(FIELDS(HardCurrency)); }
+};
+
+class PFCommand_HardCurrencyGet final : public PFCommandRequest<PFCommand_HardCurrencyGetResponseData> {
+public:
+    PFCommand_HardCurrencyGet();
+
+private:
+    void OnUpdateData(const Reply& data) override;
+};
+
+} // namespace vantrel

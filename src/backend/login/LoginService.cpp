@@ -1,0 +1,246 @@
+#include "backend/login/LoginService.h"
+
+#include "backend/PlayFabDataStore.h"
+#include "backend/ServiceContainer.h"
+#include "backend/cloudsave/PlayFabDataTransferModule.h"
+#include "backend/cloudsave/PlayFabRestoreDataModule.h"
+#include "backend/login/PlayFabLoginModule.h"
+#include "backend/service/PlayFabService.h"
+#include "data/RepositoryManager.h"
+#include "data/line/WorkerRepository.h"
+#include "engine/prefs/Preferences.h"
+#include "platform/backend/BackendClient.h"
+#include "shell/Game.h"
+#include "ui/PopupManager.h"
+
+namespace vantrel {
+namespace {
+
+constexpr std::string_view ASKED_LOGIN_QUESTION = "ASKED_LOGIN_QUESTION";
+
+PlayFabLoginModule& Module() {
+    return *Services().PlayFab->LoginModule;
+}
+
+PlayFabDataTransferModule& CloudSave() {
+    return *Services().PlayFab->DataTransferModule;
+}
+
+} // namespace
+
+bool LoginService::AskedLoginQuestion() {
+    return Prefs().GetBool(ASKED_LOGIN_QUESTION);
+}
+
+void LoginService::ShowLoginPopup(bool test) {
+    if (!AllowShowLoginPopup(test))
+        return;
+    PopupManager::ShowDefault(PopupName::LoginPopup, false);
+    Prefs().SetBool(ASKED_LOGIN_QUESTION, true);
+}
+
+bool LoginService::AllowShowLoginPopup(bool test) {
+    if (test)
+        return true;
+    if (AskedLoginQuestion() || !App().Provided<BackendClient>().IsReachable() ||
+        Repositories().Worker->GetWorkerDbo(Config::WORKER_7_SECTOR_1, 0)->Locked)
+        return false;
+    const auto linked = PlayFabLoginModule::ConvertStringToRequestType(PlayFabDataStore::PlayFabLinkedAccountType());
+    return !PlayFabDataStore::Instance().LoggedIn || linked == PlayFabLoginTypes::Custom;
+}
+
+void LoginService::ShowLoginFailedPopup() {
+    PopupManager::ShowDefault(PopupName::LoginFailedPopup, false);
+}
+
+void LoginService::ShowLoginChooseSidePopup() {
+    PopupManager::ShowDefault(PopupName::LoginChooseSidePopup, false);
+}
+
+void LoginService::ShowLoginCompletedPopup() {
+    PopupManager::ShowDefault(PopupName::LoginCompletedPopup, false);
+}
+
+void LoginService::KeepProgress() {
+    if (_currentPlayFabLoginType != PlayFabLoginTypes::Custom)
+        UnlinkAccount();
+}
+
+void LoginService::StartDownloadProgress() {
+    if (_currentPlayFabAccountRequest != PlayFabAccountRequest::Link)
+        return;
+    _currentLoginProcess = LoginProcess::DownloadData;
+    _isDownloading = true;
+    CloudSave().HoldWrites();
+    Module().Login(_currentPlayFabLoginType);
+}
+
+void LoginService::TryAgain() {
+    if (_currentLoginProcess == LoginProcess::DownloadData)
+        StartDownloadProgress();
+    else
+        SendAccountRequest();
+}
+
+void LoginService::OnBegin() {
+    PlayFabLoginModule& module = Module();
+    module.OnLoginPlatformInitializeSuccessEvent.Add(this, &LoginService::OnInitializeSuccess);
+    module.OnLoginPlatformInitializeFailedEvent.Add(this, &LoginService::OnStepFailed);
+    module.OnLoginPlatformLoginSuccessEvent.Add(this, &LoginService::OnPlatformLoginSuccess);
+    module.OnLoginPlatformLoginFailedEvent.Add(this, &LoginService::OnStepFailed);
+    module.OnLoginPlatformLinkUnlinkAccountNotAllowedEvent.Add(this, &LoginService::OnLinkNotAllowed);
+    module.OnLoginPlatformLinkAccountSuccessEvent.Add(this, &LoginService::OnLinkSuccess);
+    module.OnLoginPlatformLinkAccountFailedEvent.Add(this, &LoginService::OnLinkFailed);
+    module.OnLoginPlatformUnlinkSuccessEvent.Add(this, &LoginService::OnUnlinkSuccess);
+    module.OnLoginPlatformUnlinkFailedEvent.Add(this, &LoginService::OnUnlinkFailed);
+    module.OnPlayFabLoginSuccessEvent.Add(this, &LoginService::OnPlayFabLoginSuccess);
+    module.OnPlayFabLoginFailedEvent.Add(this, &LoginService::OnStepFailed);
+    module.OnPlayFabLoginTimeOutEvent.Add(this, &LoginService::OnPlayFabLoginTimeOut);
+
+    PlayFabRestoreDataModule& restore = *Services().PlayFab->RestoreDataModule;
+    restore.OnRestoreDataReadSuccessEvent.Add(this, &LoginService::OnRestoreSuccess);
+    restore.OnRestoreDataReadFailedEvent.Add(this, &LoginService::OnRestoreFailed);
+}
+
+void LoginService::OnEnd() {
+    PlayFabLoginModule& module = Module();
+    PlayFabRestoreDataModule& restore = *Services().PlayFab->RestoreDataModule;
+    for (EventBase* event : std::initializer_list<EventBase*>{
+             &module.OnLoginPlatformInitializeSuccessEvent, &module.OnLoginPlatformInitializeFailedEvent,
+             &module.OnLoginPlatformLoginSuccessEvent, &module.OnLoginPlatformLoginFailedEvent,
+             &module.OnLoginPlatformLinkUnlinkAccountNotAllowedEvent, &module.OnLoginPlatformLinkAccountSuccessEvent,
+             &module.OnLoginPlatformLinkAccountFailedEvent, &module.OnLoginPlatformUnlinkSuccessEvent,
+             &module.OnLoginPlatformUnlinkFailedEvent, &module.OnPlayFabLoginSuccessEvent,
+             &module.OnPlayFabLoginFailedEvent, &module.OnPlayFabLoginTimeOutEvent,
+             &restore.OnRestoreDataReadSuccessEvent, &restore.OnRestoreDataReadFailedEvent})
+        event->RemoveAll(this);
+}
+
+void LoginService::StartLink(PlayFabLoginTypes type) {
+    // A link would go to the account that is being downloaded.
+    if (_isDownloading)
+        return;
+    _currentLoginProcess = LoginProcess::Link;
+    _currentPlayFabLoginType = type;
+    _currentPlayFabAccountRequest = PlayFabAccountRequest::Link;
+    SendAccountRequest();
+}
+
+void LoginService::UnlinkAccount() {
+    _currentPlayFabAccountRequest = PlayFabAccountRequest::Unlink;
+    SendAccountRequest();
+}
+
+void LoginService::SendAccountRequest() {
+    if (_currentPlayFabAccountRequest == PlayFabAccountRequest::Unlink)
+        Module().UnLinkAccount(_currentPlayFabLoginType);
+    else
+        Module().LinkAccount(_currentPlayFabLoginType);
+}
+
+void LoginService::CompleteProcess() {
+    PlayFabDataStore::SetPlayFabLinkedAccountType(ToString(_currentPlayFabLoginType));
+    _currentLoginProcess = LoginProcess::None;
+}
+
+void LoginService::RestoreData() {
+    Game::Instance().RestartGame();
+}
+
+void LoginService::AbandonDownload() {
+    _isDownloading = false;
+    // Nothing is sent until the device's own login is back.
+    PlayFabDataStore::Instance().LoggedIn = false;
+    CloudSave().ReleaseWrites();
+    Module().Login(PlayFabLoginTypes::Custom);
+}
+
+void LoginService::OnInitializeSuccess() {
+    if (_isDownloading)
+        Module().LoginToPlatform(_currentPlayFabLoginType);
+    else if (_currentLoginProcess == LoginProcess::Link)
+        SendAccountRequest();
+}
+
+void LoginService::OnPlatformLoginSuccess() {
+    if (_isDownloading)
+        StartDownloadProgress();
+    else if (_currentLoginProcess == LoginProcess::Link)
+        SendAccountRequest();
+}
+
+void LoginService::OnLinkNotAllowed() {
+    if (_currentLoginProcess != LoginProcess::None)
+        Module().LoginToPlatform(_currentPlayFabLoginType);
+}
+
+void LoginService::OnLinkSuccess() {
+    if (_currentPlayFabAccountRequest != PlayFabAccountRequest::Link)
+        return;
+    CompleteProcess();
+    ShowLoginCompletedPopup();
+}
+
+void LoginService::OnLinkFailed(const LoginPlatformLinkFailedEventArgs& args) {
+    using enum BackendErrorCode;
+    const bool isClaimed = args.Error == AccountAlreadyLinked || args.Error == LinkedAccountAlreadyClaimed ||
+                           args.Error == LinkedIdentifierAlreadyClaimed;
+    if (isClaimed && _currentPlayFabAccountRequest == PlayFabAccountRequest::Link)
+        ShowLoginChooseSidePopup();
+}
+
+void LoginService::OnUnlinkSuccess() {
+    if (_currentPlayFabAccountRequest != PlayFabAccountRequest::Unlink)
+        return;
+    CompleteProcess();
+    Module().Login(PlayFabLoginTypes::Custom);
+    ShowLoginCompletedPopup();
+}
+
+void LoginService::OnUnlinkFailed() {
+    if (_currentPlayFabAccountRequest != PlayFabAccountRequest::Unlink)
+        return;
+    Module().Login(PlayFabLoginTypes::Custom);
+    ShowLoginFailedPopup();
+}
+
+void LoginService::OnPlayFabLoginSuccess() {
+    if (_isDownloading)
+        RestoreData();
+    else if (_currentLoginProcess == LoginProcess::Link)
+        SendAccountRequest();
+}
+
+void LoginService::OnPlayFabLoginTimeOut() {
+    if (_isDownloading)
+        OnStepFailed();
+}
+
+void LoginService::OnStepFailed() {
+    if (_isDownloading) {
+        AbandonDownload();
+        ShowLoginFailedPopup();
+    } else if (_currentLoginProcess == LoginProcess::Link) {
+        ShowLoginFailedPopup();
+    }
+}
+
+void LoginService::OnRestoreSuccess() {
+    PlayFabDataStore::SetPlayerLoginGuid(PlayFabDataStore::Instance().LastPlayerLoginGuid);
+    CompleteProcess();
+    _isDownloading = false;
+    CloudSave().ReleaseWrites();
+}
+
+void LoginService::OnRestoreFailed() {
+    // No popup can show while the layers are down.
+    Game::Instance().GameRestartGameCompletedEvent.Add(this, &LoginService::OnRestartedAfterFailure);
+    AbandonDownload();
+}
+
+void LoginService::OnRestartedAfterFailure() {
+    Game::Instance().GameRestartGameCompletedEvent.RemoveAll(this);
+    ShowLoginFailedPopup();
+}
+
+} // namespace vantrel

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "backend/login/PlayFabLoginTypes.h"
+#include "framework/lifecycle/ZService.h"
+
+namespace vantrel {
+
+struct LoginPlatformLinkFailedEventArgs;
+
+/// Unlink is the forced link, which keeps this device's progress.
+enum class PlayFabAccountRequest { Link, Unlink };
+enum class LoginProcess { None, Link, DownloadData };
+
+/// The account flows behind the four login popups: linking a social identity and, when that identity has an account
+/// already, keeping this device's progress or downloading the other's.
+///
+/// A download changes nothing for good until the other account's documents are on the device. Until then the cloud save
+/// writes nothing, and any failure logs in as before.
+class LoginService final : public ZService {
+public:
+    PlayFabLoginTypes CurrentPlayFabLoginType() const { return _currentPlayFabLoginType; }
+    PlayFabAccountRequest CurrentPlayFabAccountRequest() const { return _currentPlayFabAccountRequest; }
+    LoginProcess CurrentLoginProcess() const { return _currentLoginProcess; }
+    static bool AskedLoginQuestion();
+
+    /// Offers the link once per device; with `test`, whatever the conditions.
+    static void ShowLoginPopup(bool test);
+    static bool AllowShowLoginPopup(bool test);
+    static void ShowLoginFailedPopup();
+    static void ShowLoginChooseSidePopup();
+    static void ShowLoginCompletedPopup();
+
+    // The popups' choices.
+    void LinkFacebook() { StartLink(PlayFabLoginTypes::Facebook); }
+    void LinkApple() { StartLink(PlayFabLoginTypes::Apple); }
+    void KeepProgress();
+    void StartDownloadProgress();
+    void TryAgain();
+    void Cancelled() { _currentLoginProcess = LoginProcess::None; }
+
+private:
+    void OnBegin() override;
+    void OnEnd() override;
+
+    void StartLink(PlayFabLoginTypes type);
+    void UnlinkAccount();
+    void SendAccountRequest();
+    void CompleteProcess();
+    void RestoreData();
+    void AbandonDownload();
+
+    void OnInitializeSuccess();
+    void OnPlatformLoginSuccess();
+    void OnLinkNotAllowed();
+    void OnLinkSuccess();
+    void OnLinkFailed(const LoginPlatformLinkFailedEventArgs& args);
+    void OnUnlinkSuccess();
+    void OnUnlinkFailed();
+    void OnPlayFabLoginSuccess();
+    void OnPlayFabLoginTimeOut();
+    void OnStepFailed();
+    void OnRestoreSuccess();
+    void OnRestoreFailed();
+    void OnRestartedAfterFailure();
+
+    PlayFabLoginTypes _currentPlayFabLoginType = PlayFabLoginTypes::Custom;
+    PlayFabAccountRequest _currentPlayFabAccountRequest = PlayFabAccountRequest::Link;
+    LoginProcess _currentLoginProcess = LoginProcess::None;
+    /// An attempt is under way. The process outlasts a failed one, for the player may try again.
+    bool _isDownloading = false;
+};
+
+} // namespace vantrel

@@ -1,0 +1,157 @@
+#include "backend/login/PlayFabLoginModule.h"
+
+#include "backend/PlayFabDataStore.h"
+#include "backend/login/CustomLoginPlatform.h"
+#include "backend/login/FacebookLoginPlatform.h"
+#include "framework/log/ZEventExtension.h"
+#include "framework/log/ZLog.h"
+
+#include <random>
+
+namespace vantrel {
+namespace {
+
+using ZEventExtension::Raise;
+
+/// A random GUID and the day. It is a credential, so it does not come from the game's seeded generator.
+std::string NewLoginGuid() {
+    std::random_device entropy;
+    const auto word = [&entropy] { return entropy() & 0xFFFFU; };
+    const DateTime today = DateTime::UtcNow();
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}-{}/{}/{} 12:00:00 AM", entropy(), word(), word() >> 4U,
+                       0x8000U | word() >> 2U, word(), entropy(), today.Month(), today.Day(), today.Year());
+}
+
+void LogLogin(const std::string& outcome) {
+    ZLog::Log("Step-4: PlayFabService.PlayFabLoginModule.RequestCommand -> Login: " + outcome, ZLogName::DataInitialize);
+}
+
+} // namespace
+
+PlayFabLoginTypes PlayFabLoginModule::ConvertStringToRequestType(std::string_view value) {
+    return ParseEnum<PlayFabLoginTypes>(value).value_or(PlayFabLoginTypes::Custom);
+}
+
+void PlayFabLoginModule::Login(PlayFabLoginTypes loginType) {
+    if (PlayFabDataStore::PlayerLoginGuid().empty())
+        PlayFabDataStore::SetPlayerLoginGuid(NewLoginGuid());
+    _command_AccountInfoGet.Cancel();
+    if (!SwitchTo(loginType))
+        return;
+    if (_currentLoginPlatform->Credential().empty())
+        _currentLoginPlatform->Login();
+    else
+        _currentLoginPlatform->PlayFabLogin();
+}
+
+void PlayFabLoginModule::LoginToPlatform(PlayFabLoginTypes loginType) {
+    if (SwitchToSocial(loginType))
+        _currentLoginPlatform->Login();
+}
+
+void PlayFabLoginModule::LinkAccount(PlayFabLoginTypes linkType) {
+    if (SwitchToSocial(linkType))
+        _currentLoginPlatform->LinkAccount();
+}
+
+void PlayFabLoginModule::UnLinkAccount(PlayFabLoginTypes linkType) {
+    if (SwitchToSocial(linkType))
+        _currentLoginPlatform->UnLinkAccount();
+}
+
+// A build for a device that offers Apple's sign-in adds an AppleLoginPlatform here.
+void PlayFabLoginModule::OnBuild() {
+    _platforms[PlayFabLoginTypes::Custom] = std::make_unique<CustomLoginPlatform>();
+    _platforms[PlayFabLoginTypes::Facebook] = std::make_unique<FacebookLoginPlatform>();
+    for (const auto& [type, platform] : _platforms) {
+        AddEvents(*platform);
+        platform->Build();
+    }
+    _command_AccountInfoGet.Subscribe(this, &PlayFabLoginModule::OnAccountInfo, &PlayFabLoginModule::OnAccountInfoMissing,
+                                      &PlayFabLoginModule::OnAccountInfoMissing);
+}
+
+bool PlayFabLoginModule::SwitchTo(PlayFabLoginTypes type) {
+    const auto chosen = _platforms.find(type);
+    if (chosen == _platforms.end()) {
+        Raise(OnLoginPlatformLoginFailedEvent, this);
+        return false;
+    }
+    LoginPlatform* platform = chosen->second.get();
+    if (_currentLoginPlatform && _currentLoginPlatform != platform)
+        _currentLoginPlatform->End();
+    _currentLoginPlatform = platform;
+    platform->Begin();
+    return true;
+}
+
+bool PlayFabLoginModule::SwitchToSocial(PlayFabLoginTypes type) {
+    return type == PlayFabLoginTypes::Custom ? static_cast<bool>(_currentLoginPlatform) : SwitchTo(type);
+}
+
+template <class Arguments>
+void PlayFabLoginModule::PassOn(LoginPlatform& platform, Event<Arguments>& from, Event<Arguments>& to) {
+    const auto raise = [this, &platform, &to](const auto&... args) {
+        if (_currentLoginPlatform == &platform)
+            Raise(to, this, args...);
+    };
+    if constexpr (std::is_void_v<Arguments>)
+        from.Add(this, raise);
+    else
+        from.Add(this, [raise](const Arguments& args) { raise(args); });
+}
+
+void PlayFabLoginModule::AddEvents(LoginPlatform& platform) {
+    PassOn(platform, platform.OnLoginPlatformInitializeSuccess, OnLoginPlatformInitializeSuccessEvent);
+    PassOn(platform, platform.OnLoginPlatformInitializeFailed, OnLoginPlatformInitializeFailedEvent);
+    PassOn(platform, platform.OnLoginPlatformLoginSuccess, OnLoginPlatformLoginSuccessEvent);
+    PassOn(platform, platform.OnLoginPlatformLoginFailed, OnLoginPlatformLoginFailedEvent);
+    PassOn(platform, platform.OnLoginPlatformLinkUnlinkAccountNotAllowed, OnLoginPlatformLinkUnlinkAccountNotAllowedEvent);
+    PassOn(platform, platform.OnLoginPlatformLinkAccountSuccess, OnLoginPlatformLinkAccountSuccessEvent);
+    PassOn(platform, platform.OnLoginPlatformLinkAccountFailed, OnLoginPlatformLinkAccountFailedEvent);
+    PassOn(platform, platform.OnLoginPlatformUnlinkAccountSuccess, OnLoginPlatformUnlinkSuccessEvent);
+    PassOn(platform, platform.OnLoginPlatformUnlinkAccountFailed, OnLoginPlatformUnlinkFailedEvent);
+
+    platform.OnLoginPlatformLoginPlayFabSuccess.Add(this, &PlayFabLoginModule::OnLoginSuccess);
+    platform.OnLoginPlatformLoginPlayFabFailed.Add(this, &PlayFabLoginModule::OnLoginFailed);
+    platform.OnLoginPlatformLoginPlayFabTimeOut.Add(this, &PlayFabLoginModule::OnLoginTimeOut);
+}
+
+void PlayFabLoginModule::OnLoginSuccess(const LoginPlatformLoginPlayFabEventArgs& args) {
+    if (args.LoginType == PlayFabLoginTypes::Custom)
+        Raise(OnPlayFabLoginSuccessEvent, this);
+    else
+        _command_AccountInfoGet.Request();
+    Raise(OnPlayFabLoginModuleReadyEvent, this);
+}
+
+void PlayFabLoginModule::OnLoginFailed(const LoginPlatformLoginPlayFabEventArgs& args) {
+    LogLogin("Fail\n" + args.Error.Message);
+    PlayFabDataStore::Instance().LoggedIn = false;
+    Raise(OnPlayFabLoginFailedEvent, this);
+    Raise(OnPlayFabLoginModuleReadyEvent, this);
+}
+
+void PlayFabLoginModule::OnLoginTimeOut() {
+    LogLogin("TimeOut\n");
+    PlayFabDataStore::Instance().LoggedIn = false;
+    Raise(OnPlayFabLoginTimeOutEvent, this);
+    Raise(OnPlayFabLoginModuleReadyEvent, this);
+}
+
+void PlayFabLoginModule::OnAccountInfo(const PFCommand_AccountInfoGet::SuccessEventArgs& args) {
+    const std::string customId = args.Result.CustomId();
+    if (customId.empty()) {
+        OnAccountInfoMissing();
+        return;
+    }
+    PlayFabDataStore::Instance().LastPlayerLoginGuid = customId;
+    Raise(OnPlayFabLoginSuccessEvent, this);
+}
+
+void PlayFabLoginModule::OnAccountInfoMissing() {
+    ZLog::Error("Playfab didn't send requested account info data", ZLogName::PlayFab);
+    Raise(OnPlayFabLoginFailedEvent, this);
+}
+
+} // namespace vantrel

@@ -1,0 +1,21 @@
+#include "platform/signin/FacebookSignIn.h"
+
+#include "engine/core/Application.h"
+
+namespace vantrel {
+
+void FacebookSignIn::Init(Action onInitComplete) {
+    App().Post(Callback(this, [this, onInitComplete = std::move(onInitComplete)] {
+        _isInitialized = true;
+        onInitComplete();
+    }));
+}
+
+void FacebookSignIn::LogInWithReadPermissions(const std::vector<std::string>& /*permissions*/, SignInHandler onDone) {
+    SignInSheet::Open("Facebook", Callback(this, [this, onDone = std::move(onDone)](const SignInResult& result) {
+        _accessToken = result.Token;
+        onDone(result);
+    }));
+}
+
+} // namespace vantrel

@@ -1,0 +1,89 @@
+#include "platform/signin/SignInSheet.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Text.h"
+#include "engine/render/Text.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextField.h"
+#include "platform/backend/BackendClient.h"
+
+namespace vantrel {
+namespace {
+
+constexpr double TIME_OUT_SECONDS = 10;
+constexpr std::string_view NO_ANSWER = "No connection. Please try again.";
+
+} // namespace
+
+REGISTER_COMPONENT(SignInSheet);
+
+void SignInSheet::Open(std::string provider, SignInHandler onDone) {
+    vantrel::Node& node = Instantiate("SignInSheet", App().Scene().Root());
+    App().Scene().KeepOnLoad(node);
+    SignInSheet& sheet = *node.GetComponent<SignInSheet>();
+    sheet._provider = std::move(provider);
+    sheet._onDone = std::move(onDone);
+}
+
+void SignInSheet::Bind(Binder& scene) {
+    scene("InputName", _name)("InputPassphrase", _passphrase)("Status", _status);
+    scene("BtnSignIn", _signIn)("BtnCancel", _cancel);
+}
+
+void SignInSheet::Awake() {
+    _name->OnSubmit.Add(this, [this] { _passphrase->Focus(); });
+    _passphrase->OnSubmit.Add(this, &SignInSheet::Submit);
+    _signIn->OnClick.Add(this, &SignInSheet::Submit);
+    _cancel->OnClick.Add(this, [this] { Close({.Error = "The player cancelled"}); });
+}
+
+void SignInSheet::Submit() {
+    if (_isWaiting)
+        return;
+    const std::string_view name = Trim(_name->Text());
+    if (name.empty() || _passphrase->Text().empty()) {
+        SetWaiting(false, "Enter a name and a passphrase.");
+        return;
+    }
+
+    SetWaiting(true, "Signing in...");
+    _timeOut = CallAfter(TIME_OUT_SECONDS, [this] { SetWaiting(false, NO_ANSWER); });
+    App().Provided<BackendClient>().Send({
+        .Name = "SignIn",
+        .Body = Json::Object({{"Provider", _provider}, {"Name", name}, {"Passphrase", _passphrase->Text()}}),
+        .Id = BackendClient::NewCallId(),
+        .OnResult = Callback(this, &SignInSheet::OnResult),
+        .OnError = Callback(this, &SignInSheet::OnError),
+    });
+}
+
+void SignInSheet::OnResult(const Json& result) {
+    Close({.Token = result["Token"].AsString()});
+}
+
+void SignInSheet::OnError(const BackendError& error) {
+    if (error.Code == BackendErrorCode::InvalidNameOrPassphrase)
+        SetWaiting(false, "That name has another passphrase.");
+    else if (error.Code == BackendErrorCode::InvalidParams)
+        SetWaiting(false, "That name or passphrase can't be used.");
+    else
+        SetWaiting(false, NO_ANSWER);
+}
+
+void SignInSheet::SetWaiting(bool isWaiting, std::string_view status) {
+    _timeOut.Stop();
+    _isWaiting = isWaiting;
+    _status->SetText(std::string(status));
+}
+
+void SignInSheet::Close(const SignInResult& result) {
+    if (!_onDone)
+        return;
+    App().Post([onDone = std::exchange(_onDone, nullptr), result] { onDone(result); });
+    Node().Destroy();
+}
+
+} // namespace vantrel

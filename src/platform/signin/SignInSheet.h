@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace vantrel {
+
+class Button;
+class Json;
+class Text;
+class TextField;
+struct BackendError;
+
+struct SignInResult {
+    std::string Token; ///< Empty when the sign-in failed. Never log it.
+    std::string Error;
+};
+
+using SignInHandler = std::function<void(const SignInResult& result)>;
+
+/// Stands in for a social network's sign-in: it asks for a name and a passphrase, which the backend checks. The first
+/// sign-in under a name claims it. The sheet stays up until one is accepted or the player gives up.
+class SignInSheet final : public Component {
+public:
+    /// Opens a sheet over everything else. `provider` is the backend's name for the network.
+    static void Open(std::string provider, SignInHandler onDone);
+
+    void Bind(Binder& scene) override;
+
+private:
+    void Awake() override;
+    void Submit();
+    void OnResult(const Json& result);
+    void OnError(const BackendError& error);
+    void SetWaiting(bool isWaiting, std::string_view status);
+    void Close(const SignInResult& result);
+
+    Ref<TextField> _name;
+    Ref<TextField> _passphrase;
+    Ref<Text> _status;
+    Ref<Button> _signIn;
+    Ref<Button> _cancel;
+    std::string _provider;
+    SignInHandler _onDone;
+    Scheduled _timeOut;
+    bool _isWaiting = false;
+};
+
+} // namespace vantrel
