@@ -35,7 +35,7 @@ std::string GetPreferenceKey(const std::string& backendKey, std::string_view ope
 
 std::vector<Ref<ZRepositoryBase>> GetRepositories() {
     std::vector<Ref<ZRepositoryBase>> repositories;
-    for (const ZRepositoryInfo& info : Repositories().RepositoryInfos())
+    for (const ZRepositoryInfo& info : Repositories().RepositoryInfos)
         repositories.push_back(info.Repository);
     return repositories;
 }
