@@ -43,7 +43,8 @@ void PlayFabTitleDataStore::Save(const std::optional<std::map<std::string, std::
     read(FIELDS(Reward_Config, Campaign_Config));
     readOne("SupportSystem_Config", SupportSystemConfig);
     read(FIELDS(AdCampaign_Multiplier, AdCampaign_Duration, AdCampaign_Duration_Max, InfoBox_Title, InfoBox_SubTitle));
-    read(FIELDS(RateBox_Title, ReviewBox_Title, ReviewBox_SubTitle, ReviewBox_Placeholder, ReviewPopup_Reward_Duration));
+    read(
+        FIELDS(RateBox_Title, ReviewBox_Title, ReviewBox_SubTitle, ReviewBox_Placeholder, ReviewPopup_Reward_Duration));
     read(FIELDS(GemRewardPopup_Title, GemRewardPopup_Amount, ProductResearch_SkipAd_Duration));
     read(FIELDS(StorePurchaseSuccessPopup_Title, StorePurchaseFailPopup_IAP_Reason, StorePurchaseFailPopup_VCP_Reason));
     readOne("NewFeatureConfig", WorkerNewFeatureTitleData);

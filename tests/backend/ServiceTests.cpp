@@ -74,9 +74,9 @@ TEST_F(Service, TagsAreAddedOnceAndRemoved) {
 
 TEST(Versions, AreComparedNumberByNumber) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"1.4.0", "1.5.0", true}, {"1.5.0", "1.5.0", false}, {"2.0.0", "1.10.0", false}, {"1.9.9", "1.10.0", true},
-        {"2.0", "1.9.9", false},  {"1.2", "1.2.0", false},   {"1.2", "1.2.1", true},     {"1.0.0", "", false},
-        {"1.0.0", "soon", false},
+        {"1.4.0", "1.5.0", true},  {"1.5.0", "1.5.0", false}, {"2.0.0", "1.10.0", false},
+        {"1.9.9", "1.10.0", true}, {"2.0", "1.9.9", false},   {"1.2", "1.2.0", false},
+        {"1.2", "1.2.1", true},    {"1.0.0", "", false},      {"1.0.0", "soon", false},
     };
     for (const auto& [version, minimum, isOlder] : cases)
         EXPECT_EQ(PlayFabConfigModule::IsOlderVersion(version, minimum), isOlder) << version << " " << minimum;
@@ -87,7 +87,8 @@ TEST_F(Service, OnlyAHigherMinimumForcesAnUpdate) {
     std::string outcomes;
     PlayFabService& service = *Services().PlayFab;
     service.OnPlayFabConfigGetSuccessEvent.Add(this, [&] { outcomes += "play "; });
-    service.OnPlayFabConfigGetFailedEvent.Add(this, [&](const PlayFabConfigGetFailedEventArgs& args) { outcomes += ToString(args.Reason); });
+    service.OnPlayFabConfigGetFailedEvent.Add(
+        this, [&](const PlayFabConfigGetFailedEventArgs& args) { outcomes += ToString(args.Reason); });
     const auto check = [&] {
         service.GetPlayFabConfig();
         RunFor(17);
@@ -107,7 +108,8 @@ TEST_F(Service, OnlyAHigherMinimumForcesAnUpdate) {
 TEST_F(Service, AMissingOrBadTitleKeyKeepsItsPreviousValue) {
     PFCommand_TitleDataGet command;
     std::map<std::string, std::string> data;
-    command.OnRequestSuccessEvent.Add(this, [&](const PFCommand_TitleDataGet::SuccessEventArgs& args) { data = args.Result.Data.value(); });
+    command.OnRequestSuccessEvent.Add(
+        this, [&](const PFCommand_TitleDataGet::SuccessEventArgs& args) { data = args.Result.Data.value(); });
     command.Request();
     ASSERT_TRUE(Await(command));
     PlayFabTitleDataStore::Instance().Save(data);

@@ -55,13 +55,15 @@ void PlayFabDataTransferReader::OnGetUserDataSuccess(const PFCommand_UserDataGet
     Log("OnGetUserDataSuccess");
     // Only what was asked for: a key names a preference.
     for (const std::string& key : args.Request.KeyList)
-        if (const auto record = records->find(key); record != records->end() && JsonValidator::IsValidJson(record->second.Value))
+        if (const auto record = records->find(key);
+            record != records->end() && JsonValidator::IsValidJson(record->second.Value))
             SetJsonValue(key, record->second.Value);
     Finish(true);
 }
 
 void PlayFabDataTransferReader::OnGetUserDataFail(const PFCommand_UserDataGet::FailEventArgs& args) {
-    Log(fmt::format("OnGetUserDataFail: ErrorCode: {}: ErrorMessage: {}", static_cast<int>(args.Error.Code), args.Error.Message));
+    Log(fmt::format("OnGetUserDataFail: ErrorCode: {}: ErrorMessage: {}", static_cast<int>(args.Error.Code),
+                    args.Error.Message));
     Finish(false);
 }
 

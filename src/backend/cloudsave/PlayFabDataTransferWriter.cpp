@@ -86,7 +86,8 @@ void PlayFabDataTransferWriter::OnUpdateUserDataSuccess(const PFCommand_UserData
 }
 
 void PlayFabDataTransferWriter::OnUpdateUserDataFail(const PFCommand_UserDataUpdate::FailEventArgs& args) {
-    Log(fmt::format("OnUpdateUserDataFail: ErrorCode: {}: ErrorMessage: {})", static_cast<int>(args.Error.Code), args.Error.Message));
+    Log(fmt::format("OnUpdateUserDataFail: ErrorCode: {}: ErrorMessage: {})", static_cast<int>(args.Error.Code),
+                    args.Error.Message));
     Finish(false);
 }
 

@@ -2,8 +2,10 @@
 
 namespace vantrel {
 
-PFCommand_SupportMessageGet::PFCommand_SupportMessageGet() : PFCommandRequest(PFCommandFunctionNames::SupportMessage_Get) {}
+PFCommand_SupportMessageGet::PFCommand_SupportMessageGet()
+    : PFCommandRequest(PFCommandFunctionNames::SupportMessage_Get) {}
 
-PFCommand_SupportMessagePut::PFCommand_SupportMessagePut() : PFCommandRequest(PFCommandFunctionNames::SupportMessage_Put) {}
+PFCommand_SupportMessagePut::PFCommand_SupportMessagePut()
+    : PFCommandRequest(PFCommandFunctionNames::SupportMessage_Put) {}
 
 } // namespace vantrel

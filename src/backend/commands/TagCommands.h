@@ -48,7 +48,8 @@ private:
     void OnUpdateData(const Reply& data) override;
 };
 
-class PFCommand_PlayerTagRemove final : public PFCommandRequest<PFCommand_PlayerTagRemoveResponseData, PlayerTagRequestData> {
+class PFCommand_PlayerTagRemove final
+    : public PFCommandRequest<PFCommand_PlayerTagRemoveResponseData, PlayerTagRequestData> {
 public:
     PFCommand_PlayerTagRemove();
 

@@ -13,7 +13,8 @@ constexpr double PUMP_CYCLE_SECONDS = 60;
 } // namespace
 
 AppleLoginPlatform::AppleLoginPlatform()
-    : LoginPlatform(PlayFabLoginTypes::Apple, std::make_unique<PFCommand_Login_Apple>(), std::make_unique<PFCommand_Link_Apple>()) {}
+    : LoginPlatform(PlayFabLoginTypes::Apple, std::make_unique<PFCommand_Login_Apple>(),
+                    std::make_unique<PFCommand_Link_Apple>()) {}
 
 std::string AppleLoginPlatform::Credential() const {
     return PlayFabDataStore::Instance().AppleIdentityToken;

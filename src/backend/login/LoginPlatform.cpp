@@ -6,7 +6,8 @@
 
 namespace vantrel {
 
-LoginPlatform::LoginPlatform(PlayFabLoginTypes type, std::unique_ptr<PFCommandLoginBase> login, std::unique_ptr<PFCommandLinkBase> link)
+LoginPlatform::LoginPlatform(PlayFabLoginTypes type, std::unique_ptr<PFCommandLoginBase> login,
+                             std::unique_ptr<PFCommandLinkBase> link)
     : _type(type), _command_Login(std::move(login)), _command_Link(std::move(link)) {}
 
 void LoginPlatform::Begin() {

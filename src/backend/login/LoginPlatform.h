@@ -49,7 +49,8 @@ public:
 
 protected:
     /// A platform without a link command is never linked.
-    LoginPlatform(PlayFabLoginTypes type, std::unique_ptr<PFCommandLoginBase> login, std::unique_ptr<PFCommandLinkBase> link);
+    LoginPlatform(PlayFabLoginTypes type, std::unique_ptr<PFCommandLoginBase> login,
+                  std::unique_ptr<PFCommandLinkBase> link);
 
     virtual void OnInit() {}
     virtual void OnEnd() {}

@@ -144,7 +144,10 @@ void LoginService::CompleteProcess() {
 }
 
 void LoginService::RestoreData() {
-    Game::Instance().RestartGame();
+    if (Game::HasInstance())
+        Game::Instance().RestartGame();
+    else
+        Services().PlayFab->RestoreDataModule->RestoreDataTransitionStart();
 }
 
 void LoginService::AbandonDownload() {
@@ -234,7 +237,10 @@ void LoginService::OnRestoreSuccess() {
 
 void LoginService::OnRestoreFailed() {
     // No popup can show while the layers are down.
-    Game::Instance().GameRestartGameCompletedEvent.Add(this, &LoginService::OnRestartedAfterFailure);
+    if (Game::HasInstance())
+        Game::Instance().GameRestartGameCompletedEvent.Add(this, &LoginService::OnRestartedAfterFailure);
+    else
+        ShowLoginFailedPopup();
     AbandonDownload();
 }
 

@@ -18,12 +18,14 @@ std::string NewLoginGuid() {
     std::random_device entropy;
     const auto word = [&entropy] { return entropy() & 0xFFFFU; };
     const DateTime today = DateTime::UtcNow();
-    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}-{}/{}/{} 12:00:00 AM", entropy(), word(), word() >> 4U,
-                       0x8000U | word() >> 2U, word(), entropy(), today.Month(), today.Day(), today.Year());
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}-{}/{}/{} 12:00:00 AM", entropy(), word(),
+                       word() >> 4U, 0x8000U | word() >> 2U, word(), entropy(), today.Month(), today.Day(),
+                       today.Year());
 }
 
 void LogLogin(const std::string& outcome) {
-    ZLog::Log("Step-4: PlayFabService.PlayFabLoginModule.RequestCommand -> Login: " + outcome, ZLogName::DataInitialize);
+    ZLog::Log("Step-4: PlayFabService.PlayFabLoginModule.RequestCommand -> Login: " + outcome,
+              ZLogName::DataInitialize);
 }
 
 } // namespace
@@ -67,7 +69,8 @@ void PlayFabLoginModule::OnBuild() {
         AddEvents(*platform);
         platform->Build();
     }
-    _command_AccountInfoGet.Subscribe(this, &PlayFabLoginModule::OnAccountInfo, &PlayFabLoginModule::OnAccountInfoMissing,
+    _command_AccountInfoGet.Subscribe(this, &PlayFabLoginModule::OnAccountInfo,
+                                      &PlayFabLoginModule::OnAccountInfoMissing,
                                       &PlayFabLoginModule::OnAccountInfoMissing);
 }
 
@@ -106,7 +109,8 @@ void PlayFabLoginModule::AddEvents(LoginPlatform& platform) {
     PassOn(platform, platform.OnLoginPlatformInitializeFailed, OnLoginPlatformInitializeFailedEvent);
     PassOn(platform, platform.OnLoginPlatformLoginSuccess, OnLoginPlatformLoginSuccessEvent);
     PassOn(platform, platform.OnLoginPlatformLoginFailed, OnLoginPlatformLoginFailedEvent);
-    PassOn(platform, platform.OnLoginPlatformLinkUnlinkAccountNotAllowed, OnLoginPlatformLinkUnlinkAccountNotAllowedEvent);
+    PassOn(platform, platform.OnLoginPlatformLinkUnlinkAccountNotAllowed,
+           OnLoginPlatformLinkUnlinkAccountNotAllowedEvent);
     PassOn(platform, platform.OnLoginPlatformLinkAccountSuccess, OnLoginPlatformLinkAccountSuccessEvent);
     PassOn(platform, platform.OnLoginPlatformLinkAccountFailed, OnLoginPlatformLinkAccountFailedEvent);
     PassOn(platform, platform.OnLoginPlatformUnlinkAccountSuccess, OnLoginPlatformUnlinkSuccessEvent);

@@ -141,7 +141,8 @@ void PlayFabService::OnConfigModuleReady(const PlayFabConfigModuleReadyEventArgs
 }
 
 std::array<PlayFabModule*, 5> PlayFabService::Modules() const {
-    return {LoginModule.Get(), _tagModule.Get(), _configModule.Get(), DataTransferModule.Get(), RestoreDataModule.Get()};
+    return {LoginModule.Get(), _tagModule.Get(), _configModule.Get(), DataTransferModule.Get(),
+            RestoreDataModule.Get()};
 }
 
 } // namespace vantrel

@@ -8,7 +8,8 @@ namespace vantrel {
 namespace {
 
 void LogFetch(const std::string& outcome) {
-    ZLog::Log("Step-4: PlayFabService.PlayFabTagModule.RequestCommand -> PlayerTagsGet" + outcome, ZLogName::DataInitialize);
+    ZLog::Log("Step-4: PlayFabService.PlayFabTagModule.RequestCommand -> PlayerTagsGet" + outcome,
+              ZLogName::DataInitialize);
 }
 
 } // namespace

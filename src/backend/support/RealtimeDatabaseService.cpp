@@ -14,7 +14,8 @@ void Log(const std::string& text) {
 } // namespace
 
 template <class TCommand>
-TCommand& RealtimeDatabaseService::Prepare(std::string_view name, Event<RealtimeDatabaseServiceRequestSuccessEventArgs>& successEvent) {
+TCommand& RealtimeDatabaseService::Prepare(std::string_view name,
+                                           Event<RealtimeDatabaseServiceRequestSuccessEventArgs>& successEvent) {
     Log(fmt::format("RequestCommand_{}", name));
     const auto onSuccess = [name, &successEvent](const Shared<SupportMessageResponseData>& data) {
         Log(fmt::format("OnRequestSuccess_{}", name));
@@ -34,7 +35,8 @@ void RealtimeDatabaseService::GetFromDB() {
 }
 
 void RealtimeDatabaseService::SaveToDB(std::string json) {
-    Prepare<PFCommand_SupportMessagePut>("SupportMessagePut", OnPutRequestSuccessEvent).Request({.Ticket = std::move(json)});
+    Prepare<PFCommand_SupportMessagePut>("SupportMessagePut", OnPutRequestSuccessEvent)
+        .Request({.Ticket = std::move(json)});
 }
 
 } // namespace vantrel

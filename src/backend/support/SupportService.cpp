@@ -116,7 +116,8 @@ void SupportService::UpdateDocument(const RealtimeDatabaseServiceRequestSuccessE
         document.Tickets.push_back({.PlayFabId = PlayFabDataStore::PlayFabId()});
     _activeTicket = Share(std::move(document.Tickets.front()));
 
-    std::erase_if(_unconfirmedMessages, [this](const SupportMessage& message) { return Holds(*_activeTicket, message); });
+    std::erase_if(_unconfirmedMessages,
+                  [this](const SupportMessage& message) { return Holds(*_activeTicket, message); });
     std::ranges::copy(_unconfirmedMessages, std::back_inserter(_activeTicket->Messages));
 
     UpdateReadState();

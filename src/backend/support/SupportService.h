@@ -17,7 +17,8 @@ struct ControlSupportMessageNotificationEventArgs {
 /// The chat between the player and support. It polls from Begin until the layers end.
 class SupportService final : public ZService {
 public:
-    explicit SupportService(RealtimeDatabaseService& realtimeDatabaseService) : _realtimeDatabaseService(realtimeDatabaseService) {}
+    explicit SupportService(RealtimeDatabaseService& realtimeDatabaseService)
+        : _realtimeDatabaseService(realtimeDatabaseService) {}
 
     Event<> OnShowConversationEvent;
     Event<> OnHideConversationEvent;

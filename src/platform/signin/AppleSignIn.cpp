@@ -5,8 +5,8 @@ namespace vantrel {
 void AppleSignIn::LoginWithAppleId(SignInHandler onDone) {
     _answer = nullptr;
     SignInSheet::Open("Apple", Callback(this, [this, onDone = std::move(onDone)](const SignInResult& result) {
-        _answer = [onDone, result] { onDone(result); };
-    }));
+                          _answer = [onDone, result] { onDone(result); };
+                      }));
 }
 
 void AppleSignIn::Update() {

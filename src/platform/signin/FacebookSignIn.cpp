@@ -13,9 +13,9 @@ void FacebookSignIn::Init(Action onInitComplete) {
 
 void FacebookSignIn::LogInWithReadPermissions(const std::vector<std::string>& /*permissions*/, SignInHandler onDone) {
     SignInSheet::Open("Facebook", Callback(this, [this, onDone = std::move(onDone)](const SignInResult& result) {
-        _accessToken = result.Token;
-        onDone(result);
-    }));
+                          _accessToken = result.Token;
+                          onDone(result);
+                      }));
 }
 
 } // namespace vantrel

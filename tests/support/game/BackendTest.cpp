@@ -50,10 +50,11 @@ Json BackendTest::CallBackend(std::string_view name, std::string_view body) {
         .Body = Json::Parse(body),
         .Id = BackendClient::NewCallId(),
         .OnResult = Callback(&caller, [&](const Json& result) { reply = result; }),
-        .OnError = Callback(&caller, [&](const BackendError& error) {
-            ADD_FAILURE() << name << " failed: " << error.Message;
-            reply = Json();
-        }),
+        .OnError = Callback(&caller,
+                            [&](const BackendError& error) {
+                                ADD_FAILURE() << name << " failed: " << error.Message;
+                                reply = Json();
+                            }),
     });
     EXPECT_TRUE(RunUntil([&] { return reply.has_value(); })) << name << " was not answered";
     return reply.value_or(Json());

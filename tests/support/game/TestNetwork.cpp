@@ -8,7 +8,8 @@ namespace vantrel {
 
 class TestNetwork::Transport final : public BackendTransport {
 public:
-    Transport(TestNetwork& network, std::unique_ptr<BackendTransport> inner) : _network(network), _inner(std::move(inner)) {}
+    Transport(TestNetwork& network, std::unique_ptr<BackendTransport> inner)
+        : _network(network), _inner(std::move(inner)) {}
 
     void Send(std::string request, ReplyHandler onReply) override {
         const Json& sent = _network._requests.emplace_back(Json::Parse(request));
