@@ -1,25 +1,24 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
+
 
 namespace vantrel {
 
 /// Turns the events in the clips of the world's animated things into events that their views can subscribe to.
 /// It lies on the animator's node.
-class AnimEventHandler final : public Component {
+class AnimEventHandler final : public Component, public ClipListener {
 public:
-    Event<> OnActivateIdleAnimation;               ///< The clip event "OnEntranceAnimationFinished".
-    Event<> LockAnimationEndedEvent;               ///< "OnLockEnd"
-    Event<> OnWorkerCapsuleLockAnimationHalfEvent; ///< "OnWorkerCapsuleUnlockHalf"
-    Event<> WorkerCapsuleLockAnimationEndedEvent;  ///< "OnWorkerCapsuleUnlocked"
-    Event<> OnPurchaseButtonClickHalf;             ///< "OnButtonClickHalf"
-    Event<> OnFactoryUnlockSparklesEnded;          ///< "OnStopUnlockSparkles"
+    Event<> OnActivateIdleAnimation;
+    Event<> LockAnimationEndedEvent;
+    Event<> OnWorkerCapsuleLockAnimationHalfEvent;
+    Event<> WorkerCapsuleLockAnimationEndedEvent;
+    Event<> OnPurchaseButtonClickHalf;
+    Event<> OnFactoryUnlockSparklesEnded;
 
-    void Bind(Binder& scene) override;
+    void OnClipEvent(std::string_view name) override;
 
-private:
-    void OnClipEvent(const std::string& name);
 };
 
 } // namespace vantrel

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
+
 
 namespace vantrel {
 
 /// Tells a popup when its show clip reaches the event "OnPopupShowFinished". It lies on the animator's node.
-class PopupAnimEventHandler final : public Component {
+class PopupAnimEventHandler final : public Component, public ClipListener {
 public:
     Event<> OnPopupShowAnimationFinishedEvent;
 
-    void Bind(Binder& scene) override;
+    void OnClipEvent(std::string_view name) override;
 
-private:
-    void OnClipEvent(const std::string& name);
 };
 
 } // namespace vantrel

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "framework/ui/ZComponent.h"
 
 namespace vantrel {
 
-class Animator;
-
-/// Base of the components whose methods an animated view's clips call.
-class ZAnimationEventHandler : public Component {};
+/// Base of the components that pass the events of their node's clips on to a view.
+class ZAnimationEventHandler : public Component, public ClipListener {};
 
 /// A view that plays named animations.
 class IZAnimation : public IZComponent {

@@ -30,7 +30,8 @@ protected:
 
 private:
     void OnShow() final;
-    void KeepOnScreen();
+    /// Slides the bubble past its arrow, as far as it would hang over the screen's edge.
+    void KeepOnScreen(float Vec2::*axis);
 
     Ref<vantrel::Node> _imgArrow;
     Ref<vantrel::Node> _contentTransform;

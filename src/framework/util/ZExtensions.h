@@ -9,6 +9,8 @@
 
 namespace vantrel {
 
+class CanvasGroup;
+class Graphic;
 class Node;
 
 namespace ZExtensions {
@@ -47,6 +49,11 @@ constexpr int ToInt(T enumValue) {
 
 /// Destroys all of a node's children.
 Node& Clear(Node& node);
+
+/// Keeps the colour of an image or a text, and replaces its opacity.
+void SetAlpha(Graphic& graphic, float alpha);
+/// A hidden group is transparent and lets the pointer through.
+void SetVisibility(CanvasGroup& canvasGroup, bool show);
 
 /// Whole seconds since 1970, with the date's reading taken as UTC whatever its kind.
 std::int64_t TotalSeconds(DateTime dateTime);
