@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Application.h"
 #include "engine/render/Compositor.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Scene.h"
@@ -90,7 +91,9 @@ Renderer::Renderer(int width, int height, RendererKind kind) : _device(std::make
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const Node& top) {
-    DrawStrokes(Painter::Paint(top, SCREEN), NIGHT);
+    const std::vector<Stroke> strokes = Painter::Paint(top, SCREEN);
+    App().Store<RenderStats>().DrawCalls = strokes.size();
+    DrawStrokes(strokes, NIGHT);
 }
 
 void Renderer::Present() {

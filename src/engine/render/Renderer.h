@@ -13,6 +13,11 @@ struct Stroke;
 
 enum class RendererKind { Software, Accelerated };
 
+/// Of the frame that was drawn last: `App().Store<RenderStats>()`.
+struct RenderStats {
+    size_t DrawCalls = 0;
+};
+
 /// Draws the screen as large as it fits, centred between bars, into a window or into a picture in memory.
 class Renderer {
 public:

@@ -60,7 +60,20 @@ std::optional<Element::Attribute> TakeAttribute(Element& element, std::string_vi
     return attribute;
 }
 
+/// A size that was meant as a length must not be added to the parent's once a user stretches that axis.
+void DropStretchedSize(Element& element, std::string_view anchor) {
+    const auto size = std::ranges::find(element.Attributes, "size", &Element::Attribute::Name);
+    if (size == element.Attributes.end() || !anchor.starts_with("fill") || Words(size->Value).empty())
+        return;
+    const std::vector<std::string> sides = Words(size->Value);
+    const bool keepsWidth = anchor == "fill-left" || anchor == "fill-center" || anchor == "fill-right";
+    const bool keepsHeight = !keepsWidth && anchor != "fill";
+    size->Value = fmt::format("{} {}", keepsWidth ? sides.front() : "0", keepsHeight ? sides.back() : "0");
+}
+
 void Override(Element& element, Element::Attribute attribute) {
+    if (attribute.Name == "anchor")
+        DropStretchedSize(element, attribute.Value);
     // Components add up; everything else is replaced.
     if (const auto old = TakeAttribute(element, attribute.Name); old && attribute.Name == "component")
         attribute.Value = old->Value + ' ' + attribute.Value;
@@ -251,6 +264,8 @@ Element Templates::Include(Element use) {
 
     Element included = Expanded(name);
     included.Where = use.Where;
+    // Anchors go first, so that they leave the user's own sizes alone.
+    std::ranges::stable_partition(use.Attributes, [](const auto& own) { return own.Name.ends_with("anchor"); });
     for (Element::Attribute& attribute : use.Attributes)
         OverrideWithin(included, std::move(attribute));
     FillSlot(included, std::move(use.Children));

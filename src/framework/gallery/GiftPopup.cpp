@@ -1,6 +1,6 @@
 #include "framework/gallery/GiftPopup.h"
 
-#include "engine/animation/ParticleSystem.h"
+#include "engine/animation/Particles.h"
 #include "engine/render/Text.h"
 #include "framework/widgets/ZButton.h"
 

@@ -4,7 +4,7 @@
 
 namespace vantrel {
 
-class ParticleSystem;
+class Particles;
 class Text;
 class ZButton;
 
@@ -29,7 +29,7 @@ private:
 
     Ref<Text> _txtInfo;
     Ref<Text> _txtAmount;
-    Ref<ParticleSystem> _sparkles;
+    Ref<Particles> _sparkles;
     Ref<ZButton> _btnClaim;
     Ref<ZButton> _btnHide;
 };

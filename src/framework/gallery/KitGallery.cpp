@@ -1,6 +1,6 @@
 // Every piece of the interface kit on one page: `vantrel --scene KitGallery`.
 
-#include "engine/animation/ParticleSystem.h"
+#include "engine/animation/Particles.h"
 #include "engine/assets/AssetGroups.h"
 #include "engine/input/Input.h"
 #include "engine/render/Text.h"
@@ -85,7 +85,7 @@ private:
     Ref<ZButton> _btnGift;
     Ref<ZButton> _btnConfetti;
     Ref<ZButton> _btnInfo;
-    Ref<ParticleSystem> _confetti;
+    Ref<Particles> _confetti;
     Ref<ZToggleGroup> _tabs;
     Ref<ZToggle> _switch;
     Ref<TextField> _name;

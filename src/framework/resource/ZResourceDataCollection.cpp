@@ -14,7 +14,8 @@ std::optional<ZResourceData> Get(std::string_view resourceName) {
         return std::nullopt;
     const std::string name(resourceName);
     const std::filesystem::path file = Templates::Instance().PathOf(name);
-    return ZResourceData{file.extension(), name, file.lexically_relative(ROOT).parent_path()};
+    const std::filesystem::path folder = file.has_parent_path() ? file.lexically_relative(ROOT).parent_path() : "";
+    return ZResourceData{file.extension(), name, folder};
 }
 
 int GetCount() {

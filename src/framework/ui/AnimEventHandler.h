@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Event.h"
 
-
 namespace vantrel {
 
 /// Turns the events in the clips of the world's animated things into events that their views can subscribe to.
@@ -18,7 +17,6 @@ public:
     Event<> OnFactoryUnlockSparklesEnded;
 
     void OnClipEvent(std::string_view name) override;
-
 };
 
 } // namespace vantrel

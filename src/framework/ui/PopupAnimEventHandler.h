@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Event.h"
 
-
 namespace vantrel {
 
 /// Tells a popup when its show clip reaches the event "OnPopupShowFinished". It lies on the animator's node.
@@ -12,7 +11,6 @@ public:
     Event<> OnPopupShowAnimationFinishedEvent;
 
     void OnClipEvent(std::string_view name) override;
-
 };
 
 } // namespace vantrel

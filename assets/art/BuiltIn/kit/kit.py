@@ -76,9 +76,9 @@ def glyph(path):
 
 
 def spinner():
-    beads = [("yellow", 15), ("orange", 14), ("red", 13), ("magenta", 12), ("violet", 11), ("blue", 10), ("teal", 9)]
+    beads = [("yellow", 19), ("orange", 18), ("red", 16), ("magenta", 15), ("violet", 13), ("blue", 12), ("teal", 10)]
     return sprite(144, 144, "".join(
-        f'<circle cy="-52" r="{radius}" transform="rotate({-45 * index})" fill="var(--{colour})" stroke-width="5"/>'
+        f'<circle cy="-49" r="{radius}" transform="rotate({-45 * index})" fill="var(--{colour})" stroke-width="5"/>'
         for index, (colour, radius) in enumerate(beads)))
 
 
