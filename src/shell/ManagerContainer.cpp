@@ -32,7 +32,7 @@
 
 // TODO(#13): include MiniGameManager.h
 
-// TODO(#11): include OfferManager.h
+#include "monetization/offers/OfferManager.h"
 
 // TODO(#8): include OfflineManager.h
 
@@ -44,7 +44,7 @@
 
 // TODO(#11): include PurchaseManager.h
 
-// TODO(#11): include RemoveAdsManager.h
+#include "monetization/removeads/RemoveAdsManager.h"
 
 // TODO(#8): include ResearchProductManager.h
 
