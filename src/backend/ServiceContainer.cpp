@@ -5,6 +5,9 @@
 #include "backend/support/RealtimeDatabaseService.h"
 #include "backend/support/SupportService.h"
 #include "engine/scene/Binder.h"
+#include "services/abtesting/ABTestingService.h"
+#include "services/haptics/HapticService.h"
+#include "services/resources/ResourceService.h"
 
 namespace vantrel {
 
@@ -35,17 +38,17 @@ void ServiceContainer::Awake() {
 
 // This is also the order in which they are built.
 void ServiceContainer::CreateServices() {
-    // TODO(#6): Attach(Resource);
+    Attach(Resource);
     Attach(PlayFab);
     // TODO(#6): Attach(Analytic);
 
-    // TODO(#6): Create(ABTesting);
+    Create(ABTesting);
     // TODO(#6): Create(Ad);
     Create(RealtimeDatabase);
     Create(Support, *RealtimeDatabase);
     // TODO(#6): Create(MobileNotification);
     // TODO(#11): Create(Store);
-    // TODO(#6): Create(Haptic);
+    Create(Haptic);
     // TODO(#8): Create(Booster);
     // TODO(#11): Create(Offer);
     Create(Login);
@@ -55,7 +58,8 @@ void ServiceContainer::End() {
     for (IZService* service : _plainServices)
         service->End();
     PlayFab->End();
-    // TODO(#6): Analytic->End(); Resource->End();
+    // TODO(#6): Analytic->End();
+    Resource->End();
 }
 
 } // namespace vantrel

@@ -4,6 +4,7 @@
 #include "platform/backend/BackendClient.h"
 #include "platform/signin/AppleSignIn.h"
 #include "platform/signin/FacebookSignIn.h"
+#include "platform/haptics/Haptics.h"
 
 namespace vantrel {
 
@@ -11,6 +12,7 @@ void ProvideStandIns(std::shared_ptr<BackendClient> backend) {
     App().Provide(std::move(backend));
     App().Provide(std::make_shared<FacebookSignIn>());
     App().Provide(std::make_shared<AppleSignIn>());
+    App().Provide(std::make_shared<Haptics>());
     // TODO(#6): ads, analytics, notifications and haptics.
 }
 
