@@ -2,9 +2,9 @@
 
 #include "engine/core/Application.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/signin/AppleSignIn.h"
 #include "platform/signin/FacebookSignIn.h"
-#include "platform/haptics/Haptics.h"
 
 namespace vantrel {
 

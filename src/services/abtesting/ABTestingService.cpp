@@ -1,5 +1,6 @@
 #include "services/abtesting/ABTestingService.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "framework/log/ZLog.h"
 #include "platform/backend/BackendClient.h"

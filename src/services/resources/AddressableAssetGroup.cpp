@@ -3,6 +3,8 @@
 #include "framework/log/ZLog.h"
 #include "services/resources/AddressableAssetGroupModule.h"
 
+#include <utility>
+
 namespace vantrel {
 
 void AddressableAssetGroup::LoadAssets() {

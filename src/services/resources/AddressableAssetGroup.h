@@ -11,7 +11,8 @@ class AddressableAssetGroupModule;
 /// The assets of one kind under one label.
 class AddressableAssetGroup {
 public:
-    AddressableAssetGroup(AssetKind kind, AddressableAssetGroupModule& module, AddressableAssetResourceProvider& provider)
+    AddressableAssetGroup(AssetKind kind, AddressableAssetGroupModule& module,
+                          AddressableAssetResourceProvider& provider)
         : _kind(kind), _module(module), _resourceProvider(provider) {}
 
     AssetKind Kind() const { return _kind; }

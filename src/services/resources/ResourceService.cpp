@@ -2,6 +2,7 @@
 
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Templates.h"
 #include "framework/log/ZLog.h"
 #include "services/resources/AddressableAssetAdapter.h"
