@@ -7,6 +7,11 @@
 namespace vantrel {
 
 // TODO(#7): the rest of the class, and the layers' part in the restart.
+Game::Game() = default;
+void Game::Start() {}
+void Game::OnApplicationPause(bool /*paused*/) {}
+void Game::OnApplicationQuit() {}
+
 void Game::RestartGame() {
     Services().PlayFab->RestoreDataModule->RestoreDataTransitionStart();
 }
