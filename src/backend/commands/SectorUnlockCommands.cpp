@@ -1,0 +1,52 @@
+#include "backend/commands/SectorUnlockCommands.h"
+
+#include "data/RepositoryManager.h"
+#include "data/line/SectorRepository.h"
+
+namespace vantrel {
+namespace {
+
+void SetTimes(SectorDbo& sector, const TimedProcessData& times) {
+    sector.UnLockStartTime = times.StartTimeUTC;
+    sector.UnLockEndTime = times.EndTimeUTC;
+    sector.UnLockTimeLeft = times.TimeLeft;
+}
+
+void Store(const SectorUnlockProcessData& process) {
+    if (const Shared<SectorDbo> sector = Repositories().Sector->GetSectorDbo(process.SectorId))
+        SetTimes(*sector, process);
+}
+
+} // namespace
+
+PFCommand_SectorUnlockProcessGet::PFCommand_SectorUnlockProcessGet()
+    : PFCommandRequest(PFCommandFunctionNames::SectorUnlockProcess_Get) {}
+
+void PFCommand_SectorUnlockProcessGet::OnUpdateData(const Reply& data) {
+    if (!data || !data->SectorUnlockProcessList)
+        return;
+    if (data->SectorUnlockProcessList->empty())
+        for (const Shared<SectorDbo>& sector : Repositories().Sector->GetAllProcessingSectorDbo())
+            SetTimes(*sector, {});
+    for (const SectorUnlockProcessData& process : *data->SectorUnlockProcessList)
+        Store(process);
+    Repositories().Sector->Save();
+}
+
+PFCommand_SectorUnlockProcessStart::PFCommand_SectorUnlockProcessStart()
+    : PFCommandRequest(PFCommandFunctionNames::SectorUnlockProcess_Start) {}
+
+void PFCommand_SectorUnlockProcessStart::OnUpdateData(const Reply& data) {
+    if (!data)
+        return;
+    Store(*data);
+    Repositories().Sector->Save();
+}
+
+PFCommand_SectorUnlockProcessIsCompleted::PFCommand_SectorUnlockProcessIsCompleted()
+    : PFCommandRequest(PFCommandFunctionNames::SectorUnlockProcess_IsCompleted) {}
+
+PFCommand_SectorUnlockProcessSkipWithHC::PFCommand_SectorUnlockProcessSkipWithHC()
+    : PFCommandRequest(PFCommandFunctionNames::SectorUnlockProcess_SkipWithHC) {}
+
+} // namespace vantrel
