@@ -1,0 +1,153 @@
+#include "economy/currency/CurrencyManager.h"
+
+#include "data/RepositoryManager.h"
+#include "data/line/SectorRepository.h"
+#include "data/player/CurrencyRepository.h"
+#include "data/store/StoreDbo.h"
+#include "framework/log/ZEventExtension.h"
+
+#include <cmath>
+
+namespace vantrel {
+namespace {
+
+SectorDbo& CurrentSector() {
+    return *Repositories().Sector->CurrentSector();
+}
+
+SectorDbo& SectorWithId(std::string_view id) {
+    return *Repositories().Sector->GetSectorDbo(id);
+}
+
+} // namespace
+
+double CurrencyManager::SoftCurrencyValue() const {
+    return CurrentSector().SoftCurrency;
+}
+
+void CurrencyManager::SetSoftCurrencyValue(double value) {
+    CurrentSector().SoftCurrency = value;
+}
+
+bool CurrencyManager::HasGainFirstSoftCurrency() const {
+    return CurrentSector().HasGainFirstSoftCurrency;
+}
+
+void CurrencyManager::SetHasGainFirstSoftCurrency(bool hasGained) {
+    CurrentSector().HasGainFirstSoftCurrency = hasGained;
+}
+
+int CurrencyManager::HardCurrencyValue() const {
+    return Repositories().Currency->DboCollection().HardCurrencyDbo->Value;
+}
+
+void CurrencyManager::SetHardCurrencyValue(int value) {
+    Repositories().Currency->DboCollection().HardCurrencyDbo->Value = value;
+}
+
+double CurrencyManager::GetSoftCurrency(std::string_view sectorId) const {
+    return SectorWithId(sectorId).SoftCurrency;
+}
+
+void CurrencyManager::IncreaseSoftCurrency(double amount, bool withAnim, const Ref<Node>& position) {
+    SetHasGainFirstSoftCurrency(true);
+    CurrentSector().SoftCurrency += amount;
+    RaiseSoftCurrencyChanged(withAnim, position);
+}
+
+void CurrencyManager::IncreaseSoftCurrency(std::string_view targetSectorId, double amount, bool withAnim) {
+    SetHasGainFirstSoftCurrency(true);
+    SectorWithId(targetSectorId).SoftCurrency += amount;
+    if (targetSectorId == CurrentSector().Id)
+        RaiseSoftCurrencyChanged(withAnim);
+}
+
+void CurrencyManager::DecreaseSoftCurrency(double amount, SectorDbo& sector) {
+    sector.SoftCurrency = std::max(0.0, sector.SoftCurrency - amount);
+    Repositories().Sector->Save();
+    if (sector.Id == CurrentSector().Id)
+        RaiseSoftCurrencyChanged(false);
+}
+
+void CurrencyManager::DecreaseSoftCurrency(double amount, std::string_view sectorId) {
+    DecreaseSoftCurrency(amount, SectorWithId(sectorId));
+}
+
+void CurrencyManager::DecreaseSoftCurrency(double amount) {
+    DecreaseSoftCurrency(amount, CurrentSector());
+}
+
+void CurrencyManager::ResetSoftCurrency() {
+    SetSoftCurrencyValue(0);
+    RaiseSoftCurrencyChanged(false);
+}
+
+void CurrencyManager::InvokeSoftCurrencyChangedAnimation() {
+    RaiseSoftCurrencyChanged(true);
+}
+
+void CurrencyManager::SetHardCurrency(int value) {
+    ChangeHardCurrency(value, false);
+}
+
+void CurrencyManager::IncreaseHardCurrency(int value, bool withAnim) {
+    ChangeHardCurrency(HardCurrencyValue() + value, withAnim);
+}
+
+void CurrencyManager::DecreaseHardCurrency(int value) {
+    ChangeHardCurrency(std::max(0, HardCurrencyValue() - value), false);
+}
+
+void CurrencyManager::InvokeHardCurrencyChangedAnimation() {
+    RaiseHardCurrencyChanged(true);
+}
+
+void CurrencyManager::RewardHardCurrencyChanged(const RewardHardCurrencyChangedEventArgs& args) {
+    OnRewardHardCurrencyChangedEvent(args);
+}
+
+bool CurrencyManager::AllowBuyWithSoftCurrency(const SectorDbo& sector) const {
+    return GetSoftCurrency(sector.UnLockSectorId) >= sector.UnLockPrice;
+}
+
+bool CurrencyManager::AllowBuy(const PurchasePriceDbo& price) const {
+    if (price.Type != PurchasePriceType::Currency)
+        return false;
+    if (price.SubType == CurrencyType::Soft)
+        return AllowBuyWithSoftCurrency(price.Value);
+    return price.SubType == CurrencyType::Hard && AllowBuyWithHardCurrency(price.Value);
+}
+
+bool CurrencyManager::Buy(const PurchasePriceDbo& price) {
+    if (!AllowBuy(price))
+        return false;
+    if (price.SubType == CurrencyType::Soft)
+        DecreaseSoftCurrency(price.Value);
+    else
+        DecreaseHardCurrency(static_cast<int>(std::nearbyint(price.Value))); // Halves go to the even neighbour.
+    return true;
+}
+
+bool CurrencyManager::BuyWithSoftCurrency(double amount) {
+    return Buy({PurchasePriceType::Currency, CurrencyType::Soft, amount});
+}
+
+bool CurrencyManager::BuyWithHardCurrency(int value) {
+    return Buy({PurchasePriceType::Currency, CurrencyType::Hard, static_cast<double>(value)});
+}
+
+void CurrencyManager::RaiseSoftCurrencyChanged(bool withAnim, const Ref<Node>& position) {
+    ZEventExtension::Raise(OnSoftCurrencyChangedEvent, this, {SoftCurrencyValue(), withAnim, position});
+}
+
+void CurrencyManager::ChangeHardCurrency(int value, bool withAnim) {
+    SetHardCurrencyValue(value);
+    Repositories().Currency->Save();
+    RaiseHardCurrencyChanged(withAnim);
+}
+
+void CurrencyManager::RaiseHardCurrencyChanged(bool withAnim) {
+    ZEventExtension::Raise(OnHardCurrencyChangedEvent, this, {HardCurrencyValue(), withAnim});
+}
+
+} // namespace vantrel

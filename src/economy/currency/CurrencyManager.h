@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Shared.h"
+#include "framework/lifecycle/ZManager.h"
+
+namespace vantrel {
+
+enum class CurrencyType;
+struct PurchasePriceDbo;
+struct RewardCollectCurrencyItemStartValues;
+struct SectorDbo;
+
+struct SoftCurrencyChangedEventArgs {
+    double SoftCurrency = 0; ///< The current sector's balance.
+    bool WithAnim = false;
+    Ref<Node> Position; ///< Where a gain flies from; may be empty.
+};
+
+struct HardCurrencyChangedEventArgs {
+    int HardCurrency = 0;
+    bool WithAnim = false;
+};
+
+/// Asks for the animation of a collected reward.
+struct RewardHardCurrencyChangedEventArgs {
+    CurrencyType currencyType{};
+    int ItemCount = 0;
+    Shared<RewardCollectCurrencyItemStartValues> itemValues;
+};
+
+/// The one way to change the player's money: each sector's cash (soft) and the game's gems (hard).
+///
+/// A payment, and any change of the gems, is saved at once. Save what was bought in the same frame, and the two reach
+/// the disk together. Earned cash waits for the next save.
+class CurrencyManager final : public ZManager {
+public:
+    /// For the current sector only.
+    Event<SoftCurrencyChangedEventArgs> OnSoftCurrencyChangedEvent;
+    Event<HardCurrencyChangedEventArgs> OnHardCurrencyChangedEvent;
+    Event<RewardHardCurrencyChangedEventArgs> OnRewardHardCurrencyChangedEvent;
+
+    // The stored values themselves: these setters neither save nor announce.
+    double SoftCurrencyValue() const;
+    void SetSoftCurrencyValue(double value);
+    bool HasGainFirstSoftCurrency() const;
+    void SetHasGainFirstSoftCurrency(bool hasGained);
+    int HardCurrencyValue() const;
+    void SetHardCurrencyValue(int value);
+
+    double GetSoftCurrency(std::string_view sectorId) const;
+    void IncreaseSoftCurrency(double amount, bool withAnim = false, const Ref<Node>& position = {});
+    void IncreaseSoftCurrency(std::string_view targetSectorId, double amount, bool withAnim);
+    /// Never below 0.
+    void DecreaseSoftCurrency(double amount, SectorDbo& sector);
+    void DecreaseSoftCurrency(double amount, std::string_view sectorId);
+    void DecreaseSoftCurrency(double amount);
+    void ResetSoftCurrency();
+    /// Has the counters run to the balance, which stays as it is.
+    void InvokeSoftCurrencyChangedAnimation();
+
+    /// For the balance that a reply of the backend carries.
+    void SetHardCurrency(int value);
+    void IncreaseHardCurrency(int value, bool withAnim = false);
+    /// Never below 0.
+    void DecreaseHardCurrency(int value);
+    void ResetHardCurrency() { SetHardCurrency(0); }
+    void InvokeHardCurrencyChangedAnimation();
+    /// Changes no balance.
+    void RewardHardCurrencyChanged(const RewardHardCurrencyChangedEventArgs& args);
+
+    bool AllowBuyWithSoftCurrency(double amount) const { return amount <= SoftCurrencyValue(); }
+    /// Whether the sector that unlocks this one has the cash to.
+    bool AllowBuyWithSoftCurrency(const SectorDbo& sector) const;
+    bool AllowBuyWithHardCurrency(double amount) const { return amount <= HardCurrencyValue(); }
+    bool AllowBuy(const PurchasePriceDbo& price) const;
+
+    /// False, with nothing taken, when the player cannot pay.
+    bool Buy(const PurchasePriceDbo& price);
+    bool BuyWithSoftCurrency(double amount);
+    bool BuyWithHardCurrency(int value);
+
+private:
+    void RaiseSoftCurrencyChanged(bool withAnim, const Ref<Node>& position = {});
+    void ChangeHardCurrency(int value, bool withAnim);
+    void RaiseHardCurrencyChanged(bool withAnim);
+};
+
+} // namespace vantrel
