@@ -23,7 +23,7 @@ void SetScreenType(AnalyticScreenType screen) {
 }
 
 int GetActiveAdCampaignAmount() {
-    const auto definition = Repositories().BoosterConfig->GetBoosterConfigDbo(EnumName(BoosterId::Ad_Campaign_600));
+    const auto definition = Repositories().BoosterConfig->GetBoosterConfigDbo(ToString(BoosterId::Ad_Campaign_600));
     if (!definition)
         return 0;
     const double timeLeft = BoosterHelper::GetTotal_TimeLeft(BoosterCategory::AdCampaign, BoosterType::Cash_Multiplier);
