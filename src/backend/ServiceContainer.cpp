@@ -4,6 +4,7 @@
 #include "backend/service/PlayFabService.h"
 #include "backend/support/RealtimeDatabaseService.h"
 #include "backend/support/SupportService.h"
+#include "economy/boosters/BoosterService.h"
 #include "engine/scene/Binder.h"
 #include "services/abtesting/ABTestingService.h"
 #include "services/haptics/HapticService.h"
@@ -49,7 +50,7 @@ void ServiceContainer::CreateServices() {
     // TODO(#6): Create(MobileNotification);
     // TODO(#11): Create(Store);
     Create(Haptic);
-    // TODO(#8): Create(Booster);
+    Create(Booster);
     // TODO(#11): Create(Offer);
     Create(Login);
 }

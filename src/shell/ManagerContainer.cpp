@@ -7,7 +7,7 @@
 
 // TODO(#8): include AdManager.h
 
-// TODO(#8): include AlertManager.h
+#include "economy/progress/AlertManager.h"
 
 // TODO(#8): include AnalyticTimeManager.h
 
@@ -19,16 +19,12 @@
 
 // TODO(#8): include CampaignManager.h
 
-#include "economy/taps/ClickUIManager.h"
-
-// TODO(#8): include CurrencyManager.h
-
-// TODO(#8): include GameConfigManager.h
-
-// TODO(#8): include GameFeatureManager.h
-
+#include "economy/currency/CurrencyManager.h"
+#include "economy/currency/GameConfigManager.h"
 #include "economy/idle/IdleCashManager.h"
 #include "economy/inventory/InventoryManager.h"
+#include "economy/progress/GameFeatureManager.h"
+#include "economy/taps/ClickUIManager.h"
 
 // TODO(#13): include MiniGameManager.h
 
@@ -52,9 +48,8 @@
 
 #include "economy/rewards/RewardManager.h"
 #include "economy/sectors/SectorManager.h"
+#include "economy/states/StateManager.h"
 #include "economy/taps/SpaceshipManager.h"
-
-// TODO(#8): include StateManager.h
 
 // TODO(#11): include StoreManager.h
 

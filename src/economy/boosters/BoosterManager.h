@@ -17,7 +17,8 @@ struct BoosterActivatedEventArgs {
     bool IsSuccess = false;
 };
 
-/// Starts boosters, counts them down and retires them. The backend decides what is owned and what runs; this mirrors it.
+/// Starts boosters, counts them down and retires them. The backend decides what is owned and what runs; this mirrors
+/// it.
 class BoosterManager final : public ZManager {
 public:
     /// A use has been asked for; OnBoosterActivatedEvent follows.

@@ -93,12 +93,15 @@ private:
 
     void OnRequestSuccess_ProductResearchStart(const Shared<ProductResearchData>& data);
     void StartResearch_Success();
-    void OnRequestSuccess_ProductResearchIsCompleted(const Shared<PFCommand_ProductResearchIsCompletedResponseData>& data);
+    void
+    OnRequestSuccess_ProductResearchIsCompleted(const Shared<PFCommand_ProductResearchIsCompletedResponseData>& data);
     void OnRequestFail_ProductResearchIsCompleted();
     void OnRewardedAdSuccess();
-    void OnRequestSuccess_ProductResearchSkipWithAd(const Shared<PFCommand_ProductResearchSkipWithAdResponseData>& data);
+    void
+    OnRequestSuccess_ProductResearchSkipWithAd(const Shared<PFCommand_ProductResearchSkipWithAdResponseData>& data);
     void OnRequestFail_ProductResearchSkipWithAd();
-    void OnRequestSuccess_ProductResearchSkipWithHC(const Shared<PFCommand_ProductResearchSkipWithHCResponseData>& data);
+    void
+    OnRequestSuccess_ProductResearchSkipWithHC(const Shared<PFCommand_ProductResearchSkipWithHCResponseData>& data);
     void FailSkipWithHC(ProductResearchFailReason reason, int requiredHC = 0);
 
     void ResearchComplete(Shared<ProductDbo> product);

@@ -3,7 +3,6 @@
 #include "economy/states/StateManager.h"
 #include "framework/log/ZLog.h"
 #include "shell/Game.h"
-#include "shell/loading/PanelContainer.h"
 
 namespace vantrel::StateTransitionProcessor {
 namespace {
@@ -12,7 +11,7 @@ namespace {
 struct Listener : Object {
     void OnGameStateChanged() {
         Game::Instance().GameStateChangedEvent.RemoveAll(this);
-        PanelContainer::Instance().StopTransition();
+        // TODO(#7): PanelContainer::Instance().StopTransition();
     }
 };
 
@@ -26,7 +25,7 @@ void Start(GameState state) {
     auto& listener = App().Store<Listener>();
     Game::Instance().GameStateChangedEvent.RemoveAll(&listener);
     Game::Instance().GameStateChangedEvent.Add(&listener, &Listener::OnGameStateChanged);
-    PanelContainer::Instance().StartTransition(StateLoadingPanelData{state});
+    // TODO(#7): PanelContainer::Instance().StartTransition(StateLoadingPanelData{state});
 }
 
 void EntryAnimationCompleted() {
