@@ -57,7 +57,7 @@
 
 // TODO(#7): include TooltipManager.h
 
-// TODO(#8): include TutorialManager.h
+#include "tutorial/TutorialManager.h"
 
 // TODO(#8): include VideoManager.h
 
