@@ -7,6 +7,7 @@
 #include "economy/boosters/BoosterService.h"
 #include "engine/scene/Binder.h"
 #include "services/abtesting/ABTestingService.h"
+#include "services/analytics/AnalyticService.h"
 #include "services/haptics/HapticService.h"
 #include "services/resources/ResourceService.h"
 
@@ -41,7 +42,7 @@ void ServiceContainer::Awake() {
 void ServiceContainer::CreateServices() {
     Attach(Resource);
     Attach(PlayFab);
-    // TODO(#6): Attach(Analytic);
+    Attach(Analytic);
 
     Create(ABTesting);
     // TODO(#6): Create(Ad);
@@ -59,7 +60,7 @@ void ServiceContainer::End() {
     for (IZService* service : _plainServices)
         service->End();
     PlayFab->End();
-    // TODO(#6): Analytic->End();
+    Analytic->End();
     Resource->End();
 }
 

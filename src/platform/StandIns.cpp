@@ -1,6 +1,10 @@
 #include "platform/StandIns.h"
 
 #include "engine/core/Application.h"
+#include "platform/analytics/AdjustTracker.h"
+#include "platform/analytics/AnalyticsJournal.h"
+#include "platform/analytics/AppsFlyerTracker.h"
+#include "platform/analytics/FirebaseAnalytics.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/signin/AppleSignIn.h"
@@ -13,7 +17,11 @@ void ProvideStandIns(std::shared_ptr<BackendClient> backend) {
     App().Provide(std::make_shared<FacebookSignIn>());
     App().Provide(std::make_shared<AppleSignIn>());
     App().Provide(std::make_shared<Haptics>());
-    // TODO(#6): ads, analytics, notifications and haptics.
+    App().Provide(std::make_shared<AnalyticsJournal>(App().Settings().DataFolder));
+    App().Provide(std::make_shared<FirebaseAnalytics>());
+    App().Provide(std::make_shared<AdjustTracker>());
+    App().Provide(std::make_shared<AppsFlyerTracker>());
+    // TODO(#6): ads and notifications.
 }
 
 } // namespace vantrel

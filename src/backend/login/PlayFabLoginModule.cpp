@@ -3,10 +3,9 @@
 #include "backend/PlayFabDataStore.h"
 #include "backend/login/CustomLoginPlatform.h"
 #include "backend/login/FacebookLoginPlatform.h"
+#include "engine/core/Guid.h"
 #include "framework/log/ZEventExtension.h"
 #include "framework/log/ZLog.h"
-
-#include <random>
 
 namespace vantrel {
 namespace {
@@ -15,12 +14,8 @@ using ZEventExtension::Raise;
 
 /// A random GUID and the day. It is a credential, so it does not come from the game's seeded generator.
 std::string NewLoginGuid() {
-    std::random_device entropy;
-    const auto word = [&entropy] { return entropy() & 0xFFFFU; };
     const DateTime today = DateTime::UtcNow();
-    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}-{}/{}/{} 12:00:00 AM", entropy(), word(),
-                       word() >> 4U, 0x8000U | word() >> 2U, word(), entropy(), today.Month(), today.Day(),
-                       today.Year());
+    return fmt::format("{}-{}/{}/{} 12:00:00 AM", NewGuid(), today.Month(), today.Day(), today.Year());
 }
 
 void LogLogin(const std::string& outcome) {

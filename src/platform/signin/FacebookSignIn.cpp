@@ -1,6 +1,7 @@
 #include "platform/signin/FacebookSignIn.h"
 
 #include "engine/core/Application.h"
+#include "platform/analytics/AnalyticsJournal.h"
 
 namespace vantrel {
 
@@ -9,6 +10,10 @@ void FacebookSignIn::Init(Action onInitComplete) {
         _isInitialized = true;
         onInitComplete();
     }));
+}
+
+void FacebookSignIn::LogAppEvent(const std::string& name, Json::Members parameters) {
+    AnalyticsJournal::Instance().Record({AnalyticsSink::Facebook, name, Json::Object(std::move(parameters))});
 }
 
 void FacebookSignIn::LogInWithReadPermissions(const std::vector<std::string>& /*permissions*/, SignInHandler onDone) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Json.h"
 #include "platform/signin/SignInSheet.h"
 
 #include <vector>
@@ -11,8 +12,10 @@ class FacebookSignIn final : public Object {
 public:
     void Init(Action onInitComplete);
     bool IsInitialized() const { return _isInitialized; }
-    /// Tells the network that the game is in use. The stand-in has nobody to tell.
-    void ActivateApp() {}
+    /// Tells the network that the game is in use.
+    void ActivateApp() { LogAppEvent("activate_app", {}); }
+    /// The stand-in writes app events to the analytics journal.
+    void LogAppEvent(const std::string& name, Json::Members parameters);
 
     /// The stand-in knows nothing about the player, so it has no use for the permissions.
     void LogInWithReadPermissions(const std::vector<std::string>& permissions, SignInHandler onDone);

@@ -11,7 +11,7 @@ namespace vantrel {
 struct ZAnalyticEventConfig {
     std::string EventName;
     std::map<std::string, std::string> Parameters; ///< The service's name for each parameter that it takes.
-    bool AllowSend = true; ///< False keeps the event from this adapter and from all later ones.
+    bool AllowSend = true;                         ///< False keeps the event from this adapter and from all later ones.
 
     std::optional<std::string> GetParameterName(const std::string& parameterName) const;
 };

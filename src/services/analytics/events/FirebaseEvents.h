@@ -16,10 +16,10 @@ using NamedDurations = std::vector<std::pair<std::string, double>>;
 
 // One payload per row of the table.
 #define PARAM(Type, Field, name) Type Field{};
-#define EVENT(Operation, Payload, name, ...) \
-    struct Payload { \
-        std::string EventName = name; \
-        __VA_ARGS__ \
+#define EVENT(Operation, Payload, name, ...)                                                                           \
+    struct Payload {                                                                                                   \
+        std::string EventName = name;                                                                                  \
+        __VA_ARGS__                                                                                                    \
     };
 #include "services/analytics/events/FirebaseEvents.inc"
 

@@ -16,11 +16,11 @@ void Add(ZAnalyticEvent& event, const char* name, const std::optional<T>& value)
 } // namespace
 
 #define PARAM(Type, Field, name) Add(event, name, Field);
-#define EVENT(Class, name, ...) \
-    Class::operator ZAnalyticEvent() const { \
-        ZAnalyticEvent event{.Name = name, .NameParam = NameParam}; \
-        __VA_ARGS__ \
-        return event; \
+#define EVENT(Class, name, ...)                                                                                        \
+    Class::operator ZAnalyticEvent() const {                                                                           \
+        ZAnalyticEvent event{.Name = name, .NameParam = NameParam};                                                    \
+        __VA_ARGS__                                                                                                    \
+        return event;                                                                                                  \
     }
 #include "services/analytics/events/GenericEvents.inc"
 
