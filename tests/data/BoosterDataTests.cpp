@@ -2,12 +2,15 @@
 #include "data/booster/BoosterConfigRepository.h"
 #include "data/booster/BoosterRepository.h"
 #include "economy/boosters/BoosterHelper.h"
+#include "support/game/BackendTest.h"
+#include "support/game/SentAnalytics.h"
 
 namespace vantrel {
 
 namespace {
 
 using BoosterDataTest = StoredDocumentTest;
+using BoosterSyncTest = BackendTest;
 using enum BoosterType;
 
 BoosterData Booster(BoosterType type, const std::string& multiplier, std::int64_t milliseconds = 60'000) {
@@ -31,7 +34,8 @@ TEST_F(BoosterDataTest, OlderDocumentsKeepWhatTheirVersionHeld) {
     EXPECT_FALSE(Prefs().HasKey("Damaged/" + Key("Booster")));
 }
 
-TEST_F(BoosterDataTest, ASyncKeepsOneGroupPerTypeAndMultiplierAndSharesOutTheSlots) {
+TEST_F(BoosterSyncTest, ASyncKeepsOneGroupPerTypeAndMultiplierAndSharesOutTheSlots) {
+    const SentAnalytics sent;
     Repositories().Booster->SyncBoosterGroupData(
         std::vector{Group(Booster(Unlimited_Mineral, "1")), Group(Booster(Cash_Multiplier, "2.5")),
                     Group(Booster(Cash_Multiplier, "2.5", 90'000)), Group(Booster(Ad_Campaign, "2"))});
@@ -43,6 +47,10 @@ TEST_F(BoosterDataTest, ASyncKeepsOneGroupPerTypeAndMultiplierAndSharesOutTheSlo
     for (const auto& group : Repositories().Booster->GetActiveBoosterGroupDboList())
         slots.push_back(group->SlotIndex);
     EXPECT_THAT(slots, testing::ElementsAre(0, 1, 0));
+    EXPECT_THAT(sent.Lines(AnalyticsSink::Firebase),
+                testing::ElementsAre(R"(BoosterStarted {"id":"Unlimited_Mineralx1"})",
+                                     R"(BoosterStarted {"id":"Cash_Multiplierx2.5"})",
+                                     R"(BoosterStarted {"id":"Ad_Campaignx2"})"));
     LoadData();
     EXPECT_EQ(BoosterHelper::GetTotal_Multiplier(), 4.5);
     EXPECT_EQ(BoosterHelper::GetTotal_TimeLeft(Cash_Multiplier), 90);

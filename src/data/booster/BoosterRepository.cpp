@@ -2,6 +2,7 @@
 
 #include "economy/boosters/BoosterHelper.h"
 #include "framework/log/ZLog.h"
+#include "services/analytics/AnalyticService.h"
 
 namespace vantrel {
 
@@ -96,7 +97,8 @@ void BoosterRepository::CreateOrUpdateBoosterGroupDbo(const BoosterGroupData& bo
         return;
     }
     AddGroup(BoosterHelper::CreateActiveBooster(boosterGroupData));
-    // TODO(#6): send FirebaseAnalyticModule::BoosterStarted with the id "{Type}x{MultiplierValue}".
+    Analytics().Firebase->BoosterStarted(
+        {.Id = fmt::format("{}x{}", boosterGroupData.Type, boosterGroupData.MultiplierValue)});
 }
 
 void BoosterRepository::CreateOrUpdateBoosterGroupDbo(const BoosterConfigDbo& boosterConfig) {
