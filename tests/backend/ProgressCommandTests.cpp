@@ -8,6 +8,7 @@
 #include "data/minigame/ClawMachineMiniGameData.h"
 #include "data/minigame/MiniGameConfigRepository.h"
 #include "data/minigame/MiniGameRepository.h"
+#include "data/player/CurrencyRepository.h"
 
 namespace vantrel {
 namespace {
@@ -16,6 +17,10 @@ using ProgressCommands = CommandTest;
 
 const ProductResearchRequestData COW{"1", "Product_Cow"};
 const MiniGameRequestData CLAW_MACHINE{"ClawMachine"};
+
+auto DeviceGems() {
+    return Repositories().Currency->DboCollection().HardCurrencyDbo->Value;
+}
 
 ProductDbo& Product(std::string_view id) {
     return *Repositories().Product->GetProductDbo(id);
@@ -31,6 +36,19 @@ TEST_F(ProgressCommands, TheBackendsSkipPricesReplaceTheStoredOnes) {
     const auto reply = Ask<PFCommand_GameConfigGet>(FORCE);
     EXPECT_EQ(stored->Sector->HCValueOfMinute, reply->Sector->HCValueOfMinute);
     EXPECT_EQ(stored->ProductResearch->PriceUpdatePerXSeconds, 60);
+}
+
+TEST_F(ProgressCommands, TheBackendsDurationsReachTheDerivedData) {
+    const auto sectors = Ask<PFCommand_SectorConfigGet>();
+    const auto products = Ask<PFCommand_ProductConfigGet>();
+    sectors->SectorConfigList.at(1).UnlockDuration = 7;
+    products->ProductConfigList.at(0).WaitingTime.at(0) = 9;
+
+    Command<PFCommand_SectorConfigGet>().UpdateData(sectors);
+    Command<PFCommand_ProductConfigGet>().UpdateData(products);
+    Derive();
+    EXPECT_EQ(Sector(2).UnLockDuration, 7);
+    EXPECT_EQ(Product(COW.ProductId).WaitingTimeList.at(0), 9);
 }
 
 TEST_F(ProgressCommands, OnlyTheListedSectorsTakeTheirProductLevels) {
@@ -221,6 +239,7 @@ TEST_F(ProgressCommands, ClawPrizesPayGemsAndARefillNeedsThem) {
     const int price = Repositories().MiniGameConfig->GetMiniGameConfigDbo("ClawMachine")->RefillTicketsWithHCPrice;
     EXPECT_TRUE(refill->IsSuccess);
     EXPECT_EQ(refill->HCValue, chest->TotalHCAmount - price);
+    EXPECT_EQ(DeviceGems(), refill->HCValue);
 }
 
 TEST_F(ProgressCommands, TheBackendKeepsTicketsAndAPrizeTimerOfItsOwn) {

@@ -4,7 +4,9 @@
 #include "data/minigame/ClawMachineMiniGameData.h"
 #include "data/minigame/MiniGameConfigRepository.h"
 #include "data/minigame/MiniGameRepository.h"
+#include "economy/currency/CurrencyManager.h"
 #include "engine/core/Console.h"
+#include "shell/ManagerContainer.h"
 
 namespace vantrel {
 namespace {
@@ -30,9 +32,10 @@ void UpdateClawMachine(const MiniGameConfigData& config) {
 
 void SetHardCurrency(const Shared<PFCommand_MiniGameRefillTicketsWithHCResponseData>& data,
                      std::string_view complaint) {
-    if (!data)
+    if (data)
+        Managers().Currency->SetHardCurrency(data->HCValue);
+    else
         Console::Log(complaint);
-    // TODO(#8): otherwise Managers().Currency->SetHardCurrency(data->HCValue).
 }
 
 } // namespace
