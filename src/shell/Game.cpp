@@ -11,6 +11,7 @@ Game::Game() = default;
 void Game::Start() {}
 void Game::OnApplicationPause(bool /*paused*/) {}
 void Game::OnApplicationQuit() {}
+void Game::ChangeState() {}
 
 void Game::RestartGame() {
     Services().PlayFab->RestoreDataModule->RestoreDataTransitionStart();
