@@ -1,0 +1,97 @@
+#include "backend/ServiceContainer.h"
+#include "data/RepositoryManager.h"
+#include "data/line/FactoryDataHelper.h"
+#include "data/line/SectorRepository.h"
+#include "data/player/GameFeatureRepository.h"
+#include "monetization/offers/OfferConfig.h"
+#include "services/abtesting/ABStrategySelectors.h"
+#include "services/abtesting/ABTestingService.h"
+
+namespace vantrel {
+namespace {
+
+class ABTutorialStrategy : public IABStrategy {
+public:
+    /// The store needs its catalogue as well.
+    virtual bool AreMenusOpen() const = 0;
+    virtual void AddEvents(GameMenuView& /*view*/) const {}
+    virtual void RemoveEvents(GameMenuView& /*view*/) const {}
+
+    void RefreshButtonLocks(GameMenuView& /*view*/) const {
+        // TODO(#11): view.SetLockStoreMenu(!AreMenusOpen() || the store manager's state is not Ready);
+        // view.SetLockProductMenu(!AreMenusOpen());
+    }
+};
+
+class ABTutorialFullUnlockStrategy final : public ABTutorialStrategy {
+    bool AreMenusOpen() const override { return true; }
+};
+
+/// Opens the menus with the worker who would have started the store's tutorial.
+class ABTutorialLimitedStrategy final : public ABTutorialStrategy {
+    bool AreMenusOpen() const override {
+        const Shared<GameFeatureDbo> store = Repositories().GameFeature->GetGameFeatureDbo(GameFeatureName::Store);
+        return FactoryDataHelper::HasUnlockedWorker(store->SectorId, store->WorkerIndex);
+    }
+
+    // TODO(#9): AddEvents and RemoveEvents: view.OnWorkerPurchased on the planet controller's WorkerPurchasedEvent.
+};
+
+class ABSectorTutorialStrategy final : public IABStrategy {};
+
+bool IsTutorialPartRunning() {
+    // TODO(#12): whether the tutorial manager has a current part processor.
+    return false;
+}
+
+} // namespace
+
+void ABTutorialStrategySelector::OnInit() {
+    if (Repositories().Sector->CurrentSector()->Id != "1" || FactoryDataHelper::IsUnlocked(0))
+        return;
+    _abTutorialDbo = Services().ABTesting->GetABTestingDbo<ABTutorialDbo>(ABTestingId::Tutorial);
+    if (!_abTutorialDbo || _abTutorialDbo->Enabled)
+        return;
+    if (_abTutorialDbo->UnlockAll)
+        _strategy = Share<ABTutorialFullUnlockStrategy>();
+    else
+        _strategy = Share<ABTutorialLimitedStrategy>();
+}
+
+void ABTutorialStrategySelector::CompleteAllParts(TutorialManager& /*tutorialManager*/) const {
+    // TODO(#12): with a strategy, Complete the processor of each part of TutorialRepository::GetOrderList.
+}
+
+void ABTutorialStrategySelector::InitOfferRemoteConfig() const {
+    if (HasStrategy())
+        OfferConfig::Instance().INITIAL_OFFER_REQUEST_WORKER_UNLOCK_INDEX = _abTutorialDbo->OfferRequestWorkerIndex;
+}
+
+void ABTutorialStrategySelector::RefreshButtonLocks(GameMenuView& view) const {
+    if (const auto strategy = GetStrategy<ABTutorialStrategy>())
+        strategy->RefreshButtonLocks(view);
+}
+
+void ABTutorialStrategySelector::AddEvents(GameMenuView& view) const {
+    if (const auto strategy = GetStrategy<ABTutorialStrategy>())
+        strategy->AddEvents(view);
+}
+
+void ABTutorialStrategySelector::RemoveEvents(GameMenuView& view) const {
+    if (const auto strategy = GetStrategy<ABTutorialStrategy>())
+        strategy->RemoveEvents(view);
+}
+
+void ABSectorTutorialStrategySelector::OnInit() {
+    if (!IsTutorialPartRunning())
+        return;
+    const auto test = Services().ABTesting->GetABTestingDbo<ABSectorTutorialDbo>(ABTestingId::SectorTutorial);
+    if (test && !test->Enabled)
+        _strategy = Share<ABSectorTutorialStrategy>();
+}
+
+void ABSectorTutorialStrategySelector::CompleteSectorPart(TutorialManager& /*tutorialManager*/) const {
+    // TODO(#12): with a strategy, Complete the processor of the Sector part.
+}
+
+} // namespace vantrel
