@@ -10,6 +10,8 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/haptics/HapticService.h"
 #include "services/resources/ResourceService.h"
+#include "services/ads/AdService.h"
+#include "services/notifications/MobileNotificationService.h"
 
 namespace vantrel {
 
@@ -45,10 +47,10 @@ void ServiceContainer::CreateServices() {
     Attach(Analytic);
 
     Create(ABTesting);
-    // TODO(#6): Create(Ad);
+    Create(Ad);
     Create(RealtimeDatabase);
     Create(Support, *RealtimeDatabase);
-    // TODO(#6): Create(MobileNotification);
+    Create(MobileNotification);
     // TODO(#11): Create(Store);
     Create(Haptic);
     Create(Booster);

@@ -9,6 +9,8 @@
 #include "platform/haptics/Haptics.h"
 #include "platform/signin/AppleSignIn.h"
 #include "platform/signin/FacebookSignIn.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/notifications/NotificationCenter.h"
 
 namespace vantrel {
 
@@ -16,12 +18,13 @@ void ProvideStandIns(std::shared_ptr<BackendClient> backend) {
     App().Provide(std::move(backend));
     App().Provide(std::make_shared<FacebookSignIn>());
     App().Provide(std::make_shared<AppleSignIn>());
+    App().Provide(std::make_shared<AdNetwork>());
+    App().Provide(std::make_shared<NotificationCenter>());
     App().Provide(std::make_shared<Haptics>());
     App().Provide(std::make_shared<AnalyticsJournal>(App().Settings().DataFolder));
     App().Provide(std::make_shared<FirebaseAnalytics>());
     App().Provide(std::make_shared<AdjustTracker>());
     App().Provide(std::make_shared<AppsFlyerTracker>());
-    // TODO(#6): ads and notifications.
 }
 
 } // namespace vantrel

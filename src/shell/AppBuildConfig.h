@@ -14,6 +14,7 @@ struct AppBuildConfig {
     vantrel::AdjustEnvironment AdjustEnvironment = vantrel::AdjustEnvironment::Production;
     AnalyticSettings Analytics;
     bool RemoveAdsEnable = true; ///< Without it the remove-ads offer and its free trial never show.
+    std::string AdMediationAppKey = "7a1d93e0";
 };
 
 } // namespace vantrel

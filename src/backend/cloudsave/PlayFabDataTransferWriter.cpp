@@ -5,6 +5,8 @@
 #include "framework/log/ZLog.h"
 #include "framework/repository/JsonDataProvider.h"
 #include "framework/repository/ZRepositoryBase.h"
+#include "backend/ServiceContainer.h"
+#include "services/abtesting/ABTestingService.h"
 
 namespace vantrel {
 namespace {
@@ -34,7 +36,8 @@ void PlayFabDataTransferWriter::SendWriteRequest(bool allData) {
         _uploaded.clear();
 
     std::vector<Ref<ZRepositoryBase>> repositories = GetRepositories();
-    // TODO(#6): add the A/B testing service's repository, when it has one.
+    if (const ZRepositoryInfo& tests = Services().ABTesting->ABTestingRepositoryInfo(); tests.State == ZRepositoryState::Succeeded)
+        repositories.push_back(tests.Repository);
     for (const Ref<ZRepositoryBase>& repository : repositories)
         if (repository->GetConfig().Savable && (allData || repository->IsDirty))
             Collect(*repository);

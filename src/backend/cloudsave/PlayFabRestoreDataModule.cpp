@@ -6,6 +6,7 @@
 #include "backend/service/PlayFabService.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
+#include "services/resources/ResourceService.h"
 
 namespace vantrel {
 
@@ -24,7 +25,7 @@ void PlayFabRestoreDataModule::RestoreDataTransitionReadDataStart() {
     Repositories().SaveRepositories(true);
     Services().PlayFab->DataTransferModule->SendReadAllRequest();
     // TODO(#8): StateManager::SetLastState(GameState::MainGame);
-    // TODO(#6): Services().Resource->Release("Sector_" + _currentSectorId);
+    Services().Resource->Release(ResourceUtil::GetMainKey_Sector(_currentSectorId));
 }
 
 void PlayFabRestoreDataModule::RemoveEvents() {

@@ -3,6 +3,9 @@
 #include "data/Lookup.h"
 #include "data/abtesting/ABTestingDbo.h"
 #include "data/tutorial/TutorialMigration.h"
+#include "backend/ServiceContainer.h"
+#include "services/abtesting/ABStrategySelectors.h"
+#include "services/abtesting/ABTestingService.h"
 
 #include <algorithm>
 
@@ -89,7 +92,11 @@ void TutorialRepository::OnLoadData(const Collection& collection) {
             step->SetState(TutorialStepState::Complete);
     }
 
-    // TODO(#6): unless ABTutorialStrategySelector has a strategy, ApplyABTests with ABTestingService's two records.
+    if (!ServiceContainer::HasInstance() || ABStrategySelectorFactory::Create<ABTutorialStrategySelector>().HasStrategy())
+        return;
+    const ABTestingService& tests = *Services().ABTesting;
+    ApplyABTests(tests.GetABTestingDbo<ABTutorialPartStartv2Dbo>(ABTestingId::TutorialPartStartv2),
+                 tests.GetABTestingDbo<ABTutorialTextDbo>(ABTestingId::TutorialText));
 }
 
 bool TutorialRepository::OnAllowSave() {

@@ -99,6 +99,7 @@ void WindowHost::Run() {
 
         if (App().IsPaused()) {
             SDL_WaitEventTimeout(nullptr, PAUSED_WAIT_MILLISECONDS);
+            Guarded([this] { OnPausedWait(); });
             pacer = {};
             continue;
         }

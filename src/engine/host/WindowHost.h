@@ -19,6 +19,9 @@ public:
     WindowHost(const std::string& title, ApplicationSettings settings, const Clock& clock, Action boot);
     ~WindowHost() override;
 
+    /// Raised about twice a second while the game is paused and no frames run.
+    Event<> OnPausedWait;
+
     /// The folder of that name among the user's data.
     static std::string DefaultDataFolder(std::string_view name);
 
