@@ -7,11 +7,11 @@
 #include "economy/boosters/BoosterService.h"
 #include "engine/scene/Binder.h"
 #include "services/abtesting/ABTestingService.h"
+#include "services/ads/AdService.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/haptics/HapticService.h"
-#include "services/resources/ResourceService.h"
-#include "services/ads/AdService.h"
 #include "services/notifications/MobileNotificationService.h"
+#include "services/resources/ResourceService.h"
 
 namespace vantrel {
 

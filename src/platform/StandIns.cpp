@@ -1,16 +1,16 @@
 #include "platform/StandIns.h"
 
 #include "engine/core/Application.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/analytics/AdjustTracker.h"
 #include "platform/analytics/AnalyticsJournal.h"
 #include "platform/analytics/AppsFlyerTracker.h"
 #include "platform/analytics/FirebaseAnalytics.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/haptics/Haptics.h"
+#include "platform/notifications/NotificationCenter.h"
 #include "platform/signin/AppleSignIn.h"
 #include "platform/signin/FacebookSignIn.h"
-#include "platform/ads/AdNetwork.h"
-#include "platform/notifications/NotificationCenter.h"
 
 namespace vantrel {
 

@@ -26,9 +26,12 @@ protected:
         Hear(Ads.OnInterstitialAdOpenedEvent, "opened");
         Hear(Ads.OnInterstitialAdShowSuccessEvent, "shown");
         Hear(Ads.OnInterstitialAdClosedEvent, "closed");
-        Ads.OnRewardedVideoSuccessEvent.Add(
-            this, [this](const AdServiceRewardedVideoSuccessEventArgs& reward) { Heard.push_back(reward.PlacementName); });
-        const auto hearError = [this](const AdServiceInterstitialAdLoadFailEventArgs& fail) { Heard.push_back(fail.Error); };
+        Ads.OnRewardedVideoSuccessEvent.Add(this, [this](const AdServiceRewardedVideoSuccessEventArgs& reward) {
+            Heard.push_back(reward.PlacementName);
+        });
+        const auto hearError = [this](const AdServiceInterstitialAdLoadFailEventArgs& fail) {
+            Heard.push_back(fail.Error);
+        };
         Ads.OnInterstitialAdLoadFailEvent.Add(this, hearError);
         Ads.OnInterstitialAdShowFailEvent.Add(this, hearError);
     }
@@ -102,14 +105,6 @@ TEST_F(AdServiceTest, ThereIsNoVideoForACappedPlacementOrOffline) {
     RunFrames(1);
     EXPECT_FALSE(Ads.AllowShowRewardedVideo("ROCKET_AD"));
     EXPECT_TRUE(WasLogged("OnRewardedVideoStateChanged: (Available: False)"));
-}
-
-TEST_F(AdServiceTest, Shots) {
-    Ads.ShowRewardedVideo("UFO_AD");
-    RunFor(1.2); Screenshot("/tmp/services/a1.png");
-    RunFor(0.75); Screenshot("/tmp/services/a2.png");
-    RunFor(3.4); Screenshot("/tmp/services/a3.png");
-    Tap("BtnCloseAd"); LoadAndShowInterstitial(); RunFor(2.7); Screenshot("/tmp/services/a4.png");
 }
 
 } // namespace

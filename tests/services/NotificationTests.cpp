@@ -39,7 +39,8 @@ protected:
         const auto config = Repositories().MiniGameConfig->GetMiniGameConfigDbo("ClawMachine");
         config->MaxTicketCount = 10;
         config->TicketIncreaseCount = 3;
-        const auto machine = Repositories().MiniGame->GetMiniGameDbo("ClawMachine")->MiniGameData.As<ClawMachineMiniGameData>();
+        const auto machine =
+            Repositories().MiniGame->GetMiniGameDbo("ClawMachine")->MiniGameData.As<ClawMachineMiniGameData>();
         *machine->TicketData = {.RemainingTicket = 6, .TicketGainTimerLeft = 500};
         machine->PrizeData->IsActive = true;
         machine->PrizeData->DropEndTime = In(501);
@@ -55,7 +56,8 @@ TEST_F(NotificationTest, EachKindHasItsTimeAndTextAgainAfterAResume) {
     const std::string adFree = "Come back and enjoy your ad-free mode!";
     const std::tuple<int, DateTime, std::string, std::string> cases[] = {
         {100, In(7200), "Your offline cash is ready!", "Collect your cash now and upgrade workers!"},
-        {200, In(300), "Awesome! New Product Unlocked!", Worker().ProductDbo->GetProductName(2) + " is ready! Let's make some money!"},
+        {200, In(300), "Awesome! New Product Unlocked!",
+         Worker().ProductDbo->GetProductName(2) + " is ready! Let's make some money!"},
         {300, In(2), "Don't miss your opportunity!", "Last chance to get a limited offer! Come back now!"},
         {301, In(780), "Time is running out!", "Hurry up! Last seconds to get your exclusive offer!"},
         {400, In(400), "Wow! New Sector Discovered!", Sector(2).Name + " is ready! Explore it now!"},

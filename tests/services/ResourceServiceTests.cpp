@@ -15,7 +15,8 @@ protected:
     ResourceServiceTest() {
         Resource.OnInitializedEvent.Add(this, [this] { Heard.emplace_back("initialized"); });
         Resource.OnResourceLoadingEvent.Add(this, [this] { Heard.emplace_back("loaded"); });
-        Resource.OnResourceFailedEvent.Add(this, [this](const ResourceFailedEventArgs& fail) { Heard.push_back(fail.Message); });
+        Resource.OnResourceFailedEvent.Add(
+            this, [this](const ResourceFailedEventArgs& fail) { Heard.push_back(fail.Message); });
         Resource.Begin();
         RunFrames(2);
     }
@@ -40,7 +41,7 @@ TEST_F(ResourceServiceTest, ServesEachAssetUnderItsOwnKeyAndKind) {
     EXPECT_FALSE(Resource.GetSprite("Icon_HardCurrency", "Sector_1"));
     EXPECT_TRUE(WasLogged("Module is NULL! (Key: Icon_HardCurrency)"));
     EXPECT_TRUE(Resource.GetViewAsset(MainKey::Common, "AdScreen"));
-    EXPECT_FALSE(Resource.GetViewAsset("Sector_3", "AdScreen"));
+    EXPECT_FALSE(Resource.GetViewAsset("Sector_4", "AdScreen"));
 }
 
 TEST_F(ResourceServiceTest, TravelAfterARestartLetsTheOldSectorGoButNotTheClawMachinesPrizes) {
@@ -61,14 +62,14 @@ TEST_F(ResourceServiceTest, AMissingOrDamagedGroupIsReportedAndCanBeTriedAgain) 
     AssetGroups::Instance() = AssetGroups(folder.Path());
     Heard.clear();
 
-    Resource.Init("Sector_3");
+    Resource.Init("Sector_4");
     RunFrames(2);
-    WriteFile(folder.Path() + "/Sector_3/atlas.json", "{");
-    Fetch("Sector_3");
-    WriteFile(folder.Path() + "/Sector_3/atlas.json", empty);
-    Fetch("Sector_3");
-    EXPECT_THAT(Heard, ElementsAre("The asset group Sector_3 is missing", "initialized", HasSubstr("Sector_3 is damaged"),
-                                   "initialized", "loaded"));
+    WriteFile(folder.Path() + "/Sector_4/atlas.json", "{");
+    Fetch("Sector_4");
+    WriteFile(folder.Path() + "/Sector_4/atlas.json", empty);
+    Fetch("Sector_4");
+    EXPECT_THAT(Heard, ElementsAre("The asset group Sector_4 is missing", "initialized",
+                                   HasSubstr("Sector_4 is damaged"), "initialized", "loaded"));
 }
 
 } // namespace

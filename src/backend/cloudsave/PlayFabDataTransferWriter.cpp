@@ -1,11 +1,11 @@
 #include "backend/cloudsave/PlayFabDataTransferWriter.h"
 
 #include "backend/PlayFabDataStore.h"
+#include "backend/ServiceContainer.h"
 #include "backend/cloudsave/PlayFabDataTransferProvider.h"
 #include "framework/log/ZLog.h"
 #include "framework/repository/JsonDataProvider.h"
 #include "framework/repository/ZRepositoryBase.h"
-#include "backend/ServiceContainer.h"
 #include "services/abtesting/ABTestingService.h"
 
 namespace vantrel {
@@ -36,7 +36,8 @@ void PlayFabDataTransferWriter::SendWriteRequest(bool allData) {
         _uploaded.clear();
 
     std::vector<Ref<ZRepositoryBase>> repositories = GetRepositories();
-    if (const ZRepositoryInfo& tests = Services().ABTesting->ABTestingRepositoryInfo(); tests.State == ZRepositoryState::Succeeded)
+    if (const ZRepositoryInfo& tests = Services().ABTesting->ABTestingRepositoryInfo();
+        tests.State == ZRepositoryState::Succeeded)
         repositories.push_back(tests.Repository);
     for (const Ref<ZRepositoryBase>& repository : repositories)
         if (repository->GetConfig().Savable && (allData || repository->IsDirty))

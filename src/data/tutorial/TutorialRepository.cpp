@@ -1,9 +1,9 @@
 #include "data/tutorial/TutorialRepository.h"
 
+#include "backend/ServiceContainer.h"
 #include "data/Lookup.h"
 #include "data/abtesting/ABTestingDbo.h"
 #include "data/tutorial/TutorialMigration.h"
-#include "backend/ServiceContainer.h"
 #include "services/abtesting/ABStrategySelectors.h"
 #include "services/abtesting/ABTestingService.h"
 
@@ -92,7 +92,8 @@ void TutorialRepository::OnLoadData(const Collection& collection) {
             step->SetState(TutorialStepState::Complete);
     }
 
-    if (!ServiceContainer::HasInstance() || ABStrategySelectorFactory::Create<ABTutorialStrategySelector>().HasStrategy())
+    if (!ServiceContainer::HasInstance() ||
+        ABStrategySelectorFactory::Create<ABTutorialStrategySelector>().HasStrategy())
         return;
     const ABTestingService& tests = *Services().ABTesting;
     ApplyABTests(tests.GetABTestingDbo<ABTutorialPartStartv2Dbo>(ABTestingId::TutorialPartStartv2),

@@ -26,9 +26,9 @@ bool UnlocksMachine(const WorkerDbo& worker) {
 }
 
 bool AllowShowMiniGameLaunch() {
-    return IsMachineInThisSector() &&
-           FactoryDataHelper::HasUnlockedWorker(MINI_GAME_INDICATOR_SHOW_SECTOR_ID, MINI_GAME_INDICATOR_SHOW_FACTORY_INDEX,
-                                                MINI_GAME_INDICATOR_SHOW_WORKER_INDEX);
+    return IsMachineInThisSector() && FactoryDataHelper::HasUnlockedWorker(MINI_GAME_INDICATOR_SHOW_SECTOR_ID,
+                                                                           MINI_GAME_INDICATOR_SHOW_FACTORY_INDEX,
+                                                                           MINI_GAME_INDICATOR_SHOW_WORKER_INDEX);
 }
 
 bool AllowShowMiniGameIndicator(const WorkerDbo& worker) {
@@ -71,8 +71,8 @@ void ABClawMachinev2StrategySelector::ChangeMiniGameIndicatorState(Node& indicat
         indicator.SetActive(AllowShowMiniGameIndicator(worker));
 }
 
-void ABClawMachinev2StrategySelector::ChangeMiniGameIndicatorState(const FactoryDbo& factory, int workerCount,
-                                                                   const std::function<void(int)>& refreshWorker) const {
+void ABClawMachinev2StrategySelector::ChangeMiniGameIndicatorState(
+    const FactoryDbo& factory, int workerCount, const std::function<void(int)>& refreshWorker) const {
     if (HasStrategy() && factory.SlotIndex == MINI_GAME_INDICATOR_SHOW_FACTORY_INDEX &&
         workerCount > MINI_GAME_INDICATOR_SHOW_WORKER_INDEX)
         refreshWorker(MINI_GAME_INDICATOR_SHOW_WORKER_INDEX);

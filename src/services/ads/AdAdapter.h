@@ -16,9 +16,15 @@ public:
     bool ShowInterstitialAd(const std::string& placementName);
     void LoadInterstitialAd() { OnLoadInterstitialAd(); }
 
-    bool AllowShowRewardedVideo(const std::string& placementName) const { return OnAllowShowRewardedVideo(placementName); }
-    bool AllowShowInterstitialAd(const std::string& placementName) const { return OnAllowShowInterstitialAd(placementName); }
-    bool AllowLoadInterstitialAd(const std::string& placementName) const { return OnAllowLoadInterstitialAd(placementName); }
+    bool AllowShowRewardedVideo(const std::string& placementName) const {
+        return OnAllowShowRewardedVideo(placementName);
+    }
+    bool AllowShowInterstitialAd(const std::string& placementName) const {
+        return OnAllowShowInterstitialAd(placementName);
+    }
+    bool AllowLoadInterstitialAd(const std::string& placementName) const {
+        return OnAllowLoadInterstitialAd(placementName);
+    }
 
 protected:
     /// An adapter calls these from its OnBegin and OnEnd.

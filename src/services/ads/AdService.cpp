@@ -77,10 +77,11 @@ void AdService::Relay(Event<Arguments> AdEvents::*event, std::string_view log) {
 
 void AdService::AddEvents() {
     _subscriber = std::make_unique<Object>();
-    _adapter->OnRewardedVideoStateChangedEvent.Add(_subscriber.get(), [this](const AdServiceRewardedVideoStateChangedEventArgs& state) {
-        Log(fmt::format("OnRewardedVideoStateChanged: (Available: {})", ToString(state.Available)));
-        OnRewardedVideoStateChangedEvent(state);
-    });
+    _adapter->OnRewardedVideoStateChangedEvent.Add(
+        _subscriber.get(), [this](const AdServiceRewardedVideoStateChangedEventArgs& state) {
+            Log(fmt::format("OnRewardedVideoStateChanged: (Available: {})", ToString(state.Available)));
+            OnRewardedVideoStateChangedEvent(state);
+        });
     Relay(&AdEvents::OnRewardedVideoOpenedEvent, "OnRewardedVideoOpened");
     Relay(&AdEvents::OnRewardedVideoStartedEvent, "OnRewardedVideoStarted");
     Relay(&AdEvents::OnRewardedVideoEndedEvent, "OnRewardedVideoEnded");

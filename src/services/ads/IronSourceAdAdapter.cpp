@@ -104,10 +104,13 @@ void IronSourceAdAdapter::AddRewardedVideoEvents() {
         LogVideo(fmt::format("OnRewardedVideoAvailabilityChanged: (Available: {})", ToString(available)));
         OnRewardedVideoStateChangedEvent({available});
     });
-    network.OnRewardedVideoAdOpened.Add(owner, Forward(LogVideo, "OnRewardedVideoAdOpened", OnRewardedVideoOpenedEvent));
-    network.OnRewardedVideoAdStarted.Add(owner, Forward(LogVideo, "OnRewardedVideoAdStated", OnRewardedVideoStartedEvent));
+    network.OnRewardedVideoAdOpened.Add(owner,
+                                        Forward(LogVideo, "OnRewardedVideoAdOpened", OnRewardedVideoOpenedEvent));
+    network.OnRewardedVideoAdStarted.Add(owner,
+                                         Forward(LogVideo, "OnRewardedVideoAdStated", OnRewardedVideoStartedEvent));
     network.OnRewardedVideoAdEnded.Add(owner, Forward(LogVideo, "OnRewardedVideoAdEnded", OnRewardedVideoEndedEvent));
-    network.OnRewardedVideoAdClosed.Add(owner, Forward(LogVideo, "OnRewardedVideoAdClosed", OnRewardedVideoClosedEvent));
+    network.OnRewardedVideoAdClosed.Add(owner,
+                                        Forward(LogVideo, "OnRewardedVideoAdClosed", OnRewardedVideoClosedEvent));
     network.OnImpressionSuccess.Add(owner, [this](const Shared<AdImpressionData>& data) {
         LogVideo("OnImpressionSuccess:\n " + (data ? GetImpressionLog(*data) : ""));
         OnRewardedVideoImpressionSuccessEvent({data});
@@ -116,7 +119,8 @@ void IronSourceAdAdapter::AddRewardedVideoEvents() {
         LogVideo("OnRewardedVideoAdRewarded");
         OnRewardedVideoSuccessEvent({placementName});
     });
-    network.OnRewardedVideoAdShowFailed.Add(owner, Forward(LogVideo, "OnRewardedVideoAdShowFailed", OnRewardedVideoFailedEvent));
+    network.OnRewardedVideoAdShowFailed.Add(
+        owner, Forward(LogVideo, "OnRewardedVideoAdShowFailed", OnRewardedVideoFailedEvent));
     network.OnRewardedVideoAdClicked.Add(owner, [this](const std::string& placementName) {
         LogVideo("OnRewardedVideoAdClicked");
         OnRewardedVideoClickedEvent({placementName});
@@ -126,18 +130,22 @@ void IronSourceAdAdapter::AddRewardedVideoEvents() {
 void IronSourceAdAdapter::AddInterstitialEvents() {
     AdNetwork& network = Network();
     Object* owner = _subscriber.get();
-    network.OnInterstitialAdReady.Add(owner, Forward(LogInterstitial, "OnInterstitialAdReady", OnInterstitialAdReadyEvent));
+    network.OnInterstitialAdReady.Add(owner,
+                                      Forward(LogInterstitial, "OnInterstitialAdReady", OnInterstitialAdReadyEvent));
     network.OnInterstitialAdLoadFailed.Add(owner, [this](const AdError& error) {
         LogInterstitial("OnInterstitialAdLoadFailed");
         OnInterstitialAdLoadFailEvent(Describe(error));
     });
-    network.OnInterstitialAdShowSucceeded.Add(owner, Forward(LogInterstitial, "OnInterstitialAdShowSucceeded", OnInterstitialAdShowSuccessEvent));
+    network.OnInterstitialAdShowSucceeded.Add(
+        owner, Forward(LogInterstitial, "OnInterstitialAdShowSucceeded", OnInterstitialAdShowSuccessEvent));
     network.OnInterstitialAdShowFailed.Add(owner, [this](const AdError& error) {
         LogInterstitial("OnInterstitialAdShowFailed");
         OnInterstitialAdShowFailEvent(Describe(error));
     });
-    network.OnInterstitialAdClicked.Add(owner, Forward(LogInterstitial, "OnInterstitialAdClicked", OnInterstitialAdClickedEvent));
-    network.OnInterstitialAdOpened.Add(owner, Forward(LogInterstitial, "OnInterstitialAdOpened", OnInterstitialAdOpenedEvent));
+    network.OnInterstitialAdClicked.Add(
+        owner, Forward(LogInterstitial, "OnInterstitialAdClicked", OnInterstitialAdClickedEvent));
+    network.OnInterstitialAdOpened.Add(owner,
+                                       Forward(LogInterstitial, "OnInterstitialAdOpened", OnInterstitialAdOpenedEvent));
     network.OnInterstitialAdClosed.Add(owner, [this] {
         LoadInterstitialAd();
         LogInterstitial("OnInterstitialAdClosed");

@@ -45,13 +45,15 @@ struct MobileNotification_OfflineCashReady final : MobileNotification {
     void OnSendInit() override {
         if (!FactoryDataHelper::HasUnlockedWorker(0))
             return Refuse(" (Return -> No Unlocked Worker)\n");
-        OnSend(In(OfflineCashReadyDuration), "Your offline cash is ready!", "Collect your cash now and upgrade workers!");
+        OnSend(In(OfflineCashReadyDuration), "Your offline cash is ready!",
+               "Collect your cash now and upgrade workers!");
     }
 };
 
 struct MobileNotification_ProductResearchReady final : MobileNotification {
     MobileNotification_ProductResearchReady()
-        : MobileNotification({Type::ProductResearchReady, Id::ProductResearchReady, &Tests::ProductResearchReady, "product"}) {}
+        : MobileNotification(
+              {Type::ProductResearchReady, Id::ProductResearchReady, &Tests::ProductResearchReady, "product"}) {}
 
     void OnSendInit() override {
         const SectorRepository& sectors = *Repositories().Sector;
@@ -67,7 +69,10 @@ struct MobileNotification_ProductResearchReady final : MobileNotification {
 
 struct MobileNotification_OfferShowInstantly final : MobileNotification {
     MobileNotification_OfferShowInstantly()
-        : MobileNotification({.Type = Type::OfferShowInstantly, .Id = Id::OfferShowInstantly, .TestSwitch = &Tests::OfferShowInstantly, .ChannelId = MobileNotificationChannelId::Offers}) {}
+        : MobileNotification({.Type = Type::OfferShowInstantly,
+                              .Id = Id::OfferShowInstantly,
+                              .TestSwitch = &Tests::OfferShowInstantly,
+                              .ChannelId = MobileNotificationChannelId::Offers}) {}
 
     static bool IsUnseen(const TimedOfferDbo& offer) {
         return !IsNotified(offer, Type::OfferShowInstantly) && offer.SeenState != OfferSeenState::SeenFromPopup;
@@ -88,7 +93,10 @@ struct MobileNotification_OfferShowInstantly final : MobileNotification {
 
 struct MobileNotification_OfferFinishing final : MobileNotification {
     MobileNotification_OfferFinishing()
-        : MobileNotification({.Type = Type::OfferFinishing, .Id = Id::OfferFinishing, .TestSwitch = &Tests::OfferFinishing, .ChannelId = MobileNotificationChannelId::Offers}) {}
+        : MobileNotification({.Type = Type::OfferFinishing,
+                              .Id = Id::OfferFinishing,
+                              .TestSwitch = &Tests::OfferFinishing,
+                              .ChannelId = MobileNotificationChannelId::Offers}) {}
 
     // Each offer replaces the one before, which leaves the one that ends last.
     void OnSendInit() override {
@@ -162,14 +170,16 @@ struct MobileNotification_ClawBarReady final : ClawMachineNotification {
             return Refuse("(Return -> Mini Game Not Unlocked Yet!");
         const int gain = config->TicketIncreaseCount;
         OnSend(machine.TicketData->TicketGainEndTime(),
-               claws + gain < config->MaxTicketCount ? fmt::format("You Received +{} Claws!", gain) : "Your Claw Bar is FULL!",
+               claws + gain < config->MaxTicketCount ? fmt::format("You Received +{} Claws!", gain)
+                                                     : "Your Claw Bar is FULL!",
                "Come collect new prizes!", "TicketGain");
     }
 };
 
 struct MobileNotification_PrizeItemRenewedReady final : ClawMachineNotification {
     MobileNotification_PrizeItemRenewedReady()
-        : ClawMachineNotification(Type::MiniGame_ClawMachine_PrizeItemRenewedReady, Id::MiniGame_ClawMachine_PrizeItemRenewedReady) {}
+        : ClawMachineNotification(Type::MiniGame_ClawMachine_PrizeItemRenewedReady,
+                                  Id::MiniGame_ClawMachine_PrizeItemRenewedReady) {}
 
     void OnSendFor(const ClawMachineMiniGameData& machine) override {
         if (!machine.PrizeData->IsActive)
@@ -208,14 +218,16 @@ struct MobileNotification_RemoveAdsFinishing final : RemoveAdsNotification {
         Note(fmt::format(" (removeAdsDbo.EndDate: {})\n", adFree.EndDate.ToString()));
         const DateTime warning = adFree.EndDate.AddSeconds(-RemoveAdsFinishingDuration);
         if (warning <= DateTime::UtcNow())
-            return Refuse(fmt::format(" (Return: Less than {} seconds to notificationSetDate)", RemoveAdsFinishingDuration));
+            return Refuse(
+                fmt::format(" (Return: Less than {} seconds to notificationSetDate)", RemoveAdsFinishingDuration));
         OnSend(warning, "Time is running out!", TEXT);
     }
 };
 
 struct MobileNotification_RemoveAdsAdCounterRenewed final : RemoveAdsNotification {
     MobileNotification_RemoveAdsAdCounterRenewed()
-        : RemoveAdsNotification({Type::RemoveAdsAdCounterRenewed, Id::RemoveAdsAdCounterRenewed, &Tests::RemoveAdsAdCounterRenewed}) {}
+        : RemoveAdsNotification(
+              {Type::RemoveAdsAdCounterRenewed, Id::RemoveAdsAdCounterRenewed, &Tests::RemoveAdsAdCounterRenewed}) {}
 
     void OnSendFor(const RemoveAdsDbo& adFree) override {
         const DateTime midnight = DateTime::UtcNow().Date().AddDays(1);
