@@ -2,10 +2,14 @@
 #include "data/minigame/ClawMachineMiniGameData.h"
 #include "data/minigame/MiniGameConfigRepository.h"
 #include "data/minigame/MiniGameRepository.h"
+#include "data/player/PlayerRepository.h"
 #include "data/store/OfferRepository.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/notifications/NotificationCenter.h"
+#include "services/ads/AdService.h"
 #include "services/notifications/MobileNotificationService.h"
 #include "support/game/BackendTest.h"
+#include "support/game/SentAnalytics.h"
 
 namespace vantrel {
 namespace {
@@ -91,6 +95,27 @@ TEST_F(NotificationTest, ANewPlayerHearsOnlyOfTheDiscoPlanetAndOfAnOfferAboutToE
         EXPECT_FALSE(Center.Find(id)) << id;
     EXPECT_TRUE(Center.Find(700));
     EXPECT_EQ(Center.Find(301).value().FireTime, In(3));
+}
+
+TEST_F(NotificationTest, NothingIsScheduledOrMarkedAsSentWhileAnAdShows) {
+    Services().Ad->Begin();
+    App().Provided<AdNetwork>().Condition = AdCondition::FailsToShow;
+    Services().Ad->ShowRewardedVideo("UFO_AD");
+    SendAll();
+    EXPECT_FALSE(Center.Find(700));
+    RunFrames(1);
+    SendAll();
+    EXPECT_TRUE(Center.Find(700));
+}
+
+TEST_F(NotificationTest, AnAbsenceOfTwoHoursToFourWeeksIsALateOpen) {
+    const std::pair<double, bool> cases[] = {{119, false}, {120, true}, {28 * 1440, true}, {28 * 1440 + 1, false}};
+    for (const auto& [minutes, isLate] : cases) {
+        const SentAnalytics sent;
+        Repositories().Player->DboCollection().Player->LastOnlineTime = DateTime::Now().AddMinutes(-minutes);
+        Service.Begin();
+        EXPECT_EQ(sent.Bus.size(), isLate ? 2U : 1U) << minutes;
+    }
 }
 
 TEST_F(NotificationTest, OneThatFallsDueDuringAPauseIsShownOnceAndCanOpenTheGame) {
