@@ -23,6 +23,7 @@ public:
     /// For as long as the login may reach an account whose progress is not this device's. A write under way fails.
     void HoldWrites();
     void ReleaseWrites() { _isHoldingWrites = false; }
+    bool IsHoldingWrites() const { return _isHoldingWrites; }
 
 private:
     enum class State { Idle, Writing, Reading };

@@ -2,6 +2,7 @@
 
 #include "backend/PlayFabConfig.h"
 #include "backend/ServiceContainer.h"
+#include "backend/cloudsave/PlayFabDataTransferModule.h"
 #include "backend/service/PlayFabService.h"
 #include "framework/log/ZLog.h"
 #include "framework/timer/TimerContainer.h"
@@ -55,7 +56,12 @@ void PFCommand::Send() {
 }
 
 bool PFCommand::AllowSend() const {
-    return _call.WithLoggedIn ? Services().PlayFab->CheckAllowRequest() : App().Provided<BackendClient>().IsReachable();
+    if (!_call.WithLoggedIn)
+        return App().Provided<BackendClient>().IsReachable();
+    // During a download the login reaches an account that is not yet this game's: only the direct reads may go there.
+    PlayFabService& service = *Services().PlayFab;
+    return service.CheckAllowRequest() &&
+           (_call.Name.starts_with("Get") || !service.DataTransferModule->IsHoldingWrites());
 }
 
 void PFCommand::StartTimer() {

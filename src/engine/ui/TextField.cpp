@@ -25,6 +25,7 @@ bool StartsCharacter(char byte) {
 void TextField::Bind(Binder& scene) {
     Control::Bind(scene);
     scene("Text", _label).Optional("Placeholder", _placeholder).Value("limit", CharacterLimit);
+    scene.Value("secret", IsSecret);
     TextStyle& style = _label->EditStyle();
     style.ReadsTags = style.Wraps = style.Shrinks = false;
     style.Align = TextAlign::Left;
@@ -118,12 +119,17 @@ size_t TextField::After(size_t place) const {
 }
 
 float TextField::WidthUpTo(size_t place) const {
-    return LayOutText(std::string_view(_value).substr(0, place), _label->Style(), _label->Node().Size()).End.X;
+    return LayOutText(ShownUpTo(place), _label->Style(), _label->Node().Size()).End.X;
+}
+
+std::string TextField::ShownUpTo(size_t place) const {
+    const std::string text = _value.substr(0, place);
+    return IsSecret ? std::string(static_cast<size_t>(std::ranges::count_if(text, StartsCharacter)), '*') : text;
 }
 
 void TextField::Draw() {
     const bool hasCaret = IsFocused() && IsActiveAndEnabled();
-    _label->SetText(_value);
+    _label->SetText(ShownUpTo(_value.size()));
     if (_placeholder)
         _placeholder->SetActive(_value.empty());
 

@@ -16,6 +16,7 @@ public:
     Event<std::string> OnSubmit;
 
     int CharacterLimit = 0; ///< 0 is none.
+    bool IsSecret = false;  ///< Draws an asterisk for each character.
 
     void Bind(Binder& scene) override;
 
@@ -38,6 +39,8 @@ private:
     size_t Before(size_t place) const;
     size_t After(size_t place) const;
     float WidthUpTo(size_t place) const;
+    /// What is drawn for the text before a place.
+    std::string ShownUpTo(size_t place) const;
     void Draw();
     Routine Blink();
 

@@ -30,7 +30,7 @@ void SignInSheet::Open(std::string provider, SignInHandler onDone) {
 
 void SignInSheet::Bind(Binder& scene) {
     scene("InputName", _name)("InputPassphrase", _passphrase)("Status", _status);
-    scene("BtnSignIn", _signIn)("BtnCancel", _cancel);
+    scene("BtnSignIn", _signIn)("BtnHide", _cancel);
 }
 
 void SignInSheet::Awake() {

@@ -1,0 +1,149 @@
+#include "data/line/SectorRepository.h"
+#include "data/line/WorkerRepository.h"
+#include "data/player/CurrencyRepository.h"
+#include "engine/prefs/Preferences.h"
+#include "framework/timer/TimerContainer.h"
+#include "support/game/BackendTest.h"
+
+namespace vantrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+constexpr std::string_view UPDATE = "UpdateUserData";
+
+class CloudSave : public BackendTest {
+protected:
+    CloudSave() {
+        Repositories().SaveRepositories();
+        Cloud.OnPlayFabWriteStorageObjectsSuccessEvent.Add(this, [this] { Outcomes += "written "; });
+        Cloud.OnPlayFabWriteStorageObjectsFailedEvent.Add(this, [this] { Outcomes += "unwritten "; });
+        Cloud.OnPlayFabReadStorageObjectsSuccessEvent.Add(this, [this] { Outcomes += "read "; });
+        Cloud.OnPlayFabReadStorageObjectsFailedEvent.Add(this, [this] { Outcomes += "unread "; });
+    }
+
+    static int& Gems() { return Repositories().Currency->DboCollection().HardCurrencyDbo->Value; }
+
+    static void SaveGems(int gems) {
+        Gems() = gems;
+        Repositories().Currency->Save();
+    }
+
+    std::vector<std::string> SentKeys() const {
+        std::vector<std::string> keys;
+        for (const Json& body : Network.Sent(UPDATE))
+            for (const auto& [key, value] : body["Data"].AsObject())
+                keys.push_back(key);
+        return keys;
+    }
+
+    /// Uploads what is dirty, and returns its keys.
+    std::vector<std::string> Write() {
+        Network.ForgetSent();
+        Cloud.SendWriteRequest();
+        RunFor(1);
+        return SentKeys();
+    }
+
+    PlayFabService& Cloud = *Services().PlayFab;
+    std::string Outcomes;
+};
+
+TEST_F(CloudSave, EverythingIsWrittenInTensAndReadBack) {
+    SaveGems(77);
+    Worker(0, 0, 3).Level = 9;
+    Repositories().Worker->Save();
+    Cloud.SendWriteAllRequest();
+    RunFor(1);
+    EXPECT_EQ(Network.Sent(UPDATE).at(0)["Data"].AsObject().size(), 10U);
+    EXPECT_THAT(SentKeys(), IsSupersetOf({"Data.Common.Currency", "Data.MiniGame.ClawMachine.MiniGame"}));
+    for (const Shared<ZRepositoryBase>& repository : Repositories().Repositories)
+        EXPECT_FALSE(repository->IsDirty) << repository->GetConfig().FileName;
+
+    SaveGems(1);
+    Worker(0, 0, 3).Level = 2;
+    Repositories().Worker->Save();
+    Cloud.SendReadRequest();
+    RunFrames(1);
+    LoadData();
+    EXPECT_EQ(Gems(), 77);
+    EXPECT_EQ(Worker(0, 0, 3).Level, 2);
+
+    Cloud.SendReadAllRequest();
+    RunFrames(1);
+    LoadData();
+    EXPECT_EQ(Worker(0, 0, 3).Level, 9);
+    EXPECT_EQ(Outcomes, "written read read ");
+}
+
+TEST_F(CloudSave, WhiteSpaceGoesOnlyOutsideTextsAndAnInvalidDocumentStaysBehind) {
+    Write();
+    SaveGems(1);
+    Prefs().SetString("Data/Common/Currency", "{\n  \"a \\\" b\": \"c \\\\\" , \"d\": [ 1 ]\n}");
+    Write();
+    EXPECT_EQ(Network.Sent(UPDATE).at(0)["Data"]["Data.Common.Currency"].AsString(),
+              "{\"a \\\" b\":\"c \\\\\",\"d\":[1]}");
+
+    SaveGems(2);
+    Prefs().SetString("Data/Common/Currency", "{ torn");
+    EXPECT_THAT(Write(), ElementsAre());
+    EXPECT_TRUE(Repositories().Currency->IsDirty);
+}
+
+TEST_F(CloudSave, ASaveDuringAWriteGoesWithTheNext) {
+    Cloud.SendWriteRequest();
+    SaveGems(5);
+    RunFor(1);
+    EXPECT_THAT(Write(), ElementsAre("Data.Common.Currency"));
+    EXPECT_THAT(Write(), ElementsAre());
+}
+
+TEST_F(CloudSave, WhatChangedInASectorIsUploadedAfterLeavingIt) {
+    Write();
+    Worker().Level = 7;
+    Repositories().Worker->Save();
+    Repositories().Sector->DboCollection().CurrentSectorDbo = Repositories().Sector->GetSectorDbo("2");
+    EXPECT_THAT(Write(), ElementsAre("Data.Sectors.Sector_1.Worker", "Data.Sectors.Sector_2.Worker"));
+}
+
+TEST_F(CloudSave, AFailedBatchEndsTheWriteAndCleansNothing) {
+    Cloud.SendWriteAllRequest();
+    Network.Fail(UPDATE);
+    RunFor(20);
+    EXPECT_EQ(Network.Sent(UPDATE).size(), 2U);
+    EXPECT_EQ(Outcomes, "unwritten ");
+    EXPECT_TRUE(Repositories().Currency->IsDirty);
+}
+
+TEST_F(CloudSave, OneTransferRunsAtATime) {
+    Cloud.SendReadRequest();
+    Cloud.SendWriteRequest();
+    Cloud.SendWriteAllRequest();
+    Cloud.SendReadAllRequest();
+    RunFor(1);
+    EXPECT_EQ(Outcomes, "unwritten unread read ");
+}
+
+TEST_F(CloudSave, AReadStoresOnlyValidDocumentsThatItAskedFor) {
+    const std::string currency = Prefs().GetString("Data/Common/Currency");
+    const std::string loginId = PlayFabDataStore::PlayerLoginGuid();
+    Network.Reply("GetUserData",
+                  R"({"Data": {"Data.Common.Currency": {"Value": "text"}, "PlayerLoginGuid": {"Value": "{}"}}})");
+    Cloud.SendReadAllRequest();
+    RunFrames(1);
+    EXPECT_EQ(Prefs().GetString("Data/Common/Currency"), currency);
+    EXPECT_EQ(PlayFabDataStore::PlayerLoginGuid(), loginId);
+}
+
+TEST_F(CloudSave, ItRunsEveryTwoMinutesWhateverEndsOrBeginsAgain) {
+    TimerContainer::Instance().Clear();
+    LogIn();
+    RunFor(119);
+    EXPECT_EQ(Outcomes, "");
+    RunFor(123);
+    EXPECT_EQ(Outcomes, "written written ");
+}
+
+} // namespace
+} // namespace vantrel

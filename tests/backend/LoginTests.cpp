@@ -1,0 +1,219 @@
+#include "backend/cloudsave/PlayFabRestoreDataModule.h"
+#include "backend/login/AppleLoginPlatform.h"
+#include "backend/login/LoginService.h"
+#include "data/line/WorkerRepository.h"
+#include "engine/core/Files.h"
+#include "server/Server.h"
+#include "server/http/HttpListener.h"
+#include "support/game/BackendTest.h"
+
+namespace vantrel {
+namespace {
+
+class Login : public BackendTest {
+protected:
+    static LoginService& Flow() { return *Services().Login; }
+
+    void Enter(std::string_view name, std::string_view passphrase) {
+        ASSERT_TRUE(RunUntil([] { return App().Scene().Find("InputName") != nullptr; }));
+        RunFor(0.5);
+        Tap("InputName");
+        Type(name);
+        Tap("InputPassphrase");
+        Type(passphrase);
+        Tap("BtnSignIn");
+        RunFor(0.5);
+    }
+
+    void Link() {
+        Flow().LinkFacebook();
+        Enter("Ada", "open sesame");
+    }
+
+    /// Whether that popup was asked for since the last call.
+    bool WasShown(std::string_view popup) {
+        const bool wasShown = WasLogged(fmt::format("ShowDefault: {}", popup));
+        ConsoleLines.clear();
+        return wasShown;
+    }
+};
+
+TEST_F(Login, TheLinkIsOfferedOnceAfterTheSeventhWorker) {
+    EXPECT_FALSE(LoginService::AllowShowLoginPopup(false));
+    OpenFactory(7);
+    PlayFabDataStore::SetPlayFabLinkedAccountType("Facebook");
+    EXPECT_FALSE(LoginService::AllowShowLoginPopup(false));
+    PlayFabDataStore::SetPlayFabLinkedAccountType("Nonsense");
+    LoginService::ShowLoginPopup(false);
+    EXPECT_TRUE(WasShown("LoginPopup"));
+    LoginService::ShowLoginPopup(false);
+    EXPECT_FALSE(WasShown("LoginPopup"));
+}
+
+TEST_F(Login, AWrongPassphraseKeepsTheSheetUpAndClosingItFails) {
+    Link();
+    EXPECT_FALSE(WasLogged("open sesame"));
+    EXPECT_TRUE(WasShown("LoginCompletedPopup"));
+    EXPECT_EQ(PlayFabDataStore::PlayFabLinkedAccountType(), "Facebook");
+
+    StartDevice();
+    LogIn();
+    Flow().LinkFacebook();
+    Enter("Ada", "guess");
+    Tap("BtnHide");
+    RunFor(0.5);
+    EXPECT_TRUE(WasShown("LoginFailedPopup"));
+    EXPECT_EQ(PlayFabDataStore::PlayFabLinkedAccountType(), "Custom");
+
+    Flow().TryAgain();
+    Enter("Ada", "open sesame");
+    EXPECT_TRUE(WasShown("LoginChooseSidePopup"));
+}
+
+TEST_F(Login, TheApplePlatformIsAbsentButWorks) {
+    Flow().LinkApple();
+    EXPECT_TRUE(WasShown("LoginFailedPopup"));
+
+    const std::string player = PlayFabDataStore::PlayFabId();
+    AppleLoginPlatform apple;
+    apple.Build();
+    apple.Begin();
+    apple.OnLoginPlatformLinkUnlinkAccountNotAllowed.Add(&apple, &LoginPlatform::Login);
+    apple.OnLoginPlatformLoginSuccess.Add(&apple, &LoginPlatform::LinkAccount);
+    apple.OnLoginPlatformLinkAccountSuccess.Add(&apple, &LoginPlatform::PlayFabLogin);
+    PlayFabDataStore::SetPlayFabId("");
+    apple.LinkAccount();
+    Enter("Ada", "open sesame");
+    RunFor(2);
+    EXPECT_EQ(PlayFabDataStore::PlayFabId(), player);
+}
+
+/// Two data folders on one served backend. The first has linked its account; the second, running, has been asked to
+/// choose between the two.
+class TwoDevices : public Login {
+protected:
+    static constexpr int FIRST_LEVEL = 11;
+    static constexpr int SECOND_LEVEL = 22;
+
+    TwoDevices() {
+        BackendUrl = fmt::format("http://127.0.0.1:{}", _listener.Port());
+        FirstPlayer = PlayAndLink(First, FIRST_LEVEL);
+        SecondPlayer = PlayAndLink(Second, SECOND_LEVEL);
+        EXPECT_TRUE(WasShown("LoginChooseSidePopup"));
+    }
+
+    ~TwoDevices() override { StartApplication(); }
+
+    std::string PlayAndLink(const TemporaryFolder& folder, int level) {
+        StartDevice(folder.Path());
+        LogIn();
+        Worker(0, 0, 2).Level = level;
+        Upload();
+        Link();
+        return PlayFabDataStore::PlayFabId();
+    }
+
+    void Upload() {
+        Repositories().SaveRepositories();
+        Services().PlayFab->SendWriteAllRequest();
+        RunFor(0.5);
+    }
+
+    /// Runs a download to its end. It plays the loading panel and the restart chain, and a game that saves meanwhile.
+    void FinishDownload() {
+        RunFor(0.1);
+        Upload();
+        RunFor(17);
+        if (!WasLogged("ShowDefault: LoginFailedPopup")) {
+            BeforeRead();
+            Services().PlayFab->RestoreDataModule->RestoreDataTransitionReadDataStart();
+            RunFor(17);
+            LoadData();
+        }
+        Network.Heal();
+        SetNetwork(NetworkCondition::On);
+        Upload();
+    }
+
+    /// Starts a device anew, and checks its account, its own data and its cloud save.
+    void ExpectDevice(const TemporaryFolder& folder, const std::string& player, int level) {
+        StartDevice(folder.Path());
+        LogIn();
+        EXPECT_EQ(PlayFabDataStore::PlayFabId(), player);
+        EXPECT_EQ(Worker(0, 0, 2).Level, level);
+        Worker(0, 0, 2).Level = 1;
+        Repositories().Worker->Save();
+        Services().PlayFab->SendReadAllRequest();
+        RunFor(0.5);
+        LoadData();
+        EXPECT_EQ(Worker(0, 0, 2).Level, level);
+    }
+
+    const TemporaryFolder First;
+    const TemporaryFolder Second;
+    std::string FirstPlayer;
+    std::string SecondPlayer;
+    Action BeforeRead = [] {};
+
+private:
+    server::HttpListener _listener{*Server, "127.0.0.1", 0};
+};
+
+TEST_F(TwoDevices, TheSecondDownloadsTheProgressOfTheFirst) {
+    Services().PlayFab->SendWriteAllRequest(); // Its later batches must not follow the login.
+    Flow().StartDownloadProgress();
+    FinishDownload();
+    EXPECT_EQ(Flow().CurrentLoginProcess(), LoginProcess::None);
+    EXPECT_EQ(PlayFabDataStore::PlayFabLinkedAccountType(), "Facebook");
+    ExpectDevice(Second, FirstPlayer, FIRST_LEVEL);
+    ExpectDevice(First, FirstPlayer, FIRST_LEVEL);
+}
+
+TEST_F(TwoDevices, KeepingTheProgressTakesTheIdentityOver) {
+    Flow().KeepProgress();
+    RunFor(1);
+    EXPECT_TRUE(WasShown("LoginCompletedPopup"));
+    EXPECT_EQ(PlayFabDataStore::PlayFabLinkedAccountType(), "Facebook");
+    ExpectDevice(Second, SecondPlayer, SECOND_LEVEL);
+    ExpectDevice(First, FirstPlayer, FIRST_LEVEL);
+    Link();
+    EXPECT_TRUE(WasShown("LoginChooseSidePopup"));
+}
+
+TEST_F(TwoDevices, ADownloadThatFailsAtAnyStepLeavesBothAsTheyWere) {
+    for (const char* call : {"LoginWithFacebook", "GetAccountInfo", "GetUserData"}) {
+        const Action faults[] = {[&] { Network.Fail(call); }, [&] { Network.DropReply(call); },
+                                 [&] { Network.Reply(call, "{}"); }};
+        for (const Action& fault : faults) {
+            SCOPED_TRACE(fmt::format("{}, fault {}", call, &fault - faults));
+            fault();
+            Flow().StartDownloadProgress();
+            FinishDownload();
+            EXPECT_TRUE(WasShown("LoginFailedPopup"));
+            EXPECT_TRUE(Services().PlayFab->CheckAllowRequest());
+            EXPECT_EQ(PlayFabDataStore::PlayFabId(), SecondPlayer);
+            EXPECT_EQ(Worker(0, 0, 2).Level, SECOND_LEVEL);
+        }
+    }
+
+    BeforeRead = [] { SetNetwork(NetworkCondition::Off); };
+    Flow().TryAgain();
+    FinishDownload();
+    EXPECT_TRUE(WasShown("LoginFailedPopup"));
+    EXPECT_EQ(PlayFabDataStore::PlayFabLinkedAccountType(), "Custom");
+    ExpectDevice(Second, SecondPlayer, SECOND_LEVEL);
+    ExpectDevice(First, FirstPlayer, FIRST_LEVEL);
+}
+
+TEST_F(TwoDevices, AGameKilledDuringTheDownloadKeepsItsAccount) {
+    Flow().StartDownloadProgress();
+    RunFor(1);
+    Upload();
+    Services().PlayFab->AddPlayerTags(PlayFabPlayerTag::RAVariant_1);
+    EXPECT_TRUE(Network.Sent("request_AddPlayerTag").empty());
+    ExpectDevice(Second, SecondPlayer, SECOND_LEVEL);
+    ExpectDevice(First, FirstPlayer, FIRST_LEVEL);
+}
+
+} // namespace
+} // namespace vantrel
