@@ -1,18 +1,31 @@
 #include "shell/GameBoot.h"
 
+#include "engine/assets/AssetGroups.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
+#include "platform/StandIns.h"
+#include "platform/backend/BackendClient.h"
+#include "platform/backend/BackendTransport.h"
+#include "shell/scenes/SceneName.h"
 
 namespace vantrel {
 
-constexpr std::string_view FIRST_SCENE = "KitGallery";
+void BootGame(const BootOptions& options, TransportMode mode) {
+    const std::string& dataFolder = App().Settings().DataFolder;
+    const bool isBesideData = options.Backend.empty() && !dataFolder.empty();
+    BootGame(BackendClient::Connect(isBesideData ? dataFolder + "/backend" : options.Backend, mode), options.Scene);
+}
 
-void BootGame(const BootOptions& options) {
-    const std::string scene(options.Scene.empty() ? FIRST_SCENE : options.Scene);
+void BootGame(std::shared_ptr<BackendClient> backend, const std::string& scene) {
+    ProvideStandIns(std::move(backend));
+    // The loading screen is drawn with these sprites, long before the resource service asks for them.
+    AssetGroups::Instance().Load("Common");
+
+    const std::string name = scene.empty() ? SceneName::INIT : scene;
     // Read now, so that a wrong name ends the program and does not leave it running with nothing to show.
-    Templates::Instance().Get(scene);
-    App().Scene().Load(scene);
+    Templates::Instance().Get(name);
+    App().Scene().Load(name);
 }
 
 } // namespace vantrel

@@ -1,0 +1,62 @@
+#include "shell/loading/BlockingPopups.h"
+
+#include "data/RepositoryManager.h"
+#include "data/config/ConfigRepositoryManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Text.h"
+#include "engine/scene/Binder.h"
+#include "shell/loading/ForceUpdatePopup.h"
+#include "shell/loading/StopInitializingPopup.h"
+#include "shell/startup/Initializer.h"
+
+namespace vantrel {
+
+REGISTER_COMPONENT(BlockingPopups);
+
+void BlockingPopups::Bind(Binder& scene) {
+    scene("ForceUpdatePopup", _forceUpdatePopup)("StopInitializingPopup", _stopInitializingPopup);
+}
+
+void BlockingPopups::ShowFailure(const InitializerManagerFailEventArgs& args) {
+    const std::string code(ToString(args.FailReason));
+    switch (args.FailReason) {
+    case InitializerFailReason::ForceUpdate: return _forceUpdatePopup->Show();
+    case InitializerFailReason::TutorialV3DataManipulatorFail:
+        _stopInitializingPopup->SetData({.Message = "Connect internet\nand re-open the game.", .MessageCode = code});
+        break;
+    case InitializerFailReason::StepFail:
+        _stopInitializingPopup->SetData({.Message = "The game cannot start.\n" + args.Detail,
+                                         .MessageCode = code,
+                                         .OkAction = [] { App().RequestQuit(); }});
+        break;
+    }
+    _stopInitializingPopup->Show();
+}
+
+void BlockingPopups::TellOfDamagedDocuments(Action then) {
+    auto documents = ConfigRepositoryManager::Instance().TakeSetAsideDocuments();
+    std::ranges::move(Repositories().TakeSetAsideDocuments(), std::back_inserter(documents));
+    if (documents.empty()) {
+        if (then)
+            then();
+        return;
+    }
+
+    std::vector<std::string> keys;
+    for (const DocumentSetAsideEventArgs& document : documents)
+        keys.push_back(document.Key);
+    const bool areAllRestored = std::ranges::all_of(documents, &DocumentSetAsideEventArgs::UsedEarlierCopy);
+    _stopInitializingPopup->SetData({
+        .Message = fmt::format("A part of your saved game could not be read and was set aside. {}",
+                               areAllRestored ? "An earlier copy takes its place." : "That part starts afresh."),
+        .MessageCode = Join(keys, ", "),
+        .OkAction = [this, then] {
+            _stopInitializingPopup->Hide();
+            if (then)
+                then();
+        },
+    });
+    _stopInitializingPopup->Show();
+}
+
+} // namespace vantrel

@@ -1,0 +1,27 @@
+#include "shell/loading/ForceUpdatePopup.h"
+
+#include "engine/input/Device.h"
+#include "engine/scene/Binder.h"
+#include "framework/widgets/ZButton.h"
+#include "shell/AppConfig.h"
+
+namespace vantrel {
+
+REGISTER_COMPONENT(ForceUpdatePopup);
+
+void ForceUpdatePopup::Bind(Binder& scene) {
+    scene("BtnOk", _btnOk);
+}
+
+void ForceUpdatePopup::OnShow() {
+    _btnOk->AddOnClickListener(this, [] {
+        Device::Instance().OpenUrl(AppConfig::AppUrlStore);
+        App().RequestQuit();
+    });
+}
+
+void ForceUpdatePopup::OnHide() {
+    _btnOk->RemoveOnClickListener();
+}
+
+} // namespace vantrel
