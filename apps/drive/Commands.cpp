@@ -120,6 +120,14 @@ void Interrupt(Driver& driver, const Arguments& arguments) {
     driver.Game().RunFrames(1);
 }
 
+void SetNetwork(Driver& driver, const Arguments& arguments) {
+    const std::map<std::string, NetworkCondition> conditions = {
+        {"on", NetworkCondition::On}, {"off", NetworkCondition::Off}, {"flaky", NetworkCondition::Flaky}};
+    if (!conditions.contains(arguments[0]))
+        throw Error("expected: net on|off|flaky");
+    driver.SetNetwork(conditions.at(arguments[0]));
+}
+
 constexpr Command COMMANDS[] = {
     {"scene", "NAME", "open this template, now and at every later start",
      [](Driver& driver, const Arguments& arguments) { driver.OpenScene(arguments[0]); }},
@@ -141,6 +149,7 @@ constexpr Command COMMANDS[] = {
     {"away", "S", "pause, and resume S seconds later", Interrupt<&HeadlessHost::Away>},
     {"restart", "[S]", "quit, and start S seconds later", Interrupt<&HeadlessHost::Restart>},
     {"kill", "[S]", "the same without the quit", Interrupt<&HeadlessHost::Kill>},
+    {"net", "on|off|flaky", "set the network; flaky loses, delays and repeats requests and replies", SetNetwork},
 };
 
 } // namespace

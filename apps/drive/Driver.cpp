@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "engine/scene/Scene.h"
+#include "platform/backend/BackendClient.h"
 
 #include <fmt/format.h>
 
@@ -25,7 +26,7 @@ std::vector<std::string> ReadWords(std::string_view line) {
 
 Driver::Driver(DriverOptions options)
     : _options(std::move(options)), _clock(_options.Start),
-      _host(_options.Application, _clock, [this] { BootGame(_options.Boot); }) {
+      _host(_options.Application, _clock, [this] { Boot(); }) {
     _host.PrintConsole(_options.PrintsLog);
     _host.OnConsoleLine.Add(this, &Driver::OnConsoleLine);
 }
@@ -61,6 +62,17 @@ void Driver::OpenScene(const std::string& name) {
     if (_host.IsStarted())
         App().Scene().Load(name);
     Game().RunFrames(1);
+}
+
+void Driver::SetNetwork(NetworkCondition condition) {
+    _network = condition;
+    if (_host.IsStarted())
+        App().Provided<BackendClient>().SetNetworkCondition(condition);
+}
+
+void Driver::Boot() {
+    BootGame(_options.Boot, TransportMode::Lockstep);
+    App().Provided<BackendClient>().SetNetworkCondition(_network);
 }
 
 void Driver::Execute(std::string_view line) {

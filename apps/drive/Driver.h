@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host/HeadlessHost.h"
+#include "platform/backend/SimulatedNetwork.h"
 #include "shell/GameBoot.h"
 
 #include <iosfwd>
@@ -27,9 +28,12 @@ public:
     HeadlessHost& Game();
     /// Opens a template now, and at every later start.
     void OpenScene(const std::string& name);
+    /// Holds now, and at every later start.
+    void SetNetwork(NetworkCondition condition);
     const DriverOptions& Options() const { return _options; }
 
 private:
+    void Boot();
     void Execute(std::string_view line);
     void OnConsoleLine(const ConsoleLine& line);
     void FailIfThrown() const;
@@ -37,6 +41,7 @@ private:
     DriverOptions _options;
     VirtualClock _clock;
     std::optional<std::string> _thrown; ///< The first thing that a callback threw.
+    NetworkCondition _network = NetworkCondition::On;
     HeadlessHost _host;
 };
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr CommandLine::Flag FLAGS[] = {
     {"--data", "DIR", "keep the saved game here (default: a temporary folder)"},
+    {"--backend", "DIR|URL", "an embedded backend's folder, or a server (default: in the data folder)"},
     {"--seed", "N", "the seed of chance (default: 1)"},
     {"--start", "DATE", "when the clock starts (default: 2026-03-01T12:00:00Z)"},
     {"--scene", "NAME", "open this template in place of the game"},
@@ -59,7 +60,7 @@ void Drive(const CommandLine& line) {
         .Application = {.AssetsFolder = FindAssetsFolder(),
                         .DataFolder = line.Value("--data").value_or(temporary.Path()),
                         .Seed = line.Parsed<std::uint64_t>("--seed", ParseInt64, 1)},
-        .Boot = {.Scene = line.Value("--scene").value_or("")},
+        .Boot = {.Scene = line.Value("--scene").value_or(""), .Backend = line.Value("--backend").value_or("")},
         .Start = line.Parsed("--start", ParseUtc, DateTime::FromCalendar(2026, 3, 1, 12, 0, 0, DateTimeKind::Utc)),
         .Shot = line.Parsed("--size", ParseSize, ShotSettings{}),
         .PrintsLog = line.Has("--log"),

@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 #include "engine/host/CommandLine.h"
 #include "engine/host/WindowHost.h"
+#include "platform/backend/BackendTransport.h"
 #include "shell/GameBoot.h"
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@ namespace {
 
 constexpr CommandLine::Flag FLAGS[] = {
     {"--data", "DIR", "keep the saved game here (default: $XDG_DATA_HOME/vantrel)"},
+    {"--backend", "DIR|URL", "an embedded backend's folder, or a server (default: in the data folder)"},
     {"--scene", "NAME", "open this template in place of the game"},
     {"--help", "", "print this text"},
     {"--version", "", "print the version"},
@@ -30,9 +32,9 @@ void Play(const CommandLine& line) {
         .DataFolder = line.Has("--data") ? *line.Value("--data") : WindowHost::DefaultDataFolder("vantrel"),
         .Seed = std::random_device()(),
     };
-    const BootOptions options{.Scene = line.Value("--scene").value_or("")};
+    const BootOptions options{.Scene = line.Value("--scene").value_or(""), .Backend = line.Value("--backend").value_or("")};
     const SystemClock clock;
-    WindowHost host("Vantrel", settings, clock, [&] { BootGame(options); });
+    WindowHost host("Vantrel", settings, clock, [&] { BootGame(options, TransportMode::Background); });
     host.PrintConsole();
     host.Run();
 }

@@ -8,6 +8,8 @@
 
 namespace vantrel {
 
+class BlockingPopups;
+
 struct GameExitEventArgs {
     bool IsQuit = false; ///< False for a pause.
 };
@@ -38,6 +40,7 @@ public:
     void RestartGame();
 
     Game();
+    void Bind(Binder& scene) override;
 
 private:
     void Awake() override { BecomeInstance(); }
@@ -56,6 +59,7 @@ private:
     void OnRestoreRequestsEndLayers();
     void OnRestartChainReady();
 
+    Ref<BlockingPopups> _popups;
     std::unique_ptr<ZLayer> _applicationLayer;
     std::unique_ptr<ZLayer> _presentationLayer;
     bool _allowReBegin = false;

@@ -4,7 +4,7 @@
 
 namespace vantrel {
 
-/// Why the start-up cannot go on.
-NAMED_ENUM(InitializerFailReason, ForceUpdate = 1, TutorialV3DataManipulatorFail);
+/// Why the start-up cannot go on. StepFail is for data or assets that cannot be loaded.
+NAMED_ENUM(InitializerFailReason, ForceUpdate = 1, TutorialV3DataManipulatorFail, StepFail);
 
 } // namespace vantrel

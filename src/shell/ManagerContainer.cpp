@@ -1,5 +1,6 @@
 #include "shell/ManagerContainer.h"
 
+#include "backend/sync/DataIntegrityManager.h"
 #include "engine/scene/Binder.h"
 #include "framework/lifecycle/ZManager.h"
 
@@ -136,7 +137,7 @@ void ManagerContainer::ReBegin() {
 
 void ManagerContainer::End() {
     InRegisterOrder(&IZManager::End);
-    // TODO(#7): end the data-integrity manager.
+    DataIntegrityManager::Instance().End();
     _allManagersReady = false;
 }
 

@@ -6,7 +6,7 @@
 #include "backend/service/PlayFabService.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
-#include "services/resources/ResourceService.h"
+#include "shell/startup/RestartGameInitializerManager.h"
 
 namespace vantrel {
 
@@ -55,7 +55,7 @@ void PlayFabRestoreDataModule::OnLoginReady() {
 
 void PlayFabRestoreDataModule::RestartGame() {
     Repositories().UnloadRepositories();
-    // TODO(#7): RestartGameInitializerManager's RestartGame(_currentSectorId).
+    RestartGameInitializerManager::Instance().RestartGame(_currentSectorId);
 }
 
 } // namespace vantrel

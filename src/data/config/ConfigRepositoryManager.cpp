@@ -10,7 +10,6 @@ ConfigRepositoryManager& ConfigRepositoryManager::Instance() {
 }
 
 void ConfigRepositoryManager::Begin() {
-    // TODO(#7): subscribe OnInitializerManagerReady to InitializerManager's OnReadyEvent, for one call.
     DropRepositories();
     Create(BaseStation, {.FileName = "BaseStationConfig", .RepositoryType = ZRepositoryType::Multi});
     Create(Factory, {.FileName = "FactoryConfig", .RepositoryType = ZRepositoryType::Multi});

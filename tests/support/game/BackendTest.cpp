@@ -13,6 +13,14 @@ BackendTest::BackendTest() : Server(OpenEmbeddedBackend({})) {
     LogIn();
 }
 
+BackendTest::BackendTest(NotStarted tag) : DataTest(tag), Server(OpenEmbeddedBackend({})) {}
+
+std::shared_ptr<BackendClient> BackendTest::Connect() {
+    auto transport = BackendUrl.empty() ? MakeEmbeddedTransport(Server, TransportMode::Lockstep)
+                                        : MakeHttpTransport(BackendUrl, TransportMode::Lockstep);
+    return std::make_shared<BackendClient>(Network.Wrap(std::move(transport)));
+}
+
 void BackendTest::StartDevice(const std::string& dataFolder) {
     StartApplication(dataFolder);
     StartServices();
@@ -22,9 +30,7 @@ void BackendTest::StartDevice(const std::string& dataFolder) {
 void BackendTest::StartServices() {
     for (const ZLogName channel : EnumValues<ZLogName>())
         ZLog::Register(channel, ZLogState::Enable, {});
-    auto transport = BackendUrl.empty() ? MakeEmbeddedTransport(Server, TransportMode::Lockstep)
-                                        : MakeHttpTransport(BackendUrl, TransportMode::Lockstep);
-    ProvideStandIns(std::make_shared<BackendClient>(Network.Wrap(std::move(transport))));
+    ProvideStandIns(Connect());
     Root().AddChild("TimerContainer").AddComponent<TimerContainer>();
     Root().AddChild("ServiceContainer").AddComponent<ServiceContainer>();
 }

@@ -9,6 +9,7 @@
 
 namespace vantrel {
 
+class BackendClient;
 class PFCommand;
 
 /// A new player with loaded data and built services, logged in to the real backend, which shares the virtual clock.
@@ -16,6 +17,7 @@ class PFCommand;
 class BackendTest : public DataTest {
 protected:
     BackendTest();
+    explicit BackendTest(NotStarted);
 
     /// Ends the game like a killed process and starts another on the same backend, without logging in.
     /// With no folder that is a new device.
@@ -30,6 +32,9 @@ protected:
     /// The player's balance on the backend.
     int BackendGems();
     static void SetNetwork(NetworkCondition condition);
+
+    /// A client that reaches the backend through Network.
+    std::shared_ptr<BackendClient> Connect();
 
     TestNetwork Network;
     std::shared_ptr<server::Server> Server;

@@ -14,7 +14,11 @@ namespace vantrel {
 /// A new player's data: every repository loaded from the real content, and every value derived.
 class DataTest : public EngineTest {
 protected:
+    /// For a fixture that starts the game in a way of its own.
+    struct NotStarted {};
+
     DataTest() { LoadData(); }
+    explicit DataTest(NotStarted) {}
 
     /// Loads and derives again, as a start does. What was not saved is lost.
     static void LoadData();

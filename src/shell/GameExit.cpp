@@ -1,0 +1,105 @@
+#include "shell/GameExit.h"
+
+#include "backend/ServiceContainer.h"
+#include "data/Config.h"
+#include "data/RepositoryManager.h"
+#include "data/line/SectorRepository.h"
+#include "data/player/PlayerRepository.h"
+#include "economy/idle/IdleCashManager.h"
+#include "economy/sectors/SectorManager.h"
+#include "engine/prefs/Preferences.h"
+#include "framework/log/ZLog.h"
+#include "services/analytics/AnalyticService.h"
+#include "services/notifications/MobileNotificationService.h"
+#include "shell/ManagerContainer.h"
+
+namespace vantrel::GameExit {
+namespace {
+
+constexpr std::string_view FIRST_OPENED_TIME_KEY = "FirstOpenedTime";
+constexpr double PREDICTION_SECONDS = 86'400;
+
+/// The player will be right back, and their idle cash must still be there.
+bool IsAwayOnAnErrand() {
+    return Managers().IdleCash->WaitForSuccess || Prefs().GetBool("ProcessPurchase");
+}
+
+bool AllowCheckPrediction() {
+    const DateTime now = DateTime::UtcNow();
+    const std::optional<DateTime> firstOpened = DateTime::Parse(Prefs().GetString(FIRST_OPENED_TIME_KEY));
+    if (!firstOpened) {
+        const DateTime wholeSeconds = now - TimeSpan{now.Ticks % TimeSpan::TICKS_PER_SECOND};
+        Prefs().SetString(FIRST_OPENED_TIME_KEY, wholeSeconds.ToString());
+        ZLog::Log("Analytic: Prediction Event sended", ZLogName::Analytic);
+        return true;
+    }
+    const double seconds = (now - *firstOpened).TotalSeconds();
+    const bool isFirstDay = seconds < PREDICTION_SECONDS;
+    ZLog::Log(isFirstDay ? fmt::format("Analytic: Prediction Event sended: {}", seconds)
+                         : "Analytic: Prediction Event not sended",
+              ZLogName::Analytic);
+    return isFirstDay;
+}
+
+} // namespace
+
+void SettleIdleCash() {
+    // TODO(#7): only when the main-game state has built its controller.
+    if (!IsAwayOnAnErrand())
+        Managers().IdleCash->GiveIdleCashReward(*Repositories().Sector->CurrentSector(), IdleCashCollectType::Default,
+                                                "AppManager.ExitApp()", false);
+}
+
+void CountExit() {
+    // TODO(#8): the player manager's SetLastOnlineTime, IncreaseGameOpenCount and SetGameCountForTag.
+
+    const PredictionAnalyticEvent prediction{.PredictionType = AnalyticPredictionType::SetTag};
+    if (AllowCheckPrediction()) {
+        Analytics().SendEvent(prediction);
+        Analytics().Firebase->PredictionEvent();
+    }
+    if (Repositories().Player->DboCollection().Player->GameOpenCount == Config::GAMECOUNT_FOR_SEND_PREDICTION_TYPE_SETTAG)
+        Analytics().SendEvent(prediction);
+}
+
+void RequestPendingRewards() {
+    // TODO(#8): Managers().BaseStation->StopTimer();
+}
+
+void SendNotifications() {
+    ZLog::Log("SendNotifications", ZLogName::Game);
+    if (!Managers().IsAllManagersReady())
+        return ZLog::Log("SendNotifications: Return -> ManagerContainer.Instance.IsAllManagersReady is false",
+                         ZLogName::Game);
+    using enum MobileNotificationType;
+    for (const MobileNotificationType type :
+         {OfflineCashReady, ProductResearchReady, OfferShowInstantly, OfferFinishing, SectorUnlocked,
+          MiniGame_ClawMachine_ClawReady, MiniGame_ClawMachine_PrizeItemRenewedReady, RemoveAdsFinishing,
+          RemoveAdsAdCounterRenewed, WorldClickReady})
+        Services().MobileNotification->SendNotification(type);
+}
+
+void SaveAtExit(bool isQuit) {
+    if (!IsAwayOnAnErrand())
+        Repositories().Sector->SetLastOnlineTime();
+    Repositories().SaveRepositories(isQuit);
+}
+
+void ReportNotifications() {
+    Analytics().SendEvent(LocalNotificationSetAnalyticEvent{});
+    if (!Managers().IsAllManagersReady())
+        return;
+    for (const Shared<SectorDbo>& sector : Managers().Sector->UnlockSectorProcessDboList())
+        Analytics().SendEvent(LocalNotificationSectorReadySetAnalyticEvent{.SectorId = sector->Id, .SectorName = sector->Name});
+}
+
+void SaveInCaseOfCrash() {
+    // Cash that waits is worked out again from the old stamp.
+    if (!Repositories().Sector->CurrentSector()->HasIdleCashValue()) {
+        // TODO(#8): Managers().Player->SetLastOnlineTime();
+        Repositories().Sector->SetLastOnlineTime();
+    }
+    Repositories().SaveRepositories(false);
+}
+
+} // namespace vantrel::GameExit

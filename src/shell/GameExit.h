@@ -1,0 +1,18 @@
+#pragma once
+
+/// What the game does as the player leaves it, by a pause or a quit. Game calls these in their order.
+namespace vantrel::GameExit {
+
+/// Pays the idle cash that the player has not collected, unless they have left for an advertisement or a payment.
+void SettleIdleCash();
+/// Stamps the player, counts the session and reports it during the first day.
+void CountExit();
+void RequestPendingRewards();
+void SendNotifications();
+void SaveAtExit(bool isQuit);
+void ReportNotifications();
+
+/// Saves so that, should the game never get to exit, the time away counts from now.
+void SaveInCaseOfCrash();
+
+} // namespace vantrel::GameExit

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shell/startup/BackendSteps.h"
+
+namespace vantrel {
+
+struct PFCommand_GetBoostersConfigResponseData;
+struct PFCommand_GetBoostersResponseData;
+struct PFCommand_UseAdCampaignBoosterWithDurationResponseData;
+
+/// Fetches the boosters' definitions and the player's boosters. Once per device it also hands the backend what is left
+/// of an ad campaign that ran only here.
+class BoosterInitializer final : public BatchInitializer {
+public:
+    BoosterInitializer() : BatchInitializer("BoosterInitializer") {}
+
+private:
+    void OnInit() override;
+    void Ready() override;
+
+    void OnRequestSuccess_GetBoostersConfig(const Shared<PFCommand_GetBoostersConfigResponseData>& data);
+    void OnRequestFail_GetBoostersConfig();
+    void OnRequestSuccess_GetBoosters(const Shared<PFCommand_GetBoostersResponseData>& data);
+    void OnRequestFail_GetBoosters();
+    /// True when it has sent a request, whose answer then stands for that of the boosters.
+    bool HandOverAdCampaign();
+    void OnRequestSuccess_UseAdCampaign(const Shared<PFCommand_UseAdCampaignBoosterWithDurationResponseData>& data);
+    void OnRequestFail_UseAdCampaign();
+    void LogSuccess(std::string_view command, bool hasData) const;
+
+    double _adCampaignTimeLeft = 0; ///< Milliseconds, at the last exit.
+};
+
+} // namespace vantrel

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "shell/startup/BackendSteps.h"
+#include "shell/startup/BoosterInitializer.h"
+#include "shell/startup/ServiceSteps.h"

@@ -1,0 +1,97 @@
+#include "support/game/GameTest.h"
+
+#include "data/player/CurrencyRepository.h"
+#include "data/tutorial/TutorialRepository.h"
+#include "platform/backend/BackendClient.h"
+#include "server/Server.h"
+#include "shell/GameBoot.h"
+#include "shell/IntroDataStore.h"
+#include "shell/scenes/SceneName.h"
+#include "shell/startup/InitializerManager.h"
+
+namespace vantrel {
+
+/// Long enough for every step to sit out its time-outs.
+constexpr double START_LIMIT_SECONDS = 240;
+
+GameTest::GameTest() : BackendTest(NotStarted()) {
+    Host().Settings().DataFolder = _folder.Path();
+}
+
+void GameTest::StartGame(const TestPlayer& player) {
+    if (player.Gems)
+        ConfigureBackend([&](Json& config) { config.Set("StartingGems", *player.Gems); });
+    Boot();
+    IntroDataStore::SetIsFinishedSuccess(true);
+    RunFrames(1);
+    InitializerManager::Instance().OnReadyEvent.Add(this, [player] { Apply(player); });
+    RunToMainScreen();
+}
+
+void GameTest::Apply(const TestPlayer& player) {
+    if (player.Cash)
+        Sector().SoftCurrency = *player.Cash;
+    if (player.Gems)
+        Repositories().Currency->DboCollection().HardCurrencyDbo->Value = *player.Gems;
+    if (player.IsPastTutorial) {
+        for (const Shared<TutorialPartDbo>& part : Repositories().Tutorial->DboCollection().TutorialPartDboList) {
+            part->State = TutorialPartState::Complete;
+            for (const Shared<TutorialStepDbo>& step : part->StepDboList)
+                step->State = TutorialStepState::Complete;
+        }
+    }
+    if (player.Prepare) {
+        player.Prepare();
+        Derive();
+    }
+    Repositories().SaveRepositories();
+}
+
+void GameTest::RestartGame(double seconds) {
+    App().Quit();
+    KillGame(seconds);
+}
+
+void GameTest::KillGame(double seconds) {
+    Clock.Advance(seconds);
+    Boot();
+    RunToMainScreen();
+}
+
+void GameTest::Away(double seconds) {
+    Host().Away(seconds);
+    RunFrames(1);
+}
+
+void GameTest::SetNetwork(NetworkCondition condition) {
+    _network = condition;
+    if (App().FindStore<BackendClient>())
+        BackendTest::SetNetwork(condition);
+}
+
+void GameTest::Boot() {
+    Host().Start();
+    BootGame(Connect());
+    SetNetwork(_network);
+}
+
+void GameTest::RunToMainScreen() {
+    const auto hasBegun = [] { return Game::HasInstance() && Game::Instance().PresentationLayer().Initialized; };
+    if (!RunUntil([] { return App().Scene().Name() == SceneName::MAIN; }, START_LIMIT_SECONDS) || !RunUntil(hasBegun, 1))
+        throw Error("The game has not reached its main screen, and is in " + App().Scene().Name());
+    RunFrames(1);
+}
+
+void GameTest::ConfigureBackend(const std::function<void(Json& config)>& change) {
+    Json config = Json::Parse(ReadFile(App().AssetPath("backend.json")).value());
+    change(config);
+    const std::string path = _folder.Path() + "/backend.json";
+    WriteFile(path, config.Dump());
+    Server = std::make_shared<server::Server>(server::ServerOptions{
+        .ConfigFile = path,
+        .DataFolder = {},
+        .Clock = [this] { return Clock.UtcNow().ToUnixMilliseconds(); },
+    });
+}
+
+} // namespace vantrel
