@@ -1,5 +1,6 @@
 #include "shell/Game.h"
 
+#include "economy/states/StateManager.h"
 #include "backend/ServiceContainer.h"
 #include "backend/cloudsave/PlayFabRestoreDataModule.h"
 #include "backend/service/PlayFabService.h"
@@ -56,7 +57,8 @@ void Game::Start() {
     Services().PlayFab->RestoreDataModule->OnRestoreDataModuleRequestEndLayers.Add(this, &Game::OnRestoreRequestsEndLayers);
     StartRoutine(SaveRegularly());
 
-    // TODO(#8): a cold start is always the main game: StateManager::SetState(GameState::MainGame);
+    // Wherever the player left the game, it opens on the planet.
+    StateManager::SetState(GameState::MainGame);
     BeginLayers();
 }
 
@@ -168,7 +170,7 @@ void Game::RestartGame() {
 }
 
 void Game::OnRestoreRequestsEndLayers() {
-    // TODO(#8): StateManager::SetLastState(GameState::MainGame);
+    StateManager::SetLastState(GameState::MainGame);
     EndLayers();
 }
 

@@ -1,10 +1,11 @@
 #include "shell/GameExit.h"
 
+#include "economy/progress/BaseStationManager.h"
 #include "backend/ServiceContainer.h"
 #include "data/Config.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
-#include "data/player/PlayerRepository.h"
+#include "economy/player/PlayerManager.h"
 #include "economy/idle/IdleCashManager.h"
 #include "economy/sectors/SectorManager.h"
 #include "engine/prefs/Preferences.h"
@@ -51,19 +52,22 @@ void SettleIdleCash() {
 }
 
 void CountExit() {
-    // TODO(#8): the player manager's SetLastOnlineTime, IncreaseGameOpenCount and SetGameCountForTag.
+    PlayerManager& player = *Managers().Player;
+    player.SetLastOnlineTime();
+    player.IncreaseGameOpenCount();
+    player.SetGameCountForTag();
 
     const PredictionAnalyticEvent prediction{.PredictionType = AnalyticPredictionType::SetTag};
     if (AllowCheckPrediction()) {
         Analytics().SendEvent(prediction);
         Analytics().Firebase->PredictionEvent();
     }
-    if (Repositories().Player->DboCollection().Player->GameOpenCount == Config::GAMECOUNT_FOR_SEND_PREDICTION_TYPE_SETTAG)
+    if (player.GetGameOpenCount() == Config::GAMECOUNT_FOR_SEND_PREDICTION_TYPE_SETTAG)
         Analytics().SendEvent(prediction);
 }
 
 void RequestPendingRewards() {
-    // TODO(#8): Managers().BaseStation->StopTimer();
+    Managers().BaseStation->StopTimer();
 }
 
 void SendNotifications() {
@@ -76,7 +80,7 @@ void SendNotifications() {
          {OfflineCashReady, ProductResearchReady, OfferShowInstantly, OfferFinishing, SectorUnlocked,
           MiniGame_ClawMachine_ClawReady, MiniGame_ClawMachine_PrizeItemRenewedReady, RemoveAdsFinishing,
           RemoveAdsAdCounterRenewed, WorldClickReady})
-        Services().MobileNotification->SendNotification(type);
+        Services().MobileNotification->Send(type);
 }
 
 void SaveAtExit(bool isQuit) {
@@ -96,7 +100,7 @@ void ReportNotifications() {
 void SaveInCaseOfCrash() {
     // Cash that waits is worked out again from the old stamp.
     if (!Repositories().Sector->CurrentSector()->HasIdleCashValue()) {
-        // TODO(#8): Managers().Player->SetLastOnlineTime();
+        Managers().Player->SetLastOnlineTime();
         Repositories().Sector->SetLastOnlineTime();
     }
     Repositories().SaveRepositories(false);

@@ -1,12 +1,13 @@
 #include "shell/Layers.h"
 
+#include "economy/player/PlayerManager.h"
 #include "shell/ManagerContainer.h"
 
 namespace vantrel {
 
 void ApplicationLayer::OnBegin() {
     Managers().Build();
-    // TODO(#8): Managers().Player->IncreaseGameOpenCount(); Managers().Player->SetGameCountForTag();
+    Managers().Player->IncreaseGameOpenCount(); Managers().Player->SetGameCountForTag();
     Managers().Begin();
     Initialized = true;
 }

@@ -20,14 +20,15 @@ void OrbitAnimView::Start() {
         _radius = std::min(size.X, size.Y) / std::max(size.X, size.Y);
     }
     const Vec2 away = Node().AnchoredPosition - _center->AnchoredPosition;
-    Node().AnchoredPosition = _center->AnchoredPosition + away.Normalized() * _radius;
+    if (away.Length() > 0)
+        Node().AnchoredPosition = _center->AnchoredPosition + away * (_radius / away.Length());
 }
 
 void OrbitAnimView::Update() {
     const float step = _rotationSpeed * App().DeltaTime();
     const float turn = _rotationSide == RotationSide::Left ? step : -step;
     const Vec2 center = _center->LocalPosition();
-    Node().SetLocalPosition(Transform::From(center, turn, {1, 1}).Apply(Node().LocalPosition() - center));
+    Node().SetLocalPosition(Transform::From(center, turn, {1, 1}).Point(Node().LocalPosition() - center));
     Node().Rotation += _selfRotate ? turn : turn - step;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/loading/PanelContainer.h"
 
+#include "economy/states/StateTransitionProcessor.h"
 #include "economy/sectors/RestartGameTransitionProcessor.h"
 #include "economy/sectors/SectorTransitionProcessor.h"
 #include "engine/scene/Binder.h"
@@ -19,8 +20,7 @@ void PanelContainer::StartTransition(const SectorLoadingPanelData&) {
 }
 
 void PanelContainer::StartTransition(const StateLoadingPanelData&) {
-    // TODO(#8): StateTransitionProcessor::EntryAnimationCompleted
-    _stateLoadingPanel->StartTransition([] {});
+    _stateLoadingPanel->StartTransition(StateTransitionProcessor::EntryAnimationCompleted);
 }
 
 void PanelContainer::StartTransition(const RestartGameLoadingPanelData&) {

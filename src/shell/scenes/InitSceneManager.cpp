@@ -23,10 +23,10 @@ std::string ChooseNextScene() {
 
     ABTestingService& tests = *Services().ABTesting;
     const Shared<ABIntroDbo> intro = tests.GetABTestingDbo<ABIntroDbo>(ABTestingId::Intro);
-    if (!intro->IntroEnable || IntroDataStore::IsFinishedSuccess())
+    if (!intro || !intro->IntroEnable || IntroDataStore::IsFinishedSuccess())
         return SceneName::MAIN;
 
-    if (tests.AllowSendActivationEvent(ABTestingId::Intro)) {
+    if (tests.AllowSendActivationEvent<ABIntroDbo>(ABTestingId::Intro)) {
         intro->Status = ABTestingStatus::Activated;
         Analytics().SendEvent(ABIntroActivationEvent{.CurrentVariant = std::string(ToString(intro->Variant))});
     }

@@ -26,7 +26,8 @@ void IntroSceneManager::Start() {
     Analytics().Firebase->GameIntroStarted();
     _btnSkip->AddOnClickListener(this, &IntroSceneManager::OnSkipClick);
     _timer.StartTimer(0.25f, 60, false);
-    _btnSkip->Node().SetActive(Services().ABTesting->GetABTestingDbo<ABIntroDbo>(ABTestingId::Intro)->IntroSkipButtonEnable);
+    const auto test = Services().ABTesting->GetABTestingDbo<ABIntroDbo>(ABTestingId::Intro);
+    _btnSkip->Node().SetActive(!test || test->IntroSkipButtonEnable);
 
     IntroDataStore::SetIsIntroStarted(true);
     AssetGroups::Instance().Load(STORY_SPRITES);

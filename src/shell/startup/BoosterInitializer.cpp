@@ -1,5 +1,6 @@
 #include "shell/startup/BoosterInitializer.h"
 
+#include "economy/boosters/BoosterService.h"
 #include "backend/ServiceContainer.h"
 #include "backend/commands/BoosterCommands.h"
 #include "backend/service/PlayFabService.h"
@@ -51,7 +52,7 @@ void ExpireAdCampaign() {
 } // namespace
 
 void BoosterInitializer::OnInit() {
-    // TODO(#8): Services().Booster->Begin();
+    Services().Booster->Begin();
     if (!Services().PlayFab->CheckAllowRequest())
         return InitNext();
 
