@@ -11,7 +11,6 @@
 #include "framework/timer/TimerContainer.h"
 #include "services/abtesting/ABTestingService.h"
 #include "services/analytics/AnalyticService.h"
-#include "services/notifications/MobileNotificationService.h"
 #include "shell/GameExit.h"
 #include "shell/Layers.h"
 #include "shell/ManagerContainer.h"
@@ -97,7 +96,7 @@ void Game::OnApplicationQuit() {
 
 void Game::EnterGame() {
     Log("InitNotifications");
-    Services().MobileNotification->Begin();
+    // TODO(#6): Services().MobileNotification->Begin();
     if (!_allowReBegin)
         return;
     ReBeginLayers();

@@ -1,5 +1,6 @@
 #include "shell/GameExit.h"
 
+#include "services/notifications/MobileNotificationConfig.h"
 #include "economy/progress/BaseStationManager.h"
 #include "backend/ServiceContainer.h"
 #include "data/Config.h"
@@ -11,7 +12,6 @@
 #include "engine/prefs/Preferences.h"
 #include "framework/log/ZLog.h"
 #include "services/analytics/AnalyticService.h"
-#include "services/notifications/MobileNotificationService.h"
 #include "shell/ManagerContainer.h"
 
 namespace vantrel::GameExit {
@@ -80,7 +80,7 @@ void SendNotifications() {
          {OfflineCashReady, ProductResearchReady, OfferShowInstantly, OfferFinishing, SectorUnlocked,
           MiniGame_ClawMachine_ClawReady, MiniGame_ClawMachine_PrizeItemRenewedReady, RemoveAdsFinishing,
           RemoveAdsAdCounterRenewed, WorldClickReady})
-        Services().MobileNotification->Send(type);
+        (void)type; // TODO(#6): Services().MobileNotification->Send(type);
 }
 
 void SaveAtExit(bool isQuit) {

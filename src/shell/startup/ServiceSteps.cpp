@@ -12,10 +12,8 @@
 #include "framework/log/ZLog.h"
 #include "platform/backend/BackendClient.h"
 #include "services/abtesting/ABTestingService.h"
-#include "services/ads/AdService.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/haptics/HapticService.h"
-#include "services/notifications/MobileNotificationService.h"
 #include "services/resources/ResourceService.h"
 
 namespace vantrel {
@@ -100,13 +98,7 @@ void AnalyticServiceInitializer::OnInit() {
 }
 
 void AdServiceInitializer::OnInit() {
-    AdService& ads = *Services().Ad;
-    ads.OnRewardedVideoStateChangedEvent.Add(this, [this](const auto& args) {
-        Log(fmt::format("OnRewardedVideoStateChanged: (Available: {})", args.Available));
-    });
-    if (App().Provided<BackendClient>().IsReachable())
-        ads.Begin();
-    ads.OnRewardedVideoStateChangedEvent.RemoveAll(this);
+    // TODO(#6): begin the ad service if there is a network, and log what it reports meanwhile.
     InitNext();
 }
 
@@ -141,7 +133,7 @@ void InitialDataInitializer::OnInit() {
 }
 
 void NotificationServiceInitializer::OnInit() {
-    Services().MobileNotification->Begin();
+    // TODO(#6): Services().MobileNotification->Begin();
     InitNext();
 }
 
