@@ -1,0 +1,154 @@
+#include "data/booster/BoosterConfigRepository.h"
+#include "data/booster/BoosterRepository.h"
+#include "data/player/CurrencyRepository.h"
+#include "engine/input/Device.h"
+#include "engine/render/Text.h"
+#include "shell/AppConfig.h"
+#include "shell/IntroDataStore.h"
+#include "shell/scenes/SceneName.h"
+#include "shell/startup/InitializerManager.h"
+#include "support/game/GameTest.h"
+
+namespace vantrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StartUpTest : public GameTest {
+protected:
+    bool Reaches(std::string_view scene) {
+        return RunUntil([&] { return App().Scene().Name() == scene; });
+    }
+
+    bool Shows(std::string_view node) {
+        return RunUntil([&] { return App().Scene().Find(node) != nullptr; });
+    }
+
+    static std::string TextOf(std::string_view node) { return Find(node).GetComponent<Text>()->PlainText(); }
+    static int Gems() { return Repositories().Currency->DboCollection().HardCurrencyDbo->Value; }
+};
+
+TEST_F(StartUpTest, AFirstStartFillsTheBarAndPlaysTheIntroOnce) {
+    Boot();
+    RunFrames(1);
+    std::vector<int> progress;
+    InitializerManager::Instance().OnInitializerReadyEvent.Add(
+        this, [&](const InitializerInfo& info) { progress.push_back(info.ProcessValue); });
+    ASSERT_TRUE(RunUntil([&] { return !progress.empty() && progress.back() == 100; }));
+    EXPECT_THAT(progress, ElementsAre(5, 10, 15, 20, 25, 30, 35, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 97, 99, 100));
+
+    RunFor(0.3);
+    EXPECT_EQ(TextOf("TxtLoadingProcess"), "100%");
+    Tap("BtnPlayFabId");
+    RunFor(0.2);
+    EXPECT_EQ(Device::Instance().Clipboard(), PlayFabDataStore::PlayFabId());
+
+    ASSERT_TRUE(Reaches(SceneName::INTRO));
+    RunToMainScreen();
+    EXPECT_TRUE(Prefs().GetBool("_intro_is_completed"));
+
+    const DateTime quit = Clock.UtcNow();
+    RestartGame();
+    EXPECT_LT((Clock.UtcNow() - quit).TotalSeconds(), 1.8);
+}
+
+TEST_F(StartUpTest, TheIntroCanBeReplayedAndSkipped) {
+    StartGame();
+    IntroDataStore::SetIsReplay(true);
+    App().Quit();
+    Boot();
+    ASSERT_TRUE(Reaches(SceneName::INTRO));
+    RunFor(2);
+    Tap("BtnSkip");
+    RunFor(0.3);
+
+    EXPECT_EQ(App().Scene().Name(), SceneName::MAIN);
+    EXPECT_FALSE(Prefs().GetBool("_intro_is_completed"));
+    EXPECT_NEAR(Prefs().GetFloat("_intro_elapsed_time"), 2.1, 0.3);
+}
+
+TEST_F(StartUpTest, ABadNetworkDoesNotKeepThePlayerOut) {
+    SetNetwork(NetworkCondition::Off);
+    StartGame({.Gems = 40});
+    EXPECT_FALSE(PlayFabDataStore::Instance().LoggedIn);
+
+    SetNetwork(NetworkCondition::Flaky);
+    RestartGame();
+    EXPECT_EQ(Gems(), 40);
+}
+
+TEST_F(StartUpTest, StepsThatGetNoUsableAnswerKeepWhatTheDeviceHas) {
+    StartGame({.Gems = 40});
+    Network.Drop("GetUserInventory");
+    Network.Fail("GetTitleData");
+    Network.Fail("request_GetBoostersConfig");
+    Network.Fail("request_GetAdConfig");
+    Network.Fail("UpdateUserData");
+    RestartGame();
+    EXPECT_TRUE(WasLogged("InventoryInitializer.OnGetUserInventoryFail"));
+    EXPECT_TRUE(WasLogged("LoadingTimeExceed"));
+    EXPECT_EQ(Gems(), 40);
+
+    Network.Reply("GetUserInventory", R"({"VirtualCurrency": {}, "Inventory": []})");
+    RestartGame();
+    EXPECT_EQ(Gems(), 40);
+
+    Network.Reply("GetUserInventory", R"({"VirtualCurrency": {"HC": 0}, "Inventory": []})");
+    RestartGame();
+    EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(StartUpTest, AnOutdatedVersionIsSentToTheStore) {
+    Network.ReplyWithData("request_PlayFabUserConfigData_Get_v3", R"({"MinApiVersion_Android": "99.0.0"})");
+    Boot();
+    ASSERT_TRUE(Shows("ForceUpdatePopup"));
+    RunFor(3);
+    EXPECT_EQ(TextOf("TxtLoadingProcess"), "35%");
+
+    Tap("ForceUpdatePopup/BtnOk");
+    RunFor(0.2);
+    EXPECT_EQ(Device::Instance().LastOpenedUrl(), AppConfig::AppUrlStore);
+    EXPECT_TRUE(App().IsQuitRequested());
+}
+
+TEST_F(StartUpTest, ThePlayerIsToldOfADamagedDocumentAndPlaysOn) {
+    StartGame({.Cash = 1234});
+    App().Quit();
+    for (const std::string& key : Prefs().Keys())
+        if (key.find("Review") != std::string::npos)
+            Prefs().SetString(key, "{broken");
+    Prefs().Flush();
+
+    Boot();
+    ASSERT_TRUE(Shows("StopInitializingPopup"));
+    RunFor(2);
+    EXPECT_THAT(TextOf("TxtMessageCode"), HasSubstr("Review"));
+    Tap("StopInitializingPopup/BtnOk");
+    RunToMainScreen();
+    EXPECT_GE(Sector().SoftCurrency, 1234);
+}
+
+TEST_F(StartUpTest, AnAdCampaignThatRanOnlyOnTheDeviceIsHandedOverOnce) {
+    SetNetwork(NetworkCondition::Off);
+    StartGame({.Prepare = [] {
+        BoosterConfigDbo campaign;
+        campaign.Category = BoosterCategory::AdCampaign;
+        campaign.Type = BoosterType::Cash_Multiplier;
+        campaign.MultiplierValue = "2";
+        campaign.Duration = 10;
+        Repositories().Booster->CreateOrUpdateBoosterGroupDbo(campaign);
+        Repositories().Booster->GetBoosterGroupDbo(BoosterCategory::AdCampaign)->Update();
+    }});
+
+    SetNetwork(NetworkCondition::On);
+    RestartGame(240);
+    RestartGame();
+    const std::vector<Json> sent = Network.Sent("request_UseAdCampaignBoosterWithDuration");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NEAR(sent[0]["Duration"].AsDouble(), 360'000, 3000);
+    EXPECT_TRUE(Repositories().Booster->GetBoosterGroupDbo(BoosterCategory::AdCampaign));
+}
+
+} // namespace
+} // namespace vantrel
