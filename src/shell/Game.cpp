@@ -1,5 +1,6 @@
 #include "shell/Game.h"
 
+#include "services/notifications/MobileNotificationService.h"
 #include "economy/states/StateManager.h"
 #include "backend/ServiceContainer.h"
 #include "backend/cloudsave/PlayFabRestoreDataModule.h"
@@ -96,7 +97,7 @@ void Game::OnApplicationQuit() {
 
 void Game::EnterGame() {
     Log("InitNotifications");
-    // TODO(#6): Services().MobileNotification->Begin();
+    Services().MobileNotification->Begin();
     if (!_allowReBegin)
         return;
     ReBeginLayers();

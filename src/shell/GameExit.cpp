@@ -1,6 +1,6 @@
 #include "shell/GameExit.h"
 
-#include "services/notifications/MobileNotificationConfig.h"
+#include "services/notifications/MobileNotificationService.h"
 #include "economy/progress/BaseStationManager.h"
 #include "backend/ServiceContainer.h"
 #include "data/Config.h"
@@ -80,7 +80,7 @@ void SendNotifications() {
          {OfflineCashReady, ProductResearchReady, OfferShowInstantly, OfferFinishing, SectorUnlocked,
           MiniGame_ClawMachine_ClawReady, MiniGame_ClawMachine_PrizeItemRenewedReady, RemoveAdsFinishing,
           RemoveAdsAdCounterRenewed, WorldClickReady})
-        (void)type; // TODO(#6): Services().MobileNotification->Send(type);
+        Services().MobileNotification->Send(type);
 }
 
 void SaveAtExit(bool isQuit) {

@@ -45,7 +45,7 @@
 
 // TODO(#8): include ResearchProductManager.h
 
-// TODO(#7): include ReviewManager.h
+#include "shell/ReviewManager.h"
 
 #include "economy/rewards/RewardManager.h"
 #include "economy/sectors/SectorManager.h"
@@ -54,7 +54,7 @@
 
 // TODO(#11): include StoreManager.h
 
-// TODO(#7): include SupportManager.h
+#include "shell/SupportManager.h"
 
 // TODO(#7): include TooltipManager.h
 

@@ -1,5 +1,6 @@
 #include "economy/states/StateTransitionProcessor.h"
 
+#include "shell/loading/PanelContainer.h"
 #include "economy/states/StateManager.h"
 #include "framework/log/ZLog.h"
 #include "shell/Game.h"
@@ -11,7 +12,7 @@ namespace {
 struct Listener : Object {
     void OnGameStateChanged() {
         Game::Instance().GameStateChangedEvent.RemoveAll(this);
-        // TODO(#7): PanelContainer::Instance().StopTransition();
+        PanelContainer::Instance().StopTransition();
     }
 };
 
@@ -25,7 +26,7 @@ void Start(GameState state) {
     auto& listener = App().Store<Listener>();
     Game::Instance().GameStateChangedEvent.RemoveAll(&listener);
     Game::Instance().GameStateChangedEvent.Add(&listener, &Listener::OnGameStateChanged);
-    // TODO(#7): PanelContainer::Instance().StartTransition(StateLoadingPanelData{state});
+    PanelContainer::Instance().StartTransition(StateLoadingPanelData{state});
 }
 
 void EntryAnimationCompleted() {

@@ -1,5 +1,7 @@
 #include "shell/startup/ServiceSteps.h"
 
+#include "services/notifications/MobileNotificationService.h"
+#include "services/ads/AdService.h"
 #include "backend/ServiceContainer.h"
 #include "backend/service/PlayFabService.h"
 #include "backend/sync/DataIntegrityManager.h"
@@ -98,7 +100,13 @@ void AnalyticServiceInitializer::OnInit() {
 }
 
 void AdServiceInitializer::OnInit() {
-    // TODO(#6): begin the ad service if there is a network, and log what it reports meanwhile.
+    AdService& ads = *Services().Ad;
+    ads.OnRewardedVideoStateChangedEvent.Add(this, [this](const auto& args) {
+        Log(fmt::format("OnRewardedVideoStateChanged: (Available: {})", args.Available));
+    });
+    if (App().Provided<BackendClient>().IsReachable())
+        ads.Begin();
+    ads.OnRewardedVideoStateChangedEvent.RemoveAll(this);
     InitNext();
 }
 
@@ -133,7 +141,7 @@ void InitialDataInitializer::OnInit() {
 }
 
 void NotificationServiceInitializer::OnInit() {
-    // TODO(#6): Services().MobileNotification->Begin();
+    Services().MobileNotification->Begin();
     InitNext();
 }
 
