@@ -6,6 +6,7 @@
 #include "backend/service/PlayFabService.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
+#include "services/resources/ResourceService.h"
 #include "shell/startup/RestartGameInitializerManager.h"
 
 namespace vantrel {
