@@ -1,12 +1,11 @@
 #include "shell/GameExit.h"
 
 #include "services/notifications/MobileNotificationService.h"
-#include "economy/progress/BaseStationManager.h"
 #include "backend/ServiceContainer.h"
 #include "data/Config.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
-#include "economy/player/PlayerManager.h"
+#include "data/player/PlayerRepository.h"
 #include "economy/idle/IdleCashManager.h"
 #include "economy/sectors/SectorManager.h"
 #include "engine/prefs/Preferences.h"
@@ -52,22 +51,22 @@ void SettleIdleCash() {
 }
 
 void CountExit() {
-    PlayerManager& player = *Managers().Player;
-    player.SetLastOnlineTime();
-    player.IncreaseGameOpenCount();
-    player.SetGameCountForTag();
+    // TODO(#8): PlayerManager& player = *Managers().Player;
+    // TODO(#8): player.SetLastOnlineTime();
+    // TODO(#8): player.IncreaseGameOpenCount();
+    // TODO(#8): player.SetGameCountForTag();
 
     const PredictionAnalyticEvent prediction{.PredictionType = AnalyticPredictionType::SetTag};
     if (AllowCheckPrediction()) {
         Analytics().SendEvent(prediction);
         Analytics().Firebase->PredictionEvent();
     }
-    if (player.GetGameOpenCount() == Config::GAMECOUNT_FOR_SEND_PREDICTION_TYPE_SETTAG)
+    if (Repositories().Player->DboCollection().Player->GameOpenCount == Config::GAMECOUNT_FOR_SEND_PREDICTION_TYPE_SETTAG)
         Analytics().SendEvent(prediction);
 }
 
 void RequestPendingRewards() {
-    Managers().BaseStation->StopTimer();
+    // TODO(#8): Managers().BaseStation->StopTimer();
 }
 
 void SendNotifications() {
@@ -100,7 +99,7 @@ void ReportNotifications() {
 void SaveInCaseOfCrash() {
     // Cash that waits is worked out again from the old stamp.
     if (!Repositories().Sector->CurrentSector()->HasIdleCashValue()) {
-        Managers().Player->SetLastOnlineTime();
+        // TODO(#8): Managers().Player->SetLastOnlineTime();
         Repositories().Sector->SetLastOnlineTime();
     }
     Repositories().SaveRepositories(false);

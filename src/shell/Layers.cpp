@@ -1,13 +1,13 @@
 #include "shell/Layers.h"
 
-#include "economy/player/PlayerManager.h"
+#include "data/player/PlayerRepository.h"
 #include "shell/ManagerContainer.h"
 
 namespace vantrel {
 
 void ApplicationLayer::OnBegin() {
     Managers().Build();
-    Managers().Player->IncreaseGameOpenCount(); Managers().Player->SetGameCountForTag();
+    // TODO(#8): Managers().Player->IncreaseGameOpenCount(); Managers().Player->SetGameCountForTag();
     Managers().Begin();
     Initialized = true;
 }
