@@ -25,8 +25,7 @@ std::vector<std::string> ReadWords(std::string_view line) {
 } // namespace
 
 Driver::Driver(DriverOptions options)
-    : _options(std::move(options)), _clock(_options.Start),
-      _host(_options.Application, _clock, [this] { Boot(); }) {
+    : _options(std::move(options)), _clock(_options.Start), _host(_options.Application, _clock, [this] { Boot(); }) {
     _host.PrintConsole(_options.PrintsLog);
     _host.OnConsoleLine.Add(this, &Driver::OnConsoleLine);
 }

@@ -32,7 +32,8 @@ void Play(const CommandLine& line) {
         .DataFolder = line.Has("--data") ? *line.Value("--data") : WindowHost::DefaultDataFolder("vantrel"),
         .Seed = std::random_device()(),
     };
-    const BootOptions options{.Scene = line.Value("--scene").value_or(""), .Backend = line.Value("--backend").value_or("")};
+    const BootOptions options{.Scene = line.Value("--scene").value_or(""),
+                              .Backend = line.Value("--backend").value_or("")};
     const SystemClock clock;
     WindowHost host("Vantrel", settings, clock, [&] { BootGame(options, TransportMode::Background); });
     host.PrintConsole();

@@ -1,17 +1,17 @@
 #include "shell/Game.h"
 
-#include "services/notifications/MobileNotificationService.h"
-#include "economy/states/StateManager.h"
 #include "backend/ServiceContainer.h"
 #include "backend/cloudsave/PlayFabRestoreDataModule.h"
 #include "backend/service/PlayFabService.h"
 #include "data/RepositoryManager.h"
+#include "economy/states/StateManager.h"
 #include "engine/scene/Binder.h"
 #include "framework/log/ZEventExtension.h"
 #include "framework/log/ZLog.h"
 #include "framework/timer/TimerContainer.h"
 #include "services/abtesting/ABTestingService.h"
 #include "services/analytics/AnalyticService.h"
+#include "services/notifications/MobileNotificationService.h"
 #include "shell/GameExit.h"
 #include "shell/Layers.h"
 #include "shell/ManagerContainer.h"
@@ -54,7 +54,8 @@ void Game::Start() {
     RestartGameInitializerManager& restartChain = RestartGameInitializerManager::Instance();
     restartChain.OnReadyEvent.Add(this, &Game::OnRestartChainReady);
     restartChain.OnFailEvent.Add(_popups.Get(), &BlockingPopups::ShowFailure);
-    Services().PlayFab->RestoreDataModule->OnRestoreDataModuleRequestEndLayers.Add(this, &Game::OnRestoreRequestsEndLayers);
+    Services().PlayFab->RestoreDataModule->OnRestoreDataModuleRequestEndLayers.Add(this,
+                                                                                   &Game::OnRestoreRequestsEndLayers);
     StartRoutine(SaveRegularly());
 
     // Wherever the player left the game, it opens on the planet.

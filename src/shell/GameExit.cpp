@@ -1,6 +1,5 @@
 #include "shell/GameExit.h"
 
-#include "services/notifications/MobileNotificationService.h"
 #include "backend/ServiceContainer.h"
 #include "data/Config.h"
 #include "data/RepositoryManager.h"
@@ -11,6 +10,7 @@
 #include "engine/prefs/Preferences.h"
 #include "framework/log/ZLog.h"
 #include "services/analytics/AnalyticService.h"
+#include "services/notifications/MobileNotificationService.h"
 #include "shell/ManagerContainer.h"
 
 namespace vantrel::GameExit {
@@ -61,7 +61,8 @@ void CountExit() {
         Analytics().SendEvent(prediction);
         Analytics().Firebase->PredictionEvent();
     }
-    if (Repositories().Player->DboCollection().Player->GameOpenCount == Config::GAMECOUNT_FOR_SEND_PREDICTION_TYPE_SETTAG)
+    if (Repositories().Player->DboCollection().Player->GameOpenCount ==
+        Config::GAMECOUNT_FOR_SEND_PREDICTION_TYPE_SETTAG)
         Analytics().SendEvent(prediction);
 }
 
@@ -93,7 +94,8 @@ void ReportNotifications() {
     if (!Managers().IsAllManagersReady())
         return;
     for (const Shared<SectorDbo>& sector : Managers().Sector->UnlockSectorProcessDboList())
-        Analytics().SendEvent(LocalNotificationSectorReadySetAnalyticEvent{.SectorId = sector->Id, .SectorName = sector->Name});
+        Analytics().SendEvent(
+            LocalNotificationSectorReadySetAnalyticEvent{.SectorId = sector->Id, .SectorName = sector->Name});
 }
 
 void SaveInCaseOfCrash() {

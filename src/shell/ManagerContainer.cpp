@@ -45,12 +45,11 @@
 
 // TODO(#8): include ResearchProductManager.h
 
-#include "shell/ReviewManager.h"
-
 #include "economy/rewards/RewardManager.h"
 #include "economy/sectors/SectorManager.h"
 #include "economy/states/StateManager.h"
 #include "economy/taps/SpaceshipManager.h"
+#include "shell/ReviewManager.h"
 
 // TODO(#11): include StoreManager.h
 

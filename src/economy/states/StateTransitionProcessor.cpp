@@ -1,9 +1,9 @@
 #include "economy/states/StateTransitionProcessor.h"
 
-#include "shell/loading/PanelContainer.h"
 #include "economy/states/StateManager.h"
 #include "framework/log/ZLog.h"
 #include "shell/Game.h"
+#include "shell/loading/PanelContainer.h"
 
 namespace vantrel::StateTransitionProcessor {
 namespace {

@@ -50,11 +50,12 @@ void BlockingPopups::TellOfDamagedDocuments(Action then) {
         .Message = fmt::format("A part of your saved game could not be read and was set aside. {}",
                                areAllRestored ? "An earlier copy takes its place." : "That part starts afresh."),
         .MessageCode = Join(keys, ", "),
-        .OkAction = [this, then] {
-            _stopInitializingPopup->Hide();
-            if (then)
-                then();
-        },
+        .OkAction =
+            [this, then] {
+                _stopInitializingPopup->Hide();
+                if (then)
+                    then();
+            },
     });
     _stopInitializingPopup->Show();
 }

@@ -1,8 +1,8 @@
 #include "shell/loading/PanelContainer.h"
 
-#include "economy/states/StateTransitionProcessor.h"
 #include "economy/sectors/RestartGameTransitionProcessor.h"
 #include "economy/sectors/SectorTransitionProcessor.h"
+#include "economy/states/StateTransitionProcessor.h"
 #include "engine/scene/Binder.h"
 #include "shell/loading/LoadingPanel.h"
 

@@ -33,8 +33,9 @@ void InitView::SetLoadingProcessInfo(const InitializerInfo& info) {
     _txtLoadingProcessLabel->SetText(info.ProcessInfo);
     // The last stretch is quicker than those before it, which are still running and must not pull the bar back.
     Tweens::Value(this, static_cast<float>(_currentLoadingProcessValue), static_cast<float>(info.ProcessValue),
-                  info.ProcessValue == 100 ? 0.1f : 0.2f,
-                  [this](float value) { ShowProgress(std::max(_currentLoadingProcessValue, static_cast<int>(value))); });
+                  info.ProcessValue == 100 ? 0.1f : 0.2f, [this](float value) {
+                      ShowProgress(std::max(_currentLoadingProcessValue, static_cast<int>(value)));
+                  });
 }
 
 void InitView::ShowProgress(int percent) {

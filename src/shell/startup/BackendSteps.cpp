@@ -58,7 +58,8 @@ void PlayFabConfigInitializer::AddTag() {
 void PlayFabTitleDataInitializer::OnInit() {
     using Self = PlayFabTitleDataInitializer;
     Log("Request: TitleDataGet");
-    _command_TitleDataGet.Subscribe(this, &Self::OnRequestSuccess, &Self::OnRequestFail, &Self::OnRequestTimeOut).Request();
+    _command_TitleDataGet.Subscribe(this, &Self::OnRequestSuccess, &Self::OnRequestFail, &Self::OnRequestTimeOut)
+        .Request();
 }
 
 void PlayFabTitleDataInitializer::OnRequestSuccess(const PFCommand_TitleDataGet::SuccessEventArgs& args) {

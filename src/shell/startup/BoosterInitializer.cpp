@@ -1,6 +1,5 @@
 #include "shell/startup/BoosterInitializer.h"
 
-#include "economy/boosters/BoosterService.h"
 #include "backend/ServiceContainer.h"
 #include "backend/commands/BoosterCommands.h"
 #include "backend/service/PlayFabService.h"
@@ -9,6 +8,7 @@
 #include "data/booster/BoosterRepository.h"
 #include "data/player/PlayerRepository.h"
 #include "economy/boosters/BoosterHelper.h"
+#include "economy/boosters/BoosterService.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/log/ZLog.h"
 
@@ -76,7 +76,8 @@ void BoosterInitializer::Ready() {
     InitNext();
 }
 
-void BoosterInitializer::OnRequestSuccess_GetBoostersConfig(const Shared<PFCommand_GetBoostersConfigResponseData>& data) {
+void BoosterInitializer::OnRequestSuccess_GetBoostersConfig(
+    const Shared<PFCommand_GetBoostersConfigResponseData>& data) {
     LogSuccess("GetBoostersConfig", static_cast<bool>(data));
     if (data && data->BoosterConfigList) {
         std::vector<BoosterConfigData> definitions;
@@ -126,7 +127,8 @@ bool BoosterInitializer::HandOverAdCampaign() {
     return true;
 }
 
-void BoosterInitializer::OnRequestSuccess_UseAdCampaign(const Shared<PFCommand_UseAdCampaignBoosterWithDurationResponseData>& data) {
+void BoosterInitializer::OnRequestSuccess_UseAdCampaign(
+    const Shared<PFCommand_UseAdCampaignBoosterWithDurationResponseData>& data) {
     LogSuccess("UseAdCampaignBoosterWithDuration", static_cast<bool>(data));
     if (data)
         Repositories().Booster->SyncBoosterGroupData(data->ActiveBoosterGroupList);

@@ -16,7 +16,6 @@ public:
     Event<InitializerManagerFailEventArgs> OnFailEvent;
 
 protected:
-
     explicit InitializerChain(std::string_view name) : _name(name) {}
 
     template <class... Step>

@@ -1,7 +1,5 @@
 #include "shell/startup/ServiceSteps.h"
 
-#include "services/notifications/MobileNotificationService.h"
-#include "services/ads/AdService.h"
 #include "backend/ServiceContainer.h"
 #include "backend/service/PlayFabService.h"
 #include "backend/sync/DataIntegrityManager.h"
@@ -14,8 +12,10 @@
 #include "framework/log/ZLog.h"
 #include "platform/backend/BackendClient.h"
 #include "services/abtesting/ABTestingService.h"
+#include "services/ads/AdService.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/haptics/HapticService.h"
+#include "services/notifications/MobileNotificationService.h"
 #include "services/resources/ResourceService.h"
 
 namespace vantrel {

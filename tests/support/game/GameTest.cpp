@@ -77,7 +77,8 @@ void GameTest::Boot() {
 
 void GameTest::RunToMainScreen() {
     const auto hasBegun = [] { return Game::HasInstance() && Game::Instance().PresentationLayer().Initialized; };
-    if (!RunUntil([] { return App().Scene().Name() == SceneName::MAIN; }, START_LIMIT_SECONDS) || !RunUntil(hasBegun, 1))
+    if (!RunUntil([] { return App().Scene().Name() == SceneName::MAIN; }, START_LIMIT_SECONDS) ||
+        !RunUntil(hasBegun, 1))
         throw Error("The game has not reached its main screen, and is in " + App().Scene().Name());
     RunFrames(1);
 }
