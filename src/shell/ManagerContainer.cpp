@@ -12,7 +12,7 @@
 
 // TODO(#8): include AnalyticTimeManager.h
 
-// TODO(#7): include AudioManager.h
+#include "shell/AudioManager.h"
 
 // TODO(#8): include BaseStationManager.h
 
@@ -33,11 +33,11 @@
 
 // TODO(#8): include OfflineManager.h
 
-// TODO(#7): include OverlayManager.h
+#include "ui/OverlayManager.h"
 
 // TODO(#8): include PlayerManager.h
 
-// TODO(#7): include PopupManager.h
+#include "ui/PopupManager.h"
 
 // TODO(#11): include PurchaseManager.h
 
@@ -55,9 +55,8 @@
 
 #include "shell/SupportManager.h"
 
-// TODO(#7): include TooltipManager.h
-
 #include "tutorial/TutorialManager.h"
+#include "ui/TooltipManager.h"
 
 // TODO(#8): include VideoManager.h
 

@@ -35,7 +35,7 @@ bool LoginService::AskedLoginQuestion() {
 void LoginService::ShowLoginPopup(bool test) {
     if (!AllowShowLoginPopup(test))
         return;
-    PopupManager::ShowDefault(PopupName::LoginPopup, false);
+    PopupManager::ShowDefault(PopupName::LoginPopup, {}, false);
     Prefs().SetBool(ASKED_LOGIN_QUESTION, true);
 }
 
@@ -50,15 +50,15 @@ bool LoginService::AllowShowLoginPopup(bool test) {
 }
 
 void LoginService::ShowLoginFailedPopup() {
-    PopupManager::ShowDefault(PopupName::LoginFailedPopup, false);
+    PopupManager::ShowDefault(PopupName::LoginFailedPopup, {}, false);
 }
 
 void LoginService::ShowLoginChooseSidePopup() {
-    PopupManager::ShowDefault(PopupName::LoginChooseSidePopup, false);
+    PopupManager::ShowDefault(PopupName::LoginChooseSidePopup, {}, false);
 }
 
 void LoginService::ShowLoginCompletedPopup() {
-    PopupManager::ShowDefault(PopupName::LoginCompletedPopup, false);
+    PopupManager::ShowDefault(PopupName::LoginCompletedPopup, {}, false);
 }
 
 void LoginService::KeepProgress() {

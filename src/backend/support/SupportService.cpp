@@ -37,7 +37,7 @@ void FillIfEmpty(std::string& field, std::string value) {
 
 void SupportService::ShowConversation() {
     if (!Services().PlayFab->AllowRequest()) {
-        PopupManager::ShowDefault(PopupName::NoInternetPopup, true);
+        PopupManager::ShowDefault(PopupName::NoInternetPopup);
         return;
     }
     _isConversationActive = true;

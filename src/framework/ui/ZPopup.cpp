@@ -24,7 +24,15 @@ void IZPopup::BindBase(Binder& scene) {
     button.OnClick.Add(this, &IZPopup::HideFromOverlay);
 }
 
+void IZPopup::Show() {
+    _isClosing = false;
+    IZBehaviour::Show();
+}
+
 void IZPopup::Hide() {
+    if (IsClosing())
+        return;
+    _isClosing = true;
     // A popup that is still coming in has hardly been seen, and one that closes with the game is not seen at all.
     if (Node().IsActiveInHierarchy() && !_animator->IsPlaying() && !_exitTemplate.empty() && !App().IsPaused())
         LeaveLikeness();

@@ -20,6 +20,9 @@ public:
 
     /// The popup is gone at once. What the player sees leave is a likeness, which takes no input.
     void Hide() final;
+    /// True inside OnHide, where another Hide does nothing.
+    bool IsClosing() const { return _isClosing && Visible(); }
+    void Show() final;
     virtual void HideFromOverlay() { Hide(); }
 
     /// A popup calls these itself, from OnShow and from OnHide.
@@ -38,6 +41,7 @@ private:
     void LeaveLikeness();
 
     Ref<PopupAnimEventHandler> _animEventHandler;
+    bool _isClosing = false;
     std::string _exitTemplate; ///< Plays the hide clip on the likeness.
 };
 

@@ -1,0 +1,158 @@
+#include "shell/menubar/GameMenuView.h"
+
+#include "data/Config.h"
+#include "economy/player/AnalyticHelper.h"
+#include "engine/scene/Binder.h"
+#include "framework/log/ZEventExtension.h"
+#include "framework/widgets/ZToggleButton.h"
+#include "framework/widgets/ZToggleGroup.h"
+#include "services/analytics/AnalyticService.h"
+#include "shell/AudioManager.h"
+#include "shell/ManagerContainer.h"
+#include "shell/menubar/GameMenuItem.h"
+#include "shell/states/GameStateController.h"
+#include "ui/PopupManager.h"
+#include "ui/tooltips/TooltipInvokerComponent.h"
+
+namespace vantrel {
+
+REGISTER_COMPONENT(GameMenuView);
+
+using enum GameMenuId;
+
+void GameMenuView::Bind(Binder& scene) {
+    scene("Items", _btnToggleGroup)("Items", _menuItems)("StoreLoadingIcon", _storeLoadingIcon);
+}
+
+void GameMenuView::OnBegin() {
+    Node().SetActive(true);
+    SelectMenuButton(Home);
+    // TODO(#8): SELECTOR
+    for (const auto& [menuId, info] : {std::pair(Product, "You need to complete\nStore Tutorial."),
+                                       std::pair(Store, "You need to unlock\nWorker 2.")}) {
+        Item(menuId).TooltipInvoker->Begin();
+        Item(menuId).TooltipInvoker->SetData({.Info = info, .Orientation = ZTooltipOrientation::Top});
+    }
+    Refresh();
+    AddEvents();
+}
+
+void GameMenuView::OnEnd() {
+    RemoveEvents();
+    Item(Product).TooltipInvoker->End();
+    Item(Store).TooltipInvoker->End();
+    Node().SetActive(false);
+    _model = nullptr;
+}
+
+void GameMenuView::OnRefresh() {
+    RefreshButtonStates();
+    RefreshButtonLocks();
+    RefreshTutorial();
+}
+
+void GameMenuView::OnAddEvents() {
+    Item(Product).Btn->ZToggleEvent.Add(this, &GameMenuView::OnProductToggle);
+    Item(Galaxy).Btn->ZToggleEvent.Add(this, &GameMenuView::OnGalaxyToggle);
+    Item(Home).Btn->ZToggleEvent.Add(this, &GameMenuView::OnHomeToggle);
+    Item(Store).Btn->ZToggleEvent.Add(this, &GameMenuView::OnStoreToggle);
+    // TODO(#8): ADD
+    // TODO(#11): RefreshButtonLocks when the store manager has initialized.
+}
+
+void GameMenuView::OnRemoveEvents() {
+    for (const Ref<GameMenuItem>& item : _menuItems)
+        item->Btn->ZToggleEvent.RemoveAll(this);
+    // TODO(#8): REMOVE
+    // TODO(#11): unsubscribe from the store manager.
+}
+
+void GameMenuView::SelectMenuButton(GameMenuId menuId) {
+    for (const Ref<GameMenuItem>& item : _menuItems)
+        item->UnSelect();
+    if (_model)
+        _model->CurrentMenuId = menuId;
+    if (menuId > Galaxy)
+        return;
+    _btnToggleGroup->SetSelectedToggle(Item(menuId).Btn, true);
+    Item(menuId).Select();
+}
+
+void GameMenuView::GameMenuShow(GameMenuId menuId) {
+    SelectMenuButton(menuId);
+    RefreshTutorial();
+}
+
+void GameMenuView::SetLockStoreMenu(bool locked) {
+    _isBtnStoreLocked = locked;
+    Item(Store).SetLocked(locked);
+}
+
+void GameMenuView::SetLockProductMenu(bool locked) {
+    Item(Product).SetLocked(locked);
+}
+
+void GameMenuView::SetLoadingStoreMenu(bool shown) {
+    _storeLoadingIcon->SetActive(shown);
+}
+
+void GameMenuView::SetStoreOpen(bool isOpen) {
+    SetLockStoreMenu(!isOpen);
+    SetLoadingStoreMenu(isOpen && GameStateController::IsStoreLoading());
+}
+
+void GameMenuView::StoreTooltipDisable() {
+    Item(Store).RetireTooltip();
+}
+
+void GameMenuView::ProductTooltipDisable() {
+    Item(Product).RetireTooltip();
+}
+
+void GameMenuView::RefreshButtonStates() {
+    // TODO(#8): STATES
+}
+
+void GameMenuView::RefreshButtonLocks() {
+    if (FeatureConfig::TUTORIAL_FULL_UNLOCK_ENABLED)
+        return;
+    // TODO(#8): LOCKS
+}
+
+void GameMenuView::RefreshTutorial() {
+    // TODO(#8): TUTORIAL
+}
+
+void GameMenuView::OnProductToggle() {
+    Analytics().Firebase->ProductScreenOpen();
+    Managers().Audio->PlayCommonButtonAudio();
+    ZEventExtension::Raise(OnMenuButtonClickedEvent, this, {.MenuId = Product});
+}
+
+void GameMenuView::OnGalaxyToggle() {
+    Analytics().Firebase->GalaxyScreenOpen();
+    Managers().Audio->PlayCommonButtonAudio();
+    OnMenuButtonClickedEvent({.MenuId = Galaxy});
+}
+
+void GameMenuView::OnHomeToggle() {
+    Analytics().Firebase->ScreenMainOpen();
+    Managers().Audio->PlayCommonButtonAudio();
+    // TODO(#8): HOME
+    OnMenuButtonClickedEvent({.MenuId = Home});
+}
+
+void GameMenuView::OnStoreToggle() {
+    const bool isReachable = GameStateController::IsStoreReachable();
+    if (!isReachable)
+        PopupManager::ShowDefault(PopupName::NoInternetPopup);
+    if (!isReachable || GameStateController::IsStoreLoading()) {
+        Item(Store).Btn->SetSelected(false, false);
+        return;
+    }
+    Analytics().SendEvent(StoreScreenOpenAnalyticEvent{.ScreenType = AnalyticHelper::ScreenType()});
+    Managers().Audio->PlayCommonButtonAudio();
+    OnMenuButtonClickedEvent({.MenuId = Store});
+}
+
+} // namespace vantrel

@@ -1,0 +1,221 @@
+#include "shell/states/GameStateController.h"
+
+#include "backend/ServiceContainer.h"
+#include "backend/service/PlayFabService.h"
+#include "backend/support/SupportService.h"
+#include "data/RepositoryManager.h"
+#include "data/line/SectorRepository.h"
+#include "economy/campaigns/CampaignManager.h"
+#include "economy/player/AnalyticHelper.h"
+#include "economy/taps/ClickUIManager.h"
+#include "framework/log/ZEventExtension.h"
+#include "framework/log/ZLog.h"
+#include "services/analytics/AnalyticService.h"
+#include "shell/ManagerContainer.h"
+#include "shell/MvcFactory.h"
+#include "shell/menubar/GameMenuController.h"
+#include "shell/menubar/GameMenuView.h"
+#include "shell/scoreboard/ScoreboardControllerView.h"
+#include "shell/states/GameStateView.h"
+#include "ui/PopupManager.h"
+
+namespace vantrel {
+
+namespace {
+
+void Log(std::string_view text) {
+    ZLog::Log(text, ZLogName::GameStateController);
+}
+
+} // namespace
+
+bool GameStateController::IsStoreReachable() {
+    // TODO(#11): false while the store manager's state is Failed.
+    return Services().PlayFab->CheckAllowRequest();
+}
+
+bool GameStateController::IsStoreReady() {
+    return true; // TODO(#11): the store manager's state is Ready.
+}
+
+bool GameStateController::IsStoreLoading() {
+    return false; // TODO(#11): the store manager's state is NotReady.
+}
+
+ScoreboardControllerView& GameStateController::Scoreboard() const {
+    return *_view->ScoreboardControllerView;
+}
+
+void GameStateController::OnBegin() {
+    Log("OnBegin");
+    // TODO(#12): _view->TutorialUIContainer->Show();
+    _view->Begin();
+    AddEvents();
+    InitializeGameSectorMVC();
+    InitializeGameMenuMVC();
+    InitializeScoreboard();
+    // TODO(#8): Managers().Tutorial->StartPart();
+}
+
+void GameStateController::ReBegin() {
+    // TODO(#9): re-begin the sector's planet controller.
+}
+
+void GameStateController::OnEnd() {
+    Log("OnEnd");
+    _view->End();
+    RemoveEvents();
+    DeInitializeInnerMVCs();
+    _view->HideSupportUI();
+    _model = nullptr;
+}
+
+void GameStateController::OnAddEvents() {
+    // TODO(#8): CampaignManager& campaign = *Managers().Campaign;
+    // TODO(#8): campaign.OnBlackFridayCampaignPopupStoreButtonClickedEvent.Add(this, [this] {
+    // ChangeMenu(GameMenuId::Store); });
+    // TODO(#8): OnGameMenuShowEvent.Add(&campaign, &CampaignManager::OnGameMenuShow);
+    // TODO(#8): OnGameMenuHideEvent.Add(&campaign, &CampaignManager::OnGameMenuHide);
+    OnGameMenuShowEvent.Add(Managers().ClickUI.Get(), &ClickUIManager::OnGameMenuShow);
+    Services().Support->OnShowConversationEvent.Add(this, [this] { _view->ShowSupportUI(); });
+    Services().Support->OnHideConversationEvent.Add(this, [this] { _view->HideSupportUI(); });
+}
+
+void GameStateController::OnRemoveEvents() {
+    // TODO(#8): Managers().Campaign->OnBlackFridayCampaignPopupStoreButtonClickedEvent.RemoveAll(this);
+    OnGameMenuShowEvent.Clear();
+    OnGameMenuHideEvent.Clear();
+    _gameMenuController->OnMenuButtonClickEvent.RemoveAll(this);
+    Services().Support->OnShowConversationEvent.RemoveAll(this);
+    Services().Support->OnHideConversationEvent.RemoveAll(this);
+}
+
+void GameStateController::InitializeGameSectorMVC() {
+    Log("InitializeGameSectorMVC");
+    // TODO(#9): make GameSectorController from a GameSectorModel of the current sector and _view->GameSectorView,
+    // subscribe OnResetSpaceShipTimer to its OnResetSpaceShipTimerEvent, and begin it.
+}
+
+void GameStateController::InitializeGameMenuMVC() {
+    Log("InitializeGameMenuMVC");
+    const MvcFactory& factory = MvcFactory::Instance();
+    _gameMenuController =
+        factory.CreateController<GameMenuController>(factory.CreateModel<GameMenuModel>(), _view->GameMenuView);
+    _gameMenuController->Begin();
+    _gameMenuController->OnMenuButtonClickEvent.Add(this, &GameStateController::OnMenuButtonClick);
+    OnGameMenuShowEvent.Add(_gameMenuController.Get(), &GameMenuController::OnGameMenuShow);
+}
+
+void GameStateController::InitializeScoreboard() {
+    Log("InitializeScoreboard");
+    ScoreboardControllerView& scoreboard = Scoreboard();
+    scoreboard.OnScoreBoard_BtnSoftCurrency_Click_Event.Add(this, &GameStateController::OnScoreboardCurrencyClick);
+    scoreboard.OnScoreBoard_BtnHardCurrency_Click_Event.Add(this, &GameStateController::OnScoreboardCurrencyClick);
+    scoreboard.SetModel(MvcFactory::Instance().CreateModel<ScoreboardModel>(Repositories().Sector->CurrentSector()));
+    scoreboard.Begin();
+}
+
+void GameStateController::DeInitializeInnerMVCs() {
+    Log("DeInitializeScoreboard");
+    Scoreboard().End();
+    Scoreboard().OnScoreBoard_BtnSoftCurrency_Click_Event.RemoveAll(this);
+    Scoreboard().OnScoreBoard_BtnHardCurrency_Click_Event.RemoveAll(this);
+
+    Log("DeInitializeGameSectorMVC");
+    // TODO(#9): unsubscribe from GameSectorController, end it, retire it and forget it.
+
+    Log("DeInitializeGameMenuMVC");
+    _gameMenuController->End();
+    App().Retire(std::exchange(_gameMenuController, nullptr).Pointer());
+
+    // TODO(#10): EndMenu for the product and galaxy menus, where they were ever made.
+
+    // TODO(#11): the same for the store menu.
+}
+
+void GameStateController::ChangeMenu(GameMenuId menuId) {
+    // An advertisement's callback may come after the screen has ended.
+    if (menuId == _currentMenuId || !_model)
+        return;
+    HideMenu(_currentMenuId);
+    ShowMenu(menuId);
+}
+
+void GameStateController::ChangeSubMenu(GameMenuId menuId, [[maybe_unused]] GameSubMenuId subMenuId) {
+    ChangeMenu(menuId);
+    // TODO(#11): for Store, _storeMenuController->ChangeSubMenu(subMenuId);
+}
+
+void GameStateController::ShowMenu(GameMenuId menuId) {
+    // A menu's hide event may have switched already.
+    if (menuId == _currentMenuId)
+        return;
+
+    // TODO(#10): for Product, BeginMenu(_productMenuController, a new ProductMenuModel, _view->ProductMenuView,
+    // &ProductMenuController::OnProductMenuHideEvent); for Galaxy the same, with a model of the current galaxy.
+
+    // TODO(#11): for Store the same, with a model whose InitialLoad is `!_storeMenuController`.
+
+    _currentMenuId = menuId;
+    Scoreboard().SetCurrentMenuId(menuId);
+    ZEventExtension::Raise(OnGameMenuShowEvent, this, {.MenuId = menuId});
+}
+
+void GameStateController::HideMenu(GameMenuId menuId) {
+    // TODO(#10): for Product, EndMenu(*_productMenuController, &ProductMenuController::OnProductMenuHideEvent); for
+    // Galaxy the same.
+
+    // TODO(#11): for Store the same.
+
+    ZEventExtension::Raise(OnGameMenuHideEvent, this, {.MenuId = menuId});
+}
+
+template <class TController, class TModel, class TView>
+void GameStateController::BeginMenu(Shared<TController>& controller, const Shared<TModel>& model,
+                                    const Ref<TView>& view, Event<GameMenuHideEventArgs> TController::*hideEvent) {
+    if (controller) {
+        controller->ChangeModel(model);
+        controller->Refresh();
+    } else {
+        controller = MvcFactory::Instance().CreateController<TController>(model, view);
+    }
+    ((*controller).*hideEvent).Add(this, &GameStateController::OnGameMenuHide);
+    controller->Begin();
+}
+
+template <class TController>
+void GameStateController::EndMenu(TController& controller, Event<GameMenuHideEventArgs> TController::*hideEvent) {
+    controller.End();
+    (controller.*hideEvent).RemoveAll(this);
+}
+
+void GameStateController::OnMenuButtonClick(const GameMenuViewBtnClickEventArgs& e) {
+    const GameMenuId menuId = e.MenuId;
+    if (menuId == GameMenuId::Home && _currentMenuId == GameMenuId::Product)
+        Analytics().SendEvent(ProductScreenCloseHomeButtonAnalyticEvent{.ScreenType = AnalyticHelper::ScreenType()});
+    else if (menuId == GameMenuId::Home && _currentMenuId == GameMenuId::Galaxy)
+        Analytics().Firebase->GalaxyScreenClose();
+
+    const Action change = Callback(this, [this, menuId] { ChangeMenu(menuId); });
+    // TODO(#8): if (menuId <= GameMenuId::Product || !AdHelper::ShowInterstitialAd(AdPlacementName::NAVIGATION_ADS,
+    // change))
+    change();
+}
+
+void GameStateController::OnGameMenuHide(const GameMenuHideEventArgs& e) {
+    if (e.MenuId == GameMenuId::Galaxy)
+        ChangeMenu(GameMenuId::Home);
+}
+
+void GameStateController::OnScoreboardCurrencyClick() {
+    if (!IsStoreReachable())
+        PopupManager::ShowDefault(PopupName::NoInternetPopup);
+    else if (!IsStoreLoading() && !_view->GameMenuView->IsBtnStoreLocked())
+        ChangeMenu(GameMenuId::Store);
+}
+
+void GameStateController::OnResetSpaceShipTimer() {
+    ZEventExtension::Raise(OnResetSpaceShipTimerEvent, this);
+}
+
+} // namespace vantrel
