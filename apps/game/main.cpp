@@ -2,6 +2,9 @@
 #include "engine/host/CommandLine.h"
 #include "engine/host/WindowHost.h"
 #include "platform/backend/BackendTransport.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/notifications/DesktopNotification.h"
+#include "platform/notifications/NotificationCenter.h"
 #include "shell/GameBoot.h"
 
 #include <fmt/format.h>
@@ -19,6 +22,13 @@ constexpr CommandLine::Flag FLAGS[] = {
     {"--version", "", "print the version"},
 };
 
+/// What only a game with a player in front of it does.
+void ReachThePlayer() {
+    App().Provided<Haptics>().OpenDevice();
+    NotificationCenter& notifications = App().Provided<NotificationCenter>();
+    notifications.OnDue.Add(&notifications, [](const LocalNotification& due) { ShowOnDesktop(due); });
+}
+
 void Play(const CommandLine& line) {
     if (line.Has("--help"))
         return fmt::print("Usage: vantrel [FLAGS]\n\n{}", CommandLine::Describe(FLAGS));
@@ -35,7 +45,11 @@ void Play(const CommandLine& line) {
     const BootOptions options{.Scene = line.Value("--scene").value_or(""),
                               .Backend = line.Value("--backend").value_or("")};
     const SystemClock clock;
-    WindowHost host("Vantrel", settings, clock, [&] { BootGame(options, TransportMode::Background); });
+    WindowHost host("Vantrel", settings, clock, [&] {
+        BootGame(options, TransportMode::Background);
+        ReachThePlayer();
+    });
+    host.OnPausedWait.Add(&host, [] { App().Provided<NotificationCenter>().DeliverDue(); });
     host.PrintConsole();
     host.Run();
 }
