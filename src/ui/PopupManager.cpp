@@ -6,6 +6,7 @@
 #include "framework/log/ZLog.h"
 #include "framework/ui/ZPopup.h"
 #include "framework/util/ExtensionMethods.h"
+#include "monetization/ads/AdManager.h"
 #include "shell/Game.h"
 #include "shell/ManagerContainer.h"
 #include "shell/states/GameStateController.h"
@@ -69,7 +70,7 @@ OnShowPopupEventArgs Describe(const ZPopupConfig& config) {
 }
 
 bool IsAdShowing() {
-    return false; // TODO(#8): the ad manager's AdActivationState is Enabled.
+    return Managers().Ad && Managers().Ad->OnAdShowing();
 }
 
 void Log(std::string_view text) {

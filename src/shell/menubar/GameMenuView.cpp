@@ -1,16 +1,23 @@
 #include "shell/menubar/GameMenuView.h"
 
 #include "data/Config.h"
+#include "data/line/FactoryDataHelper.h"
+#include "data/player/GameFeatureRepository.h"
+#include "data/tutorial/TutorialActionData.h"
 #include "economy/player/AnalyticHelper.h"
+#include "economy/progress/GameFeatureManager.h"
 #include "engine/scene/Binder.h"
 #include "framework/log/ZEventExtension.h"
 #include "framework/widgets/ZToggleButton.h"
 #include "framework/widgets/ZToggleGroup.h"
+#include "services/abtesting/ABStrategySelectors.h"
 #include "services/analytics/AnalyticService.h"
 #include "shell/AudioManager.h"
 #include "shell/ManagerContainer.h"
 #include "shell/menubar/GameMenuItem.h"
 #include "shell/states/GameStateController.h"
+#include "tutorial/TutorialHelper.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/PopupManager.h"
 #include "ui/tooltips/TooltipInvokerComponent.h"
 
@@ -20,6 +27,14 @@ REGISTER_COMPONENT(GameMenuView);
 
 using enum GameMenuId;
 
+namespace {
+
+bool HasReached(TutorialPartId part) {
+    return TutorialHelper::IsPartInProgress(part) || TutorialHelper::IsPartComplete(part);
+}
+
+} // namespace
+
 void GameMenuView::Bind(Binder& scene) {
     scene("Items", _btnToggleGroup)("Items", _menuItems)("StoreLoadingIcon", _storeLoadingIcon);
 }
@@ -27,7 +42,7 @@ void GameMenuView::Bind(Binder& scene) {
 void GameMenuView::OnBegin() {
     Node().SetActive(true);
     SelectMenuButton(Home);
-    // TODO(#8): SELECTOR
+    _abTutorialStrategySelector = &ABStrategySelectorFactory::Create<ABTutorialStrategySelector>();
     for (const auto& [menuId, info] : {std::pair(Product, "You need to complete\nStore Tutorial."),
                                        std::pair(Store, "You need to unlock\nWorker 2.")}) {
         Item(menuId).TooltipInvoker->Begin();
@@ -56,14 +71,27 @@ void GameMenuView::OnAddEvents() {
     Item(Galaxy).Btn->ZToggleEvent.Add(this, &GameMenuView::OnGalaxyToggle);
     Item(Home).Btn->ZToggleEvent.Add(this, &GameMenuView::OnHomeToggle);
     Item(Store).Btn->ZToggleEvent.Add(this, &GameMenuView::OnStoreToggle);
-    // TODO(#8): ADD
+    if (_abTutorialStrategySelector->HasStrategy()) {
+        _abTutorialStrategySelector->AddEvents(*this);
+        return;
+    }
+    TutorialManager& tutorial = *Managers().Tutorial;
+    // TODO(#8): tutorial.OnTutorialInitializationCompletedEvent.Add(this, &GameMenuView::RefreshTutorial);
+    tutorial.OnTutorialPartCompleteEvent.Add(this, &GameMenuView::OnRefresh);
+    // TODO(#8): tutorial.OnTutorialStepStartEvent.Add(this, &GameMenuView::RefreshTutorial);
+    // TODO(#8): tutorial.OnTutorialStepCompleteEvent.Add(this, &GameMenuView::RefreshTutorial);
     // TODO(#11): RefreshButtonLocks when the store manager has initialized.
 }
 
 void GameMenuView::OnRemoveEvents() {
     for (const Ref<GameMenuItem>& item : _menuItems)
         item->Btn->ZToggleEvent.RemoveAll(this);
-    // TODO(#8): REMOVE
+    _abTutorialStrategySelector->RemoveEvents(*this);
+    TutorialManager& tutorial = *Managers().Tutorial;
+    // TODO(#8): tutorial.OnTutorialInitializationCompletedEvent.RemoveAll(this);
+    tutorial.OnTutorialPartCompleteEvent.RemoveAll(this);
+    // TODO(#8): tutorial.OnTutorialStepStartEvent.RemoveAll(this);
+    // TODO(#8): tutorial.OnTutorialStepCompleteEvent.RemoveAll(this);
     // TODO(#11): unsubscribe from the store manager.
 }
 
@@ -110,17 +138,35 @@ void GameMenuView::ProductTooltipDisable() {
 }
 
 void GameMenuView::RefreshButtonStates() {
-    // TODO(#8): STATES
+    for (const Ref<GameMenuItem>& item : _menuItems)
+        item->Node().SetActive(!TutorialHelper::IsPartActive(TutorialPartId::Core));
 }
 
 void GameMenuView::RefreshButtonLocks() {
     if (FeatureConfig::TUTORIAL_FULL_UNLOCK_ENABLED)
         return;
-    // TODO(#8): LOCKS
+    if (_abTutorialStrategySelector->HasStrategy()) {
+        _abTutorialStrategySelector->RefreshButtonLocks(*this);
+        return;
+    }
+    const Shared<GameFeatureDbo> store = Managers().GameFeature->GetGameFeatureDbo(GameFeatureName::Store);
+    SetStoreOpen(FactoryDataHelper::HasUnlockedWorker(store->SectorId, store->WorkerIndex));
+    SetLockProductMenu(!TutorialHelper::IsPartComplete(TutorialPartId::Store));
 }
 
 void GameMenuView::RefreshTutorial() {
-    // TODO(#8): TUTORIAL
+    if (!TutorialHelper::IsTutorialActive()) {
+        StoreTooltipDisable();
+        ProductTooltipDisable();
+        return;
+    }
+    SetStoreOpen(HasReached(TutorialPartId::Store));
+    if (!_isBtnStoreLocked)
+        StoreTooltipDisable();
+    if (HasReached(TutorialPartId::Product)) {
+        SetLockProductMenu(false);
+        ProductTooltipDisable();
+    }
 }
 
 void GameMenuView::OnProductToggle() {
@@ -138,7 +184,12 @@ void GameMenuView::OnGalaxyToggle() {
 void GameMenuView::OnHomeToggle() {
     Analytics().Firebase->ScreenMainOpen();
     Managers().Audio->PlayCommonButtonAudio();
-    // TODO(#8): HOME
+    if (TutorialHelper::IsStepInProgress(TutorialPartId::Product, 7)) {
+        Analytics().SendEvent(
+            TutorialProductV2AnalyticEvent{.NameParam = ZAnalyticEventNameParam::TutorialProductV2HomeScreenOpen});
+        Analytics().Firebase->TutorialStepComplete({.PartId = "Product", .StepId = "7", .StepName = "HomeScreenOpen"});
+    }
+    Managers().Tutorial->InvokeStepAction(TutorialActionDataMenuShow(Home));
     OnMenuButtonClickedEvent({.MenuId = Home});
 }
 

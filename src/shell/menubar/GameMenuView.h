@@ -7,6 +7,7 @@
 
 namespace vantrel {
 
+class ABTutorialStrategySelector;
 class GameMenuItem;
 class ZToggleGroup;
 
@@ -55,6 +56,7 @@ private:
     Ref<ZToggleGroup> _btnToggleGroup;
     std::vector<Ref<GameMenuItem>> _menuItems; ///< In the order of GameMenuId.
     Ref<vantrel::Node> _storeLoadingIcon;
+    ABTutorialStrategySelector* _abTutorialStrategySelector = nullptr; ///< The application owns it.
     bool _isBtnStoreLocked = false;
 };
 

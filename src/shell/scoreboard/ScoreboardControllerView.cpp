@@ -12,6 +12,8 @@
 #include "shell/states/GameStateController.h"
 #include "shell/states/GameStateView.h"
 #include "shell/states/StateContainer.h"
+#include "tutorial/TutorialHelper.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/PopupManager.h"
 #include "ui/collect/RewardCoinCollectAnimView.h"
 
@@ -59,7 +61,13 @@ void ScoreboardControllerView::OnAddEvents() {
     _btnIdleCash->OnClick.Add(this, [] { Analytics().Firebase->IdleCashButtonClick(); });
     Managers().Currency->OnRewardHardCurrencyChangedEvent.Add(this,
                                                               &ScoreboardControllerView::OnRewardHardCurrencyChanged);
-    // TODO(#8): ADD
+
+    TutorialManager& tutorial = *Managers().Tutorial;
+    // TODO(#8): tutorial.OnTutorialInitializationCompletedEvent.Add(this, &ScoreboardControllerView::RefreshTutorial);
+    tutorial.OnTutorialPartCompleteEvent.Add(
+        this, [this] { SetPlusIcons(!TutorialHelper::IsPartWait(TutorialPartId::Store)); });
+    // TODO(#8): tutorial.OnTutorialStepStartEvent.Add(this, &ScoreboardControllerView::RefreshTutorial);
+    // TODO(#8): tutorial.OnTutorialStepCompleteEvent.Add(this, &ScoreboardControllerView::RefreshTutorial);
 }
 
 void ScoreboardControllerView::OnRemoveEvents() {
@@ -67,7 +75,11 @@ void ScoreboardControllerView::OnRemoveEvents() {
     for (const Ref<Button>& button : {_btnSoftCurrency, _btnHardCurrency, _btnIdleCash})
         button->OnClick.Clear();
     Managers().Currency->OnRewardHardCurrencyChangedEvent.RemoveAll(this);
-    // TODO(#8): REMOVE
+    TutorialManager& tutorial = *Managers().Tutorial;
+    // TODO(#8): tutorial.OnTutorialInitializationCompletedEvent.RemoveAll(this);
+    tutorial.OnTutorialPartCompleteEvent.RemoveAll(this);
+    // TODO(#8): tutorial.OnTutorialStepStartEvent.RemoveAll(this);
+    // TODO(#8): tutorial.OnTutorialStepCompleteEvent.RemoveAll(this);
 }
 
 void ScoreboardControllerView::SetCurrentMenuId(GameMenuId menuId) {
@@ -91,11 +103,22 @@ void ScoreboardControllerView::SetHardCurrencyPlusIconVisibility(bool on) {
 }
 
 void ScoreboardControllerView::ShowItems() {
+    using enum TutorialPartId;
     bool cash = true;
     bool gems = true;
-    bool idleCash = _currentMenuId == GameMenuId::Home || _currentMenuId > GameMenuId::Galaxy;
-    bool settings = _currentMenuId == GameMenuId::Home;
-    // TODO(#8): ITEMS
+    bool idleCash = true;
+    bool settings = true;
+    if (!TutorialHelper::IsPartComplete(Core)) {
+        cash = TutorialHelper::IsStepComplete(Core, 7) && Managers().Currency->HasGainFirstSoftCurrency();
+        gems = false;
+        idleCash = false;
+    } else if (!TutorialHelper::IsPartComplete(Store)) {
+        gems = TutorialHelper::IsStepComplete(Store, 2);
+        settings = !gems;
+    } else {
+        settings = _currentMenuId == GameMenuId::Home;
+        idleCash = settings || _currentMenuId > GameMenuId::Galaxy;
+    }
     SetSoftCurrencyVisibility(cash);
     SetHardCurrencyVisibility(gems);
     SetIdleCashVisibility(idleCash);

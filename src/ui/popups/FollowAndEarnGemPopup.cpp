@@ -1,0 +1,44 @@
+#include "ui/popups/FollowAndEarnGemPopup.h"
+
+#include "engine/input/Device.h"
+#include "engine/scene/Binder.h"
+#include "framework/widgets/ZButton.h"
+#include "services/analytics/AnalyticService.h"
+#include "shell/AudioManager.h"
+#include "shell/ManagerContainer.h"
+#include "ui/popups/FollowAndEarnGemPopupDataStore.h"
+
+namespace vantrel {
+
+REGISTER_COMPONENT(FollowAndEarnGemPopup);
+
+void FollowAndEarnGemPopup::Bind(Binder& scene) {
+    scene("BtnHide", _btnHide)("BtnOk", _btnOk).Value("contest-url", _contestUrl);
+}
+
+void FollowAndEarnGemPopup::OnShow() {
+    FollowAndEarnGemPopupDataStore::Instance().IsPopupOpen = true;
+    Analytics().SendEvent(InstagramContest1PopupOpenAnalyticEvent{});
+    _btnHide->AddOnClickListener(this, &FollowAndEarnGemPopup::OnCloseClick);
+    _btnOk->AddOnClickListener(this, &FollowAndEarnGemPopup::OnJoinClick);
+}
+
+void FollowAndEarnGemPopup::OnHide() {
+    _btnHide->RemoveOnClickListener();
+    _btnOk->RemoveOnClickListener();
+}
+
+void FollowAndEarnGemPopup::OnCloseClick() {
+    Managers().Audio->PlayCloseButtonAudio();
+    Hide();
+}
+
+void FollowAndEarnGemPopup::OnJoinClick() {
+    FollowAndEarnGemPopupDataStore::SetIsClickJoin(true);
+    Managers().Audio->PlayCloseButtonAudio();
+    Device::Instance().OpenUrl(_contestUrl);
+    Analytics().SendEvent(InstagramContest1PopupJoinAnalyticEvent{});
+    Hide();
+}
+
+} // namespace vantrel

@@ -1,0 +1,42 @@
+#include "ui/popups/NoInternetPopup.h"
+
+#include "backend/ServiceContainer.h"
+#include "engine/scene/Binder.h"
+#include "framework/timer/TimerContainer.h"
+#include "framework/widgets/ZButton.h"
+#include "services/haptics/HapticService.h"
+#include "shell/AudioManager.h"
+#include "shell/ManagerContainer.h"
+
+namespace vantrel {
+
+REGISTER_COMPONENT(NoInternetPopup);
+
+namespace {
+constexpr double SHOW_SECONDS = 3;
+}
+
+void NoInternetPopup::Bind(Binder& scene) {
+    scene("BtnOk", _btnOk);
+}
+
+void NoInternetPopup::OnShow() {
+    Services().Haptic->PlayWarningHaptic();
+    _btnOk->AddOnClickListener(this, &NoInternetPopup::OnOk);
+    _timer = TimerContainer::Instance().CreateTimer("NoInternetPopupTimer");
+    _timer->OnStop.Add(this, &NoInternetPopup::Hide);
+    _timer->StartTimer(0.5f, SHOW_SECONDS, false);
+}
+
+void NoInternetPopup::OnHide() {
+    _btnOk->RemoveOnClickListener();
+    _timer->OnStop.RemoveAll(this);
+}
+
+void NoInternetPopup::OnOk() {
+    Managers().Audio->PlayCloseButtonAudio();
+    _timer->StopTimer(false);
+    Hide();
+}
+
+} // namespace vantrel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/ui/ZPopup.h"
+
+namespace vantrel {
+
+class ZButton;
+class ZTimer;
+
+struct NoInternetPopupData {};
+
+/// Says that the backend cannot be reached, and leaves by itself.
+class NoInternetPopup final : public ZPopup<NoInternetPopupData> {
+public:
+    void Bind(Binder& scene) override;
+
+private:
+    void OnShow() override;
+    void OnHide() override;
+    void OnOk();
+
+    Ref<ZButton> _btnOk;
+    Shared<ZTimer> _timer;
+};
+
+} // namespace vantrel
