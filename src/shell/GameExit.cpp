@@ -1,5 +1,7 @@
 #include "shell/GameExit.h"
 
+#include "shell/states/StateContainer.h"
+#include "shell/states/MainGameState.h"
 #include "backend/ServiceContainer.h"
 #include "data/Config.h"
 #include "data/RepositoryManager.h"
@@ -44,8 +46,7 @@ bool AllowCheckPrediction() {
 } // namespace
 
 void SettleIdleCash() {
-    // TODO(#7): only when the main-game state has built its controller.
-    if (!IsAwayOnAnErrand())
+    if (States().MainGameState->GameStateController && !IsAwayOnAnErrand())
         Managers().IdleCash->GiveIdleCashReward(*Repositories().Sector->CurrentSector(), IdleCashCollectType::Default,
                                                 "AppManager.ExitApp()", false);
 }

@@ -1,5 +1,6 @@
 #include "shell/Layers.h"
 
+#include "shell/states/StateContainer.h"
 #include "data/player/PlayerRepository.h"
 #include "shell/ManagerContainer.h"
 
@@ -21,16 +22,16 @@ void ApplicationLayer::OnEnd() {
 }
 
 void PresentationLayer::OnBegin() {
-    // TODO(#7): StateContainer::Instance().Begin();
+    States().Begin();
     Initialized = true;
 }
 
 void PresentationLayer::OnReBegin() {
-    // TODO(#7): StateContainer::Instance().ReBegin();
+    States().ReBegin();
 }
 
 void PresentationLayer::OnEnd() {
-    // TODO(#7): StateContainer::Instance().End();
+    States().End();
 }
 
 } // namespace vantrel

@@ -8,6 +8,7 @@
 #include "shell/scenes/SceneName.h"
 #include "shell/startup/InitializerManager.h"
 #include "support/game/GameTest.h"
+#include "support/game/SentAnalytics.h"
 
 namespace vantrel {
 namespace {
@@ -97,6 +98,18 @@ TEST_F(StartUpTest, StepsThatGetNoUsableAnswerKeepWhatTheDeviceHas) {
     Network.Reply("GetUserInventory", R"({"VirtualCurrency": {"HC": 0}, "Inventory": []})");
     RestartGame();
     EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(StartUpTest, ASlowStartIsReportedOnceWithTheTimeOfEachStep) {
+    Network.Drop("GetUserInventory");
+    Boot();
+    const SentAnalytics sent;
+    ASSERT_TRUE(Reaches(SceneName::INTRO));
+
+    std::vector<std::string> names = sent.Names(AnalyticsSink::Firebase);
+    std::erase_if(names, [](const std::string& name) { return !name.starts_with("Loading"); });
+    EXPECT_THAT(names, ElementsAre("LoadingScreenShown", "LoadingStart", "LoadingTimeExceed", "LoadingComplete"));
+    EXPECT_THAT(sent.Lines(AnalyticsSink::Firebase), testing::Contains(HasSubstr(R"("InventoryInitializer":15)")));
 }
 
 TEST_F(StartUpTest, AnOutdatedVersionIsSentToTheStore) {

@@ -122,8 +122,10 @@ std::vector<Sprite> AssetGroups::Named(const Element& element, std::string_view 
     element.Value(attribute, names);
     std::vector<Sprite> sprites;
     try {
-        for (const std::string& name : names)
-            sprites.push_back(Get(name));
+        for (const std::string& name : names) {
+            const size_t slash = name.find('/');
+            sprites.push_back(slash == std::string::npos ? Get(name) : Get(name.substr(0, slash), name.substr(slash + 1)));
+        }
     } catch (const Error& error) {
         element.Find(attribute)->Fail(error.what());
     }
