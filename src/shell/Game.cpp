@@ -60,6 +60,7 @@ void Game::Start() {
 
     // Wherever the player left the game, it opens on the planet.
     StateManager::SetState(GameState::MainGame);
+    StateManager::SetLastState(GameState::MainGame);
     BeginLayers();
 }
 

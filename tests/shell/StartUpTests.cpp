@@ -103,6 +103,7 @@ TEST_F(StartUpTest, StepsThatGetNoUsableAnswerKeepWhatTheDeviceHas) {
 TEST_F(StartUpTest, ASlowStartIsReportedOnceWithTheTimeOfEachStep) {
     Network.Drop("GetUserInventory");
     Boot();
+    RunFrames(1);
     const SentAnalytics sent;
     ASSERT_TRUE(Reaches(SceneName::INTRO));
 
