@@ -32,7 +32,8 @@ std::optional<double> SecondsToStart(const std::string& dataFolder) {
     BootGame(BootOptions{}, TransportMode::Background);
     IntroDataStore::SetIsFinishedSuccess(true);
 
-    for (Time::time_point frame = Time::now(); !Game::HasInstance() || !Game::Instance().PresentationLayer().Initialized;) {
+    for (Time::time_point frame = Time::now();
+         !Game::HasInstance() || !Game::Instance().PresentationLayer().Initialized;) {
         if (SecondsSince(start) > 60)
             return std::nullopt;
         std::this_thread::sleep_until(frame + std::chrono::microseconds(16'667));

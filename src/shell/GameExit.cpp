@@ -1,7 +1,5 @@
 #include "shell/GameExit.h"
 
-#include "shell/states/StateContainer.h"
-#include "shell/states/MainGameState.h"
 #include "backend/ServiceContainer.h"
 #include "data/Config.h"
 #include "data/RepositoryManager.h"
@@ -14,6 +12,8 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/notifications/MobileNotificationService.h"
 #include "shell/ManagerContainer.h"
+#include "shell/states/MainGameState.h"
+#include "shell/states/StateContainer.h"
 
 namespace vantrel::GameExit {
 namespace {

@@ -1,8 +1,8 @@
 #include "shell/Layers.h"
 
-#include "shell/states/StateContainer.h"
 #include "data/player/PlayerRepository.h"
 #include "shell/ManagerContainer.h"
+#include "shell/states/StateContainer.h"
 
 namespace vantrel {
 

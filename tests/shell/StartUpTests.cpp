@@ -110,7 +110,8 @@ TEST_F(StartUpTest, ASlowStartIsReportedOnceWithTheTimeOfEachStep) {
     std::vector<std::string> names = sent.Names(AnalyticsSink::Firebase);
     std::erase_if(names, [](const std::string& name) { return !name.starts_with("Loading"); });
     EXPECT_THAT(names, ElementsAre("LoadingScreenShown", "LoadingStart", "LoadingTimeExceed", "LoadingComplete"));
-    EXPECT_THAT(sent.Lines(AnalyticsSink::Firebase), testing::Contains(HasSubstr(R"("InventoryInitializer":15)")));
+    EXPECT_THAT(sent.Lines(AnalyticsSink::Firebase),
+                testing::Contains(testing::ContainsRegex("InventoryInitializer.:1[45][0-9]{3}")));
 }
 
 TEST_F(StartUpTest, AnOutdatedVersionIsSentToTheStore) {

@@ -124,7 +124,8 @@ std::vector<Sprite> AssetGroups::Named(const Element& element, std::string_view 
     try {
         for (const std::string& name : names) {
             const size_t slash = name.find('/');
-            sprites.push_back(slash == std::string::npos ? Get(name) : Get(name.substr(0, slash), name.substr(slash + 1)));
+            sprites.push_back(slash == std::string::npos ? Get(name)
+                                                         : Get(name.substr(0, slash), name.substr(slash + 1)));
         }
     } catch (const Error& error) {
         element.Find(attribute)->Fail(error.what());
