@@ -1,5 +1,6 @@
 #include "economy/boosters/BoosterHelper.h"
 
+#include "backend/BackendItems.h"
 #include "data/RepositoryManager.h"
 #include "data/booster/BoosterRepository.h"
 #include "engine/core/Text.h"
@@ -102,6 +103,10 @@ Shared<ExpiredBoosterDbo> BoosterHelper::CreateExpiredBooster(const BoosterData&
 
 Shared<ExpiredBoosterDbo> BoosterHelper::CreateExpiredBooster(const ActiveBoosterDbo& booster) {
     return Expire(booster, booster.EndDate);
+}
+
+Shared<BoosterInventory> BoosterHelper::CreateBoosterInventory(const ItemInstance& item, const Shared<BoosterConfigDbo>& definition) {
+    return Share(BoosterInventory{item.ItemId, item.RemainingUses.value_or(0), definition});
 }
 
 } // namespace vantrel

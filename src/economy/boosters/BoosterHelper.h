@@ -4,6 +4,8 @@
 
 namespace vantrel {
 
+struct ItemInstance;
+
 /// Questions about the running boosters, and conversions into the stored booster records.
 namespace BoosterHelper {
 
@@ -27,7 +29,7 @@ double ParseMultiplier(std::string_view text);
 Shared<BoosterGroupDbo> CreateActiveBooster(const BoosterGroupData& data);
 Shared<ExpiredBoosterDbo> CreateExpiredBooster(const BoosterData& data);
 Shared<ExpiredBoosterDbo> CreateExpiredBooster(const ActiveBoosterDbo& booster);
-// TODO(#8): CreateBoosterInventory, from an item of the backend's inventory and its definition.
+Shared<BoosterInventory> CreateBoosterInventory(const ItemInstance& item, const Shared<BoosterConfigDbo>& definition);
 
 } // namespace BoosterHelper
 

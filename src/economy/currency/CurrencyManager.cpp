@@ -1,5 +1,7 @@
 #include "economy/currency/CurrencyManager.h"
 
+#include "backend/commands/StoreCommands.h"
+#include "framework/timer/TimerContainer.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
 #include "data/player/CurrencyRepository.h"
@@ -11,6 +13,8 @@
 namespace vantrel {
 namespace {
 
+constexpr float REFRESH_DELAY_SECONDS = 5;
+
 SectorDbo& CurrentSector() {
     return *Repositories().Sector->CurrentSector();
 }
@@ -20,6 +24,13 @@ SectorDbo& SectorWithId(std::string_view id) {
 }
 
 } // namespace
+
+void CurrencyManager::OnEnd() {
+    if (!_refreshTimer)
+        return;
+    _refreshTimer->StopTimer(false);
+    Command<PFCommand_HardCurrencyGet>().Unsubscribe(this);
+}
 
 double CurrencyManager::SoftCurrencyValue() const {
     return CurrentSector().SoftCurrency;
@@ -88,6 +99,22 @@ void CurrencyManager::InvokeSoftCurrencyChangedAnimation() {
 
 void CurrencyManager::SetHardCurrency(int value) {
     ChangeHardCurrency(value, false);
+}
+
+void CurrencyManager::RefreshHardCurrency() {
+    if (!_refreshTimer) {
+        _refreshTimer = TimerContainer::Instance().CreateTimer("CurrencyManager");
+        _refreshTimer->OnStop.Add(this, &CurrencyManager::RequestHardCurrency);
+    }
+    _refreshTimer->StartTimer(REFRESH_DELAY_SECONDS, REFRESH_DELAY_SECONDS, false);
+}
+
+void CurrencyManager::RequestHardCurrency() {
+    const auto onSuccess = [this](const Shared<PFCommand_HardCurrencyGetResponseData>& data) {
+        if (data)
+            SetHardCurrency(data->HardCurrency);
+    };
+    Command<PFCommand_HardCurrencyGet>().Subscribe(this, onSuccess, &CurrencyManager::RefreshHardCurrency).Request();
 }
 
 void CurrencyManager::IncreaseHardCurrency(int value, bool withAnim) {

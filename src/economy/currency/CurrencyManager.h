@@ -6,6 +6,7 @@
 
 namespace vantrel {
 
+class ZTimer;
 enum class CurrencyType;
 struct PurchasePriceDbo;
 struct RewardCollectCurrencyItemStartValues;
@@ -61,6 +62,8 @@ public:
 
     /// For the balance that a reply of the backend carries.
     void SetHardCurrency(int value);
+    /// For a payment whose answer was lost: asks the backend for the balance every few seconds until it answers.
+    void RefreshHardCurrency();
     void IncreaseHardCurrency(int value, bool withAnim = false);
     /// Never below 0.
     void DecreaseHardCurrency(int value);
@@ -81,9 +84,14 @@ public:
     bool BuyWithHardCurrency(int value);
 
 private:
+    void OnEnd() override;
+
+    void RequestHardCurrency();
     void RaiseSoftCurrencyChanged(bool withAnim, const Ref<Node>& position = {});
     void ChangeHardCurrency(int value, bool withAnim);
     void RaiseHardCurrencyChanged(bool withAnim);
+
+    Shared<ZTimer> _refreshTimer;
 };
 
 } // namespace vantrel

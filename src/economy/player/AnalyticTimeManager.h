@@ -14,7 +14,6 @@ private:
     void OnEnd() override;
     void Update() override;
 
-    void StartCounting();
     void CountStep(PlayerDbo& player);
 
     bool _isStarted = false;

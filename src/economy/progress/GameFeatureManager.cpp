@@ -2,7 +2,7 @@
 
 #include "data/RepositoryManager.h"
 #include "data/player/GameFeatureRepository.h"
-#include "framework/log/ZLog.h"
+#include "engine/core/Console.h"
 
 namespace vantrel {
 
@@ -26,7 +26,7 @@ bool GameFeatureManager::IsGameFeatureUnlocked(GameFeatureName name) const {
 void GameFeatureManager::UpdateGameFeatures(std::string_view sectorId, int workerIndex) {
     for (const auto& feature : GetGameFeatureDboList(sectorId, workerIndex)) {
         feature->Unlocked = true;
-        ZLog::Log(fmt::format("Feature Unlocked: {}", feature->Id), ZLogName::Game);
+        Console::Log(fmt::format("Feature Unlocked: {}", feature->Id));
     }
     RefreshGameFeatures();
 }

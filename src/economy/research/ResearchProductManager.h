@@ -76,6 +76,12 @@ public:
     int CalculateSkipWith_AdDuration() const;
 
 private:
+    /// How things stood when gems were last offered.
+    struct GemSkip {
+        bool IsOfRunningResearch = false;
+        bool IsSent = false;
+    };
+
     void OnBuild() override;
     void OnRegister() override;
     void OnReBegin() override { Init(); }
@@ -85,14 +91,14 @@ private:
     void SetTimeLeft(double seconds);
     void SetTimeLeftByClock();
     void StartTimer();
-    void StopTimer();
     void EndTimer();
     void OnTimerTick(float elapsed);
     void OnTimerStop();
     void AskAgainLater();
+    void AskAgain();
+    void CancelQuestions();
 
     void OnRequestSuccess_ProductResearchStart(const Shared<ProductResearchData>& data);
-    void StartResearch_Success();
     void
     OnRequestSuccess_ProductResearchIsCompleted(const Shared<PFCommand_ProductResearchIsCompletedResponseData>& data);
     void OnRequestFail_ProductResearchIsCompleted();
@@ -102,7 +108,7 @@ private:
     void OnRequestFail_ProductResearchSkipWithAd();
     void
     OnRequestSuccess_ProductResearchSkipWithHC(const Shared<PFCommand_ProductResearchSkipWithHCResponseData>& data);
-    void FailSkipWithHC(ProductResearchFailReason reason, int requiredHC = 0);
+    void OnRequestFail_ProductResearchSkipWithHC();
 
     void ResearchComplete(Shared<ProductDbo> product);
     void ShowCompletePopup(const Shared<ProductDbo>& product);
@@ -114,7 +120,9 @@ private:
     std::function<void()> _onRewardedAdSuccess;
     std::function<void()> _onRewardedAdFailed;
     Shared<ZPopupConfig> _completePopupConfig;
+    GemSkip _gemSkip;
     bool _forcePopup = false;
+    bool _isAskingAgain = false;
 };
 
 } // namespace vantrel

@@ -1,0 +1,271 @@
+#include "economy/boosters/BoosterManager.h"
+
+#include "backend/PlayFabDataStore.h"
+#include "backend/ServiceContainer.h"
+#include "backend/commands/BoosterCommands.h"
+#include "backend/service/PlayFabService.h"
+#include "data/Config.h"
+#include "data/RepositoryManager.h"
+#include "data/booster/BoosterConfigRepository.h"
+#include "data/booster/BoosterRepository.h"
+#include "economy/boosters/BoosterDataStore.h"
+#include "economy/boosters/BoosterHelper.h"
+#include "economy/boosters/BoosterLog.h"
+#include "economy/player/PlayerManager.h"
+#include "framework/log/ZEventExtension.h"
+#include "framework/timer/TimerContainer.h"
+#include "monetization/store/StoreManager.h"
+#include "screens/boosters/BoosterFinishedReminderPopup.h"
+#include "services/analytics/AnalyticService.h"
+#include "shell/ManagerContainer.h"
+#include "ui/PopupManager.h"
+
+namespace vantrel {
+namespace {
+
+using BoosterLog::Log;
+
+constexpr double TIMER_ROUND_SECONDS = 60;
+
+/// True from the last check before its end.
+bool IsFinished(const ActiveBoosterDbo& booster) {
+    return (booster.EndDateUTC - DateTime::UtcNow()).TotalSeconds() <= Config::TIMER_DEFAULT_INTERVAL;
+}
+
+const BoosterGroupData* FindGroupOfUsedBooster(const PFCommand_UseBoosterResponseData& data) {
+    if (!data.UsedBooster || !data.ActiveBoosterGroupList)
+        return nullptr;
+    const auto isUsed = [&used = *data.UsedBooster](const BoosterData& booster) {
+        return booster.Category == used.Category && booster.MultiplierValue == used.MultiplierValue &&
+               booster.Type == used.Type;
+    };
+    for (const BoosterGroupData& group : *data.ActiveBoosterGroupList) {
+        if (std::ranges::any_of(group.BoosterList, isUsed))
+            return &group;
+    }
+    return nullptr;
+}
+
+void ShowFinishedReminder(const ActiveBoosterDbo& booster) {
+    if (booster.Category != BoosterCategory::Booster) {
+        Log("AllowCheck Booster Type : It is not CashMultiplier or Offline IdleCash Booster.");
+        return;
+    }
+    ZLog::Log("Booster Finished Reminder Popup Show", ZLogName::Booster);
+    Managers().Popup->ShowDefault(PopupName::BoosterFinishedReminderPopup, BoosterFinishedReminderPopupData{});
+}
+
+} // namespace
+
+void BoosterManager::OnBuild() {
+    _timer = TimerContainer::Instance().CreateTimer("BoosterManager");
+}
+
+void BoosterManager::OnBegin() {
+    Command<PFCommand_GetBoosters>().Subscribe(this, &BoosterManager::OnRequestSuccess_GetBoosters,
+                                               [] { Log("OnRequestFailed_GetBoosters"); });
+    Command<PFCommand_UseBooster>().Subscribe(this, &BoosterManager::OnRequestSuccess_UseBooster,
+                                              &BoosterManager::OnRequestFail_UseBooster);
+    Command<PFCommand_HasBoosterFinished>().Subscribe(this, &BoosterManager::OnRequestSuccess_HasBoosterFinished,
+                                                      [] { Log("OnRequestFail_HasBoosterFinished"); });
+    Command<PFCommand_GiveFreeBoosterReward>().Subscribe(this, &BoosterManager::OnRequestSuccess_GiveFreeBoosterReward,
+                                                         &BoosterManager::OnRequestFail_GiveFreeBoosterReward);
+    _timer->OnTick.Add(this, &BoosterManager::CheckBoosters);
+    Managers().Store->OnPurchaseVCPItemSuccessEvent.Add(this, &BoosterManager::RequestCommand_GetBoosters);
+
+    InitInventory();
+    _timer->StartTimer(Config::TIMER_DEFAULT_INTERVAL, TIMER_ROUND_SECONDS, true);
+}
+
+void BoosterManager::OnEnd() {
+    _timer->StopTimer(true);
+    _timer->OnTick.RemoveAll(this);
+    Managers().Store->OnPurchaseVCPItemSuccessEvent.RemoveAll(this);
+    Command<PFCommand_GetBoosters>().Unsubscribe(this);
+    Command<PFCommand_UseBooster>().Unsubscribe(this);
+    Command<PFCommand_HasBoosterFinished>().Unsubscribe(this);
+    Command<PFCommand_GiveFreeBoosterReward>().Unsubscribe(this);
+}
+
+SharedList<BoosterGroupDbo>& BoosterManager::GetActiveBoosterGroupDboList() const {
+    return Repositories().Booster->GetActiveBoosterGroupDboList();
+}
+
+void BoosterManager::RemoveActiveBooster(const Shared<BoosterGroupDbo>& group) {
+    std::erase(GetActiveBoosterGroupDboList(), group);
+}
+
+const SharedList<ExpiredBoosterDbo>& BoosterManager::GetExpiredBoosterDboList() const {
+    return Repositories().Booster->GetExpiredBoosterDboList();
+}
+
+void BoosterManager::ClearExpiredBoosterDboList() {
+    Repositories().Booster->GetExpiredBoosterDboList().clear();
+}
+
+Shared<BoosterConfigDbo> BoosterManager::GetBoosterDefinition(std::string_view id) const {
+    return Repositories().BoosterConfig->GetBoosterConfigDbo(id);
+}
+
+Shared<BoosterConfigDbo> BoosterManager::GetBoosterDefinition(BoosterCategory category, BoosterType type,
+                                                              std::string_view multiplierValue, float duration) const {
+    return Repositories().BoosterConfig->GetBoosterConfigDbo(category, type, multiplierValue, duration);
+}
+
+// The stock.
+
+SharedList<BoosterInventory> BoosterManager::GetBoosterInventoryList() const {
+    auto inventory = BoosterDataStore::Instance().BoosterInventoryDboList.value_or(SharedList<BoosterInventory>{});
+    std::ranges::stable_sort(inventory, {}, [](const Shared<BoosterInventory>& entry) {
+        return std::pair(entry->BoosterDefinition->Type, -entry->BoosterDefinition->DurationSeconds());
+    });
+    return inventory;
+}
+
+void BoosterManager::InitInventory() {
+    Log("InitInventory");
+    auto& inventory = BoosterDataStore::Instance().BoosterInventoryDboList;
+    if (inventory)
+        return;
+    auto& items = PlayFabDataStore::Instance().InventoryBoosters;
+    inventory = CreateInventory(items.value_or(std::vector<ItemInstance>{}));
+    items.emplace();
+}
+
+void BoosterManager::RefreshInventory(const std::vector<ItemInstance>& items) {
+    Log("RefreshInventory.");
+    std::vector<ItemInstance> counted = items;
+    std::erase_if(counted, [](const ItemInstance& item) { return !item.RemainingUses; });
+    BoosterDataStore::Instance().BoosterInventoryDboList = CreateInventory(counted);
+}
+
+SharedList<BoosterInventory> BoosterManager::CreateInventory(const std::vector<ItemInstance>& items) const {
+    SharedList<BoosterInventory> inventory;
+    for (const ItemInstance& item : items) {
+        if (const Shared<BoosterConfigDbo> definition = GetBoosterDefinition(item.ItemId))
+            inventory.push_back(BoosterHelper::CreateBoosterInventory(item, definition));
+        else
+            Log("CreateBoosterInventory: Booster Defination Not found!. Is it deleted from defination?");
+    }
+    return inventory;
+}
+
+void BoosterManager::RequestCommand_GetBoosters() {
+    Command<PFCommand_GetBoosters>().Request(
+        {.LastOnlineTime = Managers().Player->GetLastOnlineTimeUTC().ToUnixMilliseconds()});
+}
+
+void BoosterManager::OnRequestSuccess_GetBoosters(const Shared<PFCommand_GetBoostersResponseData>& data) {
+    if (BoosterLog::Reply("GetBoosters", data) && data->InventoryBoosterList)
+        RefreshInventory(*data->InventoryBoosterList);
+}
+
+// Starting one.
+
+void BoosterManager::Use(const std::string& id, int count) {
+    Log("Use.");
+    RequestCommand_UseBooster(id, count);
+}
+
+void BoosterManager::UseOffline(std::string_view id) {
+    Log("UseOffline.");
+    const Shared<BoosterConfigDbo> definition = GetBoosterDefinition(id);
+    if (!definition) {
+        Log("UseOffline: Could Not Found Booster Config!");
+        return;
+    }
+    Repositories().Booster->CreateOrUpdateBoosterGroupDbo(*definition);
+    Repositories().Booster->Save();
+    RaiseActivated(true);
+}
+
+void BoosterManager::RequestCommand_UseBooster(const std::string& boosterId, int useCount) {
+    Log("RequestCommand_UseBooster");
+    // A refusal is reported from inside the request, and a screen must not hear of the start after that.
+    ZEventExtension::Raise(OnBoosterActivateStartEvent, this);
+    Command<PFCommand_UseBooster>().Request({.BoosterId = boosterId, .UseCount = useCount});
+}
+
+void BoosterManager::OnRequestSuccess_UseBooster(const Shared<PFCommand_UseBoosterResponseData>& data) {
+    if (!BoosterLog::Reply("UseBooster", data) || !data->IsUsed) {
+        RaiseActivated(false);
+        return;
+    }
+    const BoosterGroupData* group = FindGroupOfUsedBooster(*data);
+    if (!group) {
+        BoosterLog::Error("OnRequestSuccess_UseBooster: Booster Group Data is NULL!");
+        RaiseActivated(false);
+        return;
+    }
+
+    Repositories().Booster->CreateOrUpdateBoosterGroupDbo(*group);
+    if (data->InventoryBoosters)
+        RefreshInventory(*data->InventoryBoosters);
+    RaiseActivated(true);
+    if (Managers().Popup->ControlWaitingQueue(PopupName::BoosterFinishedReminderPopup))
+        Managers().Popup->RemoveFromWaitingQueueForSpesificPopup(PopupName::BoosterFinishedReminderPopup);
+}
+
+void BoosterManager::OnRequestFail_UseBooster() {
+    Log("OnRequestFail_UseBooster");
+    RaiseActivated(false);
+}
+
+void BoosterManager::RaiseActivated(bool isSuccess) {
+    ZEventExtension::Raise(OnBoosterActivatedEvent, this, {.IsSuccess = isSuccess});
+}
+
+// Running out. The loops walk copies, because retiring a booster changes the lists.
+
+void BoosterManager::CheckBoosters() {
+    for (const auto& group : SharedList<BoosterGroupDbo>(GetActiveBoosterGroupDboList())) {
+        if (!group)
+            BoosterLog::Error("CheckBooster : BoosterGroup is NULL!.");
+        else if (group->Type != BoosterType::Offline_IdleCash_Multiplier)
+            CheckBooster(group);
+    }
+    OnBoostersCheckEvent();
+}
+
+void BoosterManager::CheckBooster(const Shared<BoosterGroupDbo>& group) {
+    group->Update();
+    for (const auto& booster : SharedList<ActiveBoosterDbo>(group->Boosters)) {
+        if (IsFinished(*booster))
+            Retire(group, booster);
+    }
+}
+
+void BoosterManager::Retire(const Shared<BoosterGroupDbo>& group, const Shared<ActiveBoosterDbo>& booster) {
+    if (Services().PlayFab->CheckAllowRequest())
+        RequestCommand_HasBoosterFinished(booster->Category, group->Type, fmt::to_string(group->MultiplierValue));
+    else
+        Repositories().Booster->GetExpiredOfflineBoosterDboList().push_back(
+            BoosterHelper::CreateExpiredBooster(*booster));
+
+    Log("RemoveActiveBoosterDbo");
+    std::erase(group->Boosters, booster);
+    if (group->Boosters.empty())
+        RemoveActiveBooster(group);
+    ZEventExtension::Raise(OnBoosterFinishedEvent, this);
+    ShowFinishedReminder(*booster);
+}
+
+void BoosterManager::RequestCommand_HasBoosterFinished(BoosterCategory category, BoosterType type,
+                                                       const std::string& multiplier) {
+    Log("RequestCommand_HasBoosterFinished");
+    Command<PFCommand_HasBoosterFinished>().Request({category, type, multiplier});
+}
+
+void BoosterManager::OnRequestSuccess_HasBoosterFinished(const Shared<PFCommand_HasBoosterFinishedResponseData>& data) {
+    if (!BoosterLog::Reply("HasBoosterFinished", data))
+        return;
+    if (!data->Booster)
+        BoosterLog::Error("OnRequestSuccess_HasBoosterFinished: command.Response.Data Booster Data is NULL!");
+    else if (!data->HasFinished)
+        Log("OnRequestSuccess_HasBoosterFinished: command.Response.Data Has Not Finished");
+    else
+        Analytics().Firebase->BoosterCompleted(
+            {.Id = fmt::format("{}x{}", data->Booster->Type, data->Booster->MultiplierValue)});
+}
+
+} // namespace vantrel
