@@ -18,7 +18,7 @@ Data Placed(const ProductDbo& product, Data data) {
     const WorkerDbo& worker = *product.WorkerDbo;
     data.SectorId = std::stoi(worker.FactoryDbo->SectorDbo->Id);
     data.FactoryId = worker.FactoryDbo->GetFactoryNo();
-    data.WorkerId = worker.GetWorkerNo();
+    data.WorkerId = worker.GetWorkerNoDefault();
     return data;
 }
 
