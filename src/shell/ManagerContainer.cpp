@@ -10,15 +10,15 @@
 
 #include "economy/progress/AlertManager.h"
 
-// TODO(#8): include AnalyticTimeManager.h
+#include "economy/player/AnalyticTimeManager.h"
 
 #include "shell/AudioManager.h"
 
-// TODO(#8): include BaseStationManager.h
+#include "economy/progress/BaseStationManager.h"
 
-// TODO(#8): include BoosterManager.h
+#include "economy/boosters/BoosterManager.h"
 
-// TODO(#8): include CampaignManager.h
+#include "economy/campaigns/CampaignManager.h"
 
 #include "economy/currency/CurrencyManager.h"
 #include "economy/currency/GameConfigManager.h"
@@ -31,11 +31,11 @@
 
 #include "monetization/offers/OfferManager.h"
 
-// TODO(#8): include OfflineManager.h
+#include "economy/idle/OfflineManager.h"
 
 #include "ui/OverlayManager.h"
 
-// TODO(#8): include PlayerManager.h
+#include "economy/player/PlayerManager.h"
 
 #include "ui/PopupManager.h"
 
@@ -43,7 +43,7 @@
 
 #include "monetization/removeads/RemoveAdsManager.h"
 
-// TODO(#8): include ResearchProductManager.h
+#include "economy/research/ResearchProductManager.h"
 
 #include "economy/rewards/RewardManager.h"
 #include "economy/sectors/SectorManager.h"
@@ -51,7 +51,7 @@
 #include "economy/taps/SpaceshipManager.h"
 #include "shell/ReviewManager.h"
 
-// TODO(#11): include StoreManager.h
+#include "monetization/store/StoreManager.h"
 
 #include "shell/SupportManager.h"
 

@@ -1,5 +1,7 @@
 #include "backend/cloudsave/PlayFabRestoreDataModule.h"
 
+#include "backend/PlayFabDataStore.h"
+#include "economy/boosters/BoosterDataStore.h"
 #include "backend/ServiceContainer.h"
 #include "backend/cloudsave/PlayFabDataTransferModule.h"
 #include "backend/login/PlayFabLoginModule.h"
@@ -38,6 +40,9 @@ void PlayFabRestoreDataModule::RemoveEvents() {
 
 void PlayFabRestoreDataModule::OnReadSuccess() {
     RemoveEvents();
+    // The boosters in stock were the other account's.
+    BoosterDataStore::Instance().BoosterInventoryDboList.reset();
+    PlayFabDataStore::Instance().InventoryBoosters.reset();
     OnRestoreDataReadSuccessEvent();
     RestartGame();
 }
