@@ -1,0 +1,25 @@
+#include "economy/states/StateManager.h"
+#include "support/game/GameTest.h"
+
+namespace vantrel {
+namespace {
+
+using enum GameState;
+using StateSwitchTest = GameTest;
+
+TEST_F(StateSwitchTest, EachSwitchBeginsTheLayersOnceAndRemembersTheStateThatWasLeft) {
+    StartGame();
+    int switches = 0;
+    Game::Instance().GameStateChangedEvent.Add(this, [&] { ++switches; });
+
+    for (const GameState state : {MainGame, MiniGame, MainGame}) {
+        Managers().State->ChangeState(state);
+        RunFor(4);
+        EXPECT_EQ(StateManager::CurrentGameState(), state);
+        EXPECT_NE(StateManager::LastGameState(), state);
+    }
+    EXPECT_EQ(switches, 2);
+}
+
+} // namespace
+} // namespace vantrel
