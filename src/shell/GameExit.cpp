@@ -11,6 +11,8 @@
 #include "framework/log/ZLog.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/notifications/MobileNotificationService.h"
+#include "economy/player/PlayerManager.h"
+#include "economy/progress/BaseStationManager.h"
 #include "shell/ManagerContainer.h"
 #include "shell/states/MainGameState.h"
 #include "shell/states/StateContainer.h"
@@ -52,10 +54,10 @@ void SettleIdleCash() {
 }
 
 void CountExit() {
-    // TODO(#8): PlayerManager& player = *Managers().Player;
-    // TODO(#8): player.SetLastOnlineTime();
-    // TODO(#8): player.IncreaseGameOpenCount();
-    // TODO(#8): player.SetGameCountForTag();
+    PlayerManager& player = *Managers().Player;
+    player.SetLastOnlineTime();
+    player.IncreaseGameOpenCount();
+    player.SetGameCountForTag();
 
     const PredictionAnalyticEvent prediction{.PredictionType = AnalyticPredictionType::SetTag};
     if (AllowCheckPrediction()) {
@@ -68,7 +70,7 @@ void CountExit() {
 }
 
 void RequestPendingRewards() {
-    // TODO(#8): Managers().BaseStation->StopTimer();
+    Managers().BaseStation->StopTimer();
 }
 
 void SendNotifications() {
@@ -102,7 +104,7 @@ void ReportNotifications() {
 void SaveInCaseOfCrash() {
     // Cash that waits is worked out again from the old stamp.
     if (!Repositories().Sector->CurrentSector()->HasIdleCashValue()) {
-        // TODO(#8): Managers().Player->SetLastOnlineTime();
+        Managers().Player->SetLastOnlineTime();
         Repositories().Sector->SetLastOnlineTime();
     }
     Repositories().SaveRepositories(false);

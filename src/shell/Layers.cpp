@@ -1,6 +1,7 @@
 #include "shell/Layers.h"
 
 #include "data/player/PlayerRepository.h"
+#include "economy/player/PlayerManager.h"
 #include "shell/ManagerContainer.h"
 #include "shell/states/StateContainer.h"
 
@@ -8,7 +9,7 @@ namespace vantrel {
 
 void ApplicationLayer::OnBegin() {
     Managers().Build();
-    // TODO(#8): Managers().Player->IncreaseGameOpenCount(); Managers().Player->SetGameCountForTag();
+    Managers().Player->IncreaseGameOpenCount(); Managers().Player->SetGameCountForTag();
     Managers().Begin();
     Initialized = true;
 }
