@@ -46,6 +46,16 @@ const BoosterGroupData* FindGroupOfUsedBooster(const PFCommand_UseBoosterRespons
     return nullptr;
 }
 
+void ReportEnd(const PFCommand_HasBoosterFinishedResponseData& data) {
+    if (!data.Booster)
+        BoosterLog::Error("OnRequestSuccess_HasBoosterFinished: command.Response.Data Booster Data is NULL!");
+    else if (!data.HasFinished)
+        Log("OnRequestSuccess_HasBoosterFinished: command.Response.Data Has Not Finished");
+    else
+        Analytics().Firebase->BoosterCompleted(
+            {.Id = fmt::format("{}x{}", data.Booster->Type, data.Booster->MultiplierValue)});
+}
+
 void ShowFinishedReminder(const ActiveBoosterDbo& booster) {
     if (booster.Category != BoosterCategory::Booster) {
         Log("AllowCheck Booster Type : It is not CashMultiplier or Offline IdleCash Booster.");
@@ -67,7 +77,7 @@ void BoosterManager::OnBegin() {
     Command<PFCommand_UseBooster>().Subscribe(this, &BoosterManager::OnRequestSuccess_UseBooster,
                                               &BoosterManager::OnRequestFail_UseBooster);
     Command<PFCommand_HasBoosterFinished>().Subscribe(this, &BoosterManager::OnRequestSuccess_HasBoosterFinished,
-                                                      [] { Log("OnRequestFail_HasBoosterFinished"); });
+                                                      &BoosterManager::OnRequestFail_HasBoosterFinished);
     Command<PFCommand_GiveFreeBoosterReward>().Subscribe(this, &BoosterManager::OnRequestSuccess_GiveFreeBoosterReward,
                                                          &BoosterManager::OnRequestFail_GiveFreeBoosterReward);
     _timer->OnTick.Add(this, &BoosterManager::CheckBoosters);
@@ -236,11 +246,13 @@ void BoosterManager::CheckBooster(const Shared<BoosterGroupDbo>& group) {
 }
 
 void BoosterManager::Retire(const Shared<BoosterGroupDbo>& group, const Shared<ActiveBoosterDbo>& booster) {
-    if (Services().PlayFab->CheckAllowRequest())
-        RequestCommand_HasBoosterFinished(booster->Category, group->Type, fmt::to_string(group->MultiplierValue));
-    else
+    if (Services().PlayFab->CheckAllowRequest()) {
+        _finishedBoosters.push_back({booster->Category, group->Type, fmt::to_string(group->MultiplierValue)});
+        RequestCommand_HasBoosterFinished();
+    } else {
         Repositories().Booster->GetExpiredOfflineBoosterDboList().push_back(
             BoosterHelper::CreateExpiredBooster(*booster));
+    }
 
     Log("RemoveActiveBoosterDbo");
     std::erase(group->Boosters, booster);
@@ -250,22 +262,26 @@ void BoosterManager::Retire(const Shared<BoosterGroupDbo>& group, const Shared<A
     ShowFinishedReminder(*booster);
 }
 
-void BoosterManager::RequestCommand_HasBoosterFinished(BoosterCategory category, BoosterType type,
-                                                       const std::string& multiplier) {
+void BoosterManager::RequestCommand_HasBoosterFinished() {
+    // One at a time, because requests that overlap share one answer.
+    auto& command = Command<PFCommand_HasBoosterFinished>();
+    if (_finishedBoosters.empty() || command.State() == PFCommandRequestState::Waiting)
+        return;
     Log("RequestCommand_HasBoosterFinished");
-    Command<PFCommand_HasBoosterFinished>().Request({category, type, multiplier});
+    const FinishedBooster booster = _finishedBoosters.front();
+    _finishedBoosters.erase(_finishedBoosters.begin());
+    command.Request({booster.Category, booster.Type, booster.Multiplier});
 }
 
 void BoosterManager::OnRequestSuccess_HasBoosterFinished(const Shared<PFCommand_HasBoosterFinishedResponseData>& data) {
-    if (!BoosterLog::Reply("HasBoosterFinished", data))
-        return;
-    if (!data->Booster)
-        BoosterLog::Error("OnRequestSuccess_HasBoosterFinished: command.Response.Data Booster Data is NULL!");
-    else if (!data->HasFinished)
-        Log("OnRequestSuccess_HasBoosterFinished: command.Response.Data Has Not Finished");
-    else
-        Analytics().Firebase->BoosterCompleted(
-            {.Id = fmt::format("{}x{}", data->Booster->Type, data->Booster->MultiplierValue)});
+    if (BoosterLog::Reply("HasBoosterFinished", data))
+        ReportEnd(*data);
+    RequestCommand_HasBoosterFinished();
+}
+
+void BoosterManager::OnRequestFail_HasBoosterFinished() {
+    Log("OnRequestFail_HasBoosterFinished");
+    RequestCommand_HasBoosterFinished();
 }
 
 } // namespace vantrel

@@ -62,6 +62,12 @@ public:
     void ShowBoosterPopup();
 
 private:
+    struct FinishedBooster {
+        BoosterCategory Category;
+        BoosterType Type;
+        std::string Multiplier;
+    };
+
     void OnBuild() override;
     void OnBegin() override;
     void OnEnd() override;
@@ -74,16 +80,18 @@ private:
     void Retire(const Shared<BoosterGroupDbo>& group, const Shared<ActiveBoosterDbo>& booster);
 
     void RequestCommand_UseBooster(const std::string& boosterId, int useCount);
-    void RequestCommand_HasBoosterFinished(BoosterCategory category, BoosterType type, const std::string& multiplier);
+    void RequestCommand_HasBoosterFinished();
     void OnRequestSuccess_UseBooster(const Shared<PFCommand_UseBoosterResponseData>& data);
     void OnRequestFail_UseBooster();
     void OnRequestSuccess_GetBoosters(const Shared<PFCommand_GetBoostersResponseData>& data);
     void OnRequestSuccess_HasBoosterFinished(const Shared<PFCommand_HasBoosterFinishedResponseData>& data);
+    void OnRequestFail_HasBoosterFinished();
     void OnRequestSuccess_GiveFreeBoosterReward(const Shared<PFCommand_GiveFreeBoosterRewardResponseData>& data);
     void OnRequestFail_GiveFreeBoosterReward();
     void RaiseActivated(bool isSuccess);
 
     Shared<ZTimer> _timer;
+    std::vector<FinishedBooster> _finishedBoosters; ///< Retired, and not yet reported to the backend.
 };
 
 } // namespace vantrel
