@@ -71,18 +71,18 @@ void GameStateController::OnEnd() {
 }
 
 void GameStateController::OnAddEvents() {
-    // TODO(#8): CampaignManager& campaign = *Managers().Campaign;
-    // TODO(#8): campaign.OnBlackFridayCampaignPopupStoreButtonClickedEvent.Add(this, [this] {
-    // ChangeMenu(GameMenuId::Store); });
-    // TODO(#8): OnGameMenuShowEvent.Add(&campaign, &CampaignManager::OnGameMenuShow);
-    // TODO(#8): OnGameMenuHideEvent.Add(&campaign, &CampaignManager::OnGameMenuHide);
+    CampaignManager& campaign = *Managers().Campaign;
+    campaign.OnBlackFridayCampaignPopupStoreButtonClickedEvent.Add(this, [this] {
+    ChangeMenu(GameMenuId::Store); });
+    OnGameMenuShowEvent.Add(&campaign, &CampaignManager::OnGameMenuShow);
+    OnGameMenuHideEvent.Add(&campaign, &CampaignManager::OnGameMenuHide);
     OnGameMenuShowEvent.Add(Managers().ClickUI.Get(), &ClickUIManager::OnGameMenuShow);
     Services().Support->OnShowConversationEvent.Add(this, [this] { _view->ShowSupportUI(); });
     Services().Support->OnHideConversationEvent.Add(this, [this] { _view->HideSupportUI(); });
 }
 
 void GameStateController::OnRemoveEvents() {
-    // TODO(#8): Managers().Campaign->OnBlackFridayCampaignPopupStoreButtonClickedEvent.RemoveAll(this);
+    Managers().Campaign->OnBlackFridayCampaignPopupStoreButtonClickedEvent.RemoveAll(this);
     OnGameMenuShowEvent.Clear();
     OnGameMenuHideEvent.Clear();
     _gameMenuController->OnMenuButtonClickEvent.RemoveAll(this);

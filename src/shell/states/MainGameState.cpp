@@ -59,7 +59,7 @@ void MainGameState::InitManagers(const GameStateView& view) const {
     Managers().Tooltip->Init();
 
     ZLog::Log("InitResearchManager", ZLogName::GameStateContainer);
-    // TODO(#8): Managers().Research->Init();
+    Managers().Research->Init();
 
     ZLog::Log("InitOfferManager", ZLogName::GameStateContainer);
     // TODO(#11): Managers().Offer->Init();
