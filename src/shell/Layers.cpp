@@ -9,7 +9,8 @@ namespace vantrel {
 
 void ApplicationLayer::OnBegin() {
     Managers().Build();
-    Managers().Player->IncreaseGameOpenCount(); Managers().Player->SetGameCountForTag();
+    Managers().Player->IncreaseGameOpenCount();
+    Managers().Player->SetGameCountForTag();
     Managers().Begin();
     Initialized = true;
 }

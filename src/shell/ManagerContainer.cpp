@@ -8,53 +8,38 @@
 
 // TODO(#8): include AdManager.h
 
-#include "economy/progress/AlertManager.h"
-
-#include "economy/player/AnalyticTimeManager.h"
-
-#include "shell/AudioManager.h"
-
-#include "economy/progress/BaseStationManager.h"
-
 #include "economy/boosters/BoosterManager.h"
-
 #include "economy/campaigns/CampaignManager.h"
-
 #include "economy/currency/CurrencyManager.h"
 #include "economy/currency/GameConfigManager.h"
 #include "economy/idle/IdleCashManager.h"
 #include "economy/inventory/InventoryManager.h"
+#include "economy/player/AnalyticTimeManager.h"
+#include "economy/progress/AlertManager.h"
+#include "economy/progress/BaseStationManager.h"
 #include "economy/progress/GameFeatureManager.h"
 #include "economy/taps/ClickUIManager.h"
+#include "shell/AudioManager.h"
 
 // TODO(#13): include MiniGameManager.h
 
-#include "monetization/offers/OfferManager.h"
-
 #include "economy/idle/OfflineManager.h"
-
-#include "ui/OverlayManager.h"
-
 #include "economy/player/PlayerManager.h"
-
+#include "monetization/offers/OfferManager.h"
+#include "ui/OverlayManager.h"
 #include "ui/PopupManager.h"
 
 // TODO(#11): include PurchaseManager.h
 
-#include "monetization/removeads/RemoveAdsManager.h"
-
 #include "economy/research/ResearchProductManager.h"
-
 #include "economy/rewards/RewardManager.h"
 #include "economy/sectors/SectorManager.h"
 #include "economy/states/StateManager.h"
 #include "economy/taps/SpaceshipManager.h"
-#include "shell/ReviewManager.h"
-
+#include "monetization/removeads/RemoveAdsManager.h"
 #include "monetization/store/StoreManager.h"
-
+#include "shell/ReviewManager.h"
 #include "shell/SupportManager.h"
-
 #include "tutorial/TutorialManager.h"
 #include "ui/TooltipManager.h"
 

@@ -13,7 +13,8 @@ protected:
     static Shared<CampaignDbo> Today(std::string id, bool isOn) {
         const DateTime today = DateTime::UtcNow();
         const DateTime tomorrow = today.AddSeconds(24 * 3600);
-        return Share(CampaignDbo{std::move(id), today.Day(), today.Month(), 0, tomorrow.Day(), tomorrow.Month(), 0, isOn});
+        return Share(
+            CampaignDbo{std::move(id), today.Day(), today.Month(), 0, tomorrow.Day(), tomorrow.Month(), 0, isOn});
     }
 
     void StartCampaigns(const SharedList<CampaignDbo>& campaigns) {

@@ -12,12 +12,14 @@ TEST_F(StateSwitchTest, EachSwitchBeginsTheLayersOnceAndRemembersTheStateThatWas
     int switches = 0;
     Game::Instance().GameStateChangedEvent.Add(this, [&] { ++switches; });
 
-    for (const GameState state : {MainGame, MiniGame, MainGame}) {
+    for (const GameState state : {MiniGame, MainGame}) {
         Managers().State->ChangeState(state);
         RunFor(4);
+        Managers().State->ChangeState(state);
         EXPECT_EQ(StateManager::CurrentGameState(), state);
         EXPECT_NE(StateManager::LastGameState(), state);
     }
+    RunFor(4);
     EXPECT_EQ(switches, 2);
 }
 

@@ -1,13 +1,13 @@
 #include "backend/cloudsave/PlayFabRestoreDataModule.h"
 
 #include "backend/PlayFabDataStore.h"
-#include "economy/boosters/BoosterDataStore.h"
 #include "backend/ServiceContainer.h"
 #include "backend/cloudsave/PlayFabDataTransferModule.h"
 #include "backend/login/PlayFabLoginModule.h"
 #include "backend/service/PlayFabService.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
+#include "economy/boosters/BoosterDataStore.h"
 #include "services/resources/ResourceService.h"
 #include "shell/startup/RestartGameInitializerManager.h"
 

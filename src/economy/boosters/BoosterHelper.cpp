@@ -105,7 +105,8 @@ Shared<ExpiredBoosterDbo> BoosterHelper::CreateExpiredBooster(const ActiveBooste
     return Expire(booster, booster.EndDate);
 }
 
-Shared<BoosterInventory> BoosterHelper::CreateBoosterInventory(const ItemInstance& item, const Shared<BoosterConfigDbo>& definition) {
+Shared<BoosterInventory> BoosterHelper::CreateBoosterInventory(const ItemInstance& item,
+                                                               const Shared<BoosterConfigDbo>& definition) {
     return Share(BoosterInventory{item.ItemId, item.RemainingUses.value_or(0), definition});
 }
 

@@ -81,7 +81,8 @@ void BoosterManager::RequestCommand_GiveFreeBoosterReward() {
 void BoosterManager::OnRequestSuccess_GiveFreeBoosterReward(
     const Shared<PFCommand_GiveFreeBoosterRewardResponseData>& data) {
     if (BoosterLog::Reply("GiveFreeBoosterReward", data) && !data->InventoryBoosterList)
-        BoosterLog::Error("OnRequestSuccess_GiveFreeBoosterReward: command.Response.Data.InventoryBoosterList is NULL!");
+        BoosterLog::Error(
+            "OnRequestSuccess_GiveFreeBoosterReward: command.Response.Data.InventoryBoosterList is NULL!");
     if (!data || !data->InventoryBoosterList || !data->FreeRewardGranted) {
         ZEventExtension::Raise(OnGiveBoosterFreeRewardFailedEvent, this);
         return;

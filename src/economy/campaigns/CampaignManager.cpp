@@ -28,7 +28,8 @@ void CampaignManager::OnRegister() {
         if (args.PartId == TutorialPartId::Product)
             _activeCampaignPopupState = Ready;
     });
-    Managers().Popup->OnHidePopupEvent.Add(this, [this](const OnHidePopupEventArgs& args) { OnHidePopup(args.PopupName); });
+    Managers().Popup->OnHidePopupEvent.Add(this,
+                                           [this](const OnHidePopupEventArgs& args) { OnHidePopup(args.PopupName); });
 }
 
 void CampaignManager::OnEnd() {
@@ -84,7 +85,8 @@ void CampaignManager::SelectActiveCampaign() {
 void CampaignManager::OnHidePopup(PopupName name) {
     if (name == PopupName::ProductPopup || name == PopupName::ProductResearchPopup)
         return;
-    if (_activeCampaignPopupState == Ready || name == PopupName::IdleCashPopup || name == PopupName::IdleCashResultPopup)
+    if (_activeCampaignPopupState == Ready || name == PopupName::IdleCashPopup ||
+        name == PopupName::IdleCashResultPopup)
         Announce();
 }
 

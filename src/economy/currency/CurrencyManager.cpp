@@ -1,12 +1,12 @@
 #include "economy/currency/CurrencyManager.h"
 
 #include "backend/commands/StoreCommands.h"
-#include "framework/timer/TimerContainer.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
 #include "data/player/CurrencyRepository.h"
 #include "data/store/StoreDbo.h"
 #include "framework/log/ZEventExtension.h"
+#include "framework/timer/TimerContainer.h"
 
 #include <cmath>
 

@@ -62,7 +62,8 @@ void AnalyticTimeManager::Update() {
 void AnalyticTimeManager::CountStep(PlayerDbo& player) {
     player.OnlineTimeCounter = 0;
     ++player.OnlineTimeCounterStep;
-    Analytics().SendEvent(OnlinePassedTimeAnalyticEvent{.ElapsedTime = static_cast<float>(player.OnlineTimeCounterStep)});
+    Analytics().SendEvent(
+        OnlinePassedTimeAnalyticEvent{.ElapsedTime = static_cast<float>(player.OnlineTimeCounterStep)});
 
     auto& firebase = *Analytics().Firebase;
     if (App().Provided<BackendClient>().IsReachable())

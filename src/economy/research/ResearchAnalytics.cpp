@@ -42,18 +42,23 @@ void Started(const ProductDbo& product) {
 }
 
 void Skipped(const ProductDbo& product) {
-    Analytics().Firebase->ProductResearchSkipped(Placed<AnalyticEventDataProductResearchSkipped>(
-        product, {.ProductId = product.Id, .GemPrice = GemPrice(product.ResearchTimeLeft), .SkippedAdCount = product.SkippedAdCount}));
+    Analytics().Firebase->ProductResearchSkipped(
+        Placed<AnalyticEventDataProductResearchSkipped>(product, {.ProductId = product.Id,
+                                                                  .GemPrice = GemPrice(product.ResearchTimeLeft),
+                                                                  .SkippedAdCount = product.SkippedAdCount}));
 }
 
 void GetNow(const ProductDbo& product) {
     Analytics().Firebase->ProductResearchGetNow(Placed<AnalyticEventDataProductResearchGetNow>(
-        product, {.ProductId = product.Id, .GemPrice = GemPrice(product.GetResearchDurationTotalSeconds()), .EarningRate = EarningRate()}));
+        product, {.ProductId = product.Id,
+                  .GemPrice = GemPrice(product.GetResearchDurationTotalSeconds()),
+                  .EarningRate = EarningRate()}));
 }
 
 void Completed(const ProductDbo& product) {
     Analytics().Firebase->ProductResearchCompleted(Placed<AnalyticEventDataProductResearchCompleted>(
-        product, {.ProductId = NextName(product), .EarningRate = EarningRate(), .SkippedAdCount = product.SkippedAdCount}));
+        product,
+        {.ProductId = NextName(product), .EarningRate = EarningRate(), .SkippedAdCount = product.SkippedAdCount}));
 }
 
 } // namespace vantrel::ResearchAnalytics

@@ -72,8 +72,7 @@ void GameStateController::OnEnd() {
 
 void GameStateController::OnAddEvents() {
     CampaignManager& campaign = *Managers().Campaign;
-    campaign.OnBlackFridayCampaignPopupStoreButtonClickedEvent.Add(this, [this] {
-    ChangeMenu(GameMenuId::Store); });
+    campaign.OnBlackFridayCampaignPopupStoreButtonClickedEvent.Add(this, [this] { ChangeMenu(GameMenuId::Store); });
     OnGameMenuShowEvent.Add(&campaign, &CampaignManager::OnGameMenuShow);
     OnGameMenuHideEvent.Add(&campaign, &CampaignManager::OnGameMenuHide);
     OnGameMenuShowEvent.Add(Managers().ClickUI.Get(), &ClickUIManager::OnGameMenuShow);
