@@ -4,8 +4,11 @@
 #include "data/line/SectorRepository.h"
 #include "data/player/GameFeatureRepository.h"
 #include "monetization/offers/OfferConfig.h"
+#include "monetization/store/StoreManager.h"
 #include "services/abtesting/ABStrategySelectors.h"
 #include "services/abtesting/ABTestingService.h"
+#include "shell/ManagerContainer.h"
+#include "shell/menubar/GameMenuView.h"
 
 namespace vantrel {
 namespace {
@@ -17,9 +20,9 @@ public:
     virtual void AddEvents(GameMenuView& /*view*/) const {}
     virtual void RemoveEvents(GameMenuView& /*view*/) const {}
 
-    void RefreshButtonLocks(GameMenuView& /*view*/) const {
-        // TODO(#11): view.SetLockStoreMenu(!AreMenusOpen() || the store manager's state is not Ready);
-        // view.SetLockProductMenu(!AreMenusOpen());
+    void RefreshButtonLocks(GameMenuView& view) const {
+        view.SetLockStoreMenu(!AreMenusOpen() || Managers().Store->State() != StoreManagerState::Ready);
+        view.SetLockProductMenu(!AreMenusOpen());
     }
 };
 

@@ -10,6 +10,7 @@
 #include "economy/taps/ClickUIManager.h"
 #include "framework/log/ZEventExtension.h"
 #include "framework/log/ZLog.h"
+#include "monetization/store/StoreManager.h"
 #include "services/analytics/AnalyticService.h"
 #include "shell/ManagerContainer.h"
 #include "shell/MvcFactory.h"
@@ -30,16 +31,11 @@ void Log(std::string_view text) {
 } // namespace
 
 bool GameStateController::IsStoreReachable() {
-    // TODO(#11): false while the store manager's state is Failed.
-    return Services().PlayFab->CheckAllowRequest();
-}
-
-bool GameStateController::IsStoreReady() {
-    return true; // TODO(#11): the store manager's state is Ready.
+    return Managers().Store->State() != StoreManagerState::Failed && Services().PlayFab->CheckAllowRequest();
 }
 
 bool GameStateController::IsStoreLoading() {
-    return false; // TODO(#11): the store manager's state is NotReady.
+    return Managers().Store->State() == StoreManagerState::NotReady;
 }
 
 ScoreboardControllerView& GameStateController::Scoreboard() const {

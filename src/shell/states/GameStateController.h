@@ -26,7 +26,6 @@ public:
 
     /// Whether the store has not failed and the backend can be asked.
     static bool IsStoreReachable();
-    static bool IsStoreReady();
     /// Neither ready nor failed.
     static bool IsStoreLoading();
 
