@@ -1,0 +1,174 @@
+// A part resumes from its last save point, but the game has moved on since. These rules restart the part, and report
+// again whatever the player has evidently done. A report that does not fit the current step is dropped.
+
+#include "backend/ServiceContainer.h"
+#include "backend/service/PlayFabService.h"
+#include "data/RepositoryManager.h"
+#include "data/line/ProductRepository.h"
+#include "data/line/SectorRepository.h"
+#include "framework/log/ZLog.h"
+#include "shell/ManagerContainer.h"
+#include "shell/states/MainGameState.h"
+#include "shell/states/StateContainer.h"
+#include "tutorial/TutorialConfig.h"
+#include "tutorial/TutorialDataStore.h"
+#include "tutorial/TutorialHelper.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/flow/TutorialPartProcessor.h"
+#include "ui/PopupManager.h"
+
+namespace vantrel {
+namespace {
+
+using namespace TutorialConfig;
+using namespace TutorialHelper;
+using enum TutorialPartId;
+
+using MenuShow = TutorialActionDataMenuShow;
+using PopupShow = TutorialActionDataPopupShow;
+using PopupHide = TutorialActionDataPopupHide;
+
+void Report(const auto&... actions) {
+    (Managers().Tutorial->InvokeStepAction(actions), ...);
+}
+
+bool IsMenuOpen(GameMenuId menu) {
+    return States().MainGameState->GetCurrentGameMenuId() == menu;
+}
+
+bool IsInFinishSector() {
+    return Repositories().Sector->CurrentSector()->Id == SECTOR_TUTORIAL_INTEGRITY_FINISH_SECTOR_ID;
+}
+
+void CheckCoreSteps() {
+    if (IsStepInProgress(Core, CoreTutorialStepId::Step_12))
+        Report(PopupHide(PopupName::TransporterPopup));
+    else if (IsStepInProgress(Core, CoreTutorialStepId::Step_15))
+        Report(PopupHide(PopupName::FactoryPopup));
+    else if (IsStepInProgress(Core, CoreTutorialStepId::Step_18))
+        Report(PopupHide(PopupName::AdCampaignPopup));
+    else if (IsStepInProgress(Core, CoreTutorialStepId::Step_21))
+        Report(PopupHide(PopupName::WorkerPopup));
+}
+
+void CheckStoreSteps() {
+    if (IsStepInProgress(Store, StoreTutorialStepId::Step_1))
+        Report(TutorialActionDataWorkerShown(STORE_TUTORIAL_START_FACTORY_ID, STORE_TUTORIAL_START_WORKER_ID));
+    if (IsStepInProgress(Store, StoreTutorialStepId::Step_4))
+        Report(PopupHide(PopupName::FreeTutorialGemRewardPopup));
+}
+
+void CheckProductSteps() {
+    constexpr PopupName completePopup = PopupName::ProductResearchCompletePopup;
+    const std::string product = PRODUCT_TUTORIAL_INTEGRITY_PRODUCT_ID;
+
+    if (IsStepInProgress(Product, ProductTutorialStepId::Step_1) && IsMenuOpen(GameMenuId::Product))
+        Report(MenuShow(GameMenuId::Product));
+    if (IsStepInProgress(Product, ProductTutorialStepId::Step_6))
+        Report(PopupHide(completePopup));
+    if (IsStepInProgress(Product, ProductTutorialStepId::Step_7)) {
+        if (IsMenuOpen(GameMenuId::Product))
+            return;
+        Report(MenuShow(GameMenuId::Home));
+    }
+    if (Repositories().Product->GetProductDbo(product)->Level == 2 && !IsPartComplete(Product)) {
+        Report(MenuShow(GameMenuId::Product), PopupShow(PopupName::ProductPopup),
+               TutorialActionDataProductResearchStart(product), TutorialActionDataProductResearchComplete(product),
+               PopupShow(completePopup), PopupHide(completePopup), MenuShow(GameMenuId::Home));
+    }
+}
+
+void CheckBaseStationSteps() {
+    if (!IsPartInProgress(BaseStation))
+        return;
+    Report(TutorialActionDataPanelChange(TutorialActionPanelType::Buildings), PopupShow(PopupName::BaseStationPopup),
+           TutorialActionDataUpgradeDepartment(DepartmentType::BaseStation, "BaseStation", 2),
+           PopupHide(PopupName::BaseStationPopup), TutorialActionDataPanelChange(TutorialActionPanelType::Factory));
+}
+
+void CheckSectorSteps() {
+    constexpr PopupName discoveredPopup = PopupName::SectorDiscoveredPopup;
+    const std::string sector = SECTOR_TUTORIAL_INTEGRITY_FINISH_SECTOR_ID;
+    const SectorState state = Repositories().Sector->GetSectorDbo(sector)->State;
+    const bool isUnlocked = state == SectorState::UnLocked;
+    const MenuShow galaxyShow(GameMenuId::Galaxy);
+    const TutorialActionDataSectorUnlockStart unlockStart(sector);
+    const TutorialActionDataSectorUnlockComplete unlockComplete(sector);
+
+    if (IsStepInProgress(Sector, SectorTutorialStepId::Step_1) && IsMenuOpen(GameMenuId::Galaxy))
+        Report(galaxyShow);
+    if (state != SectorState::Available && IsStepInProgress(Sector, SectorTutorialStepId::Step_2))
+        Report(unlockStart);
+    if (isUnlocked && !IsStepComplete(Sector, SectorTutorialStepId::Step_3))
+        Report(galaxyShow, unlockStart, unlockComplete);
+    if (IsStepInProgress(Sector, SectorTutorialStepId::Step_4)) {
+        // The popup comes with the unlock, so one that is not on its way by now never will be.
+        const PopupManager& popups = *Managers().Popup;
+        const bool isComing = popups.IsPopupOpen(discoveredPopup) || popups.ControlWaitingQueue(discoveredPopup);
+        if (TutorialDataStore::SectorDiscoveredPopupOpened() || (isUnlocked && !isComing))
+            Report(PopupShow(discoveredPopup));
+    }
+    if (IsStepComplete(Sector, SectorTutorialStepId::Step_4)) {
+        Report(PopupHide(discoveredPopup));
+        TutorialDataStore::SetSectorDiscoveredPopupOpened();
+        if (IsStepInProgress(Sector, SectorTutorialStepId::Step_5))
+            Report(PopupHide(discoveredPopup));
+    }
+    if (IsStepInProgress(Sector, SectorTutorialStepId::Step_6) && IsMenuOpen(GameMenuId::Galaxy))
+        Report(galaxyShow);
+    if (isUnlocked && IsStepInProgress(Sector, SectorTutorialStepId::Step_7))
+        Report(TutorialActionDataSectorDownload(sector));
+    if (IsStepInProgress(Sector, SectorTutorialStepId::Step_9))
+        Report(MenuShow(GameMenuId::Home));
+    if (IsInFinishSector()) {
+        Report(galaxyShow, unlockStart, unlockComplete, PopupShow(discoveredPopup), PopupHide(discoveredPopup),
+               galaxyShow, TutorialActionDataSectorDownload(sector), TutorialActionDataSectorChange(sector),
+               MenuShow(GameMenuId::Home));
+    }
+}
+
+} // namespace
+
+bool TutorialManager::AllowIntegrityCheck(std::string_view check) const {
+    if (IsPaused())
+        ZLog::Log(fmt::format("{} -> RETURN -> _currentPartProcessor.Paused: True", check), ZLogName::Tutorial);
+    return _currentPartProcessor && !IsPaused();
+}
+
+void TutorialManager::CheckTutorialPartIntegrity() {
+    if (!AllowIntegrityCheck("CheckTutorialPartIntegrity"))
+        return;
+    if (IsPartReady(Core))
+        _currentPartProcessor->InvokePartAction(TutorialActionDataDefault());
+    for (const TutorialPartId part : {Store, Product, BaseStation})
+        if (IsPartReady(part))
+            InvokePartAction(part);
+    if (_currentPartProcessor && _currentPartProcessor->IsPart(BaseStation))
+        _currentPartProcessor->Complete();
+    CheckSectorPartIntegrity();
+}
+
+void TutorialManager::CheckSectorPartIntegrity() {
+    if (IsInFinishSector()) {
+        _currentPartProcessor = GetPartProcessor(Sector);
+        InvokePartAction(Sector);
+    } else if (IsPartReady(Sector)) {
+        // Up to the unlock, the part cannot be played without the backend.
+        if (Services().PlayFab->CheckAllowRequest() || IsStepComplete(Sector, SectorTutorialStepId::Step_3))
+            InvokePartAction(Sector);
+        else if (_currentPartProcessor)
+            _currentPartProcessor->Paused = true;
+    }
+}
+
+void TutorialManager::CheckTutorialStepIntegrity() {
+    if (!AllowIntegrityCheck("CheckTutorialStepIntegrity"))
+        return;
+    CheckCoreSteps();
+    CheckStoreSteps();
+    CheckProductSteps();
+    CheckBaseStationSteps();
+    CheckSectorSteps();
+}
+
+} // namespace vantrel
