@@ -6,7 +6,7 @@
 
 // A manager takes part as soon as its header is included here.
 
-// TODO(#8): include AdManager.h
+#include "monetization/ads/AdManager.h"
 
 #include "economy/boosters/BoosterManager.h"
 #include "economy/campaigns/CampaignManager.h"
@@ -43,7 +43,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/TooltipManager.h"
 
-// TODO(#8): include VideoManager.h
+#include "tutorial/VideoManager.h"
 
 namespace vantrel {
 namespace {

@@ -17,17 +17,13 @@ void Log(std::string_view text) {
     ZLog::Log(text, ZLogName::Tutorial);
 }
 
-std::string NameOf(TutorialPartId part) {
-    return fmt::format("{}", part);
-}
-
 } // namespace
 
 void TutorialManager::OnBuild() {
     using enum TutorialPartId;
     _partProcessorList.clear();
     for (const TutorialPartId part : {Core, Store, Product, BaseStation, Sector})
-        _partProcessorList.push_back(Share<TutorialPartProcessor>(Repositories().Tutorial->GetPartDbo(part)));
+        _partProcessorList.emplace_back(std::make_shared<TutorialPartProcessor>(Repositories().Tutorial->GetPartDbo(part)));
     Log("TutorialManager: BuildParts: Success");
 }
 
@@ -69,7 +65,7 @@ void TutorialManager::StartPart() {
         CheckTutorialPartIntegrity();
         CheckTutorialStepIntegrity();
         if (_currentPartProcessor)
-            Analytics().Firebase->TutorialPartStarted({.PartId = NameOf(_currentPartProcessor->GetPartId())});
+            Analytics().Firebase->TutorialPartStarted({.PartId = ToString(_currentPartProcessor->GetPartId())});
     }
     RaiseInitializationCompleted();
 }
@@ -148,8 +144,8 @@ void TutorialManager::RemoveEvents() {
 }
 
 void TutorialManager::OnTutorialPartStart(const TutorialPartStartEventArgs& e) {
-    Analytics().SendEvent(TutorialBeginAnalyticEvent{.Part = NameOf(e.PartId)});
-    Analytics().Adjust->SendEvent_TutorialBegin({.Part = NameOf(e.PartId)});
+    Analytics().SendEvent(TutorialBeginAnalyticEvent{.Part = ToString(e.PartId)});
+    Analytics().Adjust->SendEvent_TutorialBegin({.Part = ToString(e.PartId)});
     ZEventExtension::Raise(OnTutorialPartStartEvent, this, e);
 }
 
@@ -157,8 +153,8 @@ void TutorialManager::OnTutorialPartComplete(const TutorialPartCompleteEventArgs
     CompletePart(e.PartId);
     if (e.PartId == TutorialPartId::Core)
         StartPartAfterCore();
-    Analytics().SendEvent(TutorialCompleteAnalyticEvent{.Part = NameOf(e.PartId)});
-    Analytics().Adjust->SendEvent_TutorialEnd({.Part = NameOf(e.PartId)});
+    Analytics().SendEvent(TutorialCompleteAnalyticEvent{.Part = ToString(e.PartId)});
+    Analytics().Adjust->SendEvent_TutorialEnd({.Part = ToString(e.PartId)});
     ZEventExtension::Raise(OnTutorialPartCompleteEvent, this, e);
 }
 
@@ -171,7 +167,7 @@ void TutorialManager::CompletePart(TutorialPartId part) {
     DeactivateIfAllComplete();
     Repositories().Tutorial->Save();
     Services().PlayFab->SendWriteRequest();
-    Analytics().Firebase->TutorialPartCompleted({.PartId = NameOf(part)});
+    Analytics().Firebase->TutorialPartCompleted({.PartId = ToString(part)});
     ABStrategySelectorFactory::Create<ABSectorTutorialStrategySelector>().CompleteSectorPart(*this);
 }
 

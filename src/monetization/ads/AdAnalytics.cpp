@@ -66,13 +66,13 @@ Record Click(AdPlacementName placement) {
 } // namespace
 
 void SendStarted(AdPlacementName placement) {
-    const std::string name(ToString(placement));
+    const std::string name = ToString(placement);
     Analytics().SendEvent(AdStartedAnalyticEvent{.PlacementName = name});
     Analytics().Adjust->SendEvent_AdStarted({name});
 }
 
 void SendClosed(AdPlacementName placement) {
-    const std::string name(ToString(placement));
+    const std::string name = ToString(placement);
     Analytics().SendEvent(AdClosedAnalyticEvent{.PlacementName = name});
     Analytics().Adjust->SendEvent_AdClosed({name});
 }
@@ -83,7 +83,7 @@ void SendClick(AdPlacementName placement) {
 }
 
 void SendImpressionBasic(AdPlacementName placement) {
-    const AdImpressionAnalyticDataBasic data = CreateAdImpressionAnalyticData(std::string(ToString(placement)));
+    const AdImpressionAnalyticDataBasic data = CreateAdImpressionAnalyticData(ToString(placement));
     Analytics().SendEvent(Impression<AdImpressionBasicAnalyticEvent>(data));
     Analytics().Adjust->SendEvent_AdImpressionBasic(Impression<AdjustAnalyticEventDataAdImpressionBasic>(data));
     Analytics().Firebase->AdImpressionBasicEvent(Impression<AnalyticEventDataAdImpressionBasic>(data));

@@ -31,10 +31,6 @@ void Log(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
     ZLog::Log(fmt::format(format, std::forward<Arguments>(arguments)...), ZLogName::AdManager);
 }
 
-std::string NameOf(AdPlacementName placement) {
-    return std::string(ToString(placement));
-}
-
 /// Ads need a network, but no login.
 bool IsOnline() {
     return App().Provided<BackendClient>().IsReachable();
@@ -59,7 +55,7 @@ void RunOnce(Action& callback) {
 
 void LoadInterstitialAd() {
     AdService& service = *Services().Ad;
-    if (service.AllowLoadInterstitialAd(NameOf(AdPlacementName::NAVIGATION_ADS)))
+    if (service.AllowLoadInterstitialAd(ToString(AdPlacementName::NAVIGATION_ADS)))
         service.LoadInterstitialAd();
 }
 
@@ -77,8 +73,8 @@ REGISTER_COMPONENT(AdManager);
 
 void AdManager::OnBegin() {
     if (!_timerRewardedAd) {
-        _timerRewardedAd = Share<ZTimer>("RewardedAdTimer");
-        _timerInterstitialAd = Share<ZTimer>("InterstitialAdTimer");
+        _timerRewardedAd = Shared(std::make_shared<ZTimer>("RewardedAdTimer"));
+        _timerInterstitialAd = Shared(std::make_shared<ZTimer>("InterstitialAdTimer"));
     }
     AddEvents();
     _timerRewardedAd->StartTimer(1, REWARDED_TIMER_LAP_SECONDS, true);
@@ -170,7 +166,7 @@ AdVisibilityState AdManager::GetAdVisibilityState(AdPlacementName placement) {
 }
 
 bool AdManager::IsRewardedAdAvailable(AdPlacementName placement) const {
-    return IsOnline() && Services().Ad->AllowShowRewardedVideo(NameOf(placement));
+    return IsOnline() && Services().Ad->AllowShowRewardedVideo(ToString(placement));
 }
 
 void AdManager::ShowRewardedAd(AdPlacementName placement, Action onSuccess, Action onClosed) {
@@ -191,7 +187,7 @@ void AdManager::ShowRewardedAd(AdPlacementName placement, Action onSuccess, Acti
     _onAdShowing = true;
     _onImpressionDataSent = false;
     AdAnalytics::SendStarted(placement);
-    if (!Services().Ad->ShowRewardedVideo(NameOf(placement)))
+    if (!Services().Ad->ShowRewardedVideo(ToString(placement)))
         FinishRewardedAd();
 }
 
@@ -298,7 +294,7 @@ bool AdManager::AllowRequestCommand_IncreaseAdCount() const {
 
 void AdManager::RequestCommand_IncreaseAdCount(AdPlacementName placement) {
     Log("AdManager: RequestCommand_IncreaseAdCount");
-    Command<PFCommand_IncreaseAdCount>().Request({NameOf(placement), GetAdCount(placement)}, true);
+    Command<PFCommand_IncreaseAdCount>().Request({ToString(placement), GetAdCount(placement)}, true);
 }
 
 void AdManager::RequestCommand_ClaimAdWithHC(AdPlacementName placement) {
@@ -338,7 +334,7 @@ bool AdManager::IsInterstitialAdAvailable(AdPlacementName placement) const {
         Log("IsInterstitialAdAvailable: RETURN -> AllowInterstitialAdDuration");
         return false;
     }
-    return Services().Ad->AllowShowInterstitialAd(NameOf(placement));
+    return Services().Ad->AllowShowInterstitialAd(ToString(placement));
 }
 
 void AdManager::ShowInterstitialAd(AdPlacementName placement, Action onCompleted, float showWaitTime) {
@@ -352,7 +348,7 @@ void AdManager::ShowInterstitialAd(AdPlacementName placement, Action onCompleted
 
 Routine AdManager::ShowInterstitialAdAfter(AdPlacementName placement, float seconds) {
     co_await Seconds(seconds);
-    if (_onAdShowing && !Services().Ad->ShowInterstitialAd(NameOf(placement)))
+    if (_onAdShowing && !Services().Ad->ShowInterstitialAd(ToString(placement)))
         FinishInterstitialAd();
 }
 

@@ -9,6 +9,9 @@
 #include "services/abtesting/ABTestingService.h"
 #include "shell/ManagerContainer.h"
 #include "shell/menubar/GameMenuView.h"
+#include "data/tutorial/TutorialRepository.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/flow/TutorialPartProcessor.h"
 
 namespace vantrel {
 namespace {
@@ -43,8 +46,7 @@ class ABTutorialLimitedStrategy final : public ABTutorialStrategy {
 class ABSectorTutorialStrategy final : public IABStrategy {};
 
 bool IsTutorialPartRunning() {
-    // TODO(#12): whether the tutorial manager has a current part processor.
-    return false;
+    return static_cast<bool>(Managers().Tutorial->CurrentPartProcessor());
 }
 
 } // namespace
@@ -61,8 +63,11 @@ void ABTutorialStrategySelector::OnInit() {
         _strategy = Share<ABTutorialLimitedStrategy>();
 }
 
-void ABTutorialStrategySelector::CompleteAllParts(TutorialManager& /*tutorialManager*/) const {
-    // TODO(#12): with a strategy, Complete the processor of each part of TutorialRepository::GetOrderList.
+void ABTutorialStrategySelector::CompleteAllParts(TutorialManager& tutorialManager) const {
+    if (!HasStrategy())
+        return;
+    for (const TutorialPartId part : Repositories().Tutorial->GetOrderList())
+        tutorialManager.GetPartProcessor(part).Complete();
 }
 
 void ABTutorialStrategySelector::InitOfferRemoteConfig() const {
@@ -93,8 +98,9 @@ void ABSectorTutorialStrategySelector::OnInit() {
         _strategy = Share<ABSectorTutorialStrategy>();
 }
 
-void ABSectorTutorialStrategySelector::CompleteSectorPart(TutorialManager& /*tutorialManager*/) const {
-    // TODO(#12): with a strategy, Complete the processor of the Sector part.
+void ABSectorTutorialStrategySelector::CompleteSectorPart(TutorialManager& tutorialManager) const {
+    if (HasStrategy())
+        tutorialManager.GetPartProcessor(TutorialPartId::Sector).Complete();
 }
 
 } // namespace vantrel

@@ -60,7 +60,7 @@ private:
         _timer->OnStop.RemoveAll(this);
         IncreaseCompleteActionCount(Duration());
         const TutorialPartId part = TutorialHelper::InProgressPart();
-        Analytics().Firebase->TutorialStepComplete({.PartId = fmt::format("{}", part),
+        Analytics().Firebase->TutorialStepComplete({.PartId = ToString(part),
                                                     .StepId = TutorialHelper::InProgressStep(part).value_or(""),
                                                     .StepName = "WaitDuration"});
         CompleteStep();
@@ -151,13 +151,13 @@ TutorialStepProcessorFactory::CreateTutorialStepProcessor(const Shared<TutorialS
     case TutorialActionType::SoftCurrencyChange:
         throw Error(fmt::format("The tutorial's step {} cannot complete on {}", step->Id, type));
     case TutorialActionType::PopupHide:
-        return Share<PopupHideTutorialStepProcessor>(step);
+        return Shared(std::make_shared<PopupHideTutorialStepProcessor>(step));
     case TutorialActionType::UpgradeDepartment:
-        return Share<UpgradeDepartmentTutorialStepProcessor>(step);
+        return Shared(std::make_shared<UpgradeDepartmentTutorialStepProcessor>(step));
     case TutorialActionType::WaitDuration:
-        return Share<WaitDurationTutorialStepProcessor>(step);
+        return Shared(std::make_shared<WaitDurationTutorialStepProcessor>(step));
     default:
-        return Share<TutorialStepProcessor>(step);
+        return Shared(std::make_shared<TutorialStepProcessor>(step));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // What the game tells Adjust. A record with an empty text is refused.
@@ -45,7 +46,7 @@ struct AdjustAnalyticEventDataAdImpressionFull {
     std::string Source;
     std::string AdNetwork;
     std::string Country;
-    double LifeTimeRevenue = 0;
+    std::optional<double> LifeTimeRevenue;
     std::string Segment;
 };
 
