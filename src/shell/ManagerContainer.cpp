@@ -6,8 +6,6 @@
 
 // A manager takes part as soon as its header is included here.
 
-#include "monetization/ads/AdManager.h"
-
 #include "economy/boosters/BoosterManager.h"
 #include "economy/campaigns/CampaignManager.h"
 #include "economy/currency/CurrencyManager.h"
@@ -19,6 +17,7 @@
 #include "economy/progress/BaseStationManager.h"
 #include "economy/progress/GameFeatureManager.h"
 #include "economy/taps/ClickUIManager.h"
+#include "monetization/ads/AdManager.h"
 #include "shell/AudioManager.h"
 
 // TODO(#13): include MiniGameManager.h
@@ -41,9 +40,8 @@
 #include "shell/ReviewManager.h"
 #include "shell/SupportManager.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/TooltipManager.h"
-
 #include "tutorial/VideoManager.h"
+#include "ui/TooltipManager.h"
 
 namespace vantrel {
 namespace {

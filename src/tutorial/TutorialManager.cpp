@@ -23,7 +23,8 @@ void TutorialManager::OnBuild() {
     using enum TutorialPartId;
     _partProcessorList.clear();
     for (const TutorialPartId part : {Core, Store, Product, BaseStation, Sector})
-        _partProcessorList.emplace_back(std::make_shared<TutorialPartProcessor>(Repositories().Tutorial->GetPartDbo(part)));
+        _partProcessorList.emplace_back(
+            std::make_shared<TutorialPartProcessor>(Repositories().Tutorial->GetPartDbo(part)));
     Log("TutorialManager: BuildParts: Success");
 }
 
@@ -106,7 +107,8 @@ void TutorialManager::InvokePartAction(const TutorialActionData& action) {
 void TutorialManager::InvokePartAction(TutorialPartId part) {
     using enum TutorialActionType;
     const Shared<TutorialActionData> start = Repositories().Tutorial->GetPartDbo(part)->ActionDataStart;
-    const bool canRepeat = start->Type == SoftCurrencyChange || start->Type == UnlockDepartment || start->Type == Default;
+    const bool canRepeat =
+        start->Type == SoftCurrencyChange || start->Type == UnlockDepartment || start->Type == Default;
     if (canRepeat && _currentPartProcessor)
         _currentPartProcessor->InvokePartAction(*start->Clone());
 }

@@ -70,7 +70,7 @@ OnShowPopupEventArgs Describe(const ZPopupConfig& config) {
 }
 
 bool IsAdShowing() {
-    return Managers().Ad && Managers().Ad->OnAdShowing();
+    return Managers().Ad->AdActivationState() == AdActivationState::Enabled;
 }
 
 void Log(std::string_view text) {

@@ -76,10 +76,10 @@ void GameMenuView::OnAddEvents() {
         return;
     }
     TutorialManager& tutorial = *Managers().Tutorial;
-    // TODO(#8): tutorial.OnTutorialInitializationCompletedEvent.Add(this, &GameMenuView::RefreshTutorial);
+    tutorial.OnTutorialInitializationCompletedEvent.Add(this, &GameMenuView::RefreshTutorial);
     tutorial.OnTutorialPartCompleteEvent.Add(this, &GameMenuView::OnRefresh);
-    // TODO(#8): tutorial.OnTutorialStepStartEvent.Add(this, &GameMenuView::RefreshTutorial);
-    // TODO(#8): tutorial.OnTutorialStepCompleteEvent.Add(this, &GameMenuView::RefreshTutorial);
+    tutorial.OnTutorialStepStartEvent.Add(this, &GameMenuView::RefreshTutorial);
+    tutorial.OnTutorialStepCompleteEvent.Add(this, &GameMenuView::RefreshTutorial);
     // TODO(#11): RefreshButtonLocks when the store manager has initialized.
 }
 
@@ -88,10 +88,10 @@ void GameMenuView::OnRemoveEvents() {
         item->Btn->ZToggleEvent.RemoveAll(this);
     _abTutorialStrategySelector->RemoveEvents(*this);
     TutorialManager& tutorial = *Managers().Tutorial;
-    // TODO(#8): tutorial.OnTutorialInitializationCompletedEvent.RemoveAll(this);
+    tutorial.OnTutorialInitializationCompletedEvent.RemoveAll(this);
     tutorial.OnTutorialPartCompleteEvent.RemoveAll(this);
-    // TODO(#8): tutorial.OnTutorialStepStartEvent.RemoveAll(this);
-    // TODO(#8): tutorial.OnTutorialStepCompleteEvent.RemoveAll(this);
+    tutorial.OnTutorialStepStartEvent.RemoveAll(this);
+    tutorial.OnTutorialStepCompleteEvent.RemoveAll(this);
     // TODO(#11): unsubscribe from the store manager.
 }
 
@@ -155,7 +155,7 @@ void GameMenuView::RefreshButtonLocks() {
 }
 
 void GameMenuView::RefreshTutorial() {
-    if (!TutorialHelper::IsTutorialActive()) {
+    if (!TutorialHelper::IsActive()) {
         StoreTooltipDisable();
         ProductTooltipDisable();
         return;

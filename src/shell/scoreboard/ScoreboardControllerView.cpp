@@ -63,11 +63,11 @@ void ScoreboardControllerView::OnAddEvents() {
                                                               &ScoreboardControllerView::OnRewardHardCurrencyChanged);
 
     TutorialManager& tutorial = *Managers().Tutorial;
-    // TODO(#8): tutorial.OnTutorialInitializationCompletedEvent.Add(this, &ScoreboardControllerView::RefreshTutorial);
+    tutorial.OnTutorialInitializationCompletedEvent.Add(this, &ScoreboardControllerView::RefreshTutorial);
     tutorial.OnTutorialPartCompleteEvent.Add(
         this, [this] { SetPlusIcons(!TutorialHelper::IsPartWait(TutorialPartId::Store)); });
-    // TODO(#8): tutorial.OnTutorialStepStartEvent.Add(this, &ScoreboardControllerView::RefreshTutorial);
-    // TODO(#8): tutorial.OnTutorialStepCompleteEvent.Add(this, &ScoreboardControllerView::RefreshTutorial);
+    tutorial.OnTutorialStepStartEvent.Add(this, &ScoreboardControllerView::RefreshTutorial);
+    tutorial.OnTutorialStepCompleteEvent.Add(this, &ScoreboardControllerView::RefreshTutorial);
 }
 
 void ScoreboardControllerView::OnRemoveEvents() {
@@ -76,10 +76,10 @@ void ScoreboardControllerView::OnRemoveEvents() {
         button->OnClick.Clear();
     Managers().Currency->OnRewardHardCurrencyChangedEvent.RemoveAll(this);
     TutorialManager& tutorial = *Managers().Tutorial;
-    // TODO(#8): tutorial.OnTutorialInitializationCompletedEvent.RemoveAll(this);
+    tutorial.OnTutorialInitializationCompletedEvent.RemoveAll(this);
     tutorial.OnTutorialPartCompleteEvent.RemoveAll(this);
-    // TODO(#8): tutorial.OnTutorialStepStartEvent.RemoveAll(this);
-    // TODO(#8): tutorial.OnTutorialStepCompleteEvent.RemoveAll(this);
+    tutorial.OnTutorialStepStartEvent.RemoveAll(this);
+    tutorial.OnTutorialStepCompleteEvent.RemoveAll(this);
 }
 
 void ScoreboardControllerView::SetCurrentMenuId(GameMenuId menuId) {

@@ -10,6 +10,7 @@
 #include "economy/taps/ClickUIManager.h"
 #include "framework/log/ZEventExtension.h"
 #include "framework/log/ZLog.h"
+#include "monetization/ads/AdHelper.h"
 #include "monetization/store/StoreManager.h"
 #include "services/analytics/AnalyticService.h"
 #include "shell/ManagerContainer.h"
@@ -18,6 +19,7 @@
 #include "shell/menubar/GameMenuView.h"
 #include "shell/scoreboard/ScoreboardControllerView.h"
 #include "shell/states/GameStateView.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/PopupManager.h"
 
 namespace vantrel {
@@ -50,7 +52,7 @@ void GameStateController::OnBegin() {
     InitializeGameSectorMVC();
     InitializeGameMenuMVC();
     InitializeScoreboard();
-    // TODO(#8): Managers().Tutorial->StartPart();
+    Managers().Tutorial->StartPart();
 }
 
 void GameStateController::ReBegin() {
@@ -192,9 +194,8 @@ void GameStateController::OnMenuButtonClick(const GameMenuViewBtnClickEventArgs&
         Analytics().Firebase->GalaxyScreenClose();
 
     const Action change = Callback(this, [this, menuId] { ChangeMenu(menuId); });
-    // TODO(#8): if (menuId <= GameMenuId::Product || !AdHelper::ShowInterstitialAd(AdPlacementName::NAVIGATION_ADS,
-    // change))
-    change();
+    if (menuId <= GameMenuId::Product || !AdHelper::ShowInterstitialAd(AdPlacementName::NAVIGATION_ADS, change))
+        change();
 }
 
 void GameStateController::OnGameMenuHide(const GameMenuHideEventArgs& e) {

@@ -7,6 +7,7 @@
 #include "shell/states/GameStateController.h"
 #include "shell/states/MainGameState.h"
 #include "shell/states/MiniGameState.h"
+#include "tutorial/TutorialManager.h"
 
 namespace vantrel {
 
@@ -21,7 +22,7 @@ void StateContainer::Begin() {
     _initialized = true;
     if (const Ref<ZState> state = StateOf(CurrentGameState()))
         state->Begin();
-    // TODO(#8): Managers().Tutorial->ReInitialize();
+    Managers().Tutorial->ReInitialize();
 }
 
 void StateContainer::ReBegin() {

@@ -150,14 +150,11 @@ TutorialStepProcessorFactory::CreateTutorialStepProcessor(const Shared<TutorialS
     case TutorialActionType::Default:
     case TutorialActionType::SoftCurrencyChange:
         throw Error(fmt::format("The tutorial's step {} cannot complete on {}", step->Id, type));
-    case TutorialActionType::PopupHide:
-        return Shared(std::make_shared<PopupHideTutorialStepProcessor>(step));
+    case TutorialActionType::PopupHide: return Shared(std::make_shared<PopupHideTutorialStepProcessor>(step));
     case TutorialActionType::UpgradeDepartment:
         return Shared(std::make_shared<UpgradeDepartmentTutorialStepProcessor>(step));
-    case TutorialActionType::WaitDuration:
-        return Shared(std::make_shared<WaitDurationTutorialStepProcessor>(step));
-    default:
-        return Shared(std::make_shared<TutorialStepProcessor>(step));
+    case TutorialActionType::WaitDuration: return Shared(std::make_shared<WaitDurationTutorialStepProcessor>(step));
+    default: return Shared(std::make_shared<TutorialStepProcessor>(step));
     }
 }
 

@@ -48,11 +48,15 @@ void VideoPopup::EndVideo() {
     const VideoData video = Data().VideoData;
     ZLog::Log("Video is ended\n" + video.VideoName, ZLogName::Tutorial);
     if (video.IsTutorialVideo) {
-        // TODO(#8): while the tutorial is active, send TutorialStepComplete with TutorialHelper's InProgressPart and
-        // InProgressStep, and the video's name.
+        if (TutorialHelper::IsTutorialActive()) {
+            const TutorialPartId part = TutorialHelper::InProgressPart();
+            Analytics().Firebase->TutorialStepComplete({.PartId = ToString(part),
+                                                        .StepId = TutorialHelper::InProgressStep(part).value_or(""),
+                                                        .StepName = video.VideoName});
+        }
         Managers().Tutorial->InvokeStepAction(TutorialActionDataVideoShow(video.VideoName));
-        // TODO(#8): if (TutorialHelper::IsStepInProgress(TutorialPartId::Core, 4))
-        // Managers().Tutorial->HideContent(false);
+        if (TutorialHelper::IsStepInProgress(TutorialPartId::Core, 4))
+            Managers().Tutorial->HideContent(false);
     }
     // The tutorial's next step may have closed it.
     if (Visible())
