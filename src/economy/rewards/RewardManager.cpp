@@ -1,31 +1,324 @@
 #include "economy/rewards/RewardManager.h"
 
-namespace vantrel {
+#include "backend/PlayFabDataStore.h"
+#include "data/Config.h"
+#include "data/RepositoryManager.h"
+#include "data/line/PlanetDataHelper.h"
+#include "data/line/SectorRepository.h"
+#include "data/reward/RewardRepository.h"
+#include "@CurrencyManager.h"
+#include "economy/rewards/RewardHelper.h"
+#include "framework/log/ZEventExtension.h"
+#include "framework/log/ZLog.h"
+#include "framework/timer/TimerContainer.h"
+#include "@AdManager.h"
+#include "monetization/rewards/RewardPopup.h"
+#include "services/analytics/AnalyticService.h"
+#include "shell/ManagerContainer.h"
+#include "@TutorialHelper.h"
+#include "@TutorialManager.h"
+#include "@PopupManager.h"
+#include "ui/popups/FollowAndEarnGemPopupDataStore.h"
 
-// TODO(#8): the bodies.
-void RewardManager::Give(const SharedList<RewardDbo>&, bool) {}
-void RewardManager::Give(const RewardDbo&, bool) {}
-void RewardManager::Revoke(const RewardDbo&) {}
-void RewardManager::GiveRequest_BaseStationReward(const std::string&, int, bool) {}
-void RewardManager::GiveRequest_TutorialReward(TutorialPartId, int, bool) {}
-void RewardManager::GiveRequest_LevelReward(const std::string&, RewardSource, int, bool) {}
-int RewardManager::GetTotalLevelRewardFraction(RewardSource) const {
-    return {};
+namespace vantrel {
+namespace {
+
+void Log(std::string_view method, ZLogName channel = ZLogName::AdManager) {
+    ZLog::Log(fmt::format("RewardManager.{}", method), channel);
 }
-void RewardManager::RequestCommand_GetActiveWatchAdForRewardList() {}
-void RewardManager::RequestCommand_GiveWatchAdReward(AdPlacementName) {}
-void RewardManager::RequestCommand_IsWatchAdForRewardRestocked(AdPlacementName) {}
-void RewardManager::RequestCommand_WatchAdStreakRewardGive(AdPlacementName) {}
-void RewardManager::ShowPopup_AdCampaignWatchAdStreakReward(const Shared<RewardDbo>&) {}
-void RewardManager::InitPastProgressReward() {}
-void RewardManager::ShowPopup_PastProgressReward() {}
+
+void LogGive(std::string_view kind, std::string_view text) {
+    ZLog::Log(fmt::format("GiveReward: ({}) {}", kind, text), ZLogName::Reward);
+}
+
+std::string_view BoolText(bool value) {
+    return value ? "True" : "False";
+}
+
+const SectorDbo& CurrentSector() {
+    return *Repositories().Sector->CurrentSector();
+}
+
+bool HasLearntTheBasics() {
+    return TutorialHelper::IsPartComplete(TutorialPartId::Core) && TutorialHelper::IsPartComplete(TutorialPartId::Store) &&
+           TutorialHelper::IsPartComplete(TutorialPartId::Product);
+}
+
+Shared<ZPopupConfig> CreateRewardPopupConfig(std::string title, SharedList<RewardDbo> rewards,
+                                             std::function<void(const SharedList<RewardDbo>&)> onGive) {
+    const DefaultRewardPopupData data{{RewardPopupType::Default, std::move(rewards), std::move(onGive)}, {std::move(title)}};
+    return Managers().Popup->CreatePopupConfig(PopupName::RewardPopup, data, PopupType::Default, true, false);
+}
+
+} // namespace
+
+void RewardManager::Give(const SharedList<RewardDbo>& rewards, bool withAnim) {
+    for (const Shared<RewardDbo>& reward : rewards)
+        Give(*reward, withAnim);
+}
+
+void RewardManager::Give(const RewardDbo& reward, bool withAnim) {
+    if (reward.RewardType != RewardType::Currency)
+        return;
+    if (reward.RewardSubType == RewardSubType::HC) {
+        Managers().Currency->IncreaseHardCurrency(static_cast<int>(reward.Amount), withAnim);
+    } else if (reward.RewardSubType == RewardSubType::SC) {
+        const std::string& sectorId = reward.TargetSectorId.empty() ? CurrentSector().Id : reward.TargetSectorId;
+        Managers().Currency->IncreaseSoftCurrency(sectorId, reward.Amount, withAnim);
+    }
+}
+
+void RewardManager::Revoke(const RewardDbo& reward) {
+    if (reward.RewardType != RewardType::Currency)
+        return;
+    if (reward.RewardSubType == RewardSubType::HC)
+        Managers().Currency->DecreaseHardCurrency(static_cast<int>(reward.Amount));
+    else if (reward.RewardSubType == RewardSubType::SC)
+        Managers().Currency->DecreaseSoftCurrency(reward.Amount);
+}
+
+void RewardManager::GiveRequest_BaseStationReward(const std::string& id, int level, bool forceUpdateData) {
+    LogGive("BaseStation", fmt::format("(Id: {}) (Level: {}) (ForceUpdateData: {})", id, level, BoolText(forceUpdateData)));
+    const BaseStationRewardRequestData payload{.SectorId = CurrentSector().Id, .Id = id, .Level = level};
+    RequestCommand_Give({"BaseStation", payload, forceUpdateData, &OnGiveBaseStationRewardSuccessEvent, &OnGiveBaseStationRewardFailEvent});
+}
+
+void RewardManager::GiveRequest_TutorialReward(TutorialPartId partId, int stepId, bool forceUpdateData) {
+    LogGive("Tutorial", fmt::format("(PartId: {}) (StepId: {}) (ForceUpdateData: {})", partId, stepId, BoolText(forceUpdateData)));
+    const TutorialRewardRequestData payload{.SectorId = CurrentSector().Id, .PartId = static_cast<int>(partId), .StepId = stepId};
+    RequestCommand_Give({"Tutorial", payload, forceUpdateData, &OnGiveTutorialRewardSuccessEvent, &OnGiveTutorialRewardFailEvent});
+}
+
+void RewardManager::GiveRequest_LevelReward(const std::string& sectorId, RewardSource source, int totalLevelFraction,
+                                            bool forceUpdateData) {
+    LogGive("Level", fmt::format("(Sector: {}) (RewardSource: {}) (TotalLevelFraction: {}) (ForceUpdateData: {})",
+                                 sectorId, source, totalLevelFraction, BoolText(forceUpdateData)));
+    const LevelRewardRequestData payload{sectorId, source, totalLevelFraction};
+    RequestCommand_Give({"Level", payload, forceUpdateData, &OnGiveLevelRewardSuccessEvent, &OnGiveLevelRewardFailEvent});
+}
+
+int RewardManager::GetTotalLevelRewardFraction(RewardSource source) const {
+    switch (source) {
+    case RewardSource::Factory: return PlanetDataHelper::GetTotalLevelFraction_Factory(CurrentSector());
+    case RewardSource::Transporter: return PlanetDataHelper::GetTotalLevelFraction_Transporter(CurrentSector());
+    case RewardSource::Worker: return PlanetDataHelper::GetTotalLevelFraction_Worker(CurrentSector());
+    default: return 0;
+    }
+}
+
+void RewardManager::RequestCommand_GetActiveWatchAdForRewardList() {
+    Log("RequestCommand_GetActiveWatchAdForRewardList");
+    Command<PFCommand_GetActiveWatchAdForRewardList>().Request();
+}
+
+void RewardManager::RequestCommand_GiveWatchAdReward(AdPlacementName placement) {
+    Log("RequestCommand_GiveWatchAdReward");
+    Command<PFCommand_GiveWatchAdReward>().Request({placement});
+}
+
+void RewardManager::RequestCommand_IsWatchAdForRewardRestocked(AdPlacementName placement) {
+    Log("RequestCommand_IsWatchAdForRewardRestocked");
+    Command<PFCommand_IsWatchAdForRewardRestocked>().Request({placement});
+}
+
+void RewardManager::RequestCommand_WatchAdStreakRewardGive(AdPlacementName placement) {
+    Log("RequestCommand_WatchAdStreakRewardGive", ZLogName::Reward);
+    Command<PFCommand_WatchAdStreakRewardGive>().Request({placement});
+}
+
+void RewardManager::ShowPopup_AdCampaignWatchAdStreakReward(const Shared<RewardDbo>& reward) {
+    constexpr AdPlacementName PLACEMENT = AdPlacementName::AD_CAMPAIGN_X2_CASH;
+    if (Managers().Ad->GetAdCount(PLACEMENT) != Managers().Ad->GetMaxAdCount(PLACEMENT))
+        return;
+
+    const auto give = [](const SharedList<RewardDbo>& rewards) { Managers().Reward->Give(rewards, true); };
+    PopupManager& popups = *Managers().Popup;
+    popups.Show(popups.CreateForcePopupConfig(CreateRewardPopupConfig("Watch Ad Streak Reward", {reward}, give), true, false, 0));
+    Analytics().Firebase->AdCampaignWathcAdStreak({.GemEarn = reward->Amount});
+}
+
+void RewardManager::InitPastProgressReward() {
+    const bool allowShow = AllowShowPopup_PastProgressReward();
+    ZLog::Log(fmt::format("(InitPastProgressReward) - (allowShowPopup_PastProgressReward: {})", BoolText(allowShow)), ZLogName::PlanetController);
+    if (allowShow)
+        ShowPopup_PastProgressReward();
+}
+
+void RewardManager::ShowPopup_PastProgressReward() {
+    // Cash has waited in seconds, since earnings are not known during start-up.
+    SharedList<RewardDbo> rewards;
+    for (const Shared<RewardDbo>& owed : GetInitialRewardDboList())
+        rewards.push_back(RewardHelper::CreateRewardDbo(owed->RewardType, owed->RewardSubType, owed->Amount));
+
+    // The popup can be queued twice, and only the first pays.
+    const auto give = [](const SharedList<RewardDbo>& shown) {
+        RewardManager& manager = *Managers().Reward;
+        if (manager.HasInitialRewardDboList())
+            manager.Give(shown, true);
+        manager.ClearInitialRewardDboList();
+    };
+    PopupManager& popups = *Managers().Popup;
+    popups.Show(popups.CreateDefaultPopupConfig(CreateRewardPopupConfig("Past Progress Reward", std::move(rewards), give)));
+}
+
 SharedList<RewardDbo> RewardManager::GetInitialRewardDboList() const {
-    return {};
+    return PlayFabDataStore::Instance().InitialRewardDboList.value_or(SharedList<RewardDbo>{});
 }
-void RewardManager::ClearInitialRewardDboList() {}
+
+void RewardManager::ClearInitialRewardDboList() {
+    PlayFabDataStore::Instance().InitialRewardDboList.emplace();
+}
+
 bool RewardManager::AllowShowPopup_FollowAndEarnGem() const {
-    return {};
+    const auto& store = FollowAndEarnGemPopupDataStore::Instance();
+    return HasLearntTheBasics() && !TutorialHelper::IsPartInProgress(TutorialPartId::BaseStation) &&
+           store.GameCounter() != 0 && !store.IsPopupOpen && !store.IsClickJoin();
 }
-void RewardManager::ShowPopup_FollowAndEarnGem() {}
+
+void RewardManager::ShowPopup_FollowAndEarnGem() {
+    PopupManager::ShowDefault(PopupName::FollowAndEarnGemPopup, true);
+}
+
+void RewardManager::OnBuild() {
+    _timer = TimerContainer::Instance().CreateTimer("RewardManager");
+}
+
+void RewardManager::OnBegin() {
+    if (HasLearntTheBasics() && FollowAndEarnGemPopupDataStore::GameCounter() == 0)
+        FollowAndEarnGemPopupDataStore::SetGameCounter(1);
+}
+
+void RewardManager::OnRegister() {
+    Managers().Tutorial->OnTutorialPartCompleteEvent.Add(this, &RewardManager::OnTutorialPartComplete);
+    Command<PFCommand_RewardGive>().Subscribe(this, &RewardManager::OnRequestSuccess_Give, &RewardManager::OnRequestFail_Give);
+    Command<PFCommand_GetActiveWatchAdForRewardList>().Subscribe(this,
+        &RewardManager::OnRequestSuccess_GetActiveWatchAdForRewardList, &RewardManager::OnRequestFail_GetActiveWatchAdForRewardList);
+    Command<PFCommand_GiveWatchAdReward>().Subscribe(this,
+        &RewardManager::OnRequestSuccess_GiveWatchAdReward, &RewardManager::OnRequestFail_GiveWatchAdReward);
+    Command<PFCommand_IsWatchAdForRewardRestocked>().Subscribe(this,
+        &RewardManager::OnRequestSuccess_IsWatchAdForRewardRestocked, &RewardManager::OnRequestFail_IsWatchAdForRewardRestocked);
+    Command<PFCommand_WatchAdStreakRewardGive>().Subscribe(this,
+        &RewardManager::OnRequestSuccess_WatchAdStreakRewardGive, &RewardManager::OnRequestFail_WatchAdStreakRewardGive);
+    _timer->OnTick.Add(this, &RewardManager::OnTimerTick);
+
+    _timer->StartTimer(Config::TIMER_DEFAULT_INTERVAL, Config::TIMER_DEFAULT_INTERVAL, true);
+    RequestCommand_GetActiveWatchAdForRewardList();
+}
+
+void RewardManager::OnReBegin() {
+    if (!FollowAndEarnGemPopupDataStore::IsClickJoin() || FollowAndEarnGemPopupDataStore::IsEventSent())
+        return;
+    FollowAndEarnGemPopupDataStore::SetIsEventSent(true);
+    Analytics().SendEvent(InstagramContest1PopupReturnAnalyticEvent{});
+}
+
+void RewardManager::OnEnd() {
+    Managers().Tutorial->OnTutorialPartCompleteEvent.RemoveAll(this);
+    Command<PFCommand_RewardGive>().Unsubscribe(this);
+    Command<PFCommand_GetActiveWatchAdForRewardList>().Unsubscribe(this);
+    Command<PFCommand_GiveWatchAdReward>().Unsubscribe(this);
+    Command<PFCommand_IsWatchAdForRewardRestocked>().Unsubscribe(this);
+    Command<PFCommand_WatchAdStreakRewardGive>().Unsubscribe(this);
+    _timer->OnTick.RemoveAll(this);
+}
+
+void RewardManager::OnTutorialPartComplete(const TutorialPartCompleteEventArgs& args) {
+    if (args.PartId == TutorialPartId::Product)
+        InitPastProgressReward();
+}
+
+void RewardManager::OnTimerTick() {
+    if (!_isWatchAdForRewardsInitialized)
+        return;
+    const auto isDue = [now = DateTime::UtcNow()](const WatchAdForRewardData& entry) { return entry.EndDate <= now; };
+    if (const auto due = FirstWhere(Repositories().Reward->GetWatchAdForRewardDataList(), isDue))
+        RequestCommand_IsWatchAdForRewardRestocked(due->AdPlacementName);
+}
+
+void RewardManager::RequestCommand_Give(GiveRequest request) {
+    _waitingGiveRequests.push_back(std::move(request));
+    SendNextGiveRequest();
+}
+
+void RewardManager::SendNextGiveRequest() {
+    PFCommand_RewardGive& command = Command<PFCommand_RewardGive>();
+    if (_waitingGiveRequests.empty() || command.State() == PFCommandRequestState::Waiting)
+        return;
+    const GiveRequest request = _waitingGiveRequests.front();
+    _waitingGiveRequests.pop_front();
+    _sentGiveRequest = request;
+    command.Request(request.Payload, request.ForceUpdateData);
+}
+
+void RewardManager::OnRequestSuccess_Give(const PFCommand_RewardGive::Reply& data) {
+    // Without a request, the reply is to the manager of the sector that the player has just left.
+    if (const auto request = std::exchange(_sentGiveRequest, std::nullopt)) {
+        const std::string handler = fmt::format("OnRequestSuccess_Give_{}Reward", request->Kind);
+        LogGive(request->Kind, handler);
+        if (data) {
+            (*request->OnSuccess)({data->Source, data->RewardResultDataList});
+        } else {
+            LogGive(request->Kind, handler + ": DATA IS NULL");
+            (*request->OnFail)();
+        }
+    }
+    SendNextGiveRequest();
+}
+
+void RewardManager::OnRequestFail_Give() {
+    if (const auto request = std::exchange(_sentGiveRequest, std::nullopt)) {
+        LogGive(request->Kind, fmt::format("OnRequestFail_Give_{}Reward", request->Kind));
+        (*request->OnFail)();
+    }
+    SendNextGiveRequest();
+}
+
+void RewardManager::OnRequestSuccess_GetActiveWatchAdForRewardList(const PFCommand_GetActiveWatchAdForRewardList::Reply& data) {
+    Log("OnRequestSuccess_GetActiveWatchAdForRewardList");
+    _isWatchAdForRewardsInitialized = true;
+    ZEventExtension::Raise(OnGetActiveWatchAdForRewardListSuccessEvent, this, {data->AdRewardList});
+}
+
+void RewardManager::OnRequestFail_GetActiveWatchAdForRewardList() {
+    Log("OnRequestFail_GetActiveWatchAdForRewardList");
+    ZEventExtension::Raise(OnGetActiveWatchAdForRewardListFailedEvent, this);
+}
+
+void RewardManager::OnRequestSuccess_GiveWatchAdReward(const PFCommand_GiveWatchAdReward::Reply& data) {
+    Log("OnRequestSuccess_GiveWatchAdReward");
+    constexpr std::string_view DATA = "AdManager: OnRequestSuccess_GiveWatchAdReward: command.Response.Data";
+    if (!data)
+        ZLog::Error(fmt::format("{} is NULL!", DATA), ZLogName::AdManager);
+    else if (!data->IsRewardGiven)
+        ZLog::Log(fmt::format("{}.IsRewardGiven is already given! ", DATA), ZLogName::AdManager);
+    else
+        ZEventExtension::Raise(OnGiveWatchAdRewardRequestSuccessEvent, this, {data->AdReward, data->IsRewardGiven});
+}
+
+void RewardManager::OnRequestFail_GiveWatchAdReward() {
+    Log("OnRequestFail_GiveWatchAdReward");
+    ZEventExtension::Raise(OnGiveWatchAdRewardRequestFailedEvent, this);
+}
+
+void RewardManager::OnRequestSuccess_IsWatchAdForRewardRestocked(const PFCommand_IsWatchAdForRewardRestocked::Reply& data) {
+    Log("OnRequestSuccess_IsWatchAdForRewardRestocked");
+    ZEventExtension::Raise(OnIsWatchAdForRewardRestockedSuccessEvent, this, {data->AdReward, data->IsRewardRestocked});
+}
+
+void RewardManager::OnRequestFail_IsWatchAdForRewardRestocked() {
+    ZEventExtension::Raise(OnIsWatchAdForRewardRestockedFailedEvent, this);
+}
+
+void RewardManager::OnRequestSuccess_WatchAdStreakRewardGive(const PFCommand_WatchAdStreakRewardGive::Reply& data) {
+    Log("OnRequestSuccess_WatchAdStreakRewardGive", ZLogName::Reward);
+    const auto reward = Share(RewardDbo{RewardType::Currency, RewardSubType::HC, static_cast<double>(data->Reward->Amount)});
+    ZEventExtension::Raise(OnWatchAdStreakRewardGiveSuccessEvent, this);
+    ShowPopup_AdCampaignWatchAdStreakReward(reward);
+}
+
+void RewardManager::OnRequestFail_WatchAdStreakRewardGive() {
+    Log("OnRequestFail_WatchAdStreakRewardGive", ZLogName::Reward);
+    ZEventExtension::Raise(OnWatchAdStreakRewardGiveFailedEvent, this);
+}
 
 } // namespace vantrel

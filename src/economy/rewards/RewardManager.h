@@ -1,23 +1,24 @@
 #pragma once
 
-#include "data/ads/AdPlacementName.h"
+#include "backend/commands/RewardCommands.h"
+#include "backend/commands/WatchAdCommands.h"
 #include "data/tutorial/TutorialPartId.h"
-#include "economy/rewards/RewardResultData.h"
-#include "engine/core/Event.h"
 #include "framework/lifecycle/ZManager.h"
+
+#include <deque>
 
 namespace vantrel {
 
 class ZTimer;
-struct PFWatchAdForRewardData;
+struct TutorialPartCompleteEventArgs;
 
 struct RewardManagerGiveSuccessEventArgs {
     RewardSource Source{};
-    SharedList<RewardResultData> RewardResultDataList;
+    std::vector<RewardResultData> RewardResultDataList;
 };
 
 struct GetActiveWatchAdForRewardListSuccessEventArgs {
-    SharedList<PFWatchAdForRewardData> AdRewardList;
+    std::vector<PFWatchAdForRewardData> AdRewardList;
 };
 
 struct GiveWatchAdRewardRequestSuccessEventArgs {
@@ -76,6 +77,44 @@ public:
 
     bool AllowShowPopup_FollowAndEarnGem() const;
     void ShowPopup_FollowAndEarnGem();
+
+private:
+    /// A request to the one cloud function that all three kinds of reward share.
+    struct GiveRequest {
+        std::string_view Kind;
+        RewardRequestData Payload;
+        bool ForceUpdateData;
+        const Event<RewardManagerGiveSuccessEventArgs>* OnSuccess;
+        const Event<>* OnFail;
+    };
+
+    void OnBuild() override;
+    void OnBegin() override;
+    void OnRegister() override;
+    void OnReBegin() override;
+    void OnEnd() override;
+    void OnTutorialPartComplete(const TutorialPartCompleteEventArgs& args);
+    void OnTimerTick();
+
+    void RequestCommand_Give(GiveRequest request);
+    void SendNextGiveRequest();
+    void OnRequestSuccess_Give(const PFCommand_RewardGive::Reply& data);
+    void OnRequestFail_Give();
+
+    void OnRequestSuccess_GetActiveWatchAdForRewardList(const PFCommand_GetActiveWatchAdForRewardList::Reply& data);
+    void OnRequestFail_GetActiveWatchAdForRewardList();
+    void OnRequestSuccess_GiveWatchAdReward(const PFCommand_GiveWatchAdReward::Reply& data);
+    void OnRequestFail_GiveWatchAdReward();
+    void OnRequestSuccess_IsWatchAdForRewardRestocked(const PFCommand_IsWatchAdForRewardRestocked::Reply& data);
+    void OnRequestFail_IsWatchAdForRewardRestocked();
+    void OnRequestSuccess_WatchAdStreakRewardGive(const PFCommand_WatchAdStreakRewardGive::Reply& data);
+    void OnRequestFail_WatchAdStreakRewardGive();
+
+    // Requests that overlapped would share one reply, so they take turns.
+    std::optional<GiveRequest> _sentGiveRequest;
+    std::deque<GiveRequest> _waitingGiveRequests;
+    Shared<ZTimer> _timer;
+    bool _isWatchAdForRewardsInitialized = false;
 };
 
 } // namespace vantrel

@@ -1,13 +1,17 @@
 #include "economy/rewards/RewardResultData.h"
 
+#include "economy/rewards/RewardHelper.h"
+
 namespace vantrel {
 
-// TODO(#8): the bodies.
 Shared<RewardDbo> RewardResultData::GetRewardDbo() const {
-    return {};
+    if (!_rewardDbo)
+        _rewardDbo = RewardHelper::CreateRewardDbo(RewardType, RewardSubType, Amount);
+    return _rewardDbo;
 }
+
 std::string RewardResultData::GetLog() const {
-    return {};
+    return fmt::format("(AllowGive: {}) (RewardType: {}) (RewardSubType: {}) (Amount: {}) ", AllowGive ? "True" : "False", RewardType, RewardSubType, Amount);
 }
 
 } // namespace vantrel

@@ -8,7 +8,12 @@
 namespace vantrel {
 
 class ZTimer;
+struct PFCommand_HardCurrencyGetResponseData;
+struct PFCommand_SectorUnlockProcessIsCompletedResponseData;
+struct PFCommand_SectorUnlockProcessSkipWithHCResponseData;
+struct ResourceActionDownloadEventArgs;
 struct SectorDbo;
+struct SectorUnlockProcessData;
 enum class SectorState;
 
 NAMED_ENUM(SectorUnlockFailReason, NoInternet = 1, NotCompleted, NotEnoughHC);
@@ -67,7 +72,55 @@ public:
     double DownloadingTimePassed() const { return _downloadingTimePassed; }
 
 private:
+    void OnBuild() override;
+    void OnRegister() override;
+    void OnReBegin() override;
+    void OnEnd() override;
+    void AddEvents();
+    void RemoveEvents();
+    void StopTimers();
+    void SetState(const Shared<SectorDbo>& sector, SectorState state);
+
+    void OnRequestSuccess_SectorUnlockProcessStart(const Shared<SectorUnlockProcessData>& data);
+    void OnRequestFail_SectorUnlockProcessStart();
+    void InitProcessing();
+    void StartCountdown(SectorDbo& sector);
+    void StartSectorUnlockProcessTimer();
+    void OnProcessingTimerTick(float elapsed);
+    void OnProcessingTimerStop();
+    bool IsProcessing(std::string_view sectorId) const;
+
+    void IsUnlockProcessCompleted_Request(SectorDbo& sector);
+    void OnRequestSuccess_SectorUnlockProcessIsCompleted(
+        const Shared<PFCommand_SectorUnlockProcessIsCompletedResponseData>& data);
+    void OnRequestFail_SectorUnlockProcessIsCompleted();
+    void SectorUnlockProcessComplete(const Shared<SectorDbo>& sector);
+    void AskAgain();
+
+    void OnRequestSuccess_SectorUnlockProcessSkipWithHC(
+        const Shared<PFCommand_SectorUnlockProcessSkipWithHCResponseData>& data);
+    void OnRequestFail_SectorUnlockProcessSkipWithHC();
+    void UnlockProcessSkipWithHardCurrencyFailed(SectorUnlockFailReason reason, int requiredHC);
+    void OnRequestSuccess_HardCurrencyGet(const Shared<PFCommand_HardCurrencyGetResponseData>& data);
+
+    void InitDownloading();
+    void StartDownloadCountdown(const Shared<SectorDbo>& sector);
+    void OnDownloadingTimerTick();
+    void OnDownloadingTimerStop();
+    void OnResourceDownloading(const ResourceActionDownloadEventArgs& args);
+    void DownloadingComplete();
+
+    void OnSoftCurrencyChanged();
+    void OfferSectorTutorial();
+
+    Shared<ZTimer> _sectorUnlockProcessTimer;
     SharedList<SectorDbo> _unlockSectorProcessDboList;
+    float _secondsSinceAnswer = 0;
+    /// The sector of a skip that has had no reply. The backend may have taken the gems all the same.
+    std::string _unansweredSkipSectorId;
+    bool _isHardCurrencyStale = false;
+
+    Shared<ZTimer> _sectorDownloadProcessTimer;
     Shared<SectorDbo> _downloadingSectorDbo;
     double _downloadingTimePassed = 0;
 };

@@ -1,9 +1,78 @@
 #include "economy/sectors/SectorTransitionProcessor.h"
 
-namespace vantrel {
+#include "backend/ServiceContainer.h"
+#include "@StateManager.h"
+#include "framework/log/ZLog.h"
+#include "services/resources/ResourceService.h"
+#include "shell/Game.h"
+#include "shell/ManagerContainer.h"
+#include "@PanelContainer.h"
 
-// TODO(#8): the bodies.
-void SectorTransitionProcessor::Start(const std::string&) {}
-void SectorTransitionProcessor::EntryAnimationCompleted() {}
+namespace vantrel::SectorTransitionProcessor {
+namespace {
 
-} // namespace vantrel
+/// The steps of a travel. Each starts some slow work and listens for its end, and for nothing else.
+class Travel final : public Object {
+public:
+    std::string SectorId;
+
+    void InitAssets() {
+        StopListening();
+        Resources().OnInitializedEvent.Add(this, &Travel::OnGameSectorInitialized);
+        Resources().OnResourceFailedEvent.Add(this, &Travel::TurnBack);
+        Resources().Init(ResourceUtil::GetMainKey_Sector(SectorId));
+    }
+
+private:
+    static ResourceService& Resources() { return *Services().Resource; }
+
+    void OnGameSectorInitialized() {
+        Resources().OnInitializedEvent.RemoveAll(this);
+        Resources().OnResourceLoadingEvent.Add(this, &Travel::OnGameSectorLoading);
+        Resources().Load(ResourceUtil::GetMainKey_Sector(SectorId));
+    }
+
+    void OnGameSectorLoading(const ResourceActionLoadEventArgs& args) {
+        if (!args.IsCompleted)
+            return;
+        StopListening();
+        Game::Instance().GameSectorChangedEvent.Add(this, &Travel::Finish);
+        Game::Instance().ChangeSector(SectorId);
+    }
+
+    /// Without the new sector's assets the player stays where they are.
+    void TurnBack(const ResourceFailedEventArgs& args) {
+        Console::Error(fmt::format("Sector {} could not be opened: {}", SectorId, args.Message));
+        Finish();
+        Resources().Load(ResourceUtil::GetMainKey_CurrentSector());
+    }
+
+    void Finish() {
+        StopListening();
+        PanelContainer::Instance().StopTransition();
+    }
+
+    void StopListening() {
+        Resources().OnInitializedEvent.RemoveAll(this);
+        Resources().OnResourceLoadingEvent.RemoveAll(this);
+        Resources().OnResourceFailedEvent.RemoveAll(this);
+        Game::Instance().GameSectorChangedEvent.RemoveAll(this);
+    }
+};
+
+} // namespace
+
+void Start(const std::string& sectorId) {
+    Managers().State->SetLastState(GameState::MainGame);
+    Services().Resource->Release(ResourceUtil::GetMainKey_CurrentSector());
+    ZLog::Log("==================================================", ZLogName::Sector);
+    ZLog::Log(fmt::format("[SectorTransitionProcess: Started] (SetSector: {})", sectorId), ZLogName::Sector);
+    App().Store<Travel>().SectorId = sectorId;
+    PanelContainer::Instance().StartTransition(SectorLoadingPanelData{sectorId});
+}
+
+void EntryAnimationCompleted() {
+    App().Store<Travel>().InitAssets();
+}
+
+} // namespace vantrel::SectorTransitionProcessor

@@ -89,14 +89,14 @@ private:
     void InitWorldClick();
     void OnReBeginWorldClick();
     void OnEndWorldClick();
-    void WorldClickTimerOnStop();
+    void WorldClickTimerOnStop(float elapsed);
     void StartWorldClickEventIfAllowed();
     void OnResetSpaceShipTimer();
     void ChangeWorldClickEventState(WorldClickState state);
 
     void InitWorkerMalfunction();
     void OnEndWorkerMalfunction();
-    void WorkerMalfunctionTimerOnStop();
+    void WorkerMalfunctionTimerOnStop(float elapsed);
     void RequestWorkerMalfunctionIndicator(const std::string& workerId, bool forTutorial);
     void ChangeWorkerMalfunctionState(WorkerMalfunctionState state);
 

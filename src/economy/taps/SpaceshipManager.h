@@ -52,13 +52,13 @@ private:
     void InitRemoteConfig();
     void CreatePackage();
     void CreateTimeList();
-    void StartTimer();
+    void StartTimerUnlessInTutorial();
     void StartCurrentPeriod();
     void OnTimerTick();
+    void RollForRocket();
     void RegularRoll(int rocketPercentage);
 
     void OnResetSpaceShipTimer();
-    void OnTutorialPartComplete();
     void OnFinishWorldClickEventRequested();
 
     Shared<ZTimer> _timer;
@@ -66,7 +66,6 @@ private:
     std::size_t _timeCount = 0;
     std::vector<bool> _rocketUfoRollDeterministicOrder;
     std::size_t _rocketUFORollDeterministicIndex = 0;
-    int _rocketPercentage = 0; ///< Of a roll that waits for a world click to end.
 };
 
 } // namespace vantrel
