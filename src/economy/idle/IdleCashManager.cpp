@@ -7,12 +7,12 @@
 #include "data/line/SectorRepository.h"
 #include "data/line/WorkerDbo.h"
 #include "economy/boosters/BoosterHelper.h"
-#include "@CurrencyManager.h"
+#include "economy/currency/CurrencyManager.h"
 #include "framework/log/ZEventExtension.h"
 #include "framework/timer/TimerContainer.h"
-#include "@AdManager.h"
+#include "monetization/ads/AdManager.h"
 #include "shell/ManagerContainer.h"
-#include "@TutorialHelper.h"
+#include "tutorial/TutorialHelper.h"
 
 namespace vantrel {
 namespace {
@@ -104,7 +104,7 @@ void IdleCashManager::GiveIdleCashReward(const SectorDbo& sector, IdleCashCollec
     RewardedAdSuccess = false;
     CurrentSector().IdleDuration = 0;
     CurrentSector().IdleCashValue = 0;
-    Managers().Currency->IncreaseSoftCurrency(value, withAnim, nullptr);
+    Managers().Currency->IncreaseSoftCurrency(value, withAnim);
     // Only now, or a crash would find the idle cash gone and not yet paid.
     Repositories().Sector->Save();
 }

@@ -7,8 +7,8 @@
 #include "data/ads/RemoveAdsRepository.h"
 #include "data/player/OfflineCashManagerRepository.h"
 #include "data/store/OfferDbo.h"
-#include "@OfflineManager.h"
-#include "@StateManager.h"
+#include "economy/idle/OfflineManager.h"
+#include "economy/states/StateManager.h"
 #include "framework/log/ZEventExtension.h"
 #include "framework/log/ZLog.h"
 #include "framework/timer/TimerContainer.h"
@@ -54,7 +54,7 @@ void EndRemoveAds() {
     removeAds.RemoveAdsUserDataUpdated();
 
     OfferManager& offers = *Managers().Offer;
-    if (Managers().State->CurrentGameState() == GameState::MainGame && offers.AllowShowOfferPopup(OfferType::RemoveAds))
+    if (StateManager::CurrentGameState() == GameState::MainGame && offers.AllowShowOfferPopup(OfferType::RemoveAds))
         offers.ShowRandomPopup(OfferType::RemoveAds, OfferPopupOpenSource::Auto);
 }
 

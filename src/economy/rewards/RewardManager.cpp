@@ -6,18 +6,18 @@
 #include "data/line/PlanetDataHelper.h"
 #include "data/line/SectorRepository.h"
 #include "data/reward/RewardRepository.h"
-#include "@CurrencyManager.h"
+#include "economy/currency/CurrencyManager.h"
 #include "economy/rewards/RewardHelper.h"
 #include "framework/log/ZEventExtension.h"
 #include "framework/log/ZLog.h"
 #include "framework/timer/TimerContainer.h"
-#include "@AdManager.h"
+#include "monetization/ads/AdManager.h"
 #include "monetization/rewards/RewardPopup.h"
 #include "services/analytics/AnalyticService.h"
 #include "shell/ManagerContainer.h"
-#include "@TutorialHelper.h"
-#include "@TutorialManager.h"
-#include "@PopupManager.h"
+#include "tutorial/TutorialHelper.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/PopupManager.h"
 #include "ui/popups/FollowAndEarnGemPopupDataStore.h"
 
 namespace vantrel {
@@ -44,10 +44,9 @@ bool HasLearntTheBasics() {
            TutorialHelper::IsPartComplete(TutorialPartId::Product);
 }
 
-Shared<ZPopupConfig> CreateRewardPopupConfig(std::string title, SharedList<RewardDbo> rewards,
+DefaultRewardPopupData CreatePopupData(std::string title, SharedList<RewardDbo> rewards,
                                              std::function<void(const SharedList<RewardDbo>&)> onGive) {
-    const DefaultRewardPopupData data{{RewardPopupType::Default, std::move(rewards), std::move(onGive)}, {std::move(title)}};
-    return Managers().Popup->CreatePopupConfig(PopupName::RewardPopup, data, PopupType::Default, true, false);
+    return {{RewardPopupType::Default, std::move(rewards), std::move(onGive)}, {std::move(title)}};
 }
 
 } // namespace
@@ -132,8 +131,7 @@ void RewardManager::ShowPopup_AdCampaignWatchAdStreakReward(const Shared<RewardD
         return;
 
     const auto give = [](const SharedList<RewardDbo>& rewards) { Managers().Reward->Give(rewards, true); };
-    PopupManager& popups = *Managers().Popup;
-    popups.Show(popups.CreateForcePopupConfig(CreateRewardPopupConfig("Watch Ad Streak Reward", {reward}, give), true, false, 0));
+    Managers().Popup->ShowForce(PopupName::RewardPopup, CreatePopupData("Watch Ad Streak Reward", {reward}, give));
     Analytics().Firebase->AdCampaignWathcAdStreak({.GemEarn = reward->Amount});
 }
 
@@ -157,8 +155,7 @@ void RewardManager::ShowPopup_PastProgressReward() {
             manager.Give(shown, true);
         manager.ClearInitialRewardDboList();
     };
-    PopupManager& popups = *Managers().Popup;
-    popups.Show(popups.CreateDefaultPopupConfig(CreateRewardPopupConfig("Past Progress Reward", std::move(rewards), give)));
+    Managers().Popup->ShowDefault(PopupName::RewardPopup, CreatePopupData("Past Progress Reward", std::move(rewards), give));
 }
 
 SharedList<RewardDbo> RewardManager::GetInitialRewardDboList() const {
@@ -176,7 +173,7 @@ bool RewardManager::AllowShowPopup_FollowAndEarnGem() const {
 }
 
 void RewardManager::ShowPopup_FollowAndEarnGem() {
-    PopupManager::ShowDefault(PopupName::FollowAndEarnGemPopup, true);
+    Managers().Popup->ShowDefault(PopupName::FollowAndEarnGemPopup);
 }
 
 void RewardManager::OnBuild() {

@@ -5,7 +5,7 @@
 #include "backend/service/PlayFabService.h"
 #include "framework/log/ZLog.h"
 #include "shell/Game.h"
-#include "@PanelContainer.h"
+#include "shell/loading/PanelContainer.h"
 
 namespace vantrel::RestartGameTransitionProcessor {
 namespace {

@@ -10,8 +10,8 @@
 #include "data/formulas/FeatureCalculator.h"
 #include "data/line/SectorRepository.h"
 #include "data/title/GameConfigRepository.h"
-#include "@CurrencyManager.h"
-#include "@GameConfigManager.h"
+#include "economy/currency/CurrencyManager.h"
+#include "economy/currency/GameConfigManager.h"
 #include "economy/sectors/SectorTransitionProcessor.h"
 #include "framework/log/ZEventExtension.h"
 #include "framework/log/ZLog.h"
@@ -21,12 +21,12 @@
 #include "services/resources/ResourceService.h"
 #include "shell/Game.h"
 #include "shell/ManagerContainer.h"
-#include "@MainGameState.h"
-#include "@StateContainer.h"
-#include "@TutorialConfig.h"
-#include "@TutorialHelper.h"
-#include "@TutorialManager.h"
-#include "@PopupManager.h"
+#include "shell/states/MainGameState.h"
+#include "shell/states/StateContainer.h"
+#include "tutorial/TutorialConfig.h"
+#include "tutorial/TutorialHelper.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/PopupManager.h"
 
 #include <cmath>
 
@@ -65,7 +65,7 @@ bool AllowRequest() {
     if (Services().PlayFab->CheckAllowRequest())
         return true;
     PauseSectorTutorial();
-    PopupManager::ShowDefault(PopupName::NoInternetPopup, true);
+    Managers().Popup->ShowDefault(PopupName::NoInternetPopup);
     return false;
 }
 
@@ -203,6 +203,8 @@ void SectorManager::OnRequestSuccess_SectorUnlockProcessStart(const Shared<Secto
     Log("StartUnlockProcess_Success");
     Managers().Currency->DecreaseSoftCurrency(sector->UnLockPrice, sector->UnLockSectorId);
     SetState(sector, SectorState::Processing);
+    // The payment has been saved, and what it bought goes with it.
+    Repositories().Sector->Save();
     ReportUnlockStartToTutorial(*sector);
     ReadTimeLeftFromClock(*sector);
     StartCountdown(*sector);
@@ -247,7 +249,7 @@ void SectorManager::OnProcessingTimerTick(float elapsed) {
     if (_secondsSinceAnswer >= RETRY_SECONDS)
         AskAgain();
 
-    const int priceStep = Managers().GameConfig->GetSectorGameConfig()->PriceUpdatePerXSeconds;
+    const int priceStep = Managers().GameConfig->GetSectorGameConfig().PriceUpdatePerXSeconds;
     for (const Shared<SectorDbo>& sector : _unlockSectorProcessDboList) {
         sector->UnLockTimeLeft = std::max(sector->UnLockTimeLeft - elapsed, 0.0);
         const double duration = sector->GetUnlockDuration();
@@ -310,9 +312,7 @@ void SectorManager::SectorUnlockProcessComplete(const Shared<SectorDbo>& sector)
     SetState(sector, SectorState::UnLocked);
     Repositories().Sector->Save();
     Services().PlayFab->SendWriteRequest();
-    PopupManager& popups = *Managers().Popup;
-    popups.Show(popups.CreateDefaultPopupConfig(popups.CreatePopupConfig(
-        PopupName::SectorDiscoveredPopup, SectorDiscoveredPopupData{sector}, PopupType::Default, true, false)));
+    Managers().Popup->ShowDefault(PopupName::SectorDiscoveredPopup, SectorDiscoveredPopupData{sector});
     std::erase(_unlockSectorProcessDboList, sector);
     sector->IsCompleteRequestSent = false;
 }
@@ -426,7 +426,7 @@ void SectorManager::OfferSectorTutorial() {
     const SectorRepository& sectors = *Repositories().Sector;
     const Shared<SectorDbo> next = sectors.GetNextSectorDbo(sectors.CurrentSector()->Id);
     if (!next || !Managers().Currency->AllowBuyWithSoftCurrency(next->UnLockPrice) ||
-        States().mainGameState->GetCurrentGameMenuId() != GameMenuId::Home || Managers().Popup->IsPopupOpen() ||
+        States().MainGameState->GetCurrentGameMenuId() != GameMenuId::Home || Managers().Popup->IsPopupOpen() ||
         !Services().PlayFab->CheckAllowRequest())
         return;
 

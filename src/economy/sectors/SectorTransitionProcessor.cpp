@@ -1,12 +1,11 @@
 #include "economy/sectors/SectorTransitionProcessor.h"
 
 #include "backend/ServiceContainer.h"
-#include "@StateManager.h"
+#include "economy/states/StateManager.h"
 #include "framework/log/ZLog.h"
 #include "services/resources/ResourceService.h"
 #include "shell/Game.h"
-#include "shell/ManagerContainer.h"
-#include "@PanelContainer.h"
+#include "shell/loading/PanelContainer.h"
 
 namespace vantrel::SectorTransitionProcessor {
 namespace {
@@ -63,7 +62,7 @@ private:
 } // namespace
 
 void Start(const std::string& sectorId) {
-    Managers().State->SetLastState(GameState::MainGame);
+    StateManager::SetLastState(GameState::MainGame);
     Services().Resource->Release(ResourceUtil::GetMainKey_CurrentSector());
     ZLog::Log("==================================================", ZLogName::Sector);
     ZLog::Log(fmt::format("[SectorTransitionProcess: Started] (SetSector: {})", sectorId), ZLogName::Sector);

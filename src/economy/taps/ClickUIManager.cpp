@@ -7,19 +7,19 @@
 #include "data/line/PlanetDbo.h"
 #include "data/line/SectorRepository.h"
 #include "data/line/WorkerRepository.h"
-#include "@CurrencyManager.h"
+#include "economy/currency/CurrencyManager.h"
 #include "economy/idle/IdleCashManager.h"
-#include "@StateManager.h"
+#include "economy/states/StateManager.h"
 #include "economy/taps/ClickUIConfig.h"
 #include "framework/timer/TimerContainer.h"
 #include "services/abtesting/ABTestingService.h"
 #include "services/analytics/AnalyticService.h"
 #include "shell/ManagerContainer.h"
-#include "@MainGameState.h"
-#include "@StateContainer.h"
-#include "@TutorialHelper.h"
-#include "@TutorialManager.h"
-#include "@PopupManager.h"
+#include "shell/states/MainGameState.h"
+#include "shell/states/StateContainer.h"
+#include "tutorial/TutorialHelper.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/PopupManager.h"
 
 namespace vantrel {
 namespace {
@@ -45,11 +45,11 @@ bool IsWorkerClickEnabled() {
 }
 
 bool IsInMainGame() {
-    return Managers().State->CurrentGameState() == GameState::MainGame;
+    return StateManager::CurrentGameState() == GameState::MainGame;
 }
 
 bool IsAtHome() {
-    return States().mainGameState->GetCurrentGameMenuId() == GameMenuId::Home;
+    return States().MainGameState->GetCurrentGameMenuId() == GameMenuId::Home;
 }
 
 bool IsPlayingFreelyAtHome() {
@@ -96,7 +96,7 @@ void ClickUIManager::OnEnd() {
     _worldClickTimer->OnStop.RemoveAll(this);
     _workerMalfunctionTimer->OnStop.RemoveAll(this);
     Managers().Tutorial->OnTutorialPartCompleteEvent.RemoveAll(this);
-    States().mainGameState->OnResetSpaceShipTimerEvent.RemoveAll(this);
+    States().MainGameState->OnResetSpaceShipTimerEvent.RemoveAll(this);
 }
 
 void ClickUIManager::OnTutorialPartComplete(const TutorialPartCompleteEventArgs& args) {
@@ -177,7 +177,7 @@ void ClickUIManager::FinishWorldClickEvent(bool isSuccessful) {
 
 void ClickUIManager::GiveWorldClickEventReward() {
     const double amount = EarningsOf(WORLD_CLICK_SECTOR_CASH_REWARD);
-    Managers().Currency->IncreaseSoftCurrency(amount, false, nullptr);
+    Managers().Currency->IncreaseSoftCurrency(amount);
     OnWorldClickIndicatorWorldClickGiveRewardEvent({.SectorCashCount = amount});
     Analytics().Firebase->WorldClickWatchAdComplete({.SectorCashEarn = amount});
 }
@@ -234,7 +234,7 @@ void ClickUIManager::WorldClickTimerOnStop(float elapsed) {
 void ClickUIManager::StartWorldClickEventIfAllowed() {
     if (!AllowStartWorldClickEvent())
         return;
-    Event<>& spaceshipLeft = States().mainGameState->OnResetSpaceShipTimerEvent;
+    Event<>& spaceshipLeft = States().MainGameState->OnResetSpaceShipTimerEvent;
     spaceshipLeft.RemoveAll(this);
     if (AnimConfig::IS_UFOROCKET_ACTIVE())
         spaceshipLeft.Add(this, &ClickUIManager::OnResetSpaceShipTimer);
@@ -243,7 +243,7 @@ void ClickUIManager::StartWorldClickEventIfAllowed() {
 }
 
 void ClickUIManager::OnResetSpaceShipTimer() {
-    States().mainGameState->OnResetSpaceShipTimerEvent.RemoveAll(this);
+    States().MainGameState->OnResetSpaceShipTimerEvent.RemoveAll(this);
     StartWorldClickEvent();
 }
 

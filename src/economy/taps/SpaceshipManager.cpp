@@ -5,15 +5,15 @@
 #include "framework/log/ZEventExtension.h"
 #include "framework/timer/TimerContainer.h"
 #include "framework/util/ZExtensions.h"
-#include "@AdManager.h"
+#include "monetization/ads/AdManager.h"
 #include "services/abtesting/ABTestingDataStore.h"
 #include "services/abtesting/ABTestingService.h"
 #include "services/analytics/AnalyticService.h"
 #include "shell/ManagerContainer.h"
-#include "@MainGameState.h"
-#include "@StateContainer.h"
-#include "@TutorialHelper.h"
-#include "@TutorialManager.h"
+#include "shell/states/MainGameState.h"
+#include "shell/states/StateContainer.h"
+#include "tutorial/TutorialHelper.h"
+#include "tutorial/TutorialManager.h"
 
 #include <numeric>
 
@@ -58,7 +58,7 @@ void SpaceshipManager::TEST_ROLL_UFO() {
 
 void SpaceshipManager::OnBegin() {
     Managers().Tutorial->OnTutorialPartCompleteEvent.Add(this, &SpaceshipManager::StartTimerUnlessInTutorial);
-    States().mainGameState->OnResetSpaceShipTimerEvent.Add(this, &SpaceshipManager::OnResetSpaceShipTimer);
+    States().MainGameState->OnResetSpaceShipTimerEvent.Add(this, &SpaceshipManager::OnResetSpaceShipTimer);
     InitRemoteConfig();
     CreatePackage();
     _timer = TimerContainer::Instance().CreateTimer("UFORocketTimer");
@@ -68,7 +68,7 @@ void SpaceshipManager::OnBegin() {
 
 void SpaceshipManager::OnEnd() {
     Managers().Tutorial->OnTutorialPartCompleteEvent.RemoveAll(this);
-    States().mainGameState->OnResetSpaceShipTimerEvent.RemoveAll(this);
+    States().MainGameState->OnResetSpaceShipTimerEvent.RemoveAll(this);
     // The world click is ended after this manager, and must not launch a ship into a planet that is closing.
     Managers().ClickUI->OnFinishWorldClickEventRequestedEvent.RemoveAll(this);
 }

@@ -1,0 +1,108 @@
+#include "backend/ServiceContainer.h"
+#include "data/line/SectorRepository.h"
+#include "economy/sectors/SectorManager.h"
+#include "economy/states/StateManager.h"
+#include "services/resources/ResourceService.h"
+#include "shell/Game.h"
+#include "shell/ManagerContainer.h"
+#include "support/game/GameTest.h"
+
+#include <malloc.h>
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace vantrel {
+namespace {
+
+double AllocatedBytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd);
+#endif
+}
+
+int CountNodes(const Node& node) {
+    int count = 1;
+    for (const auto& child : node.Children())
+        count += CountNodes(*child);
+    return count;
+}
+
+class Travel : public GameTest {
+protected:
+    Travel() {
+        StartGame({.Prepare = [] { Sector(2).State = SectorState::UnLocked; }});
+        Game::Instance().GameSectorChangedEvent.Add(this, [this] { ++Arrivals; });
+        Game::Instance().GameStateChangedEvent.Add(this, [this] { ++Arrivals; });
+    }
+
+    /// In long frames, until the panel has opened again.
+    void Arrive() {
+        const int expected = Arrivals + 1;
+        for (int frame = 0; frame < 100 && Arrivals < expected; ++frame)
+            RunFrames(1, 0.25f);
+        RunFrames(6, 0.25f);
+        ASSERT_EQ(Arrivals, expected);
+    }
+
+    void GoTo(const std::string& sectorId) {
+        Managers().Sector->StartSectorChangeProcess(sectorId);
+        Arrive();
+    }
+
+    void SwitchTo(GameState state) {
+        Managers().State->ChangeState(state);
+        Arrive();
+    }
+
+    int Arrivals = 0;
+};
+
+TEST_F(Travel, ChangesTheSectorForGoodAndThenStopsListening) {
+    GoTo("2");
+    EXPECT_TRUE(Managers().Sector->IsCurrentSector("2"));
+    Services().Resource->Init();
+    RunFor(1);
+    EXPECT_EQ(Arrivals, 1);
+    KillGame();
+    EXPECT_TRUE(Managers().Sector->IsCurrentSector("2"));
+}
+
+TEST_F(Travel, TurnsBackFromASectorWithoutAssets) {
+    Managers().Sector->StartSectorChangeProcess("99");
+    RunFrames(20, 0.25f);
+    EXPECT_TRUE(WasLogged("Sector 99 could not be opened"));
+    EXPECT_TRUE(Managers().Sector->IsCurrentSector("1"));
+    GoTo("2");
+}
+
+TEST_F(Travel, FiftyTravelsAndStateSwitchesLeaveNothingBehind) {
+    const auto makeRoundTrips = [this](int count) {
+        for (int trip = 0; trip < count && !HasFailure(); ++trip) {
+            const Weak<SectorManager> manager = Managers().Sector;
+            const Weak<SectorDbo> data = Repositories().Sector->CurrentSector();
+            GoTo("2");
+            GoTo("1");
+            SwitchTo(GameState::MiniGame);
+            SwitchTo(GameState::MainGame);
+            EXPECT_FALSE(manager);
+            EXPECT_FALSE(data);
+            ConsoleLines.clear();
+            Network.ForgetSent();
+        }
+    };
+
+    // The first trips fill the caches and the log's history.
+    makeRoundTrips(10);
+    const int nodes = CountNodes(Root());
+    const double bytes = AllocatedBytes();
+    makeRoundTrips(15);
+    EXPECT_EQ(CountNodes(Root()), nodes);
+    EXPECT_LT(AllocatedBytes() - bytes, 64 * 1024);
+}
+
+} // namespace
+} // namespace vantrel
