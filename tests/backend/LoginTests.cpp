@@ -3,6 +3,7 @@
 #include "backend/login/LoginService.h"
 #include "data/line/WorkerRepository.h"
 #include "engine/core/Files.h"
+#include "engine/scene/Templates.h"
 #include "server/Server.h"
 #include "server/http/HttpListener.h"
 #include "support/game/BackendTest.h"
@@ -106,6 +107,8 @@ protected:
 
     std::string PlayAndLink(const TemporaryFolder& folder, int level) {
         StartDevice(folder.Path());
+        // With no game behind it, the loading panel must stand still.
+        Instantiate("PanelContainer", Root()).SetActive(false);
         LogIn();
         Worker(0, 0, 2).Level = level;
         Upload();

@@ -131,7 +131,7 @@ void RewardManager::ShowPopup_AdCampaignWatchAdStreakReward(const Shared<RewardD
         return;
 
     const auto give = [](const SharedList<RewardDbo>& rewards) { Managers().Reward->Give(rewards, true); };
-    Managers().Popup->ShowForce(PopupName::RewardPopup, CreatePopupData("Watch Ad Streak Reward", {reward}, give));
+    PopupManager::ShowForce(PopupName::RewardPopup, CreatePopupData("Watch Ad Streak Reward", {reward}, give));
     Analytics().Firebase->AdCampaignWathcAdStreak({.GemEarn = reward->Amount});
 }
 
@@ -155,7 +155,7 @@ void RewardManager::ShowPopup_PastProgressReward() {
             manager.Give(shown, true);
         manager.ClearInitialRewardDboList();
     };
-    Managers().Popup->ShowDefault(PopupName::RewardPopup, CreatePopupData("Past Progress Reward", std::move(rewards), give));
+    PopupManager::ShowDefault(PopupName::RewardPopup, CreatePopupData("Past Progress Reward", std::move(rewards), give));
 }
 
 SharedList<RewardDbo> RewardManager::GetInitialRewardDboList() const {
@@ -173,7 +173,7 @@ bool RewardManager::AllowShowPopup_FollowAndEarnGem() const {
 }
 
 void RewardManager::ShowPopup_FollowAndEarnGem() {
-    Managers().Popup->ShowDefault(PopupName::FollowAndEarnGemPopup);
+    PopupManager::ShowDefault(PopupName::FollowAndEarnGemPopup);
 }
 
 void RewardManager::OnBuild() {

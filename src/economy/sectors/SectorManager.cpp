@@ -2,7 +2,6 @@
 
 #include "backend/ServiceContainer.h"
 #include "backend/commands/SectorUnlockCommands.h"
-#include "backend/commands/StoreCommands.h"
 #include "backend/service/PlayFabService.h"
 #include "data/Config.h"
 #include "data/Lookup.h"
@@ -65,7 +64,7 @@ bool AllowRequest() {
     if (Services().PlayFab->CheckAllowRequest())
         return true;
     PauseSectorTutorial();
-    Managers().Popup->ShowDefault(PopupName::NoInternetPopup);
+    PopupManager::ShowDefault(PopupName::NoInternetPopup);
     return false;
 }
 
@@ -157,7 +156,6 @@ void SectorManager::AddEvents() {
         &SectorManager::OnRequestSuccess_SectorUnlockProcessSkipWithHC, &SectorManager::OnRequestFail_SectorUnlockProcessSkipWithHC);
     Command<PFCommand_SectorUnlockProcessIsCompleted>().Subscribe(this,
         &SectorManager::OnRequestSuccess_SectorUnlockProcessIsCompleted, &SectorManager::OnRequestFail_SectorUnlockProcessIsCompleted);
-    Command<PFCommand_HardCurrencyGet>().OnRequestSuccessEvent.Add(this, &SectorManager::OnRequestSuccess_HardCurrencyGet);
     _sectorUnlockProcessTimer->OnTick.Add(this, &SectorManager::OnProcessingTimerTick);
     _sectorUnlockProcessTimer->OnStop.Add(this, &SectorManager::OnProcessingTimerStop);
     _sectorDownloadProcessTimer->OnTick.Add(this, &SectorManager::OnDownloadingTimerTick);
@@ -172,7 +170,6 @@ void SectorManager::RemoveEvents() {
     Command<PFCommand_SectorUnlockProcessStart>().Unsubscribe(this);
     Command<PFCommand_SectorUnlockProcessSkipWithHC>().Unsubscribe(this);
     Command<PFCommand_SectorUnlockProcessIsCompleted>().Unsubscribe(this);
-    Command<PFCommand_HardCurrencyGet>().Unsubscribe(this);
     for (const Shared<ZTimer>& timer : {_sectorUnlockProcessTimer, _sectorDownloadProcessTimer}) {
         timer->OnTick.RemoveAll(this);
         timer->OnStop.RemoveAll(this);
@@ -226,7 +223,7 @@ void SectorManager::InitProcessing() {
             IsUnlockProcessCompleted_Request(*sector);
     }
     // The ticks also ask again for whatever stays unanswered.
-    if (!_sectorUnlockProcessTimer->IsWorking() && (!_unlockSectorProcessDboList.empty() || _isHardCurrencyStale))
+    if (!_sectorUnlockProcessTimer->IsWorking() && !_unlockSectorProcessDboList.empty())
         StartSectorUnlockProcessTimer();
 }
 
@@ -289,10 +286,8 @@ void SectorManager::OnRequestSuccess_SectorUnlockProcessIsCompleted(
     if (!sector)
         return;
 
-    if (sector->Id == _unansweredSkipSectorId && !IsWaiting<PFCommand_SectorUnlockProcessSkipWithHC>()) {
+    if (sector->Id == _unansweredSkipSectorId && !IsWaiting<PFCommand_SectorUnlockProcessSkipWithHC>())
         _unansweredSkipSectorId.clear();
-        _isHardCurrencyStale |= data->IsCompleted;
-    }
     if (data->IsCompleted)
         SectorUnlockProcessComplete(sector);
 }
@@ -312,7 +307,7 @@ void SectorManager::SectorUnlockProcessComplete(const Shared<SectorDbo>& sector)
     SetState(sector, SectorState::UnLocked);
     Repositories().Sector->Save();
     Services().PlayFab->SendWriteRequest();
-    Managers().Popup->ShowDefault(PopupName::SectorDiscoveredPopup, SectorDiscoveredPopupData{sector});
+    PopupManager::ShowDefault(PopupName::SectorDiscoveredPopup, SectorDiscoveredPopupData{sector});
     std::erase(_unlockSectorProcessDboList, sector);
     sector->IsCompleteRequestSent = false;
 }
@@ -323,12 +318,8 @@ void SectorManager::AskAgain() {
         sector->IsCompleteRequestSent = false;
 
     const bool isSkipInDoubt = !_unansweredSkipSectorId.empty() && !IsWaiting<PFCommand_SectorUnlockProcessSkipWithHC>();
-    if (!(isSkipInDoubt || _isHardCurrencyStale) || !Services().PlayFab->CheckAllowRequest())
-        return;
-    if (isSkipInDoubt)
+    if (isSkipInDoubt && Services().PlayFab->CheckAllowRequest())
         Command<PFCommand_SectorUnlockProcessIsCompleted>().Request({.SectorId = _unansweredSkipSectorId}, true);
-    else if (!IsWaiting<PFCommand_HardCurrencyGet>())
-        Command<PFCommand_HardCurrencyGet>().Request();
 }
 
 void SectorManager::OnRequestSuccess_SectorUnlockProcessSkipWithHC(
@@ -351,6 +342,7 @@ void SectorManager::OnRequestSuccess_SectorUnlockProcessSkipWithHC(
 
 void SectorManager::OnRequestFail_SectorUnlockProcessSkipWithHC() {
     Log("OnRequestFail_SectorUnlockProcessSkipWithHC");
+    Managers().Currency->RefreshHardCurrency();
     UnlockProcessSkipWithHardCurrencyFailed(SectorUnlockFailReason::NoInternet, 0);
 }
 
@@ -358,11 +350,6 @@ void SectorManager::UnlockProcessSkipWithHardCurrencyFailed(SectorUnlockFailReas
     Log("UnlockProcessSkipWithHardCurrencyFailed");
     PauseSectorTutorial();
     ZEventExtension::Raise(OnUnlockProcessSkipWithHardCurrencyFailedEvent, this, {.Reason = reason, .RequiredHC = requiredHC});
-}
-
-void SectorManager::OnRequestSuccess_HardCurrencyGet(const Shared<PFCommand_HardCurrencyGetResponseData>& data) {
-    if (data && std::exchange(_isHardCurrencyStale, false))
-        Managers().Currency->SetHardCurrency(data->HardCurrency);
 }
 
 void SectorManager::InitDownloading() {

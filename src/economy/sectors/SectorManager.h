@@ -8,7 +8,6 @@
 namespace vantrel {
 
 class ZTimer;
-struct PFCommand_HardCurrencyGetResponseData;
 struct PFCommand_SectorUnlockProcessIsCompletedResponseData;
 struct PFCommand_SectorUnlockProcessSkipWithHCResponseData;
 struct ResourceActionDownloadEventArgs;
@@ -101,7 +100,6 @@ private:
         const Shared<PFCommand_SectorUnlockProcessSkipWithHCResponseData>& data);
     void OnRequestFail_SectorUnlockProcessSkipWithHC();
     void UnlockProcessSkipWithHardCurrencyFailed(SectorUnlockFailReason reason, int requiredHC);
-    void OnRequestSuccess_HardCurrencyGet(const Shared<PFCommand_HardCurrencyGetResponseData>& data);
 
     void InitDownloading();
     void StartDownloadCountdown(const Shared<SectorDbo>& sector);
@@ -118,7 +116,6 @@ private:
     float _secondsSinceAnswer = 0;
     /// The sector of a skip that has had no reply. The backend may have taken the gems all the same.
     std::string _unansweredSkipSectorId;
-    bool _isHardCurrencyStale = false;
 
     Shared<ZTimer> _sectorDownloadProcessTimer;
     Shared<SectorDbo> _downloadingSectorDbo;
