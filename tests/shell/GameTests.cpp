@@ -65,7 +65,7 @@ TEST_F(GameTest, AStateSwitchHidesBehindItsPanelAndAColdStartIsTheMainGame) {
     EXPECT_EQ(StateManager::CurrentGameState(), GameState::MainGame);
 }
 
-TEST_F(GameTest, DISABLED_ARestartWhoseDownloadFailsReturnsToTheLocalGame) {
+TEST_F(GameTest, ARestartWhoseDownloadFailsReturnsToTheLocalGame) {
     StartGame({.Cash = 5e6});
     Network.Fail("GetUserData");
     Game::Instance().RestartGame();
@@ -75,7 +75,7 @@ TEST_F(GameTest, DISABLED_ARestartWhoseDownloadFailsReturnsToTheLocalGame) {
     EXPECT_GE(Sector().SoftCurrency, 5e6);
 }
 
-TEST_F(GameTest, DISABLED_AForcedUpdateDuringARestartShowsItsPopup) {
+TEST_F(GameTest, AForcedUpdateDuringARestartShowsItsPopup) {
     StartGame({.Cash = 5e6});
     Network.ReplyWithData("request_PlayFabUserConfigData_Get_v3", R"({"MinApiVersion_Android": "99.0.0"})");
     Game::Instance().RestartGame();

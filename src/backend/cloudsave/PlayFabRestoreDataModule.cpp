@@ -7,6 +7,7 @@
 #include "backend/service/PlayFabService.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
+#include "economy/sectors/RestartGameTransitionProcessor.h"
 #include "economy/boosters/BoosterDataStore.h"
 #include "services/resources/ResourceService.h"
 #include "shell/startup/RestartGameInitializerManager.h"
@@ -20,14 +21,13 @@ void PlayFabRestoreDataModule::RestoreDataTransitionStart() {
     transfer.OnPlayFabReadStorageObjectsFailedEvent.Add(this, &PlayFabRestoreDataModule::OnReadFailed);
 
     _currentSectorId = Repositories().Sector->CurrentSector()->Id;
-    // TODO(#8): RestartGameTransitionProcessor::Start(_currentSectorId);
+    RestartGameTransitionProcessor::Start(_currentSectorId);
 }
 
 void PlayFabRestoreDataModule::RestoreDataTransitionReadDataStart() {
     OnRestoreDataModuleRequestEndLayers();
     Repositories().SaveRepositories(true);
     Services().PlayFab->DataTransferModule->SendReadAllRequest();
-    // TODO(#8): StateManager::SetLastState(GameState::MainGame);
     Services().Resource->Release(ResourceUtil::GetMainKey_Sector(_currentSectorId));
 }
 

@@ -72,7 +72,7 @@ void FreeTutorialGemRewardPopup::OnClaimSuccess(const RewardManagerGiveSuccessEv
         OnClaimFail();
         return;
     }
-    Managers().Reward->Give({e.RewardResultDataList.front()->GetRewardDbo()}, true);
+    Managers().Reward->Give({e.RewardResultDataList.front().GetRewardDbo()}, true);
     Report(TutorialActionDataRewardClaimGem(), "3", "GemRewardClaimed");
     if (Visible())
         Hide();
