@@ -2,6 +2,7 @@
 #include "backend/login/AppleLoginPlatform.h"
 #include "backend/login/LoginService.h"
 #include "data/line/WorkerRepository.h"
+#include "engine/assets/AssetGroups.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Templates.h"
 #include "server/Server.h"
@@ -108,6 +109,7 @@ protected:
     std::string PlayAndLink(const TemporaryFolder& folder, int level) {
         StartDevice(folder.Path());
         // With no game behind it, the loading panel must stand still.
+        AssetGroups::Instance().Load("Common");
         Instantiate("PanelContainer", Root()).SetActive(false);
         LogIn();
         Worker(0, 0, 2).Level = level;

@@ -1,8 +1,7 @@
-#include "economy/idle/IdleCashManager.h"
-
 #include "data/line/FactoryDbo.h"
 #include "data/line/SectorDbo.h"
 #include "data/line/WorkerDbo.h"
+#include "economy/idle/IdleCashManager.h"
 #include "shell/ManagerContainer.h"
 #include "support/game/GameTest.h"
 
@@ -58,7 +57,8 @@ TEST_F(IdleCash, PilesUpOnlyInUnlockedSectorsThatAreOffScreen) {
 
 TEST_F(IdleCash, ACollectPaysByItsKindAndSurvivesACrash) {
     using enum IdleCashCollectType;
-    const std::tuple<IdleCashCollectType, bool, double> cases[] = {{Default, true, 1}, {Ad, false, 1}, {Ad, true, 2}, {HC, false, 3}};
+    const std::tuple<IdleCashCollectType, bool, double> cases[] = {
+        {Default, true, 1}, {Ad, false, 1}, {Ad, true, 2}, {HC, false, 3}};
     for (const auto& [type, hasWatched, factor] : cases) {
         Sector().SoftCurrency = 0;
         Sector().IdleCashValue = 1e9;

@@ -1,8 +1,7 @@
-#include "economy/inventory/InventoryManager.h"
-
 #include "backend/commands/offers/RemoveAdsCommands.h"
 #include "data/ads/RemoveAdsRepository.h"
 #include "data/player/OfflineCashManagerRepository.h"
+#include "economy/inventory/InventoryManager.h"
 #include "shell/ManagerContainer.h"
 #include "support/game/GameTest.h"
 
@@ -31,7 +30,8 @@ TEST_F(Inventory, APermanentItemWinsAndOtherwiseTheLatestPurchase) {
         EXPECT_FALSE(Repositories().OfflineCashManager->IsOfflineCashManagerActive());
     }
 
-    Managers().Inventory->UpdateInventoryItems({{{"manager", std::string(OFFLINE_CASH_MANAGER_ITEM_CLASS), {}, 1, {}}}});
+    Managers().Inventory->UpdateInventoryItems(
+        {{{"manager", std::string(OFFLINE_CASH_MANAGER_ITEM_CLASS), {}, 1, {}}}});
     EXPECT_TRUE(Repositories().OfflineCashManager->IsOfflineCashManagerDurable());
     EXPECT_FALSE(Repositories().RemoveAds->IsRemoveAdsActive());
 }

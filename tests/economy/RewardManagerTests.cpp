@@ -1,10 +1,9 @@
-#include "economy/rewards/RewardManager.h"
-
 #include "data/line/SectorDbo.h"
 #include "data/reward/RewardRepository.h"
 #include "economy/currency/CurrencyManager.h"
 #include "economy/idle/IdleCashManager.h"
 #include "economy/rewards/RewardHelper.h"
+#include "economy/rewards/RewardManager.h"
 #include "engine/assets/Sprite.h"
 #include "shell/ManagerContainer.h"
 #include "support/game/GameTest.h"
@@ -26,7 +25,9 @@ protected:
 
     /// Notes every answer to the three kinds of request in Answers.
     void Listen() {
-        const auto note = [this](auto& event, std::string text) { event.Add(this, [this, text] { Answers.push_back(text); }); };
+        const auto note = [this](auto& event, std::string text) {
+            event.Add(this, [this, text] { Answers.push_back(text); });
+        };
         note(Manager().OnGiveTutorialRewardSuccessEvent, "tutorial");
         note(Manager().OnGiveTutorialRewardFailEvent, "no tutorial");
         note(Manager().OnGiveLevelRewardSuccessEvent, "level");
@@ -39,9 +40,10 @@ protected:
 };
 
 TEST_F(Rewards, OnlyCashAndWholeGemsAreGivenAndRevoked) {
-    Sector().SoftCurrency = 0;
-    Manager().Give({Share(RewardDbo{Currency, HC, 2.9}), Share(RewardDbo{Currency, SC, 7}), Share(RewardDbo{Boost, HC, 5}),
-                    Share(RewardDbo{Currency, IdleCash, 5}), Share(RewardDbo{.RewardSubType = SC, .Amount = 9, .TargetSectorId = "3"})});
+    Sector().SoftCurrency = Sector(3).SoftCurrency = 0;
+    Manager().Give({Share(RewardDbo{Currency, HC, 2.9}), Share(RewardDbo{Currency, SC, 7}),
+                    Share(RewardDbo{Boost, HC, 5}), Share(RewardDbo{Currency, IdleCash, 5}),
+                    Share(RewardDbo{.RewardSubType = SC, .Amount = 9, .TargetSectorId = "3"})});
     EXPECT_EQ(Gems(), 12);
     EXPECT_EQ(Sector().SoftCurrency, 7);
     EXPECT_EQ(Sector(3).SoftCurrency, 9);

@@ -1,8 +1,7 @@
-#include "economy/sectors/SectorManager.h"
-
 #include "backend/protocol/PFCommandFunctionNames.h"
 #include "data/line/SectorRepository.h"
 #include "economy/currency/CurrencyManager.h"
+#include "economy/sectors/SectorManager.h"
 #include "platform/backend/BackendClient.h"
 #include "shell/ManagerContainer.h"
 #include "support/game/GameTest.h"
@@ -111,8 +110,11 @@ TEST_F(SectorUnlock, AFailedSkipSaysWhyAndAFreeOneNeedsNoGems) {
     Start();
     std::vector<std::pair<SectorUnlockFailReason, int>> failures;
     Sectors().OnUnlockProcessSkipWithHardCurrencyFailedEvent.Add(
-        this, [&](const SectorUnlockProcessSkipWithHardCurrencyFailedEventArgs& args) { failures.emplace_back(args.Reason, args.RequiredHC); });
-    for (const char* reply : {R"({"SectorId": "2", "HasEnoughHC": true})", R"({"SectorId": "2", "ReqHardCurrency": 9})"}) {
+        this, [&](const SectorUnlockProcessSkipWithHardCurrencyFailedEventArgs& args) {
+            failures.emplace_back(args.Reason, args.RequiredHC);
+        });
+    for (const char* reply :
+         {R"({"SectorId": "2", "HasEnoughHC": true})", R"({"SectorId": "2", "ReqHardCurrency": 9})"}) {
         Network.Heal();
         Network.ReplyWithData(SKIP, reply);
         Sectors().UnlockProcessSkipWithHardCurrencyRequest(Second(), false);

@@ -22,7 +22,9 @@ protected:
     }
 
     static ClickUIManager& Taps() { return *Managers().ClickUI; }
-    static WorldClickDbo& WorldClick() { return *Repositories().Click->GetClickDbo<WorldClickDbo>(ClickId::WorldClick); }
+    static WorldClickDbo& WorldClick() {
+        return *Repositories().Click->GetClickDbo<WorldClickDbo>(ClickId::WorldClick);
+    }
     static double Earnings() { return Managers().IdleCash->GetEarningRate(true); }
 
     /// In frames of a second; the limit when it never holds.
@@ -71,9 +73,10 @@ TEST_F(TapEvents, TenTapsRepairAWorkerAndAnIgnoredOneRecoversUnpaid) {
     StartWithWorldClickIn(1000);
     Action tap;
     std::vector<int> endings;
-    Taps().OnShowWorkerMalfunctionIndicatorRequestedEvent.Add(this, [&](const ShowWorkerMalfunctionIndicatorRequestedEventArgs& args) {
-        tap = args.OnWorkerMalfunctionIndicatorBtnFixClicked;
-    });
+    Taps().OnShowWorkerMalfunctionIndicatorRequestedEvent.Add(
+        this, [&](const ShowWorkerMalfunctionIndicatorRequestedEventArgs& args) {
+            tap = args.OnWorkerMalfunctionIndicatorBtnFixClicked;
+        });
     Taps().OnHideWorkerMalfunctionIndicatorRequestedEvent.Add(
         this, [&](const HideWorkerMalfunctionIndicatorRequestedEventArgs& args) { endings.push_back(args.TapCount); });
     const auto isBroken = [&] { return tap != nullptr; };

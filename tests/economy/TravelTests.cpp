@@ -2,6 +2,7 @@
 #include "data/line/SectorRepository.h"
 #include "economy/sectors/SectorManager.h"
 #include "economy/states/StateManager.h"
+#include "framework/log/ZLog.h"
 #include "services/resources/ResourceService.h"
 #include "shell/Game.h"
 #include "shell/ManagerContainer.h"
@@ -95,13 +96,15 @@ TEST_F(Travel, FiftyTravelsAndStateSwitchesLeaveNothingBehind) {
         }
     };
 
-    // The first trips fill the caches and the log's history.
-    makeRoundTrips(10);
+    // The log's history would grow, up to its limit. The first trips fill the caches.
+    for (const EnumTable::Member& channel : EnumTable::Of<ZLogName>().Members())
+        ZLog::UnRegister(static_cast<ZLogName>(channel.Value));
+    makeRoundTrips(3);
     const int nodes = CountNodes(Root());
     const double bytes = AllocatedBytes();
-    makeRoundTrips(15);
+    makeRoundTrips(22);
     EXPECT_EQ(CountNodes(Root()), nodes);
-    EXPECT_LT(AllocatedBytes() - bytes, 64 * 1024);
+    EXPECT_LT(AllocatedBytes() - bytes, 8 * 1024);
 }
 
 } // namespace

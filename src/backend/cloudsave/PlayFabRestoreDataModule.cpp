@@ -7,8 +7,8 @@
 #include "backend/service/PlayFabService.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
-#include "economy/sectors/RestartGameTransitionProcessor.h"
 #include "economy/boosters/BoosterDataStore.h"
+#include "economy/sectors/RestartGameTransitionProcessor.h"
 #include "services/resources/ResourceService.h"
 #include "shell/startup/RestartGameInitializerManager.h"
 

@@ -60,13 +60,15 @@ IdleCashData IdleCashManager::CalculateForFactory(const FactoryDbo& factory) {
         produceRate += worker->ProductProducePerSecond;
         mineralNeed += worker->MineralRequirementPerSecond;
         const double sellDuration = GetSellDuration(*worker, factory.ProductLineSpeed);
-        lineRate += sellDuration > worker->GetProductProduceDuration() ? worker->ProductProducePerSecond : 1 / sellDuration;
+        lineRate +=
+            sellDuration > worker->GetProductProduceDuration() ? worker->ProductProducePerSecond : 1 / sellDuration;
     }
     if (produceRate == 0)
         return {};
 
     const double supplied = mineralNeed == 0 ? 1 : std::min(factory.Get_m_speed_fs() / mineralNeed, 1.0);
-    const bool hasUnlimitedMinerals = BoosterHelper::HasBooster(BoosterCategory::Booster, BoosterType::Unlimited_Mineral);
+    const bool hasUnlimitedMinerals =
+        BoosterHelper::HasBooster(BoosterCategory::Booster, BoosterType::Unlimited_Mineral);
     const double sellRate = lineRate > produceRate / workerCount ? produceRate : lineRate;
     const auto idleCash = [&](double mineralFactor, bool withBoost) {
         const double earnings = sellRate * GetAverageUnitPriceForFactory(factory, produceRate, withBoost);
@@ -90,7 +92,8 @@ double IdleCashManager::GetEarningRate(bool withBoost) const {
     return GetIdleCash(withBoost) * Config::IDLE_CASH_DEC_VALUE_RATIO;
 }
 
-double IdleCashManager::GetTotalIdleCashRewardValue(const SectorDbo& sector, bool withRewardedAd, IdleCashCollectType type) const {
+double IdleCashManager::GetTotalIdleCashRewardValue(const SectorDbo& sector, bool withRewardedAd,
+                                                    IdleCashCollectType type) const {
     if (type == IdleCashCollectType::HC)
         return sector.IdleCashValue * Config::IDLE_CASH_HC_MULTIPLIER;
     if (type == IdleCashCollectType::Ad && withRewardedAd)
@@ -98,7 +101,8 @@ double IdleCashManager::GetTotalIdleCashRewardValue(const SectorDbo& sector, boo
     return sector.IdleCashValue;
 }
 
-void IdleCashManager::GiveIdleCashReward(const SectorDbo& sector, IdleCashCollectType type, std::string_view /*from*/, bool withAnim) {
+void IdleCashManager::GiveIdleCashReward(const SectorDbo& sector, IdleCashCollectType type, std::string_view /*from*/,
+                                         bool withAnim) {
     const double value = GetTotalIdleCashRewardValue(sector, RewardedAdSuccess, type);
     WaitForSuccess = false;
     RewardedAdSuccess = false;

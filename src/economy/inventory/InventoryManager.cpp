@@ -137,7 +137,8 @@ void InventoryManager::OnGetUserInventoryFail() {
 
 void InventoryManager::OnTimerTick() {
     const Shared<RemoveAdsDbo> removeAds = Repositories().RemoveAds->GetRemoveAdsDbo();
-    const bool hasRunOut = removeAds && removeAds->IsActive && !removeAds->IsDurable() && DateTime::UtcNow() >= removeAds->EndDate;
+    const bool hasRunOut =
+        removeAds && removeAds->IsActive && !removeAds->IsDurable() && DateTime::UtcNow() >= removeAds->EndDate;
     // A new request replaces one that waits, so on a slow line none would ever be answered.
     if (hasRunOut && _command_GetUserInventory.State() != PFCommandRequestState::Waiting)
         RequestGetUserInventory();

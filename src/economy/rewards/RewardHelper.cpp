@@ -53,7 +53,7 @@ Sprite GetRewardSprite(RewardType type, RewardSubType subType) {
     if (IsGems(type, subType))
         return Services().Resource->GetSprite(ResourceUtil::GetHardCurrencySpriteInfo(), MainKey::Common);
     if (IsCash(type, subType))
-        return Services().Resource->GetSprite(ResourceUtil::GetSectorCashSpriteInfo(CurrentSectorId()), MainKey::Common);
+        return Services().Resource->GetSprite("Icon_SoftCurrency_Sector_" + CurrentSectorId(), MainKey::Common);
     return {};
 }
 

@@ -40,12 +40,13 @@ const SectorDbo& CurrentSector() {
 }
 
 bool HasLearntTheBasics() {
-    return TutorialHelper::IsPartComplete(TutorialPartId::Core) && TutorialHelper::IsPartComplete(TutorialPartId::Store) &&
+    return TutorialHelper::IsPartComplete(TutorialPartId::Core) &&
+           TutorialHelper::IsPartComplete(TutorialPartId::Store) &&
            TutorialHelper::IsPartComplete(TutorialPartId::Product);
 }
 
 DefaultRewardPopupData CreatePopupData(std::string title, SharedList<RewardDbo> rewards,
-                                             std::function<void(const SharedList<RewardDbo>&)> onGive) {
+                                       std::function<void(const SharedList<RewardDbo>&)> onGive) {
     return {{RewardPopupType::Default, std::move(rewards), std::move(onGive)}, {std::move(title)}};
 }
 
@@ -77,15 +78,20 @@ void RewardManager::Revoke(const RewardDbo& reward) {
 }
 
 void RewardManager::GiveRequest_BaseStationReward(const std::string& id, int level, bool forceUpdateData) {
-    LogGive("BaseStation", fmt::format("(Id: {}) (Level: {}) (ForceUpdateData: {})", id, level, BoolText(forceUpdateData)));
+    LogGive("BaseStation",
+            fmt::format("(Id: {}) (Level: {}) (ForceUpdateData: {})", id, level, BoolText(forceUpdateData)));
     const BaseStationRewardRequestData payload{.SectorId = CurrentSector().Id, .Id = id, .Level = level};
-    RequestCommand_Give({"BaseStation", payload, forceUpdateData, &OnGiveBaseStationRewardSuccessEvent, &OnGiveBaseStationRewardFailEvent});
+    RequestCommand_Give({"BaseStation", payload, forceUpdateData, &OnGiveBaseStationRewardSuccessEvent,
+                         &OnGiveBaseStationRewardFailEvent});
 }
 
 void RewardManager::GiveRequest_TutorialReward(TutorialPartId partId, int stepId, bool forceUpdateData) {
-    LogGive("Tutorial", fmt::format("(PartId: {}) (StepId: {}) (ForceUpdateData: {})", partId, stepId, BoolText(forceUpdateData)));
-    const TutorialRewardRequestData payload{.SectorId = CurrentSector().Id, .PartId = static_cast<int>(partId), .StepId = stepId};
-    RequestCommand_Give({"Tutorial", payload, forceUpdateData, &OnGiveTutorialRewardSuccessEvent, &OnGiveTutorialRewardFailEvent});
+    LogGive("Tutorial",
+            fmt::format("(PartId: {}) (StepId: {}) (ForceUpdateData: {})", partId, stepId, BoolText(forceUpdateData)));
+    const TutorialRewardRequestData payload{
+        .SectorId = CurrentSector().Id, .PartId = static_cast<int>(partId), .StepId = stepId};
+    RequestCommand_Give(
+        {"Tutorial", payload, forceUpdateData, &OnGiveTutorialRewardSuccessEvent, &OnGiveTutorialRewardFailEvent});
 }
 
 void RewardManager::GiveRequest_LevelReward(const std::string& sectorId, RewardSource source, int totalLevelFraction,
@@ -93,7 +99,8 @@ void RewardManager::GiveRequest_LevelReward(const std::string& sectorId, RewardS
     LogGive("Level", fmt::format("(Sector: {}) (RewardSource: {}) (TotalLevelFraction: {}) (ForceUpdateData: {})",
                                  sectorId, source, totalLevelFraction, BoolText(forceUpdateData)));
     const LevelRewardRequestData payload{sectorId, source, totalLevelFraction};
-    RequestCommand_Give({"Level", payload, forceUpdateData, &OnGiveLevelRewardSuccessEvent, &OnGiveLevelRewardFailEvent});
+    RequestCommand_Give(
+        {"Level", payload, forceUpdateData, &OnGiveLevelRewardSuccessEvent, &OnGiveLevelRewardFailEvent});
 }
 
 int RewardManager::GetTotalLevelRewardFraction(RewardSource source) const {
@@ -137,7 +144,8 @@ void RewardManager::ShowPopup_AdCampaignWatchAdStreakReward(const Shared<RewardD
 
 void RewardManager::InitPastProgressReward() {
     const bool allowShow = AllowShowPopup_PastProgressReward();
-    ZLog::Log(fmt::format("(InitPastProgressReward) - (allowShowPopup_PastProgressReward: {})", BoolText(allowShow)), ZLogName::PlanetController);
+    ZLog::Log(fmt::format("(InitPastProgressReward) - (allowShowPopup_PastProgressReward: {})", BoolText(allowShow)),
+              ZLogName::PlanetController);
     if (allowShow)
         ShowPopup_PastProgressReward();
 }
@@ -155,7 +163,8 @@ void RewardManager::ShowPopup_PastProgressReward() {
             manager.Give(shown, true);
         manager.ClearInitialRewardDboList();
     };
-    PopupManager::ShowDefault(PopupName::RewardPopup, CreatePopupData("Past Progress Reward", std::move(rewards), give));
+    PopupManager::ShowDefault(PopupName::RewardPopup,
+                              CreatePopupData("Past Progress Reward", std::move(rewards), give));
 }
 
 SharedList<RewardDbo> RewardManager::GetInitialRewardDboList() const {
@@ -187,15 +196,19 @@ void RewardManager::OnBegin() {
 
 void RewardManager::OnRegister() {
     Managers().Tutorial->OnTutorialPartCompleteEvent.Add(this, &RewardManager::OnTutorialPartComplete);
-    Command<PFCommand_RewardGive>().Subscribe(this, &RewardManager::OnRequestSuccess_Give, &RewardManager::OnRequestFail_Give);
-    Command<PFCommand_GetActiveWatchAdForRewardList>().Subscribe(this,
-        &RewardManager::OnRequestSuccess_GetActiveWatchAdForRewardList, &RewardManager::OnRequestFail_GetActiveWatchAdForRewardList);
-    Command<PFCommand_GiveWatchAdReward>().Subscribe(this,
-        &RewardManager::OnRequestSuccess_GiveWatchAdReward, &RewardManager::OnRequestFail_GiveWatchAdReward);
-    Command<PFCommand_IsWatchAdForRewardRestocked>().Subscribe(this,
-        &RewardManager::OnRequestSuccess_IsWatchAdForRewardRestocked, &RewardManager::OnRequestFail_IsWatchAdForRewardRestocked);
+    Command<PFCommand_RewardGive>().Subscribe(this, &RewardManager::OnRequestSuccess_Give,
+                                              &RewardManager::OnRequestFail_Give);
+    Command<PFCommand_GetActiveWatchAdForRewardList>().Subscribe(
+        this, &RewardManager::OnRequestSuccess_GetActiveWatchAdForRewardList,
+        &RewardManager::OnRequestFail_GetActiveWatchAdForRewardList);
+    Command<PFCommand_GiveWatchAdReward>().Subscribe(this, &RewardManager::OnRequestSuccess_GiveWatchAdReward,
+                                                     &RewardManager::OnRequestFail_GiveWatchAdReward);
+    Command<PFCommand_IsWatchAdForRewardRestocked>().Subscribe(
+        this, &RewardManager::OnRequestSuccess_IsWatchAdForRewardRestocked,
+        &RewardManager::OnRequestFail_IsWatchAdForRewardRestocked);
     Command<PFCommand_WatchAdStreakRewardGive>().Subscribe(this,
-        &RewardManager::OnRequestSuccess_WatchAdStreakRewardGive, &RewardManager::OnRequestFail_WatchAdStreakRewardGive);
+                                                           &RewardManager::OnRequestSuccess_WatchAdStreakRewardGive,
+                                                           &RewardManager::OnRequestFail_WatchAdStreakRewardGive);
     _timer->OnTick.Add(this, &RewardManager::OnTimerTick);
 
     _timer->StartTimer(Config::TIMER_DEFAULT_INTERVAL, Config::TIMER_DEFAULT_INTERVAL, true);
@@ -270,7 +283,8 @@ void RewardManager::OnRequestFail_Give() {
     SendNextGiveRequest();
 }
 
-void RewardManager::OnRequestSuccess_GetActiveWatchAdForRewardList(const PFCommand_GetActiveWatchAdForRewardList::Reply& data) {
+void RewardManager::OnRequestSuccess_GetActiveWatchAdForRewardList(
+    const PFCommand_GetActiveWatchAdForRewardList::Reply& data) {
     Log("OnRequestSuccess_GetActiveWatchAdForRewardList");
     _isWatchAdForRewardsInitialized = true;
     ZEventExtension::Raise(OnGetActiveWatchAdForRewardListSuccessEvent, this, {data->AdRewardList});
@@ -297,7 +311,8 @@ void RewardManager::OnRequestFail_GiveWatchAdReward() {
     ZEventExtension::Raise(OnGiveWatchAdRewardRequestFailedEvent, this);
 }
 
-void RewardManager::OnRequestSuccess_IsWatchAdForRewardRestocked(const PFCommand_IsWatchAdForRewardRestocked::Reply& data) {
+void RewardManager::OnRequestSuccess_IsWatchAdForRewardRestocked(
+    const PFCommand_IsWatchAdForRewardRestocked::Reply& data) {
     Log("OnRequestSuccess_IsWatchAdForRewardRestocked");
     ZEventExtension::Raise(OnIsWatchAdForRewardRestockedSuccessEvent, this, {data->AdReward, data->IsRewardRestocked});
 }
@@ -308,7 +323,8 @@ void RewardManager::OnRequestFail_IsWatchAdForRewardRestocked() {
 
 void RewardManager::OnRequestSuccess_WatchAdStreakRewardGive(const PFCommand_WatchAdStreakRewardGive::Reply& data) {
     Log("OnRequestSuccess_WatchAdStreakRewardGive", ZLogName::Reward);
-    const auto reward = Share(RewardDbo{RewardType::Currency, RewardSubType::HC, static_cast<double>(data->Reward->Amount)});
+    const auto reward =
+        Share(RewardDbo{RewardType::Currency, RewardSubType::HC, static_cast<double>(data->Reward->Amount)});
     ZEventExtension::Raise(OnWatchAdStreakRewardGiveSuccessEvent, this);
     ShowPopup_AdCampaignWatchAdStreakReward(reward);
 }

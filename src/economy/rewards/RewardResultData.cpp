@@ -11,7 +11,8 @@ Shared<RewardDbo> RewardResultData::GetRewardDbo() const {
 }
 
 std::string RewardResultData::GetLog() const {
-    return fmt::format("(AllowGive: {}) (RewardType: {}) (RewardSubType: {}) (Amount: {}) ", AllowGive ? "True" : "False", RewardType, RewardSubType, Amount);
+    return fmt::format("(AllowGive: {}) (RewardType: {}) (RewardSubType: {}) (Amount: {}) ",
+                       AllowGive ? "True" : "False", RewardType, RewardSubType, Amount);
 }
 
 } // namespace vantrel

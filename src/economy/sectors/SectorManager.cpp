@@ -151,11 +151,14 @@ void SectorManager::OnEnd() {
 
 void SectorManager::AddEvents() {
     Command<PFCommand_SectorUnlockProcessStart>().Subscribe(this,
-        &SectorManager::OnRequestSuccess_SectorUnlockProcessStart, &SectorManager::OnRequestFail_SectorUnlockProcessStart);
-    Command<PFCommand_SectorUnlockProcessSkipWithHC>().Subscribe(this,
-        &SectorManager::OnRequestSuccess_SectorUnlockProcessSkipWithHC, &SectorManager::OnRequestFail_SectorUnlockProcessSkipWithHC);
-    Command<PFCommand_SectorUnlockProcessIsCompleted>().Subscribe(this,
-        &SectorManager::OnRequestSuccess_SectorUnlockProcessIsCompleted, &SectorManager::OnRequestFail_SectorUnlockProcessIsCompleted);
+                                                            &SectorManager::OnRequestSuccess_SectorUnlockProcessStart,
+                                                            &SectorManager::OnRequestFail_SectorUnlockProcessStart);
+    Command<PFCommand_SectorUnlockProcessSkipWithHC>().Subscribe(
+        this, &SectorManager::OnRequestSuccess_SectorUnlockProcessSkipWithHC,
+        &SectorManager::OnRequestFail_SectorUnlockProcessSkipWithHC);
+    Command<PFCommand_SectorUnlockProcessIsCompleted>().Subscribe(
+        this, &SectorManager::OnRequestSuccess_SectorUnlockProcessIsCompleted,
+        &SectorManager::OnRequestFail_SectorUnlockProcessIsCompleted);
     _sectorUnlockProcessTimer->OnTick.Add(this, &SectorManager::OnProcessingTimerTick);
     _sectorUnlockProcessTimer->OnStop.Add(this, &SectorManager::OnProcessingTimerStop);
     _sectorDownloadProcessTimer->OnTick.Add(this, &SectorManager::OnDownloadingTimerTick);
@@ -295,7 +298,8 @@ void SectorManager::OnRequestSuccess_SectorUnlockProcessIsCompleted(
 void SectorManager::OnRequestFail_SectorUnlockProcessIsCompleted() {
     Log("OnRequestFail_SectorUnlockProcessIsCompleted");
     Log("IsSectorUnlockProcessCompleted_Fail");
-    ZEventExtension::Raise(OnSectorUnlockProcessIsCompletedFailEvent, this, {.Reason = SectorUnlockFailReason::NoInternet});
+    ZEventExtension::Raise(OnSectorUnlockProcessIsCompletedFailEvent, this,
+                           {.Reason = SectorUnlockFailReason::NoInternet});
 }
 
 void SectorManager::SectorUnlockProcessComplete(const Shared<SectorDbo>& sector) {
@@ -317,7 +321,8 @@ void SectorManager::AskAgain() {
     for (const Shared<SectorDbo>& sector : _unlockSectorProcessDboList)
         sector->IsCompleteRequestSent = false;
 
-    const bool isSkipInDoubt = !_unansweredSkipSectorId.empty() && !IsWaiting<PFCommand_SectorUnlockProcessSkipWithHC>();
+    const bool isSkipInDoubt =
+        !_unansweredSkipSectorId.empty() && !IsWaiting<PFCommand_SectorUnlockProcessSkipWithHC>();
     if (isSkipInDoubt && Services().PlayFab->CheckAllowRequest())
         Command<PFCommand_SectorUnlockProcessIsCompleted>().Request({.SectorId = _unansweredSkipSectorId}, true);
 }
@@ -336,7 +341,8 @@ void SectorManager::OnRequestSuccess_SectorUnlockProcessSkipWithHC(
     } else if (data->HasEnoughHC) {
         UnlockProcessSkipWithHardCurrencyFailed(SectorUnlockFailReason::NotCompleted, 0);
     } else {
-        UnlockProcessSkipWithHardCurrencyFailed(SectorUnlockFailReason::NotEnoughHC, CalculateSkipWith_HardCurrencyPrice(*sector));
+        UnlockProcessSkipWithHardCurrencyFailed(SectorUnlockFailReason::NotEnoughHC,
+                                                CalculateSkipWith_HardCurrencyPrice(*sector));
     }
 }
 
@@ -349,12 +355,14 @@ void SectorManager::OnRequestFail_SectorUnlockProcessSkipWithHC() {
 void SectorManager::UnlockProcessSkipWithHardCurrencyFailed(SectorUnlockFailReason reason, int requiredHC) {
     Log("UnlockProcessSkipWithHardCurrencyFailed");
     PauseSectorTutorial();
-    ZEventExtension::Raise(OnUnlockProcessSkipWithHardCurrencyFailedEvent, this, {.Reason = reason, .RequiredHC = requiredHC});
+    ZEventExtension::Raise(OnUnlockProcessSkipWithHardCurrencyFailedEvent, this,
+                           {.Reason = reason, .RequiredHC = requiredHC});
 }
 
 void SectorManager::InitDownloading() {
-    _downloadingSectorDbo = FirstWhere(Repositories().Sector->DboCollection().SectorDboList,
-                                       [](const SectorDbo& sector) { return sector.State == SectorState::Downloading; });
+    _downloadingSectorDbo =
+        FirstWhere(Repositories().Sector->DboCollection().SectorDboList,
+                   [](const SectorDbo& sector) { return sector.State == SectorState::Downloading; });
     if (_downloadingSectorDbo)
         StartDownloadCountdown(_downloadingSectorDbo);
 }
@@ -419,7 +427,8 @@ void SectorManager::OfferSectorTutorial() {
 
     Managers().Tutorial->InvokePartAction(TutorialActionDataSoftCurrencyChange());
     if (TutorialHelper::IsStepInProgress(TutorialPartId::Sector, 1))
-        Analytics().SendEvent(TutorialSectorV2AnalyticEvent{.NameParam = ZAnalyticEventNameParam::TutorialSectorV2EnoughCashHomeScreen});
+        Analytics().SendEvent(
+            TutorialSectorV2AnalyticEvent{.NameParam = ZAnalyticEventNameParam::TutorialSectorV2EnoughCashHomeScreen});
 }
 
 } // namespace vantrel

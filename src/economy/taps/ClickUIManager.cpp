@@ -113,7 +113,8 @@ bool ClickUIManager::AllowShowWorkerClickIndicator() const {
 }
 
 bool ClickUIManager::AllowShowWorkerClickIndicatorAnimation(std::string_view workerId) const {
-    return AllowShowWorkerClickIndicator() && !Worker(workerId).Locked && Worker(workerId).MechState == WorkerMechState::None;
+    return AllowShowWorkerClickIndicator() && !Worker(workerId).Locked &&
+           Worker(workerId).MechState == WorkerMechState::None;
 }
 
 bool ClickUIManager::AllowShowWorkerClickIndicatorAnimationLoop() const {
@@ -255,8 +256,9 @@ void ClickUIManager::ChangeWorldClickEventState(WorldClickState state) {
 // The malfunction.
 
 bool ClickUIManager::AllowShowWorkerMalfunctionIndicator() const {
-    return TutorialHelper::IsPartComplete(TutorialPartId::Product) && !TutorialHelper::IsPartInProgress(TutorialPartId::Store) &&
-           IsInMainGame() && _workerMalfunctionDbo->State == WorkerMalfunctionState::OnCooldown;
+    return TutorialHelper::IsPartComplete(TutorialPartId::Product) &&
+           !TutorialHelper::IsPartInProgress(TutorialPartId::Store) && IsInMainGame() &&
+           _workerMalfunctionDbo->State == WorkerMalfunctionState::OnCooldown;
 }
 
 void ClickUIManager::ShowWorkerMalfunctionIndicator() {
@@ -345,7 +347,8 @@ void ClickUIManager::RequestWorkerMalfunctionIndicator(const std::string& worker
 void ClickUIManager::ChangeWorkerMalfunctionState(WorkerMalfunctionState state) {
     _workerMalfunctionDbo->State = state;
     const int seconds = state == WorkerMalfunctionState::Active
-        ? WORKER_MALFUNCTION_DURATION : App().Random().Range(WORKER_MALFUNCTION_MIN_COOLDOWN, WORKER_MALFUNCTION_MAX_COOLDOWN);
+                            ? WORKER_MALFUNCTION_DURATION
+                            : App().Random().Range(WORKER_MALFUNCTION_MIN_COOLDOWN, WORKER_MALFUNCTION_MAX_COOLDOWN);
     _workerMalfunctionTimer->StopTimer(false);
     StartOnce(*_workerMalfunctionTimer, seconds);
 }

@@ -97,8 +97,8 @@ void SpaceshipManager::InitRemoteConfig() {
 
 void SpaceshipManager::CreatePackage() {
     const SpaceshipConfig& config = SpaceshipConfig::Instance();
-    _rocketUfoRollDeterministicOrder = CreateDeterministicPackage(config.SPACESHIP_ROLL_DETERMINISTICPACKAGE_SIZE,
-                                                                  config.SPACESHIP_ROCKET_ROLL_DETERMINISTICPACKAGE_COUNT);
+    _rocketUfoRollDeterministicOrder = CreateDeterministicPackage(
+        config.SPACESHIP_ROLL_DETERMINISTICPACKAGE_SIZE, config.SPACESHIP_ROCKET_ROLL_DETERMINISTICPACKAGE_COUNT);
     _rocketUFORollDeterministicIndex = 0;
 }
 
@@ -133,7 +133,8 @@ void SpaceshipManager::OnTimerTick() {
     if (++_timeCount >= _timeList.size())
         CreateTimeList();
 
-    const bool mayBringRocket = !_rocketUfoRollDeterministicOrder.empty() && _rocketUfoRollDeterministicOrder[_rocketUFORollDeterministicIndex];
+    const bool mayBringRocket =
+        !_rocketUfoRollDeterministicOrder.empty() && _rocketUfoRollDeterministicOrder[_rocketUFORollDeterministicIndex];
     ClickUIManager& taps = *Managers().ClickUI;
     if (!mayBringRocket) {
         RegularRoll(0);
@@ -155,7 +156,8 @@ void SpaceshipManager::RollForRocket() {
 void SpaceshipManager::RegularRoll(int rocketPercentage) {
     const SpaceshipConfig& config = SpaceshipConfig::Instance();
     if (Chance(config.SPACESHIP_REGULAR_ROLL_ADPERCENTAGE))
-        RollForSpaceshipType(rocketPercentage, config.SPACESHIP_REGULAR_ROLL_ROCKETDURATION, config.SPACESHIP_REGULAR_ROLL_UFODURATION);
+        RollForSpaceshipType(rocketPercentage, config.SPACESHIP_REGULAR_ROLL_ROCKETDURATION,
+                             config.SPACESHIP_REGULAR_ROLL_UFODURATION);
 }
 
 void SpaceshipManager::OnResetSpaceShipTimer() {
