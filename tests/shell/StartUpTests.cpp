@@ -144,7 +144,7 @@ TEST_F(StartUpTest, ThePlayerIsToldOfADamagedDocumentAndPlaysOn) {
     EXPECT_GE(Sector().SoftCurrency, 1234);
 }
 
-TEST_F(StartUpTest, DISABLED_AnAdCampaignThatRanOnlyOnTheDeviceIsHandedOverOnce) {
+TEST_F(StartUpTest, AnAdCampaignThatRanOnlyOnTheDeviceIsHandedOverOnce) {
     SetNetwork(NetworkCondition::Off);
     StartGame({.Prepare = [] {
         BoosterConfigDbo campaign;
