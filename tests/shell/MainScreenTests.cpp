@@ -1,15 +1,15 @@
 #include "data/Config.h"
+#include "data/RepositoryManager.h"
 #include "data/store/StoreDbo.h"
+#include "data/tutorial/TutorialRepository.h"
 #include "economy/currency/CurrencyManager.h"
 #include "economy/states/StateManager.h"
 #include "engine/audio/Mixer.h"
 #include "engine/render/Text.h"
 #include "shell/AudioManager.h"
 #include "shell/ManagerContainer.h"
-#include "shell/menubar/GameMenuView.h"
 #include "shell/scoreboard/ScoreboardControllerView.h"
 #include "shell/states/GameStateController.h"
-#include "shell/states/GameStateView.h"
 #include "shell/states/StateContainer.h"
 #include "support/game/GameTest.h"
 #include "ui/collect/RewardCoinCollectAnimView.h"
@@ -66,9 +66,14 @@ TEST_F(MainScreenTest, AnimatedGainsShowWhenTheyLandOrAtOnceWithTheAnimationOff)
     EXPECT_EQ(Read("TxtSectorCash"), "300.00");
 }
 
-TEST_F(MainScreenTest, TheBarSwitchesMenusAndALockedButtonSaysWhy) {
+TEST_F(MainScreenTest, TheBarSwitchesMenusOnceADueInterstitialIsOver) {
     StartGame();
+    Tap("BtnMenu_Product");
+    EXPECT_EQ(MainScreen().CurrentMenuId(), GameMenuId::Product);
     Tap("BtnMenu_Galaxy");
+    ASSERT_TRUE(RunUntil([] { return IsShown("BtnCloseAd"); }));
+    EXPECT_EQ(MainScreen().CurrentMenuId(), GameMenuId::Product);
+    Tap("BtnCloseAd");
     RunFor(0.5);
     EXPECT_EQ(MainScreen().CurrentMenuId(), GameMenuId::Galaxy);
     EXPECT_FALSE(IsShown("BtnSettings"));
@@ -76,9 +81,13 @@ TEST_F(MainScreenTest, TheBarSwitchesMenusAndALockedButtonSaysWhy) {
     RunFor(0.5);
     EXPECT_EQ(MainScreen().CurrentMenuId(), GameMenuId::Home);
     EXPECT_TRUE(IsShown("BtnSettings"));
+}
 
-    MainScreen().View()->GameMenuView->SetLockStoreMenu(true);
-    Find("BtnMenu_Store").Find("TooltipInvoker")->SetActive(true);
+TEST_F(MainScreenTest, ALockedButtonSaysWhyForTwoSeconds) {
+    StartGame({.IsPastTutorial = false, .Prepare = [] {
+                   Repositories().Tutorial->GetPartDbo(TutorialPartId::Core)->State = TutorialPartState::Complete;
+               }});
+    EXPECT_FALSE(IsShown("BtnHardCurrency"));
     Tap("BtnMenu_Store/BtnTooltip");
     RunFor(1.9);
     EXPECT_EQ(Read("DefaultTooltip/TxtInfo"), "You need to unlock\nWorker 2.");
@@ -89,7 +98,7 @@ TEST_F(MainScreenTest, TheBarSwitchesMenusAndALockedButtonSaysWhy) {
 
 TEST_F(MainScreenTest, ANewPlayerSeesOnlyTheSettingsButton) {
     StartGame({.IsPastTutorial = false});
-    for (const char* name : {"BtnSoftCurrency", "BtnHardCurrency", "BtnIdleCash"})
+    for (const char* name : {"BtnSoftCurrency", "BtnHardCurrency", "BtnIdleCash", "BtnMenu_Home"})
         EXPECT_FALSE(IsShown(name)) << name;
     EXPECT_TRUE(MainScreen().Scoreboard().GetSettingsButtonVisibility());
 }
