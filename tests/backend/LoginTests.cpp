@@ -111,6 +111,7 @@ protected:
         // With no game behind it, the loading panel must stand still.
         AssetGroups::Instance().Load("Common");
         Instantiate("PanelContainer", Root()).SetActive(false);
+        Build(R"(<node component="RestartGameInitializerManager"/>)");
         LogIn();
         Worker(0, 0, 2).Level = level;
         Upload();
@@ -124,7 +125,7 @@ protected:
         RunFor(0.5);
     }
 
-    /// Runs a download to its end. It plays the loading panel and the restart chain, and a game that saves meanwhile.
+    /// Runs a download to its end. It plays the loading panel, and a game that saves meanwhile.
     void FinishDownload() {
         RunFor(0.1);
         Upload();

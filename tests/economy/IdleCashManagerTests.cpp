@@ -55,6 +55,17 @@ TEST_F(IdleCash, PilesUpOnlyInUnlockedSectorsThatAreOffScreen) {
     EXPECT_DOUBLE_EQ(Idle().GetEarningRate(true), Factory().LastIdleCash * 10);
 }
 
+TEST_F(IdleCash, OnlyAWatchedAdvertisementEarnsTheDouble) {
+    RunFor(2);
+    Idle().ShowRewardedAd();
+    RunFor(6);
+    EXPECT_TRUE(Idle().WaitForSuccess);
+    EXPECT_FALSE(Idle().RewardedAdSuccess);
+    Tap("BtnCloseAd");
+    RunFor(1);
+    EXPECT_TRUE(Idle().RewardedAdSuccess);
+}
+
 TEST_F(IdleCash, ACollectPaysByItsKindAndSurvivesACrash) {
     using enum IdleCashCollectType;
     const std::tuple<IdleCashCollectType, bool, double> cases[] = {

@@ -3,6 +3,7 @@
 #include "economy/idle/IdleCashManager.h"
 #include "economy/taps/ClickUIManager.h"
 #include "economy/taps/SpaceshipManager.h"
+#include "platform/ads/AdNetwork.h"
 #include "shell/ManagerContainer.h"
 #include "shell/states/MainGameState.h"
 #include "shell/states/StateContainer.h"
@@ -103,6 +104,43 @@ TEST_F(Spaceships, APackageHoldsExactlyItsShareOfRocketTurns) {
         EXPECT_EQ(package.size(), 5u);
         EXPECT_EQ(std::ranges::count(package, true), rockets);
     }
+}
+
+TEST_F(Spaceships, EachWaitIsUsedOnceAndNoShipComesWithoutAnAdvertisement) {
+    StartWithWorldClickIn(1000);
+    int rockets = 0;
+    // In the planet's place, so that a ship leaves when the test says.
+    auto& roll = Managers().Spaceship->OnRollForUFORocketSequence;
+    roll.Clear();
+    roll.Add(this, [&](const RollForSpaceshipSequenceEventArgs& args) {
+        rockets += args.SpaceShipType == SpaceShipType::Rocket;
+    });
+
+    std::vector<int> waits;
+    for (int ship = 1; ship <= 3; ++ship) {
+        waits.push_back(SecondsUntil([&] { return rockets == ship; }));
+        States().MainGameState->OnResetSpaceShipTimerEvent();
+    }
+    std::ranges::sort(waits);
+    EXPECT_EQ(waits, (std::vector{60, 75, 90}));
+
+    App().Provided<AdNetwork>().Condition = AdCondition::NoFill;
+    RunFrames(100, 1);
+    EXPECT_EQ(rockets, 3);
+    App().Provided<AdNetwork>().Condition = AdCondition::Working;
+    EXPECT_LE(SecondsUntil([&] { return rockets == 4; }), 90);
+}
+
+TEST_F(Spaceships, ARocketWaitsForTheWorldClickToEnd) {
+    StartWithWorldClickIn(1000);
+    int rolls = 0;
+    Managers().Spaceship->OnRollForUFORocketSequence.Add(this, [&] { ++rolls; });
+    // The cool-down's timer is running, so this event lasts until it is finished.
+    Taps().StartWorldClickEvent();
+    RunFrames(100, 1);
+    EXPECT_EQ(rolls, 0);
+    Taps().FinishWorldClickEvent(false);
+    EXPECT_EQ(rolls, 1);
 }
 
 TEST_F(Spaceships, AShipThatLeavesDuringTheFirstTutorialStartsNothing) {
