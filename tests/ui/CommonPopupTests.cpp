@@ -37,6 +37,22 @@ TEST_F(CommonPopupTest, TheStoreButtonWithoutAConnectionSaysSoForThreeSeconds) {
     EXPECT_FALSE(IsShown("NoInternetPopup"));
 }
 
+TEST_F(CommonPopupTest, TheGiftStaysForAnotherTryUntilItsGemsArrive) {
+    PopupManager::ShowForce(PopupName::FreeTutorialGemRewardPopup,
+                            FreeTutorialGemRewardPopupData{{"WE HAVE A GIFT FOR YOU", "Free Gem", "20"}});
+    RunFor(0.5);
+    SetNetwork(NetworkCondition::Off);
+    Tap("BtnClaim_FreeTutorialGemRewardPopup");
+    ASSERT_TRUE(RunUntil([] { return IsShown("TxtTryAgain"); }));
+
+    SetNetwork(NetworkCondition::On);
+    Tap("BtnClaim_FreeTutorialGemRewardPopup");
+    ASSERT_TRUE(RunUntil([] { return !IsShown("FreeTutorialGemRewardPopup"); }));
+    RunFor(1);
+    EXPECT_GT(BackendGems(), 0);
+    EXPECT_EQ(Find("TxtHardCurrency").GetComponent<Text>()->Value(), std::to_string(BackendGems()));
+}
+
 TEST_F(CommonPopupTest, AVideoEndsByItselfEvenWhenItIsMissing) {
     ZLog::Register(ZLogName::Tutorial, ZLogState::Enable, {});
     Templates::Instance().Add(

@@ -182,8 +182,8 @@ void GameStateController::BeginMenu(Shared<TController>& controller, const Share
 
 template <class TController>
 void GameStateController::EndMenu(TController& controller, Event<GameMenuHideEventArgs> TController::*hideEvent) {
-    controller.End();
     (controller.*hideEvent).RemoveAll(this);
+    controller.End();
 }
 
 void GameStateController::OnMenuButtonClick(const GameMenuViewBtnClickEventArgs& e) {
