@@ -15,6 +15,7 @@ using testing::Pair;
 
 constexpr auto START = "request_StartResearchProduct_v2";
 constexpr auto IS_COMPLETED = "request_IsResearchProductCompleted_v2";
+constexpr auto SKIP_WITH_AD = "request_SkipResearchProductWithAd_v2";
 constexpr auto SKIP_WITH_GEMS = "request_SkipResearchProductWithHC_v2";
 /// A first research takes this long, and costs a gem a minute to skip.
 constexpr double HOUR = 3600;
@@ -29,6 +30,13 @@ protected:
         StartGame({.Gems = gems});
         Research().StartResearch_Request(Product());
         ASSERT_TRUE(RunUntil([] { return Research().IsResearchInProgress(); }));
+    }
+
+    void WatchAd() {
+        Research().SkipWith_Ad({}, {}, {});
+        RunFor(6);
+        Tap("BtnCloseAd");
+        RunFor(1);
     }
 
     bool ReachesLevel(int level, int worker = 0) {
@@ -72,6 +80,26 @@ TEST_F(ResearchTest, KeepsAskingUntilTheBackendConfirmsAndComplainsOnce) {
 
     Network.Heal();
     EXPECT_TRUE(ReachesLevel(2));
+}
+
+TEST_F(ResearchTest, EachAdThatTheBackendCountsTakesHalfAnHourOff) {
+    StartResearching();
+    int failures = 0;
+    Research().OnResearchProductSkipWithAdFailEvent.Add(this, [&] { ++failures; });
+    Network.ReplyWithData(SKIP_WITH_AD, "null");
+    WatchAd();
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(Product()->SkippedAdCount, 0);
+
+    Network.Heal();
+    WatchAd();
+    EXPECT_NEAR(Research().TimerCounter(), HOUR / 2, 20);
+    RestartGame();
+    EXPECT_EQ(Product()->SkippedAdCount, 1);
+
+    WatchAd();
+    EXPECT_EQ(Product()->Level, 2);
+    EXPECT_FALSE(Research().IsResearchInProgress());
 }
 
 TEST_F(ResearchTest, GemsBuyAnotherProductOutrightOrTheRestOfTheWait) {
