@@ -31,7 +31,8 @@ protected:
     void Buy(const std::string& id, int price) {
         CallBackend("PurchaseItem",
                     fmt::format(R"({{"CatalogVersion": "StoreCatalog_v2", "ItemId": "{}", "VirtualCurrency": "HC",
-                                     "Price": {}}})", id, price));
+                                     "Price": {}}})",
+                                id, price));
         Managers().Store->OnPurchaseVCPItemSuccessEvent({id});
         RunFrames(3);
     }
@@ -39,7 +40,8 @@ protected:
     bool Use(const std::string& id, int count = 1) {
         std::optional<bool> outcome;
         Boosters().OnBoosterActivateStartEvent.Add(this, [&] { outcome.reset(); });
-        Boosters().OnBoosterActivatedEvent.Add(this, [&](const BoosterActivatedEventArgs& e) { outcome = e.IsSuccess; });
+        Boosters().OnBoosterActivatedEvent.Add(this,
+                                               [&](const BoosterActivatedEventArgs& e) { outcome = e.IsSuccess; });
         Boosters().Use(id, count);
         RunUntil([&] { return outcome.has_value(); });
         Boosters().OnBoosterActivateStartEvent.RemoveAll(this);

@@ -170,7 +170,7 @@ TEST_F(ResearchTest, AGemSkipThatIsOvertakenByTheQuestionRaisesOneLevel) {
 TEST_F(ResearchTest, AFlakyConnectionLeavesTheGemsAsTheBackendHasThem) {
     StartResearching(100);
     SetNetwork(NetworkCondition::Flaky);
-    while (Product()->Level == 1) {
+    for (int tries = 0; tries < 10 && Product()->Level == 1; ++tries) {
         Research().SkipWith_HardCurrency_Request(Product(), {});
         ReachesLevel(2);
     }
