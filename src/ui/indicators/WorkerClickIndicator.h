@@ -5,6 +5,7 @@
 namespace vantrel {
 
 class ClickHandAnimView;
+class Graphic;
 class ZButton;
 
 struct WorkerClickIndicatorData {
@@ -31,6 +32,7 @@ private:
     void OnHidePopup();
 
     Ref<ZButton> _btnProductSpawn;
+    Ref<Graphic> _tapTarget;
     Ref<ClickHandAnimView> _clickHandAnimView;
 };
 

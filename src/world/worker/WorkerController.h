@@ -12,7 +12,6 @@ class WorkerPopup;
 class ZTimer;
 struct HideWorkerMalfunctionIndicatorRequestedEventArgs;
 struct ShowWorkerMalfunctionIndicatorRequestedEventArgs;
-struct SoftCurrencyChangedEventArgs;
 struct WorkerPopupData;
 
 struct WorkerPurchasedEventArgs {
@@ -100,7 +99,7 @@ private:
     void OnTutorialStepStart();
     void ShowFreeGemGift() const;
     double GetFreeRewardAmount() const;
-    void OnSoftCurrencyChanged(const SoftCurrencyChangedEventArgs& e);
+    void OnSoftCurrencyChanged();
     void RefreshUpgradeArrow();
     void OnBtnUpgradeClick();
     void ApplyLevel(int level);
