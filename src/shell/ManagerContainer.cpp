@@ -6,6 +6,8 @@
 
 // A manager takes part as soon as its header is included here.
 
+#include "data/RepositoryManager.h"
+#include "data/line/SectorRepository.h"
 #include "economy/boosters/BoosterManager.h"
 #include "economy/campaigns/CampaignManager.h"
 #include "economy/currency/CurrencyManager.h"
@@ -40,6 +42,7 @@
 #include "shell/ReviewManager.h"
 #include "shell/SupportManager.h"
 #include "tutorial/TutorialManager.h"
+#include "world/product/PoolContainer.h"
 #include "tutorial/VideoManager.h"
 #include "ui/TooltipManager.h"
 
@@ -107,7 +110,7 @@ void ManagerContainer::Begin() {
     CallEach(&IZManager::Begin, State, MiniGame, GameConfig, Ad, Audio, Sector, Currency, Tutorial, Video, Reward,
              Player, Popup, Tooltip, Booster, Review, Alert, Spaceship, GameFeature, AnalyticTime, Overlay, Purchase,
              Campaign, Offer, RemoveAds, Research, Offline, IdleCash, Support, Inventory, Store, ClickUI, BaseStation);
-    // TODO(#9): PoolContainer::Instance().SetPoolObjectSettings(the current sector's id);
+    PoolContainer::Instance().SetPoolObjectSettings(Repositories().Sector->CurrentSector()->Id);
     InRegisterOrder(&IZManager::Register);
     _allManagersReady = true;
 }

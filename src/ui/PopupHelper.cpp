@@ -14,7 +14,7 @@ namespace vantrel {
 
 WorkerPopupData PopupHelper::GetWorkerPopupData(const WorkerDbo& workerDbo) {
     const FactoryDbo& factoryDbo = *workerDbo.FactoryDbo;
-    const auto& factory = MainScreen().GameSectorController->PlanetController()->Factories().at(factoryDbo.SlotIndex);
+    const auto& factory = MainScreen().GameSectorController->PlanetController->Factories().at(factoryDbo.SlotIndex);
     Console::Log(fmt::format("GetWorkerPopupData -> Factory: {} - Worker: {}", factoryDbo.Id, workerDbo.Name));
     return factory->WorkerControllers().at(workerDbo.SlotIndex)->CreateWorkerPopupData();
 }

@@ -19,6 +19,7 @@
 #include "shell/Game.h"
 #include "shell/ManagerContainer.h"
 #include "ui/PopupManager.h"
+#include "world/product/PoolContainer.h"
 
 namespace vantrel {
 namespace {
@@ -356,7 +357,7 @@ void ResearchProductManager::ResearchComplete(Shared<ProductDbo> product) {
     ++product->Level;
     Repositories().Product->Save();
     Services().PlayFab->SendWriteRequest();
-    // TODO(#9): PoolContainer::Instance().SetPoolObjectSettings(CurrentSectorId());
+    PoolContainer::Instance().SetPoolObjectSettings(CurrentSectorId());
 
     ShowCompletePopup(product);
     Services().Haptic->PlaySuccessHaptic();

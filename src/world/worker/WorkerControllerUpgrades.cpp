@@ -37,7 +37,7 @@ constexpr double REVIEW_POPUP_DELAY = 1;
 /// Buying this worker of the game's first factory asks the player to link an account.
 constexpr int LOGIN_WORKER_SLOT = 6;
 /// The step of the store's tutorial that gives gems.
-constexpr int GIFT_STEP = 2;
+constexpr int GIFT_STEP = StoreTutorialStepId::Step_2;
 
 const std::string& CurrentSectorId() {
     return Repositories().Sector->CurrentSector()->Id;

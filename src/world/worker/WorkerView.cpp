@@ -37,9 +37,9 @@ constexpr double EXPLOSION_SECONDS = 1;
 constexpr double SCREWS_FALL_SECONDS = 2;
 
 // The steps of the first tutorial part that change the first worker's buttons.
-constexpr int STEP_STORAGE_FILLED = 5;
-constexpr int STEP_BUY_WORKER = 7;
-constexpr int STEP_OPEN_WORKER_POPUP = 19;
+constexpr int STEP_STORAGE_FILLED = CoreTutorialStepId::Step_5;
+constexpr int STEP_BUY_WORKER = CoreTutorialStepId::Step_7;
+constexpr int STEP_OPEN_WORKER_POPUP = CoreTutorialStepId::Step_19;
 
 bool IsCoreTutorialActive() {
     return TutorialHelper::IsPartActive(TutorialPartId::Core);
