@@ -21,6 +21,8 @@
 #include "shell/states/GameStateView.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/PopupManager.h"
+#include "world/planet/GameSectorController.h"
+#include "world/planet/PlanetController.h"
 
 namespace vantrel {
 
@@ -56,7 +58,7 @@ void GameStateController::OnBegin() {
 }
 
 void GameStateController::ReBegin() {
-    // TODO(#9): re-begin the sector's planet controller.
+    GameSectorController->PlanetController->ReBegin();
 }
 
 void GameStateController::OnEnd() {
@@ -89,8 +91,11 @@ void GameStateController::OnRemoveEvents() {
 
 void GameStateController::InitializeGameSectorMVC() {
     Log("InitializeGameSectorMVC");
-    // TODO(#9): make GameSectorController from a GameSectorModel of the current sector and _view->GameSectorView,
-    // subscribe OnResetSpaceShipTimer to its OnResetSpaceShipTimerEvent, and begin it.
+    const MvcFactory& factory = MvcFactory::Instance();
+    const auto model = factory.CreateModel<GameSectorModel>(Repositories().Sector->CurrentSector());
+    GameSectorController = factory.CreateController<vantrel::GameSectorController>(model, _view->GameSectorView);
+    GameSectorController->OnResetSpaceShipTimerEvent.Add(this, &GameStateController::OnResetSpaceShipTimer);
+    GameSectorController->Begin();
 }
 
 void GameStateController::InitializeGameMenuMVC() {
@@ -119,7 +124,9 @@ void GameStateController::DeInitializeInnerMVCs() {
     Scoreboard().OnScoreBoard_BtnHardCurrency_Click_Event.RemoveAll(this);
 
     Log("DeInitializeGameSectorMVC");
-    // TODO(#9): unsubscribe from GameSectorController, end it, retire it and forget it.
+    GameSectorController->OnResetSpaceShipTimerEvent.RemoveAll(this);
+    GameSectorController->End();
+    App().Retire(std::exchange(GameSectorController, nullptr).Pointer());
 
     Log("DeInitializeGameMenuMVC");
     _gameMenuController->End();

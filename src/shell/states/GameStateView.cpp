@@ -4,12 +4,14 @@
 #include "shell/menubar/GameMenuView.h"
 #include "shell/scoreboard/ScoreboardControllerView.h"
 #include "shell/states/PopupArea.h"
+#include "world/planet/GameSectorController.h"
 
 namespace vantrel {
 
 REGISTER_COMPONENT(GameStateView);
 
 void GameStateView::Bind(Binder& scene) {
+    scene("GameSectorView", GameSectorView);
     scene("GameMenuView", GameMenuView)("Scoreboard", ScoreboardControllerView)("PopupArea", _popupArea);
     scene("Popups", PopupContainer)("Tooltips", TooltipContainer)("Support", SupportContainer);
     scene("Overlays", OverlayContainer);

@@ -6,6 +6,7 @@
 namespace vantrel {
 
 class GameMenuView;
+class GameSectorView;
 class PopupArea;
 class ScoreboardControllerView;
 
@@ -14,7 +15,7 @@ struct GameStateModel : ZModel<> {};
 /// The layers of the main screen.
 class GameStateView final : public ZView<GameStateModel> {
 public:
-    // TODO(#9): GameSectorView.
+    Ref<vantrel::GameSectorView> GameSectorView;
 
     // TODO(#10): ProductMenuView and GalaxyMenuView.
 
