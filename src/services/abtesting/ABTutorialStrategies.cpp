@@ -12,6 +12,11 @@
 #include "shell/menubar/GameMenuView.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/flow/TutorialPartProcessor.h"
+#include "shell/states/GameStateController.h"
+#include "shell/states/StateContainer.h"
+#include "world/planet/GameSectorController.h"
+#include "world/planet/PlanetController.h"
+#include "world/worker/WorkerController.h"
 
 namespace vantrel {
 namespace {
@@ -40,7 +45,15 @@ class ABTutorialLimitedStrategy final : public ABTutorialStrategy {
         return FactoryDataHelper::HasUnlockedWorker(store->SectorId, store->WorkerIndex);
     }
 
-    // TODO(#9): AddEvents and RemoveEvents: view.OnWorkerPurchased on the planet controller's WorkerPurchasedEvent.
+    void AddEvents(GameMenuView& view) const override {
+        MainScreen().GameSectorController->PlanetController->WorkerPurchasedEvent.Add(&view, &GameMenuView::OnWorkerPurchased);
+    }
+
+    void RemoveEvents(GameMenuView& view) const override {
+        // The planet may have ended first.
+        if (const auto& sector = MainScreen().GameSectorController)
+            sector->PlanetController->WorkerPurchasedEvent.RemoveAll(&view);
+    }
 };
 
 class ABSectorTutorialStrategy final : public IABStrategy {};

@@ -37,7 +37,7 @@ void ActivateABTest(std::string_view id) {
         return;
     ABTestingDbo& test = *service.GetABTestingDbo<ABTestingDbo>(id);
     test.Status = ABTestingStatus::Activated;
-    Analytics().SendEvent(TEvent{.CurrentVariant = fmt::to_string(test.Variant)});
+    Analytics().SendEvent(TEvent{.CurrentVariant = fmt::format("{}", test.Variant)});
 }
 
 /// A player counts for these tests from the very first factory on.
