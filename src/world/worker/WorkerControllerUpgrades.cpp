@@ -49,8 +49,8 @@ bool IsFirstSector() {
 
 /// Empty unless that is the current popup.
 Ref<WorkerPopup> CurrentWorkerPopup() {
-    const Ref<IZPopup>& popup = Managers().Popup->CurrentPopup();
-    return popup ? dynamic_cast<WorkerPopup*>(&*popup) : nullptr;
+    // TODO(#9): the current popup, once WorkerPopup has its bodies.
+    return nullptr;
 }
 
 } // namespace
@@ -251,7 +251,7 @@ void WorkerController::ShowWorkerPopup() {
         Console::Log("ShowWorkerPopup - WorkerPopup is NULL!");
         return;
     }
-    _workerPopup->CheckMaxState();
+    // TODO(#9): _workerPopup->CheckMaxState();
     SetTempAlertData(_workerPopup->UpgradeStepControlStepCount());
 }
 
@@ -318,8 +318,7 @@ void WorkerController::SetTempAlertData(UpgradeStepControlStepCount step) {
                         _model->GetRequireMineralCountPerSecond(Dbo().Level) +
                         _model->GetRequireMineralCountPerSecond(GetTargetLevel(step));
     _workerPopup = CurrentWorkerPopup();
-    if (_workerPopup)
-        _workerPopup->ChangeAlertData(Managers().Alert->GetInsufficiencyAlertData(_model->FactoryDbo, need));
+    (void)need; // TODO(#9): _workerPopup->ChangeAlertData
 }
 
 } // namespace vantrel
