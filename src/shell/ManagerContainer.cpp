@@ -42,9 +42,9 @@
 #include "shell/ReviewManager.h"
 #include "shell/SupportManager.h"
 #include "tutorial/TutorialManager.h"
-#include "world/product/PoolContainer.h"
 #include "tutorial/VideoManager.h"
 #include "ui/TooltipManager.h"
+#include "world/product/PoolContainer.h"
 
 namespace vantrel {
 namespace {

@@ -11,7 +11,8 @@ namespace vantrel {
 class WorkerTest : public GameTest {
 protected:
     /// With that many workers bought, and the next for sale.
-    void StartWith(int workerCount, double cash = 0, const Action& prepare = [] {}) {
+    void StartWith(
+        int workerCount, double cash = 0, const Action& prepare = [] {}) {
         StartGame({.Cash = cash, .Prepare = [=] {
                        for (int slot = 0; slot <= std::min(workerCount, 7); ++slot)
                            Worker(slot).PurchaseState = WorkerPurchaseState::Available;
@@ -26,7 +27,9 @@ protected:
             worker->MineralRequirementPerSecond = 1e100;
     }
 
-    static std::string Named(std::string_view prefix, int slot) { return fmt::format("{}_{}", prefix, Worker(slot).Id); }
+    static std::string Named(std::string_view prefix, int slot) {
+        return fmt::format("{}_{}", prefix, Worker(slot).Id);
+    }
     static Node& Station(int slot) { return Find("Worker_(" + Worker(slot).Id + ")"); }
     static WorkerController& Controller(int slot) { return *Station(slot).GetComponent<WorkerController>(); }
     static bool Shows(int slot, std::string_view name) { return Station(slot).Find(name, true) != nullptr; }

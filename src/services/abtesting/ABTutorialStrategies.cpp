@@ -10,10 +10,10 @@
 #include "services/abtesting/ABTestingService.h"
 #include "shell/ManagerContainer.h"
 #include "shell/menubar/GameMenuView.h"
-#include "tutorial/TutorialManager.h"
-#include "tutorial/flow/TutorialPartProcessor.h"
 #include "shell/states/GameStateController.h"
 #include "shell/states/StateContainer.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/flow/TutorialPartProcessor.h"
 #include "world/planet/GameSectorController.h"
 #include "world/planet/PlanetController.h"
 #include "world/worker/WorkerController.h"
@@ -46,7 +46,8 @@ class ABTutorialLimitedStrategy final : public ABTutorialStrategy {
     }
 
     void AddEvents(GameMenuView& view) const override {
-        MainScreen().GameSectorController->PlanetController->WorkerPurchasedEvent.Add(&view, &GameMenuView::OnWorkerPurchased);
+        MainScreen().GameSectorController->PlanetController->WorkerPurchasedEvent.Add(&view,
+                                                                                      &GameMenuView::OnWorkerPurchased);
     }
 
     void RemoveEvents(GameMenuView& view) const override {

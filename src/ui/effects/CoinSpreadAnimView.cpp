@@ -24,7 +24,8 @@ void CoinSpreadAnimView::OnEnable() {
 }
 
 void CoinSpreadAnimView::SetMaterial() {
-    if (const Sprite coin = SectorMaterial(ResourceUtil::GetCoinSpreadv2MaterialInfo(SectorDataHelper::GetCurrentSector()->Id)))
+    if (const Sprite coin =
+            SectorMaterial(ResourceUtil::GetCoinSpreadv2MaterialInfo(SectorDataHelper::GetCurrentSector()->Id)))
         _coinSpreadVFX->SetSprite(coin);
     else
         ZLog::Log("CoinSpreadAnimView: SetMaterial: material is NULL!", ZLogName::Common);

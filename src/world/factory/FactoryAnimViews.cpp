@@ -89,7 +89,8 @@ void FactoryCoinParticleAnimView::Bind(Binder& scene) {
 }
 
 void FactoryCoinParticleAnimView::OnBegin() {
-    if (const Sprite coin = SectorMaterial(ResourceUtil::GetCoinSpreadMaterialInfo(SectorDataHelper::GetCurrentSector()->Id)))
+    if (const Sprite coin =
+            SectorMaterial(ResourceUtil::GetCoinSpreadMaterialInfo(SectorDataHelper::GetCurrentSector()->Id)))
         _coins->SetSprite(coin);
     else
         ZLog::Log("FactoryCoinParticleAnimView: SetMaterial: material is NULL!", ZLogName::Common);

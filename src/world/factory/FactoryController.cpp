@@ -65,7 +65,8 @@ void FactoryController::OnBegin() {
     BugFix_Workers();
     _view->SetController(*this);
     _view->Begin();
-    Log(fmt::format("OnBegin: ({}) (MineralStorage:{}) (MineralCapacity:{})", dbo.Id, dbo.MineralStorage, dbo.MineralCapacity));
+    Log(fmt::format("OnBegin: ({}) (MineralStorage:{}) (MineralCapacity:{})", dbo.Id, dbo.MineralStorage,
+                    dbo.MineralCapacity));
 
     _timer = TimerContainer::Instance().CreateTimer(dbo.Id);
     AddEvents();
@@ -309,7 +310,8 @@ void FactoryController::ReportEmptyStorageToTutorial() {
 void FactoryController::IncreaseStorage(double value) {
     FactoryDbo& dbo = Dbo();
     dbo.MineralStorage = std::min(dbo.MineralStorage + value, dbo.MineralCapacity);
-    if (CoreTutorial::IsStepInProgress(5) && std::nearbyint(dbo.MineralCapacity) <= dbo.MineralStorage + TUTORIAL_FULL_MARGIN) {
+    if (CoreTutorial::IsStepInProgress(5) &&
+        std::nearbyint(dbo.MineralCapacity) <= dbo.MineralStorage + TUTORIAL_FULL_MARGIN) {
         Managers().Tutorial->InvokeStepAction(
             TutorialActionDataFactoryStorageChange(dbo.Id, TutorialActionFactoryStorageChangeState::Full));
         CoreTutorial::SendStepCompleted(5, "Transporter1Deploy");

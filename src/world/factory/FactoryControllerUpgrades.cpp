@@ -1,5 +1,3 @@
-#include "world/factory/FactoryController.h"
-
 #include "backend/ServiceContainer.h"
 #include "backend/service/PlayFabService.h"
 #include "data/Config.h"
@@ -23,6 +21,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/PopupManager.h"
 #include "world/CoreTutorial.h"
+#include "world/factory/FactoryController.h"
 #include "world/product/ProductHelper.h"
 #include "world/transporter/TransporterController.h"
 #include "world/worker/WorkerController.h"
@@ -123,7 +122,8 @@ void FactoryController::ChangeLockedState(FactoryLockedState state, bool dispatc
 }
 
 void FactoryController::OnBtnUpgradeClick() {
-    if (!AdHelper::ShowInterstitialAd(AdPlacementName::NAVIGATION_ADS, Callback(this, &FactoryController::ShowFactoryPopup)))
+    if (!AdHelper::ShowInterstitialAd(AdPlacementName::NAVIGATION_ADS,
+                                      Callback(this, &FactoryController::ShowFactoryPopup)))
         ShowFactoryPopup();
 }
 
@@ -219,7 +219,8 @@ void FactoryController::CheckWorkerBottleNeck() {
 }
 
 bool FactoryController::IsWorkerDbo_LowestCost(const WorkerDbo& worker) const {
-    return Leads(worker, _workerControllers, Among::Bought, [](const WorkerModel& model) { return -model.MinUpgradePrice; });
+    return Leads(worker, _workerControllers, Among::Bought,
+                 [](const WorkerModel& model) { return -model.MinUpgradePrice; });
 }
 
 bool FactoryController::IsWorkerDbo_LowestMineralReq(const WorkerDbo& worker) const {

@@ -25,7 +25,8 @@ double FactoryModel::GetUpgradePrice(int targetLevel) const {
 int FactoryModel::GetMaxPurchasableUpgradeCount() const {
     const FactoryDbo& dbo = *Dbo();
     const double cash = Managers().Currency->SoftCurrencyValue();
-    return FeatureCalculator::CalculateMaxPurchasableLevel(dbo.UpgradeCostRate, dbo.BaseCost, cash, dbo.Level) - dbo.Level;
+    return FeatureCalculator::CalculateMaxPurchasableLevel(dbo.UpgradeCostRate, dbo.BaseCost, cash, dbo.Level) -
+           dbo.Level;
 }
 
 double FactoryModel::GetRequiredTotalMineralCountPerSecond() const {

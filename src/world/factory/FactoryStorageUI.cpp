@@ -53,7 +53,8 @@ void FactoryStorageUI::MoveSlider(double current, double max) {
 void FactoryStorageUI::RefreshMineralText() {
     const FactoryModel& model = *Data().Model;
     if (model.Mode == FactoryMode::UnlimitedMineral) {
-        _txtMineralStorage->SetText(ZTimeUtil::FormatClock(BoosterHelper::GetTotal_TimeLeft(BoosterType::Unlimited_Mineral)));
+        _txtMineralStorage->SetText(
+            ZTimeUtil::FormatClock(BoosterHelper::GetTotal_TimeLeft(BoosterType::Unlimited_Mineral)));
         _writtenValue.reset();
     } else if (model.Mode == FactoryMode::Normal) {
         _targetStorageValue = model.Dbo()->MineralStorage;

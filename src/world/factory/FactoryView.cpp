@@ -78,7 +78,8 @@ void FactoryView::OnRefresh() {
 void FactoryView::OnAddEvents() {
     LockedContainerUI->OnUnlockButtonClickEvent.Add(this, [this] { OnUnlockButtonClickEvent(); });
     UnlockedContainerUI->OnUpgradeButtonClickEvent.Add(this, [this] { BtnUpgradeClickEvent(); });
-    OnRequestAvailableWorkerIndicatorInitializeEvent.Add(WorkerContainerUI.Get(), &FactoryWorkerContainerUI::InitUnlockableIndicator);
+    OnRequestAvailableWorkerIndicatorInitializeEvent.Add(WorkerContainerUI.Get(),
+                                                         &FactoryWorkerContainerUI::InitUnlockableIndicator);
 }
 
 void FactoryView::OnRemoveEvents() {
@@ -97,15 +98,18 @@ void FactoryView::ShowLocked() {
     const Shared<FactoryDbo>& dbo = _model->Dbo();
     if (dbo->SlotIndex == 0 || !CoreTutorial::IsActive())
         LockedContainerUI->Show({.FactoryDbo = dbo});
-    UnlockedContainerUI->Hide();
-    WorkerContainerUI->Hide();
+    if (UnlockedContainerUI->Visible()) {
+        UnlockedContainerUI->Hide();
+        WorkerContainerUI->Hide();
+    }
     _btnUpgrade->Node().SetActive(false);
     if (dbo->LockedState == FactoryLockedState::Available)
         _goUpgradeArrow->SetActive(false);
 }
 
 void FactoryView::ShowUnlocked() {
-    LockedContainerUI->Hide();
+    if (LockedContainerUI->Visible())
+        LockedContainerUI->Hide();
     UnlockedContainerUI->Show({.Model = _model});
     WorkerContainerUI->Show({.FactoryModel = _model});
     _btnUpgrade->Node().SetActive(true);

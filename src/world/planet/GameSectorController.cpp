@@ -52,7 +52,8 @@ void GameSectorController::InitializePlanetMVC() {
     Log("InitializePlanetMVC");
     const MvcFactory& factory = MvcFactory::Instance();
     const auto model = factory.CreateModel<PlanetModel>(_model->Dbo()->PlanetDbo);
-    PlanetController = &factory.CreateControllerBehaviour<vantrel::PlanetController>("Planet", model, *_view->PlanetViewContainer);
+    PlanetController =
+        &factory.CreateControllerBehaviour<vantrel::PlanetController>("Planet", model, *_view->PlanetViewContainer);
     PlanetController->OnResetSpaceShipTimerEvent.Add(this, &GameSectorController::OnResetSpaceShipTimer);
     PlanetController->Begin();
 }

@@ -76,7 +76,8 @@ void PlanetController::OnEnd() {
 void PlanetController::OnAddEvents() {
     // TODO(#9): the idle cash's advertisement and the purchase manager's two events, here and in OnRemoveEvents.
     Managers().BaseStation->OnPlanetUnlockedEvent.Add(this, &PlanetController::PlanetUnlocked);
-    Managers().ClickUI->OnShowWorkerClickIndicatorRequestedEvent.Add(this, &PlanetController::OnShowWorkerClickIndicatorRequested);
+    Managers().ClickUI->OnShowWorkerClickIndicatorRequestedEvent.Add(
+        this, &PlanetController::OnShowWorkerClickIndicatorRequested);
     Managers().Tutorial->OnTutorialPartCompleteEvent.Add(this, &PlanetController::OnTutorialPartComplete);
     Managers().Popup->OnHidePopupEvent.Add(this, &PlanetController::OnHidePopup);
     _view->OnBtnUFOClickEvent.Add(this, &PlanetController::OnUFORocketButtonClickEvent);
@@ -133,7 +134,8 @@ void PlanetController::PlanetUnlocked(const BaseStationUnlockPlanetEventArgs& ar
     const int slot = args.FactorySlotIndex;
     if (slot < 1 || slot >= std::ssize(_factories) || _factories[slot]->Model()->Dbo()->IsUnlocked())
         return;
-    const bool isNext = _factories[slot - 1]->HasUnlockedWorker() && std::ranges::none_of(_model->Dbo()->FactoryDboList, IsAvailable);
+    const bool isNext =
+        _factories[slot - 1]->HasUnlockedWorker() && std::ranges::none_of(_model->Dbo()->FactoryDboList, IsAvailable);
     ChangeFactoryState(slot, isNext ? FactoryLockedState::Available : FactoryLockedState::WaitForAvailable);
 }
 
@@ -147,7 +149,8 @@ void PlanetController::OnWorkerPurchase(const WorkerPurchasedEventArgs& args) {
     if (const int next = args.FactorySlotIndex + 1; next < std::ssize(_factories)) {
         if (_factories[next]->Model()->Dbo()->LockedState == FactoryLockedState::WaitForAvailable)
             ChangeFactoryState(next, FactoryLockedState::Available);
-        if (args.WorkerDbo->SlotIndex == BASE_STATION_WORKER_SLOT && TutorialHelper::IsPartComplete(TutorialPartId::Product))
+        if (args.WorkerDbo->SlotIndex == BASE_STATION_WORKER_SLOT &&
+            TutorialHelper::IsPartComplete(TutorialPartId::Product))
             ShowTVPopup(FindLastUnlockedFactory());
     }
     // TODO(#9): _view->PlanetMenuView->Refresh();
@@ -164,8 +167,9 @@ void PlanetController::OnSnapToFactory(const SnapToFactoryEventArgs& args) {
 }
 
 void PlanetController::OnShowWorkerClickIndicatorRequested() {
-    const auto last = std::find_if(_factories.rbegin(), _factories.rend(),
-                                   [](const Ref<FactoryController>& factory) { return factory->Model()->Dbo()->IsUnlocked(); });
+    const auto last = std::find_if(_factories.rbegin(), _factories.rend(), [](const Ref<FactoryController>& factory) {
+        return factory->Model()->Dbo()->IsUnlocked();
+    });
     if (last != _factories.rend())
         (*last)->ShowWorkerClickIndicatorOnLastUnlocked(true);
     else
@@ -197,7 +201,8 @@ void PlanetController::OnUFORocketButtonClickEvent(const UFORocketButtonClickedE
 void PlanetController::ShowRocketPopup(int duration) {
     RocketPopupData data;
     data.CashAmount = Managers().IdleCash->GetIdleCash(true) * Config::IDLE_CASH_DEC_VALUE_RATIO * duration;
-    data.OnRewardedAdResultCallback = Callback(this, [this](SpaceShipType, double value) { OnRewardedAdResultCallback(value); });
+    data.OnRewardedAdResultCallback =
+        Callback(this, [this](SpaceShipType, double value) { OnRewardedAdResultCallback(value); });
     data.OnDecline = Callback(this, [this](SpaceShipType) { _view->RocketReadyToMove(); });
     data.CoinRequireRatio = _model->CoinRequireRatio;
     PopupManager::ShowDefault(PopupName::RocketPopup, std::move(data));

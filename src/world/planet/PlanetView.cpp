@@ -64,8 +64,9 @@ void PlanetView::SnapToFactory(int slotIndex) {
 }
 
 void PlanetView::SnapToFactoryTutorial() {
-    _zScrollRectExtension->SnapToVerticalPosition(Config::FACTORY_COUNT_PER_SECTOR - 1, Config::SHOW_FACTORY_TUTORIAL_DURATION,
-                                                  UIConfig::FACTORY_HEIGHT(), TUTORIAL_SNAP_DELAY);
+    _zScrollRectExtension->SnapToVerticalPosition(Config::FACTORY_COUNT_PER_SECTOR - 1,
+                                                  Config::SHOW_FACTORY_TUTORIAL_DURATION, UIConfig::FACTORY_HEIGHT(),
+                                                  TUTORIAL_SNAP_DELAY);
 }
 
 void PlanetView::ExitRocket() {

@@ -85,11 +85,8 @@ void TransporterController::SetState(TransporterState state) {
 
 void TransporterController::EnterState(TransporterState state) {
     switch (state) {
-    case TransporterState::None:
-        break;
-    case TransporterState::Idle:
-        _view->PlayIdleAnimation();
-        break;
+    case TransporterState::None: break;
+    case TransporterState::Idle: _view->PlayIdleAnimation(); break;
     case TransporterState::Collect:
         if (!_factoryController->IsStorageFull())
             _view->PlayCollectAnimation();
@@ -97,16 +94,12 @@ void TransporterController::EnterState(TransporterState state) {
             _view->PlayCollectLoopAnimation();
         _stateTimer = _model->Dbo()->GetTotalMineralCollectTime();
         break;
-    case TransporterState::Collect_Idle:
-        _view->PlayExitAnimation();
-        break;
+    case TransporterState::Collect_Idle: _view->PlayExitAnimation(); break;
     case TransporterState::Deploy:
         _view->PlayDeployAnimation();
         _stateTimer = _model->Dbo()->GetTotalMineralDeployTime();
         break;
-    case TransporterState::Deploy_Idle:
-        _view->PlayEnterAnimation();
-        break;
+    case TransporterState::Deploy_Idle: _view->PlayEnterAnimation(); break;
     }
 }
 

@@ -8,12 +8,12 @@
 #include "data/line/SectorRepository.h"
 #include "data/line/TransporterDbo.h"
 #include "data/line/WorkerRepository.h"
+#include "data/reward/RewardConfig.h"
 #include "economy/boosters/BoosterManager.h"
 #include "economy/currency/CurrencyManager.h"
 #include "economy/idle/IdleCashManager.h"
 #include "economy/progress/AlertManager.h"
 #include "economy/progress/GameFeatureManager.h"
-#include "data/reward/RewardConfig.h"
 #include "economy/rewards/RewardHelper.h"
 #include "economy/taps/ClickUIManager.h"
 #include "engine/core/Console.h"
@@ -252,7 +252,7 @@ void WorkerController::ShowWorkerPopup() {
         return;
     }
     // TODO(#9): _workerPopup->CheckMaxState();
-    SetTempAlertData(_workerPopup->UpgradeStepControlStepCount());
+    // TODO(#9): SetTempAlertData(_workerPopup->UpgradeStepControlStepCount());
 }
 
 WorkerPopupData WorkerController::CreateWorkerPopupData() {

@@ -35,8 +35,8 @@ double WorkerModel::GetUpgradePrice(int level) const {
 }
 
 int WorkerModel::GetMaxUpgradeCount() const {
-    const WarningData warning = FeatureCalculator::GetWarningData(
-        Config::WARNINGBAR_DURATION_RECOVER, Dbo()->SlotIndex, *FactoryDbo, WarningBarType::Factory);
+    const WarningData warning = FeatureCalculator::GetWarningData(Config::WARNINGBAR_DURATION_RECOVER, Dbo()->SlotIndex,
+                                                                  *FactoryDbo, WarningBarType::Factory);
     return warning.MaxWorkerLevel - Dbo()->Level;
 }
 
