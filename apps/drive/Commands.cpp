@@ -9,6 +9,7 @@
 #include "engine/render/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
+#include "tutorial/TutorialHelper.h"
 
 namespace vantrel {
 
@@ -128,6 +129,27 @@ void SetNetwork(Driver& driver, const Arguments& arguments) {
     driver.SetNetwork(conditions.at(arguments[0]));
 }
 
+void Follow(Driver& driver, const Arguments& arguments) {
+    // A player's pace, and long enough to carry on from one part into the next.
+    constexpr double TAP_SECONDS = 0.75;
+    constexpr double FREE_SECONDS = 2;
+
+    HeadlessHost& game = driver.Game();
+    const double limit = arguments.Seconds(0, 600);
+    const auto isLeading = [] { return App().Scene().Find("TutorialBlocker") != nullptr; };
+    for (double seconds = 0; game.RunUntil(isLeading, FREE_SECONDS); seconds += TAP_SECONDS) {
+        if (seconds > limit) {
+            const TutorialPartId part = TutorialHelper::InProgressPart();
+            throw Error(fmt::format("the tutorial is still at {} step {} after {} s", part,
+                                    TutorialHelper::InProgressStep(part).value_or("none"), limit));
+        }
+        game.RunFor(TAP_SECONDS);
+        const Node* button = App().Scene().Find("BtnTutorial");
+        if (button && Reach::ForTap(*button).Point)
+            game.Tap(*button);
+    }
+}
+
 constexpr Command COMMANDS[] = {
     {"scene", "NAME", "open this template, now and at every later start",
      [](Driver& driver, const Arguments& arguments) { driver.OpenScene(arguments[0]); }},
@@ -150,6 +172,7 @@ constexpr Command COMMANDS[] = {
     {"restart", "[S]", "quit, and start S seconds later", Interrupt<&HeadlessHost::Restart>},
     {"kill", "[S]", "the same without the quit", Interrupt<&HeadlessHost::Kill>},
     {"net", "on|off|flaky", "set the network; flaky loses, delays and repeats requests and replies", SetNetwork},
+    {"follow", "[S]", "tap what the tutorial points at until it lets go; fail after S (600)", Follow},
 };
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "shell/scoreboard/ScoreboardControllerView.h"
 #include "shell/states/GameStateView.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/overlay/TutorialUIContainer.h"
 #include "ui/PopupManager.h"
 #include "world/planet/GameSectorController.h"
 #include "world/planet/PlanetController.h"
@@ -48,7 +49,7 @@ ScoreboardControllerView& GameStateController::Scoreboard() const {
 
 void GameStateController::OnBegin() {
     Log("OnBegin");
-    // TODO(#12): _view->TutorialUIContainer->Show();
+    _view->TutorialUIContainer->Show();
     _view->Begin();
     AddEvents();
     InitializeGameSectorMVC();

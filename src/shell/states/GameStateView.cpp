@@ -5,6 +5,9 @@
 #include "shell/scoreboard/ScoreboardControllerView.h"
 #include "shell/states/PopupArea.h"
 #include "world/planet/GameSectorController.h"
+#include "tutorial/overlay/ClickUIContainer.h"
+#include "tutorial/overlay/DimmingUIContainer.h"
+#include "tutorial/overlay/TutorialUIContainer.h"
 
 namespace vantrel {
 
@@ -15,18 +18,25 @@ void GameStateView::Bind(Binder& scene) {
     scene("GameMenuView", GameMenuView)("Scoreboard", ScoreboardControllerView)("PopupArea", _popupArea);
     scene("Popups", PopupContainer)("Tooltips", TooltipContainer)("Support", SupportContainer);
     scene("Overlays", OverlayContainer);
+    scene("TutorialUIContainer", TutorialUIContainer)("DimmingUIContainer", _dimmingUIContainer);
+    scene("ClickUIContainer", _clickUIContainer);
 }
 
 void GameStateView::OnBegin() {
     Node().SetActive(true);
     _popupArea->Show();
-    // TODO(#12): show the click and dimming containers; the latter hears the tutorial's OnDimmingActivateRequestEvent.
+    _clickUIContainer->Show();
+    _dimmingUIContainer->Show();
+    TutorialUIContainer->OnDimmingActivateRequestEvent.Add(_dimmingUIContainer.Get(), &DimmingUIContainer::OnDimmingActivateRequest);
 }
 
 void GameStateView::OnEnd() {
     Node().SetActive(false);
     _popupArea->Hide();
-    // TODO(#12): hide the tutorial, click and dimming containers, and unsubscribe.
+    TutorialUIContainer->OnDimmingActivateRequestEvent.RemoveAll(_dimmingUIContainer.Get());
+    TutorialUIContainer->Hide();
+    _clickUIContainer->Hide();
+    _dimmingUIContainer->Hide();
     _model = nullptr;
 }
 

@@ -5,10 +5,13 @@
 
 namespace vantrel {
 
+class ClickUIContainer;
+class DimmingUIContainer;
 class GameMenuView;
 class GameSectorView;
 class PopupArea;
 class ScoreboardControllerView;
+class TutorialUIContainer;
 
 struct GameStateModel : ZModel<> {};
 
@@ -21,10 +24,9 @@ public:
 
     // TODO(#11): StoreMenuView.
 
-    // TODO(#12): TutorialUIContainer, ClickUIContainer and DimmingUIContainer.
-
     Ref<vantrel::GameMenuView> GameMenuView;
     Ref<vantrel::ScoreboardControllerView> ScoreboardControllerView;
+    Ref<vantrel::TutorialUIContainer> TutorialUIContainer;
     Ref<vantrel::Node> PopupContainer;
     Ref<vantrel::Node> TooltipContainer;
     Ref<vantrel::Node> SupportContainer;
@@ -40,6 +42,8 @@ private:
     void OnEnd() override;
 
     Ref<PopupArea> _popupArea;
+    Ref<ClickUIContainer> _clickUIContainer;
+    Ref<DimmingUIContainer> _dimmingUIContainer;
 };
 
 } // namespace vantrel

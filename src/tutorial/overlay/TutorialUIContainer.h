@@ -1,0 +1,69 @@
+#pragma once
+
+#include "data/tutorial/TutorialEventArgs.h"
+#include "engine/animation/Tween.h"
+#include "framework/ui/ZBehaviour.h"
+#include "tutorial/overlay/TutorialUIProcessor.h"
+
+namespace vantrel {
+
+class CanvasGroup;
+class TutorialBubbleComponent;
+class ZButton;
+struct OnShowPopupEventArgs;
+
+struct DimmingActivateRequestEventArgs {
+    Shared<TutorialStepDbo> StepDbo;
+};
+
+/// The tutorial's layer over the main screen. It swallows every tap but those on an unseen button, which it keeps over
+/// the step's target and which passes them on. The arrow and the bubble keep to the target too.
+class TutorialUIContainer final : public ZBehaviour<> {
+public:
+    Event<DimmingActivateRequestEventArgs> OnDimmingActivateRequestEvent;
+
+    void Bind(Binder& scene) override;
+
+private:
+    void OnShow() override;
+    void OnHide() override;
+    void LateUpdate() override;
+    void AddEvents();
+    void RemoveEvents();
+
+    void OnRefreshTutorialUIRequested(const RefreshTutorialUIRequestedEventArgs& e);
+    void RequestActivation();
+    Routine ActivateNextFrame();
+    void ActivateStep();
+    void ClearStep();
+    void FollowTarget();
+    void PlaceButton();
+    void PlaceArrow();
+    void PlaceBubble();
+    void OnTutorialClick();
+
+    void RefreshLayer();
+    void SetLayerActive(bool isActive);
+    void FadeContent(bool isShown, bool withEase);
+
+    void OnSettingsClick();
+    void OnShowPopup(const OnShowPopupEventArgs& e);
+    /// False steps aside for the settings, a review or the support chat; true comes back.
+    void SetTutorialSettingsPopupState(bool state);
+
+    Ref<vantrel::Node> _overlay;
+    Ref<CanvasGroup> _content;
+    Ref<CanvasGroup> _shade;
+    Ref<Button> _btnTutorial;
+    Ref<ZButton> _btnSettings;
+    Ref<vantrel::Node> _arrow;
+    Ref<TutorialBubbleComponent> _bubble;
+
+    std::optional<TutorialUIProcessor> _currentProcessor; ///< Of the step that is shown.
+    Shared<TutorialStepDbo> _cachedStepDbo;
+    Scheduled _activation;
+    Tween _contentFade;
+    bool _isAside = false;
+};
+
+} // namespace vantrel

@@ -1,0 +1,132 @@
+#include "backend/ServiceContainer.h"
+#include "data/line/ProductRepository.h"
+#include "data/line/SectorRepository.h"
+#include "services/abtesting/ABTestingService.h"
+#include "support/game/SentAnalytics.h"
+#include "tutorial/TutorialDataStore.h"
+#include "tutorial/TutorialTest.h"
+#include "tutorial/flow/TutorialPartProcessor.h"
+
+namespace vantrel {
+namespace {
+
+using testing::ElementsAre;
+
+using TutorialFlowTest = TutorialTest;
+
+TEST_F(TutorialFlowTest, OnlyTheAwaitedReportMovesAStepOn) {
+    StartAt(Core, 13, [] { OpenFactory(1); });
+    Tutorial().InvokeStepAction(TutorialActionDataPopupShow(PopupName::WorkerPopup));
+    Tutorial().InvokeStepAction(TutorialActionDataPopupHide(PopupName::FactoryPopup));
+    EXPECT_EQ(Progress(), "Core 13");
+    Tutorial().InvokeStepAction(TutorialActionDataPopupShow(PopupName::FactoryPopup));
+    for (const auto& [level, progress] : {std::pair(5, "Core 14"), {9, "Core 14"}, {11, "Core 15"}}) {
+        Tutorial().InvokeStepAction(TutorialActionDataUpgradeDepartment(DepartmentType::Factory, "Factory_Meat", level));
+        EXPECT_EQ(Progress(), progress);
+    }
+}
+
+TEST_F(TutorialFlowTest, TheLastWaitEndsCoreAndTheStoreWaitsForItsWorker) {
+    StartAt(Core, 19, [] { OpenFactory(1); });
+    SentAnalytics sent;
+    for (const int step : {19, 20, 21})
+        Fulfil(Core, step);
+    RunFor(1.5);
+    // The wait that was running goes on through a restart of the part.
+    Tutorial().ReInitialize();
+    RunFor(1.3);
+    EXPECT_EQ(Progress(), "Core 22");
+    RunFor(0.4);
+    EXPECT_TRUE(TutorialHelper::IsPartComplete(Core));
+    EXPECT_FALSE(TutorialHelper::IsTutorialActive());
+    EXPECT_THAT(sent.Lines(AnalyticsSink::Firebase),
+                testing::IsSupersetOf({R"(TutorialStepCompleted {"PartId":"Core","StepId":"22","StepName":"WaitDuration"})",
+                                       R"(TutorialPartCompleted {"PartId":"Core"})"}));
+
+    KillGame();
+    EXPECT_TRUE(TutorialHelper::IsPartComplete(Core));
+    Tutorial().InvokePartAction(TutorialActionDataDefault());
+    EXPECT_TRUE(TutorialHelper::IsPartWait(Store));
+    Tutorial().InvokePartAction(TutorialActionDataUnlockDepartment(DepartmentType::Worker, "Meat_Worker_Chicken"));
+    EXPECT_EQ(Progress(), "Store 1");
+}
+
+TEST_F(TutorialFlowTest, AnInterruptionGoesBackToTheSavePointAndPastAClosedPopup) {
+    StartAt(Core, 10, [] { OpenFactory(1); });
+    for (const Action& interrupt : {Action([&] { Away(5); }), Action([&] { RestartGame(); }), Action([&] { KillGame(); })}) {
+        Fulfil(Core, 10);
+        ASSERT_EQ(Progress(), "Core 11");
+        interrupt();
+        RunFrames(2);
+        EXPECT_EQ(Progress(), "Core 10");
+    }
+    Fulfil(Core, 10);
+    Fulfil(Core, 11);
+    RunFrames(2);
+    KillGame();
+    EXPECT_EQ(Progress(), "Core 13");
+}
+
+TEST_F(TutorialFlowTest, APartWhoseStepsAreAllCompleteIsCompleted) {
+    StartAt(Core, 23, [] { OpenFactory(1); });
+    EXPECT_TRUE(TutorialHelper::IsPartComplete(Core));
+    EXPECT_FALSE(IsShown("TutorialBlocker"));
+}
+
+TEST_F(TutorialFlowTest, AFinishedResearchCarriesTheProductPartToItsEnd) {
+    StartAt(Product, 1, [] { Repositories().Product->GetProductDbo("Product_Cow")->Level = 2; });
+    EXPECT_TRUE(TutorialHelper::IsPartComplete(Product));
+    EXPECT_TRUE(TutorialHelper::IsPartWait(TutorialPartId::Sector));
+}
+
+TEST_F(TutorialFlowTest, AnUnlockedSectorWhosePopupWillNotComeDoesNotHoldTheTutorial) {
+    StartAt(TutorialPartId::Sector, 1, [] { Sector(2).State = SectorState::UnLocked; });
+    EXPECT_EQ(Progress(), "Sector 6");
+    EXPECT_TRUE(TutorialDataStore::SectorDiscoveredPopupOpened());
+}
+
+TEST_F(TutorialFlowTest, TheSectorPartLetsGoWithoutAConnectionUntilItIsContinued) {
+    StartAt(TutorialPartId::Sector, 1);
+    SetNetwork(NetworkCondition::Off);
+    Away(5);
+    RunFrames(2);
+    EXPECT_TRUE(Tutorial().IsPaused());
+    EXPECT_FALSE(IsShown("TutorialBlocker"));
+
+    SetNetwork(NetworkCondition::On);
+    RunFor(1);
+    Tutorial().ContinuePart();
+    RunFrames(2);
+    EXPECT_EQ(Progress(), "Sector 1");
+    EXPECT_TRUE(IsShown("BtnTutorial"));
+
+    Tutorial().PausePart();
+    EXPECT_FALSE(IsShown("TutorialBlocker"));
+    EXPECT_FALSE(IsShown("TutorialArrow"));
+}
+
+TEST_F(TutorialFlowTest, AForcedPartRaisesEachEventOnceAndEndsTheTutorial) {
+    StartAt(TutorialPartId::Sector, 8);
+    std::vector<std::string> heard;
+    Object listener;
+    Tutorial().OnTutorialStepCompleteEvent.Add(
+        &listener, [&](const TutorialStepCompleteEventArgs& e) { heard.push_back(std::to_string(e.StepDbo->Id)); });
+    Tutorial().OnTutorialPartCompleteEvent.Add(&listener, [&] { heard.emplace_back("end"); });
+    Tutorial().GetPartProcessor(TutorialPartId::Sector).Complete();
+    Tutorial().GetPartProcessor(TutorialPartId::Sector).Complete();
+    EXPECT_THAT(heard, ElementsAre("8", "9", "end"));
+    EXPECT_FALSE(TutorialHelper::IsActive());
+}
+
+TEST_F(TutorialFlowTest, TheTestWithoutATutorialSkipsEveryPart) {
+    StartGame({.IsPastTutorial = false, .Prepare = [] {
+                   Services().ABTesting->GetABTestingDbo<ABTutorialDbo>(ABTestingId::Tutorial)->Enabled = false;
+               }});
+    RunFor(5);
+    EXPECT_FALSE(TutorialHelper::IsActive());
+    EXPECT_FALSE(IsShown("TutorialBlocker"));
+    EXPECT_FALSE(IsShown("VideoPopup"));
+}
+
+} // namespace
+} // namespace vantrel
