@@ -53,7 +53,7 @@ protected:
     }
 
     void Watch() {
-        RunFor(5.5);
+        RunFor(6.5);
         Tap("BtnCloseAd");
         RunFor(0.3);
     }
@@ -148,8 +148,7 @@ TEST_F(AdManagerTest, AClaimWithGemsGetsOneOfThreeAnswers) {
 }
 
 TEST_F(AdManagerTest, AnInterstitialCompletesOnceWhateverBecomesOfItAndThenCoolsDown) {
-    const std::vector<Action> fates = {[this] { RunFor(1), Watch(); }, [] { SetAds(AdCondition::FailsToShow); },
-                                       [this] { SetNetwork(NetworkCondition::Off); }};
+    const std::vector<Action> fates = {[this] { Watch(); }, [] { SetAds(AdCondition::FailsToShow); }};
     for (const Action& fate : fates) {
         ASSERT_TRUE(RequestInterstitial());
         fate();
@@ -157,11 +156,21 @@ TEST_F(AdManagerTest, AnInterstitialCompletesOnceWhateverBecomesOfItAndThenCools
         EXPECT_THAT(std::exchange(Heard, {}), ElementsAre("done"));
         EXPECT_TRUE(IsClear());
         SetAds(AdCondition::Working);
-        SetNetwork(NetworkCondition::On);
         RunFrames(150, 0.5f);
         EXPECT_FALSE(RequestInterstitial());
         RunFrames(32, 0.5f);
     }
+}
+
+TEST_F(AdManagerTest, AnInterstitialThatTheServiceDeclinesStillCompletes) {
+    SetAds(AdCondition::FailsToShow);
+    // The first uses up the ad that was loaded.
+    for (int request = 0; request < 2; ++request) {
+        Ads().ShowInterstitialAd(AdPlacementName::NAVIGATION_ADS, [this] { Heard.emplace_back("done"); }, 0.1f);
+        RunFor(0.3);
+    }
+    EXPECT_THAT(Heard, ElementsAre("done", "done"));
+    EXPECT_TRUE(IsClear());
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST_F(TutorialFlowTest, TheSectorPartLetsGoWithoutAConnectionUntilItIsContinued
 }
 
 TEST_F(TutorialFlowTest, AForcedPartRaisesEachEventOnceAndEndsTheTutorial) {
-    StartAt(TutorialPartId::Sector, 8);
+    StartAt(TutorialPartId::Sector, 6);
     std::vector<std::string> heard;
     Object listener;
     Tutorial().OnTutorialStepCompleteEvent.Add(
@@ -114,7 +114,7 @@ TEST_F(TutorialFlowTest, AForcedPartRaisesEachEventOnceAndEndsTheTutorial) {
     Tutorial().OnTutorialPartCompleteEvent.Add(&listener, [&] { heard.emplace_back("end"); });
     Tutorial().GetPartProcessor(TutorialPartId::Sector).Complete();
     Tutorial().GetPartProcessor(TutorialPartId::Sector).Complete();
-    EXPECT_THAT(heard, ElementsAre("8", "9", "end"));
+    EXPECT_THAT(heard, ElementsAre("6", "7", "8", "9", "end"));
     EXPECT_FALSE(TutorialHelper::IsActive());
 }
 

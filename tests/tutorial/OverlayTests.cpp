@@ -1,4 +1,5 @@
 #include "engine/host/Reach.h"
+#include "engine/input/HitTest.h"
 #include "engine/scene/Templates.h"
 #include "framework/widgets/ZButton.h"
 #include "shell/states/GameStateController.h"
@@ -35,10 +36,12 @@ protected:
 
     /// Whether the dimming is shown, and leaves that place open.
     static bool IsLit(Vec2 place) {
-        Renderer renderer(108, 192);
-        renderer.Draw(Find("ImgDimming"));
-        const Bitmap picture = renderer.ReadPixels();
-        return picture.At(static_cast<int>(place.X / 10), 191 - static_cast<int>(place.Y / 10)).B == 0;
+        const auto pixelOf = [place](const Node& node) {
+            Renderer renderer(108, 192);
+            renderer.Draw(node);
+            return renderer.ReadPixels().At(static_cast<int>(place.X / 10), 191 - static_cast<int>(place.Y / 10));
+        };
+        return pixelOf(Find("ImgDimming")) == pixelOf(Find("TutorialBlocker"));
     }
 
     int Clicks = 0;
@@ -69,7 +72,8 @@ TEST_F(TutorialOverlayTest, ALateTargetIsFoundLitAndTheOnlyThingToTap) {
     Node& probe = AddProbe();
     EXPECT_TRUE(IsLit(probe.WorldPosition()));
     EXPECT_FALSE(IsLit({100, 500}));
-    EXPECT_THAT(Reach::ForTap(Find("BtnMenu_Home")).Obstacle, testing::HasSubstr("TutorialBlocker"));
+    EXPECT_THAT(Reach::ForTap(probe).Obstacle, testing::HasSubstr("BtnTutorial"));
+    EXPECT_EQ(HitTest({100, 500})->Name(), "TutorialBlocker");
     TapOn(probe);
     EXPECT_EQ(Clicks, 1);
 
@@ -118,16 +122,8 @@ TEST_F(TutorialOverlayTest, TheNoInternetPopupCanBeClosedThroughTheBlocker) {
 TEST_F(TutorialOverlayTest, AMenuTabTakesTheTapThroughTheLayer) {
     StartAt(Product, 1, [] { OpenFactory(2); });
     RunFor(1);
-    Screenshot("/tmp/guide/tab.png");
     TapOn(Find("BtnMenu_Product"));
     EXPECT_EQ(MainScreen().CurrentMenuId(), GameMenuId::Product);
-}
-
-TEST_F(TutorialOverlayTest, TMPShots) {
-    StartAtProbe();
-    AddProbe().SetWorldPosition({800, 1000});
-    RunFor(1);
-    Screenshot("/tmp/guide/probe.png");
 }
 
 } // namespace

@@ -25,7 +25,7 @@ EXPERIMENTS = ["Intro", "TutorialArrow", "TutorialPartStartv2", "TutorialText", 
                "WorkerClickv2"]
 
 STRESS_COLOUR = "#A70DE6"
-ARROW_ROOM = 190.0
+ARROW_ROOM = 215.0
 
 
 def as_written(words):
