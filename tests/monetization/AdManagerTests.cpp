@@ -166,7 +166,8 @@ TEST_F(AdManagerTest, AnInterstitialThatTheServiceDeclinesStillCompletes) {
     SetAds(AdCondition::FailsToShow);
     // The first uses up the ad that was loaded.
     for (int request = 0; request < 2; ++request) {
-        Ads().ShowInterstitialAd(AdPlacementName::NAVIGATION_ADS, [this] { Heard.emplace_back("done"); }, 0.1f);
+        Ads().ShowInterstitialAd(
+            AdPlacementName::NAVIGATION_ADS, [this] { Heard.emplace_back("done"); }, 0.1f);
         RunFor(0.3);
     }
     EXPECT_THAT(Heard, ElementsAre("done", "done"));

@@ -98,6 +98,9 @@ TEST_F(MainScreenTest, ALockedButtonSaysWhyForTwoSeconds) {
 
 TEST_F(MainScreenTest, ANewPlayerSeesOnlyTheSettingsButton) {
     StartGame({.IsPastTutorial = false});
+    RunFor(0.5);
+    Tap("VideoPopup/BtnHide");
+    RunFor(0.5);
     for (const char* name : {"BtnSoftCurrency", "BtnHardCurrency", "BtnIdleCash", "BtnMenu_Home"})
         EXPECT_FALSE(IsShown(name)) << name;
     EXPECT_TRUE(MainScreen().Scoreboard().GetSettingsButtonVisibility());

@@ -21,7 +21,8 @@ TEST_F(TutorialFlowTest, OnlyTheAwaitedReportMovesAStepOn) {
     EXPECT_EQ(Progress(), "Core 13");
     Tutorial().InvokeStepAction(TutorialActionDataPopupShow(PopupName::FactoryPopup));
     for (const auto& [level, progress] : {std::pair(5, "Core 14"), {9, "Core 14"}, {11, "Core 15"}}) {
-        Tutorial().InvokeStepAction(TutorialActionDataUpgradeDepartment(DepartmentType::Factory, "Factory_Meat", level));
+        Tutorial().InvokeStepAction(
+            TutorialActionDataUpgradeDepartment(DepartmentType::Factory, "Factory_Meat", level));
         EXPECT_EQ(Progress(), progress);
     }
 }
@@ -39,9 +40,10 @@ TEST_F(TutorialFlowTest, TheLastWaitEndsCoreAndTheStoreWaitsForItsWorker) {
     RunFor(0.4);
     EXPECT_TRUE(TutorialHelper::IsPartComplete(Core));
     EXPECT_FALSE(TutorialHelper::IsTutorialActive());
-    EXPECT_THAT(sent.Lines(AnalyticsSink::Firebase),
-                testing::IsSupersetOf({R"(TutorialStepCompleted {"PartId":"Core","StepId":"22","StepName":"WaitDuration"})",
-                                       R"(TutorialPartCompleted {"PartId":"Core"})"}));
+    EXPECT_THAT(
+        sent.Lines(AnalyticsSink::Firebase),
+        testing::IsSupersetOf({R"(TutorialStepCompleted {"PartId":"Core","StepId":"22","StepName":"WaitDuration"})",
+                               R"(TutorialPartCompleted {"PartId":"Core"})"}));
 
     KillGame();
     EXPECT_TRUE(TutorialHelper::IsPartComplete(Core));
@@ -53,7 +55,8 @@ TEST_F(TutorialFlowTest, TheLastWaitEndsCoreAndTheStoreWaitsForItsWorker) {
 
 TEST_F(TutorialFlowTest, AnInterruptionGoesBackToTheSavePointAndPastAClosedPopup) {
     StartAt(Core, 10, [] { OpenFactory(1); });
-    for (const Action& interrupt : {Action([&] { Away(5); }), Action([&] { RestartGame(); }), Action([&] { KillGame(); })}) {
+    for (const Action& interrupt :
+         {Action([&] { Away(5); }), Action([&] { RestartGame(); }), Action([&] { KillGame(); })}) {
         Fulfil(Core, 10);
         ASSERT_EQ(Progress(), "Core 11");
         interrupt();

@@ -4,10 +4,10 @@
 #include "shell/menubar/GameMenuView.h"
 #include "shell/scoreboard/ScoreboardControllerView.h"
 #include "shell/states/PopupArea.h"
-#include "world/planet/GameSectorController.h"
 #include "tutorial/overlay/ClickUIContainer.h"
 #include "tutorial/overlay/DimmingUIContainer.h"
 #include "tutorial/overlay/TutorialUIContainer.h"
+#include "world/planet/GameSectorController.h"
 
 namespace vantrel {
 
@@ -27,7 +27,8 @@ void GameStateView::OnBegin() {
     _popupArea->Show();
     _clickUIContainer->Show();
     _dimmingUIContainer->Show();
-    TutorialUIContainer->OnDimmingActivateRequestEvent.Add(_dimmingUIContainer.Get(), &DimmingUIContainer::OnDimmingActivateRequest);
+    TutorialUIContainer->OnDimmingActivateRequestEvent.Add(_dimmingUIContainer.Get(),
+                                                           &DimmingUIContainer::OnDimmingActivateRequest);
 }
 
 void GameStateView::OnEnd() {

@@ -49,7 +49,8 @@ void TutorialBubbleComponent::ShowTail() {
 
     // The top tail is the bottom one turned over, which swaps its left and right.
     if (const TutorialUIPosition curl = Data().TailRotation; curl == Left || curl == Right)
-        _tailSprite = (curl == Left) == (side == Bottom) ? "Image_Tutorial_BubbleTailLeft" : "Image_Tutorial_BubbleTailRight";
+        _tailSprite =
+            (curl == Left) == (side == Bottom) ? "Image_Tutorial_BubbleTailLeft" : "Image_Tutorial_BubbleTailRight";
     (side == Top ? _topTail : _bottomTail)
         ->SetSprite(Services().Resource->GetSprite(ResourceUtil::GetUISpriteInfo(_tailSprite), MainKey::Common));
 }

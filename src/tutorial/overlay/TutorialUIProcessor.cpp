@@ -21,14 +21,10 @@ Vec2 ShareOf(TutorialUIPosition horizontal, TutorialUIPosition vertical) {
 
 float GetArrowRotation(TutorialUIPosition side) {
     switch (side) {
-    case Bottom:
-        return 180;
-    case Right:
-        return -90;
-    case Left:
-        return 90;
-    default:
-        return 0;
+    case Bottom: return 180;
+    case Right: return -90;
+    case Left: return 90;
+    default: return 0;
     }
 }
 
@@ -44,7 +40,7 @@ Vec2 GetBubblePosition(const BubbleTutorialUIData& bubble, const Rect& target) {
 Ref<Node> TutorialUIProcessor::GetActionObject() {
     const std::string& name = _data->ActionObjectData.Name;
     // Some buttons are renamed for whatever they serve at the moment.
-    if (!_actionObject || !_actionObject->IsActiveInHierarchy() || _actionObject->Name() != name)
+    if (!_actionObject || !_actionObject->IsActiveInHierarchy() || !name.ends_with(_actionObject->Name()))
         _actionObject = name.empty() ? nullptr : App().Scene().Find(name);
     return _actionObject;
 }
@@ -81,13 +77,13 @@ std::optional<TutorialBubbleComponentData> TutorialUIProcessor::GetBubble() {
     const auto bubble = _data.As<BubbleTutorialUIData>();
     if (!bubble || bubble->Info.Text.empty() || !GetActionObject())
         return std::nullopt;
-    return TutorialBubbleComponentData{
-        .BubblePosition = GetBubblePosition(*bubble, _actionObject->WorldBounds()),
-        .BubblePivot = ShareOf(bubble->BubblePivotHorizontal, bubble->BubblePivotVertical),
-        .BubbleText = bubble->Info.Text,
-        .TailVerticalPosition = bubble->BubbleTailPosition,
-        .TailRotation = bubble->BubbleTailRotation,
-        .TailHorizontalPercentage = bubble->BubbleTailPercentage};
+    return TutorialBubbleComponentData{.BubblePosition = GetBubblePosition(*bubble, _actionObject->WorldBounds()),
+                                       .BubblePivot =
+                                           ShareOf(bubble->BubblePivotHorizontal, bubble->BubblePivotVertical),
+                                       .BubbleText = bubble->Info.Text,
+                                       .TailVerticalPosition = bubble->BubbleTailPosition,
+                                       .TailRotation = bubble->BubbleTailRotation,
+                                       .TailHorizontalPercentage = bubble->BubbleTailPercentage};
 }
 
 } // namespace vantrel
