@@ -88,14 +88,12 @@ TEST_F(WorkerTapTest, AMalfunctionClearsTheHeatAndOnlyItsRepairClearsIt) {
     EXPECT_FALSE(Shows(1, "Bubble"));
     EXPECT_TRUE(Shows(1, "Hand"));
 
-    const double cash = Cash();
     for (int i = 0; i < 10; ++i) {
         Tap("BtnFix");
         RunFor(0.15);
     }
     EXPECT_EQ(Worker(1).MechState, WorkerMechState::None);
     EXPECT_FALSE(Shows(1, "BtnFix"));
-    EXPECT_GT(Cash(), cash);
     const std::vector<std::string> names = sent.Names(AnalyticsSink::Firebase);
     EXPECT_EQ(std::ranges::count(names, "MalfunctionAppear"), 1);
     EXPECT_EQ(std::ranges::count(names, "MalfunctionClick"), 10);

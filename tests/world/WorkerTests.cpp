@@ -63,7 +63,7 @@ TEST_F(WorkerTest, AFasterLineRetimesProductsWhereTheyStand) {
     EXPECT_EQ(worker.Products().size(), 1);
 }
 
-TEST_F(WorkerTest, ProductsOnTheLineComeBackOnceAfterAQuit) {
+TEST_F(WorkerTest, ProductsOnTheLineComeBackWhereTheyWereAndOnlyOnce) {
     StartWith(8);
     Starve();
     Drag(Named("BtnProductSpawn", 2), {-500, 0});
@@ -72,13 +72,22 @@ TEST_F(WorkerTest, ProductsOnTheLineComeBackOnceAfterAQuit) {
     RunFor(1);
     const Vec2 position = Controller(7).Products().at(0)->Node().LocalPosition();
 
-    RestartGame();
+    Game::Instance().ChangeState();
+    RunFrames(2);
     ASSERT_EQ(Controller(7).Products().size(), 1);
     const ProductController& product = *Controller(7).Products().at(0);
     const float way = position.X - Controller(7).Model()->FactorySellPointLocalX;
     EXPECT_NEAR(product.Data().SpeedDuration, way / 280 * 1.04463, 0.05);
     EXPECT_EQ(product.Node().LocalPosition().Y, position.Y);
 
+    RestartGame();
+    EXPECT_TRUE(Controller(7).Products().empty());
+}
+
+TEST_F(WorkerTest, RestoredProductsAreNotSoldAgainAfterACrash) {
+    StartWith(8, 0, [] { Worker(7).CreatedProductList = {{.PosX = 2000}, {.PosX = 1500}}; });
+    ASSERT_EQ(Controller(7).Products().size(), 2);
+    EXPECT_GT(Controller(7).Products()[0]->Node().WorldPosition().X, 1600);
     KillGame();
     EXPECT_TRUE(Controller(7).Products().empty());
 }
@@ -155,7 +164,7 @@ TEST_F(WorkerTest, AnExplodingCapsuleEndsLikeOneThatOpens) {
 }
 
 TEST_F(WorkerTest, AnUpgradeStopsAtTheLastLevelAndNeverGoesBack) {
-    StartWith(2, 0, [] { Worker().Level = 595; });
+    StartWith(2, 0, [] { Worker().Level = 395; });
     const WorkerPopupData popup = PopupHelper::GetWorkerPopupData(Worker());
     EXPECT_EQ(popup.NextWorkerDbo->Id, Worker(1).Id);
     int levelCount = 0;
@@ -163,21 +172,21 @@ TEST_F(WorkerTest, AnUpgradeStopsAtTheLastLevelAndNeverGoesBack) {
     Controller(0).WorkerUpgradeEvent.Add(this, [&](const WorkerUpgradeEventArgs& e) { levelCount = e.LevelCount; });
     Controller(0).WorkerBottleNeckCreatedEvent.Add(this, [&] { ++bottlenecks; });
 
-    const double price = popup.OnGetUpgradePrice(600);
+    const double price = popup.OnGetUpgradePrice(400);
     SetCash(price * 0.99);
     EXPECT_FALSE(popup.OnUpgrade(10, Step::X10));
     EXPECT_FALSE(popup.OnUpgrade(-5, Step::MAX));
-    EXPECT_EQ(Worker().Level, 595);
+    EXPECT_EQ(Worker().Level, 395);
 
     SetCash(price);
     EXPECT_TRUE(popup.OnUpgrade(10, Step::X10));
     EXPECT_EQ(Cash(), 0);
     EXPECT_EQ(levelCount, 10);
     EXPECT_EQ(bottlenecks, 3);
-    EXPECT_EQ(Worker().MineralRequirementPerSecond, popup.OnGetMaxProcessedMineralPerSecond(600));
+    EXPECT_EQ(Worker().MineralRequirementPerSecond, popup.OnGetMaxProcessedMineralPerSecond(400));
     EXPECT_EQ(TextOf(Named("BtnUpgrade", 0) + "/Label"), "MAX");
     KillGame();
-    EXPECT_EQ(Worker().Level, 600);
+    EXPECT_EQ(Worker().Level, 400);
 }
 
 TEST_F(WorkerTest, TheUpgradeArrowNeedsBothCashAndSupply) {
