@@ -1,11 +1,12 @@
 #include "WorkerTest.h"
 #include "backend/ServiceContainer.h"
-#include "data/line/SectorRepository.h"
+#include "data/tutorial/TutorialRepository.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "screens/upgrades/WorkerPopup.h"
 #include "services/abtesting/ABTestingService.h"
 #include "support/game/SentAnalytics.h"
+#include "tutorial/TutorialHelper.h"
 #include "ui/PopupHelper.h"
 #include "world/factory/FactoryController.h"
 #include "world/product/PoolContainer.h"
@@ -152,6 +153,24 @@ TEST_F(WorkerTest, TheFirstWorkerIsFreeAndTakesTheStartingCash) {
     EXPECT_TRUE(RunUntil([] { return Cash() > 0; }));
 }
 
+TEST_F(WorkerTest, TheTutorialOffersTheFirstWorkerAndHearsOfItEvenWithoutCash) {
+
+    StartGame({.Cash = 0, .IsPastTutorial = false, .Prepare = [] {
+                   OpenFactory(0);
+                   for (int step = 1; step <= 6; ++step)
+                       Repositories().Tutorial->GetPartDbo(TutorialPartId::Core)->GetStepDbo(step)->State =
+                           TutorialStepState::Complete;
+                   Repositories().Tutorial->GetPartDbo(TutorialPartId::Core)->State = TutorialPartState::InProgress;
+               }});
+    ASSERT_TRUE(RunUntil([] { return TutorialHelper::IsStepInProgress(TutorialPartId::Core, 7); }));
+    RunFor(1);
+    Tap(Named("BtnUnlock", 0));
+    RunFor(2);
+    EXPECT_TRUE(TutorialHelper::IsStepComplete(TutorialPartId::Core, 7));
+    EXPECT_FALSE(Shows(0, Named("BtnUpgrade", 0)));
+    EXPECT_FALSE(Shows(1, Named("BtnUnlock", 1)));
+}
+
 TEST_F(WorkerTest, AnExplodingCapsuleEndsLikeOneThatOpens) {
     StartWith(1, 1e9);
     Services().ABTesting->GetABTestingDbo<ABExplodingAnimationDbo>(ABTestingId::ExplodingAnimation)->ExplodingEnable =
@@ -185,6 +204,7 @@ TEST_F(WorkerTest, AnUpgradeStopsAtTheLastLevelAndNeverGoesBack) {
     EXPECT_EQ(bottlenecks, 3);
     EXPECT_EQ(Worker().MineralRequirementPerSecond, popup.OnGetMaxProcessedMineralPerSecond(400));
     EXPECT_EQ(TextOf(Named("BtnUpgrade", 0) + "/Label"), "MAX");
+    RunFrames(1);
     KillGame();
     EXPECT_EQ(Worker().Level, 400);
 }

@@ -174,8 +174,6 @@ void FactoryController::BeginWorkers() {
         model->ViewOrderInLayer = _model->ViewOrderInLayer / 2;
         model->FactorySlotIndex = Dbo().SlotIndex;
         model->FactorySellPointLocalX = sellPoint.LocalPosition().X;
-        model->FactorySellPointX = sellPoint.WorldPosition().X;
-        model->FactorySellPointY = sellPoint.WorldPosition().Y;
 
         WorkerController& worker = *_view->WorkerControllers().at(dbo->SlotIndex);
         worker.SetModel(model);

@@ -1,12 +1,12 @@
 #include "world/product/ProductView.h"
 
-#include "backend/ServiceContainer.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "framework/util/ZDoubleExtension.h"
-#include "services/resources/ResourceService.h"
+#include "services/resources/ResourceUtil.h"
+#include "world/SectorArt.h"
 #include "world/product/ProductHelper.h"
 
 namespace vantrel {
@@ -18,11 +18,9 @@ void ProductView::Bind(Binder& scene) {
 }
 
 void ProductView::RefreshSprites(std::string_view spriteName) {
-    const ResourceService& resources = *Services().Resource;
-    const std::string mainKey = ResourceUtil::GetMainKey_CurrentSector();
     const std::string coinName = ResourceUtil::GetSectorCashSpriteInfo(Repositories().Sector->CurrentSector()->Id);
-    _imgProduct->SetSprite(resources.GetSprite(spriteName, mainKey));
-    _imgSectorCash->SetSprite(resources.GetSprite(coinName, mainKey));
+    _imgProduct->SetSprite(SectorSprite(spriteName));
+    _imgSectorCash->SetSprite(SectorSprite(coinName));
 }
 
 void ProductView::ShowPrice() {

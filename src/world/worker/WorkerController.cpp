@@ -43,7 +43,6 @@ void WorkerController::OnBegin() {
 }
 
 void WorkerController::Start() {
-    _initialPosition = Node().WorldPosition();
     if (!_model)
         return;
     Log("Start", Dbo());
@@ -126,11 +125,12 @@ void WorkerController::CreateProduct() {
 }
 
 void WorkerController::CreateProduct(const ProductStateDbo& saved) {
-    const float distance = saved.PosX - _model->FactorySellPointX;
-    const float share = std::abs(distance / (_initialPosition.X - _model->FactorySellPointX));
+    const float sellPointX = _model->FactorySellPointLocalX;
+    const float outputX = _view->TransformProductRef().WorldPosition().X - _view->ProductContainer->WorldPosition().X;
+    const float share = std::abs((saved.PosX - sellPointX) / (outputX - sellPointX));
     ProductController& product = SpawnProduct(_model->ProductSpeedDuration * share);
-    product.PlaceOnBelt(_model->FactorySellPointLocalX + distance);
-    product.StartMove(_model->FactorySellPointLocalX);
+    product.PlaceOnBelt(saved.PosX);
+    product.StartMove(sellPointX);
 }
 
 ProductController& WorkerController::SpawnProduct(float speedDuration) {
@@ -170,9 +170,8 @@ void WorkerController::RestoreProducts() {
 
 void WorkerController::SaveAndEndProducts() {
     for (const auto& product : std::exchange(_products, {})) {
-        // Its place on the screen with the strip as it began, however far the player has scrolled since.
-        const float distance = product->Node().LocalPosition().X - _model->FactorySellPointLocalX;
-        Dbo().CreatedProductList.push_back({.PosX = _model->FactorySellPointX + distance});
+        // This is its x on the screen with the strip at its start, however far the player has scrolled.
+        Dbo().CreatedProductList.push_back({.PosX = product->Node().LocalPosition().X});
         product->End();
         product->ProductSoldEvent.Remove(this, &WorkerController::OnProductSold);
     }

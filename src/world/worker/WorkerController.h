@@ -132,7 +132,6 @@ private:
     Ref<FactoryController> _factoryController;
     Ref<WorkerPopup> _workerPopup;
     std::vector<Ref<ProductController>> _products;
-    Vec2 _initialPosition; ///< On the screen, at the first run.
     Shared<ZTimer> _workerClickTimer;
     Shared<ZTimer> _workerHeatUpTimer;
     Tween _bounceAnimationSequence;

@@ -9,10 +9,10 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/haptics/HapticService.h"
 #include "shell/ManagerContainer.h"
-#include "tutorial/TutorialHelper.h"
 #include "ui/indicators/WorkerClickIndicator.h"
 #include "ui/indicators/WorkerHeatUpIndicator.h"
 #include "ui/indicators/WorkerMalfunctionIndicator.h"
+#include "world/CoreTutorial.h"
 #include "world/worker/WorkerController.h"
 
 namespace vantrel {
@@ -124,7 +124,7 @@ void WorkerController::HideWorkerClickIndicatorAnimation() {
 
 void WorkerController::OfferTutorialClick() {
     const WorkerDbo& worker = Dbo();
-    if (_model->AnimState() != WorkerAnimState::Sleep || !TutorialHelper::IsPartActive(TutorialPartId::Core) ||
+    if (_model->AnimState() != WorkerAnimState::Sleep || !CoreTutorial::IsActive() ||
         worker.Locked)
         return;
     ClickUIManager& taps = *Managers().ClickUI;

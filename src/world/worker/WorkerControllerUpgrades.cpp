@@ -27,6 +27,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/PopupManager.h"
 #include "ui/popups/FreeTutorialGemRewardPopup.h"
+#include "world/CoreTutorial.h"
 #include "world/factory/FactoryController.h"
 #include "world/worker/WorkerController.h"
 
@@ -80,15 +81,14 @@ void WorkerController::Purchase() {
 void WorkerController::ReportPurchaseToTutorial() const {
     Managers().Tutorial->InvokePartAction(TutorialActionDataUnlockDepartment(DepartmentType::Worker, Dbo().Id));
     Managers().Tutorial->InvokeStepAction(TutorialActionDataUnlockDepartment(DepartmentType::Worker, Dbo().Id));
-    if (!TutorialHelper::IsPartActive(TutorialPartId::Core) || !IsFirstSector())
+    if (!CoreTutorial::IsActive() || !IsFirstSector())
         return;
 
     if (_model->IsFirstWorker()) {
-        using namespace ZAnalyticEventNameParam;
-        Analytics().SendEvent(TutorialMainV2AnalyticEvent{.NameParam = TutorialMainV2Worker1Unlock});
-        Analytics().SendEvent(TutorialMainV2AnalyticEvent{.NameParam = TutorialMainV2Worker1ShowInfo1});
+        CoreTutorial::SendMainEvent(ZAnalyticEventNameParam::TutorialMainV2Worker1Unlock);
+        CoreTutorial::SendMainEvent(ZAnalyticEventNameParam::TutorialMainV2Worker1ShowInfo1);
     }
-    Analytics().Firebase->TutorialStepComplete({.PartId = "Core", .StepId = "7", .StepName = "Worker1Unlock"});
+    CoreTutorial::SendStepCompleted(CoreTutorialStepId::Step_7, "Worker1Unlock");
 }
 
 void WorkerController::SendPurchaseAnalytics() const {

@@ -18,10 +18,7 @@ public:
     DateTime LastClickProductSpawnTime;
     int ViewOrderInLayer = 0;
     int FactorySlotIndex = 0;
-    // The sell point on the screen as the factory begins, and in the space of the products.
-    float FactorySellPointX = 0;
-    float FactorySellPointY = 0;
-    float FactorySellPointLocalX = 0;
+    float FactorySellPointLocalX = 0; ///< In the space of the products.
     float ProductSpeedDuration = 0; ///< The seconds from this worker to the sell point.
     double MinUpgradePrice = 0;     ///< Of the next level; 0 while the worker is locked.
     UpgradeStepControlStepCount LastSelectedStep{};

@@ -16,7 +16,7 @@
 #include "services/abtesting/ABTestingService.h"
 #include "shell/AudioManager.h"
 #include "shell/ManagerContainer.h"
-#include "tutorial/TutorialHelper.h"
+#include "tutorial/TutorialStepId.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/components/SectorCashIconComponent.h"
 #include "ui/effects/ShakeComponent.h"
@@ -24,6 +24,8 @@
 #include "ui/indicators/WorkerHeatUpIndicator.h"
 #include "ui/indicators/WorkerMalfunctionIndicator.h"
 #include "ui/tooltips/TooltipInvokerComponent.h"
+#include "world/CoreTutorial.h"
+#include "world/Department.h"
 #include "world/worker/WorkerViewSlider.h"
 #include "world/worker/anim/CapsuleAnimViews.h"
 #include "world/worker/anim/WorkerAnimView.h"
@@ -40,10 +42,6 @@ constexpr double SCREWS_FALL_SECONDS = 2;
 constexpr int STEP_STORAGE_FILLED = CoreTutorialStepId::Step_5;
 constexpr int STEP_BUY_WORKER = CoreTutorialStepId::Step_7;
 constexpr int STEP_OPEN_WORKER_POPUP = CoreTutorialStepId::Step_19;
-
-bool IsCoreTutorialActive() {
-    return TutorialHelper::IsPartActive(TutorialPartId::Core);
-}
 
 bool DoCapsulesExplode() {
     const auto test = Services().ABTesting->GetABTestingDbo<ABExplodingAnimationDbo>(ABTestingId::ExplodingAnimation);
@@ -187,11 +185,11 @@ void WorkerView::ABClawMachinev2ChangeMiniGameIndicatorState() {
 void WorkerView::RefreshTexts() {
     const WorkerDbo& worker = Dbo();
     _txtPurchasePrice->SetText(worker.IsFree ? "FREE" : ZDoubleExtension::FormatDouble(worker.Price));
-    _txtLevel->SetText(worker.IsMaxLevel() ? "MAX" : fmt::format("LEVEL {}", worker.Level));
+    _txtLevel->SetText(LevelLabel(worker));
 }
 
 void WorkerView::RefreshNewFeatureMarks() {
-    const bool isShown = _model->NewFeature() && !IsCoreTutorialActive();
+    const bool isShown = _model->NewFeature() && !CoreTutorial::IsActive();
     _goNewFeature->SetActive(isShown);
     _goNewFeatureLock->SetActive(isShown && Dbo().PurchaseState == WorkerPurchaseState::NotAvailable);
 }
@@ -215,14 +213,14 @@ void WorkerView::SetPurchaseButton(bool isShown, bool isAllowed) {
 }
 
 void WorkerView::ApplyTutorialRules() {
-    if (!IsCoreTutorialActive())
+    if (!CoreTutorial::IsActive())
         return;
-    const auto isComplete = [](int step) { return TutorialHelper::IsStepComplete(TutorialPartId::Core, step); };
+    using namespace CoreTutorial;
     const bool isFirst = _model->IsFirstWorker();
-    const bool isOffered = isFirst && isComplete(STEP_STORAGE_FILLED) && !isComplete(STEP_BUY_WORKER);
+    const bool isOffered = isFirst && IsStepComplete(STEP_STORAGE_FILLED) && !IsStepComplete(STEP_BUY_WORKER);
     const bool isUpgradable =
-        isFirst && (isComplete(STEP_OPEN_WORKER_POPUP) ||
-                    TutorialHelper::IsStepInProgress(TutorialPartId::Core, STEP_OPEN_WORKER_POPUP));
+        isFirst && (IsStepComplete(STEP_OPEN_WORKER_POPUP) ||
+                    IsStepInProgress(STEP_OPEN_WORKER_POPUP));
 
     SetPurchaseButton(isOffered, true);
     if (isOffered)
@@ -241,7 +239,7 @@ void WorkerView::RefreshUpgradeArrow() {
 
 void WorkerView::SetUpgradeArrowVisibility(bool state) {
     const WorkerDbo& worker = Dbo();
-    _goUpgradeArrow->SetActive(state && !worker.Locked && !worker.IsMaxLevel() && !IsCoreTutorialActive() &&
+    _goUpgradeArrow->SetActive(state && !worker.Locked && !worker.IsMaxLevel() && !CoreTutorial::IsActive() &&
                                _model->CanSustainNextLevel());
 }
 

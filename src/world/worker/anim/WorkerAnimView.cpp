@@ -1,11 +1,11 @@
 #include "world/worker/anim/WorkerAnimView.h"
 
-#include "backend/ServiceContainer.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Binder.h"
-#include "services/resources/ResourceService.h"
+#include "services/resources/ResourceUtil.h"
 #include "shell/MvcFactory.h"
+#include "world/SectorArt.h"
 #include "world/worker/WorkerModel.h"
 
 namespace vantrel {
@@ -17,10 +17,9 @@ void WorkerAnimView::Bind(Binder& scene) {
 }
 
 void WorkerAnimView::SetSprites(std::string_view workerId) {
-    const std::string mainKey = ResourceUtil::GetMainKey_CurrentSector();
     const std::string name = ResourceUtil::GetWorkerSpriteInfo(workerId);
-    _imgAwake->SetSprite(Services().Resource->GetSprite(name, mainKey));
-    _imgAsleep->SetSprite(Services().Resource->GetSprite(name + "_Sleep", mainKey));
+    _imgAwake->SetSprite(SectorSprite(name));
+    _imgAsleep->SetSprite(SectorSprite(name + "_Sleep"));
 }
 
 void WorkerAnimView::SetAnimState(WorkerAnimState state, WorkerType type) {
