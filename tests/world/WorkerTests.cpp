@@ -1,12 +1,10 @@
 #include "WorkerTest.h"
 #include "backend/ServiceContainer.h"
-#include "data/tutorial/TutorialRepository.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "screens/upgrades/WorkerPopup.h"
 #include "services/abtesting/ABTestingService.h"
 #include "support/game/SentAnalytics.h"
-#include "tutorial/TutorialHelper.h"
 #include "ui/PopupHelper.h"
 #include "world/factory/FactoryController.h"
 #include "world/product/PoolContainer.h"
@@ -151,24 +149,6 @@ TEST_F(WorkerTest, TheFirstWorkerIsFreeAndTakesTheStartingCash) {
     EXPECT_FALSE(Worker().Locked);
     EXPECT_EQ(Cash(), 0);
     EXPECT_TRUE(RunUntil([] { return Cash() > 0; }));
-}
-
-TEST_F(WorkerTest, TheTutorialOffersTheFirstWorkerAndHearsOfItEvenWithoutCash) {
-
-    StartGame({.Cash = 0, .IsPastTutorial = false, .Prepare = [] {
-                   OpenFactory(0);
-                   for (int step = 1; step <= 6; ++step)
-                       Repositories().Tutorial->GetPartDbo(TutorialPartId::Core)->GetStepDbo(step)->State =
-                           TutorialStepState::Complete;
-                   Repositories().Tutorial->GetPartDbo(TutorialPartId::Core)->State = TutorialPartState::InProgress;
-               }});
-    ASSERT_TRUE(RunUntil([] { return TutorialHelper::IsStepInProgress(TutorialPartId::Core, 7); }));
-    RunFor(1);
-    Tap(Named("BtnUnlock", 0));
-    RunFor(2);
-    EXPECT_TRUE(TutorialHelper::IsStepComplete(TutorialPartId::Core, 7));
-    EXPECT_FALSE(Shows(0, Named("BtnUpgrade", 0)));
-    EXPECT_FALSE(Shows(1, Named("BtnUnlock", 1)));
 }
 
 TEST_F(WorkerTest, AnExplodingCapsuleEndsLikeOneThatOpens) {

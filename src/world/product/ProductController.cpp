@@ -60,7 +60,9 @@ void ProductController::OnDropped() {
 }
 
 void ProductController::Move() {
-    _moveTweener = Tweens::LocalMoveX(Node(), _sellPointX, _data.SpeedDuration)
+    // An anchored move spares each frame the walk up through the stretched parents.
+    const float anchoredX = _sellPointX + Node().AnchoredPosition.X - Node().LocalPosition().X;
+    _moveTweener = Tweens::AnchoredMoveX(Node(), anchoredX, _data.SpeedDuration)
                        .Ease(Ease::Linear)
                        .OnComplete(this, &ProductController::OnMoveComplete);
 }

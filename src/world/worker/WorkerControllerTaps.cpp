@@ -124,8 +124,7 @@ void WorkerController::HideWorkerClickIndicatorAnimation() {
 
 void WorkerController::OfferTutorialClick() {
     const WorkerDbo& worker = Dbo();
-    if (_model->AnimState() != WorkerAnimState::Sleep || !CoreTutorial::IsActive() ||
-        worker.Locked)
+    if (_model->AnimState() != WorkerAnimState::Sleep || !CoreTutorial::IsActive() || worker.Locked)
         return;
     ClickUIManager& taps = *Managers().ClickUI;
     if (taps.AllowShowWorkerClickIndicatorForTutorial(worker.Id, worker.SlotIndex))

@@ -19,8 +19,8 @@ public:
     int ViewOrderInLayer = 0;
     int FactorySlotIndex = 0;
     float FactorySellPointLocalX = 0; ///< In the space of the products.
-    float ProductSpeedDuration = 0; ///< The seconds from this worker to the sell point.
-    double MinUpgradePrice = 0;     ///< Of the next level; 0 while the worker is locked.
+    float ProductSpeedDuration = 0;   ///< The seconds from this worker to the sell point.
+    double MinUpgradePrice = 0;       ///< Of the next level; 0 while the worker is locked.
     UpgradeStepControlStepCount LastSelectedStep{};
     int WorkerConsecutiveClickCount = 0;
 

@@ -16,8 +16,8 @@
 #include "services/abtesting/ABTestingService.h"
 #include "shell/AudioManager.h"
 #include "shell/ManagerContainer.h"
-#include "tutorial/TutorialStepId.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialStepId.h"
 #include "ui/components/SectorCashIconComponent.h"
 #include "ui/effects/ShakeComponent.h"
 #include "ui/indicators/WorkerClickIndicator.h"
@@ -219,8 +219,7 @@ void WorkerView::ApplyTutorialRules() {
     const bool isFirst = _model->IsFirstWorker();
     const bool isOffered = isFirst && IsStepComplete(STEP_STORAGE_FILLED) && !IsStepComplete(STEP_BUY_WORKER);
     const bool isUpgradable =
-        isFirst && (IsStepComplete(STEP_OPEN_WORKER_POPUP) ||
-                    IsStepInProgress(STEP_OPEN_WORKER_POPUP));
+        isFirst && (IsStepComplete(STEP_OPEN_WORKER_POPUP) || IsStepInProgress(STEP_OPEN_WORKER_POPUP));
 
     SetPurchaseButton(isOffered, true);
     if (isOffered)
