@@ -6,6 +6,9 @@
 
 namespace vantrel {
 
+struct OfferItemDbo;
+struct StoreItemDbo;
+
 NAMED_ENUM(RewardPopupType, Default, StoreItemPurchase, OfferItemPurchase);
 
 struct RewardPopupData {
@@ -20,6 +23,24 @@ struct RewardPopupDefaultHeaderData {
 
 struct DefaultRewardPopupData : RewardPopupData {
     RewardPopupDefaultHeaderData HeaderData;
+};
+
+struct RewardPopupStoreItemPurchaseHeaderData {
+    Shared<vantrel::StoreItemDbo> StoreItemDbo;
+    std::string Title;
+};
+
+struct StoreItemPurchaseRewardPopupData : RewardPopupData {
+    RewardPopupStoreItemPurchaseHeaderData HeaderData;
+};
+
+struct RewardPopupOfferItemPurchaseHeaderData {
+    Shared<vantrel::OfferItemDbo> OfferItemDbo;
+    std::string Title;
+};
+
+struct OfferItemPurchaseRewardPopupData : RewardPopupData {
+    RewardPopupOfferItemPurchaseHeaderData HeaderData;
 };
 
 // TODO(#11): RewardPopup.

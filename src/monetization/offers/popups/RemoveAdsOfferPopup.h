@@ -1,0 +1,13 @@
+#pragma once
+
+#include "data/store/OfferDbo.h"
+
+namespace vantrel {
+
+struct RemoveAdsOfferPopupData {
+    Shared<RemoveAdsOfferDbo> OfferData;
+};
+
+// TODO(#11): the popup.
+
+} // namespace vantrel

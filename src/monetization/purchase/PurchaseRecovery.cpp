@@ -1,0 +1,80 @@
+#include "monetization/purchase/PurchaseRecovery.h"
+
+#include "backend/PlayFabDataStore.h"
+#include "backend/ServiceContainer.h"
+#include "backend/service/PlayFabService.h"
+#include "economy/currency/CurrencyManager.h"
+#include "economy/states/StateManager.h"
+#include "framework/log/ZLog.h"
+#include "framework/timer/TimerContainer.h"
+#include "monetization/purchase/PurchaseManager.h"
+#include "monetization/store/StoreManager.h"
+#include "shell/ManagerContainer.h"
+#include "ui/PopupManager.h"
+
+namespace vantrel {
+
+constexpr float INTERVAL_SECONDS = 3;
+
+void PurchaseRecovery::Begin() {
+    _command_RedeemPurchase.Id = "PurchaseRecovery_RedeemPurchase";
+    _command_RedeemPurchase.OnRequestSuccessEvent.Add(
+        this, [this](const PFCommand_RedeemPurchase::SuccessEventArgs& args) { OnAnswer(args.Result); });
+    _command_GetPurchase.OnRequestSuccessEvent.Add(this, [this](const PFCommand_GetPurchase::SuccessEventArgs& args) {
+        if (args.Result.IsMade)
+            OnAnswer(args.Result);
+        else
+            PendingPurchases::Remove(_current.TransactionId);
+    });
+    _timer = TimerContainer::Instance().CreateTimer("PurchaseRecovery");
+    _timer->OnTick.Add(this, &PurchaseRecovery::RecoverNext);
+    _timer->StartTimer(INTERVAL_SECONDS, INTERVAL_SECONDS, true);
+}
+
+void PurchaseRecovery::End() {
+    Interrupt();
+    _timer->OnTick.RemoveAll(this);
+    _timer->StopTimer(false);
+}
+
+void PurchaseRecovery::Interrupt() {
+    _command_RedeemPurchase.Cancel();
+    _command_GetPurchase.Cancel();
+}
+
+bool PurchaseRecovery::AllowRecover() const {
+    const bool isAsking = _command_RedeemPurchase.State() == PFCommandRequestState::Waiting ||
+                          _command_GetPurchase.State() == PFCommandRequestState::Waiting;
+    // The goods in a reward popup are not in the device's balance yet, and those of a purchase are still pending.
+    const PopupManager& popups = *Managers().Popup;
+    const bool isRewarding =
+        popups.IsPopupOpen(PopupName::RewardPopup) || popups.ControlWaitingQueue(PopupName::RewardPopup);
+    return !isAsking && !isRewarding && !Managers().Purchase->IsProcessing() &&
+           Managers().Store->State() == StoreManagerState::Ready && Services().PlayFab->CheckAllowRequest() &&
+           StateManager::CurrentGameState() == GameState::MainGame;
+}
+
+void PurchaseRecovery::RecoverNext() {
+    const std::vector<PendingPurchase> pending = PendingPurchases::List();
+    if (pending.empty() || !AllowRecover())
+        return;
+    _current = pending[_attempts++ % pending.size()];
+    ZLog::Log(fmt::format("PurchaseRecovery: {} ({})", _current.ItemId, _current.Style), ZLogName::Store);
+    if (_current.Style == PurchaseStyle::WithRealMoney)
+        _command_RedeemPurchase.Request({_current.ItemId, _current.TransactionId});
+    else
+        _command_GetPurchase.Request({_current.TransactionId});
+}
+
+void PurchaseRecovery::OnAnswer(const PurchaseResult& result) {
+    // Whether the device's balance has counted the purchase is not known, so it takes the backend's.
+    Managers().Currency->SetHardCurrency(result.HardCurrency);
+    PlayFabDataStore::Instance().Inventory = result.Inventory;
+
+    const PurchaseSuccessEventArgs purchase{_current.ItemId, _current.TransactionId, result.FirstPurchaseGems};
+    if (!_current.IsReported)
+        Managers().Store->ReportPurchase(purchase, _current.Style);
+    OnPurchaseRecoveredEvent(purchase);
+}
+
+} // namespace vantrel

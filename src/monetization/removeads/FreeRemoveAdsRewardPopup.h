@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/ads/RemoveAdsRepository.h"
+
+namespace vantrel {
+
+struct FreeRemoveAdsRewardPopupData {
+    FreeRemoveAdsRewardData RewardData;
+};
+
+} // namespace vantrel

@@ -1,0 +1,77 @@
+#include "monetization/store/StoreModuleIAP.h"
+
+#include "backend/PlayFabDataStore.h"
+#include "data/RepositoryManager.h"
+#include "data/store/StoreRepository.h"
+#include "framework/util/RemoveFromAll.h"
+#include "monetization/store/CatalogReader.h"
+#include "monetization/store/PendingPurchases.h"
+#include "platform/purchases/PurchaseService.h"
+
+namespace vantrel {
+namespace {
+
+PurchaseService& Platform() {
+    return App().Provided<PurchaseService>();
+}
+
+/// An offer goes by the name that its contents share.
+std::string NameOf(const IAPItemDbo& price) {
+    const StoreRepository& store = *Repositories().Store;
+    if (price.Type != StoreItemType::OfferItem)
+        return store.GetStoreItemDbo(price.StoreId)->Name;
+    const SharedList<StoreItemDbo>& contents = store.GetOfferItemDbo(price.StoreId)->StoreItemDbos;
+    return contents.empty() ? price.StoreId : contents.front()->Name;
+}
+
+} // namespace
+
+void StoreModuleIAP::OnBegin() {
+    PurchaseService& platform = Platform();
+    platform.OnReady.Add(this, [this] { OnIAPReadyEvent(); });
+    platform.OnInitializeFailed.Add(this, [this] { OnIAPInitializeFailEvent(); });
+    platform.OnPurchaseStarted.Add(this, [this](const PurchaseProduct& product) {
+        OnIAPPurchaseStartedEvent({product.Id, product.LocalizedPrice(), PurchaseProduct::CurrencyCode()});
+    });
+    platform.OnPurchasePaid.Add(this, &StoreModuleIAP::OnPurchasePaid);
+    platform.OnPurchaseFailed.Add(this, [this](const std::string& id) { OnIAPPurchaseFailEvent({id}); });
+
+    // The payment stays pending, and is redeemed when the backend answers again.
+    const auto onUnredeemed = [this](const auto& args) { OnIAPPurchaseFailEvent({args.Request.ItemId}); };
+    _command_RedeemPurchase.Subscribe(this, &StoreModuleIAP::OnRedeemSuccess, onUnredeemed, onUnredeemed);
+}
+
+void StoreModuleIAP::OnEnd() {
+    PurchaseService& platform = Platform();
+    RemoveFromAll(this, platform.OnReady, platform.OnInitializeFailed, platform.OnPurchaseStarted, platform.OnPurchasePaid, platform.OnPurchaseFailed);
+    _command_RedeemPurchase.Cancel();
+    _command_RedeemPurchase.Unsubscribe(this);
+}
+
+void StoreModuleIAP::Initialize() {
+    std::vector<PurchaseProduct> products;
+    for (const Shared<IAPItemDbo>& item : Repositories().Store->GetAllIAPItemDbo()) {
+        const PurchaseProduct product{item->IAPId, NameOf(*item), CatalogReader::FindPriceInCents(item->StoreId).value()};
+        item->Name = product.Name;
+        item->LocalizedPrice = product.LocalizedPrice();
+        item->ISOCurrencyCode = PurchaseProduct::CurrencyCode();
+        products.push_back(product);
+    }
+    Platform().Initialize(std::move(products));
+}
+
+void StoreModuleIAP::Purchase(const std::string& id) {
+    Platform().Purchase(id);
+}
+
+void StoreModuleIAP::OnPurchasePaid(const PurchasePayment& payment) {
+    PendingPurchases::Add({payment.TransactionId, payment.ProductId, PurchaseStyle::WithRealMoney});
+    _command_RedeemPurchase.Request({payment.ProductId, payment.TransactionId});
+}
+
+void StoreModuleIAP::OnRedeemSuccess(const PFCommand_RedeemPurchase::SuccessEventArgs& args) {
+    PlayFabDataStore::Instance().Inventory = args.Result.Inventory;
+    OnIAPPurchaseSuccessEvent({args.Request.ItemId, args.Request.TransactionId, args.Result.FirstPurchaseGems});
+}
+
+} // namespace vantrel

@@ -1,0 +1,42 @@
+#include "platform/purchases/PaymentSheet.h"
+
+#include "engine/core/Application.h"
+#include "engine/render/Text.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
+#include "platform/purchases/PurchaseService.h"
+
+namespace vantrel {
+
+REGISTER_COMPONENT(PaymentSheet);
+
+void PaymentSheet::Open(const PurchaseProduct& product, Handler onDone) {
+    vantrel::Node& node = Instantiate("PaymentSheet", App().Scene().Root());
+    App().Scene().KeepOnLoad(node);
+    PaymentSheet& sheet = *node.GetComponent<PaymentSheet>();
+    sheet._name->SetText(product.Name);
+    sheet._price->SetText(PurchaseProduct::CurrencyCode() + " " + product.LocalizedPrice());
+    sheet._onDone = std::move(onDone);
+}
+
+void PaymentSheet::Bind(Binder& scene) {
+    scene("TxtProduct", _name)("TxtPrice", _price);
+    scene("BtnConfirmPayment", _confirm)("BtnFailPayment", _fail)("BtnCancelPayment", _cancel);
+}
+
+void PaymentSheet::Awake() {
+    _confirm->OnClick.Add(this, [this] { Close(true); });
+    _fail->OnClick.Add(this, [this] { Close(false); });
+    _cancel->OnClick.Add(this, [this] { Close(false); });
+}
+
+void PaymentSheet::Close(bool isPaid) {
+    if (!_onDone)
+        return;
+    App().Post([onDone = std::exchange(_onDone, nullptr), isPaid] { onDone(isPaid); });
+    Node().Destroy();
+}
+
+} // namespace vantrel
