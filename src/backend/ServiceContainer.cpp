@@ -6,6 +6,8 @@
 #include "backend/support/SupportService.h"
 #include "economy/boosters/BoosterService.h"
 #include "engine/scene/Binder.h"
+#include "monetization/offers/OfferService.h"
+#include "monetization/store/StoreService.h"
 #include "services/abtesting/ABTestingService.h"
 #include "services/ads/AdService.h"
 #include "services/analytics/AnalyticService.h"
@@ -51,10 +53,10 @@ void ServiceContainer::CreateServices() {
     Create(RealtimeDatabase);
     Create(Support, *RealtimeDatabase);
     Create(MobileNotification);
-    // TODO(#11): Create(Store);
+    Create(Store);
     Create(Haptic);
     Create(Booster);
-    // TODO(#11): Create(Offer);
+    Create(Offer);
     Create(Login);
 }
 

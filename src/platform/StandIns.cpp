@@ -9,6 +9,7 @@
 #include "platform/backend/BackendClient.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/notifications/NotificationCenter.h"
+#include "platform/purchases/PurchaseService.h"
 #include "platform/signin/AppleSignIn.h"
 #include "platform/signin/FacebookSignIn.h"
 
@@ -19,6 +20,7 @@ void ProvideStandIns(std::shared_ptr<BackendClient> backend) {
     App().Provide(std::make_shared<FacebookSignIn>());
     App().Provide(std::make_shared<AppleSignIn>());
     App().Provide(std::make_shared<AdNetwork>());
+    App().Provide(std::make_shared<PurchaseService>());
     App().Provide(std::make_shared<NotificationCenter>());
     App().Provide(std::make_shared<Haptics>());
     App().Provide(std::make_shared<AnalyticsJournal>(App().Settings().DataFolder));

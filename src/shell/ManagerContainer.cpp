@@ -30,7 +30,7 @@
 #include "ui/OverlayManager.h"
 #include "ui/PopupManager.h"
 
-// TODO(#11): include PurchaseManager.h
+#include "monetization/purchase/PurchaseManager.h"
 
 #include "economy/research/ResearchProductManager.h"
 #include "economy/rewards/RewardManager.h"

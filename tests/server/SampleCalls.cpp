@@ -20,6 +20,7 @@ std::vector<std::pair<std::string, Json>> SampleCalls(const Config& config, cons
 ["GetStoreItems", {"CatalogVersion": "StoreCatalog_v2", "StoreId": "store_booster"}],
 ["GetUserInventory", {}],
 ["PurchaseItem", {"CatalogVersion": "StoreCatalog_v2", "ItemId": "$booster", "VirtualCurrency": "HC", "Price": "$price"}],
+["GetPurchase", {"TransactionId": "payment"}],
 ["RedeemPurchase", {"ItemId": "iap_offer_removeads_1day", "TransactionId": "payment"}],
 
 ["request_PlayFabUserConfigData_Get_v3", {"Version": "1.0.0"}],

@@ -23,6 +23,10 @@ Json PFCommand_PurchaseItem::OnRequest(const PFCommand_PurchaseItemRequestData& 
     return body;
 }
 
+PFCommand_RedeemPurchase::PFCommand_RedeemPurchase() : PFCommandApi({"RedeemPurchase"}) {}
+
+PFCommand_GetPurchase::PFCommand_GetPurchase() : PFCommandApi({"GetPurchase"}) {}
+
 PFCommand_HardCurrencyGet::PFCommand_HardCurrencyGet() : PFCommandRequest(PFCommandFunctionNames::HardCurrency_Get) {}
 
 void PFCommand_HardCurrencyGet::OnUpdateData(const Reply& data) {

@@ -63,25 +63,59 @@ struct PFCommand_PurchaseItemRequestData {
     std::string VCPItemId;
     std::string Catalog = PlayFabConfig::CatalogVersion;
     std::string VirtualCurrency = PlayFabConfig::HardCurrencyCode;
+    std::optional<std::string> TransactionId{}; ///< By which PFCommand_GetPurchase can ask about it.
 
-    void Fields(auto& json) { json("CatalogVersion", Catalog)("ItemId", VCPItemId)(FIELDS(VirtualCurrency)); }
+    void Fields(auto& json) { json("CatalogVersion", Catalog)("ItemId", VCPItemId)(FIELDS(VirtualCurrency, TransactionId)); }
 };
 
 /// What the player has after the purchase.
-struct PurchaseItemResult {
+struct PurchaseResult {
     int HardCurrency = 0;
     std::vector<ItemInstance> Inventory;
+    int FirstPurchaseGems = 0; ///< What a payment earned on top of its goods. It is part of the balance.
 
-    void Fields(auto& json) { json(FIELDS(HardCurrency, Inventory)); }
+    void Fields(auto& json) { json(FIELDS(HardCurrency, Inventory, FirstPurchaseGems)); }
 };
 
 /// Buys with gems, at the price that the store repository holds. The backend refuses any other.
-class PFCommand_PurchaseItem final : public PFCommandApi<PFCommand_PurchaseItemRequestData, PurchaseItemResult> {
+class PFCommand_PurchaseItem final : public PFCommandApi<PFCommand_PurchaseItemRequestData, PurchaseResult> {
 public:
     PFCommand_PurchaseItem();
 
 private:
     Json OnRequest(const PFCommand_PurchaseItemRequestData& request) const override;
+};
+
+struct PFCommand_RedeemPurchaseRequestData {
+    std::string ItemId;
+    std::string TransactionId;
+
+    void Fields(auto& json) { json(FIELDS(ItemId, TransactionId)); }
+};
+
+/// Has the backend grant what was paid for with real money. It does so once, however often it is asked.
+struct PFCommand_RedeemPurchase final : PFCommandApi<PFCommand_RedeemPurchaseRequestData, PurchaseResult> {
+    PFCommand_RedeemPurchase();
+};
+
+struct PFCommand_GetPurchaseRequestData {
+    std::string TransactionId;
+
+    void Fields(auto& json) { json(FIELDS(TransactionId)); }
+};
+
+struct GetPurchaseResult : PurchaseResult {
+    bool IsMade = false;
+
+    void Fields(auto& json) {
+        PurchaseResult::Fields(json);
+        json(FIELDS(IsMade));
+    }
+};
+
+/// Asks whether a purchase whose reply never came was made.
+struct PFCommand_GetPurchase final : PFCommandApi<PFCommand_GetPurchaseRequestData, GetPurchaseResult> {
+    PFCommand_GetPurchase();
 };
 
 struct PFCommand_HardCurrencyGetResponseData {

@@ -33,12 +33,25 @@ Json GetHardCurrency(Call& call) {
     return {{"HardCurrency", Gems(call)}};
 }
 
+bool IsPurchaseMade(const Call& call, const std::string& transaction) {
+    return call.Db.First("SELECT 1 FROM purchases WHERE player = ? AND transaction_id = ?", call.Player, transaction).has_value();
+}
+
+void RecordPurchase(const Call& call, const std::string& transaction, const CatalogItem& item, std::int64_t bonus) {
+    call.Db.Run("INSERT INTO purchases VALUES (?, ?, ?, ?, ?)", call.Player, transaction, item.Id, bonus, call.Now);
+}
+
 Json PurchaseItem(Call& call) {
     const CatalogItem& item = NamedItem(call);
     Require(call.Args.Text("VirtualCurrency") == "HC", "There is no such currency");
     const std::int64_t price = call.Args.Int("Price");
     if (item.GemPrice != price)
         throw CallError(ErrorCode::WrongPrice, "The item is not sold for that many gems");
+    if (call.Args.Has("TransactionId")) {
+        const std::string transaction = call.Args.Text("TransactionId");
+        Require(!IsPurchaseMade(call, transaction), "That transaction is over");
+        RecordPurchase(call, transaction, item, 0);
+    }
     if (!SpendGems(call, price, item.Id))
         throw CallError(ErrorCode::InsufficientFunds, "There are not enough gems");
     Grant(call, item);
@@ -59,13 +72,19 @@ Json RedeemPurchase(Call& call) {
         bonus = redeemed->Int(1);
     } else {
         bonus = call.ClaimOnce("first purchase") ? call.Config.FirstPurchaseGems : 0;
-        call.Db.Run("INSERT INTO purchases VALUES (?, ?, ?, ?, ?)", call.Player, transaction, item.Id, bonus, call.Now);
+        RecordPurchase(call, transaction, item, bonus);
         Grant(call, item);
         AddGems(call, bonus, "first purchase");
         NoteOfferPurchase(call, item.Id);
     }
     return {{"AlreadyRedeemed", redeemed.has_value()},
             {"FirstPurchaseGems", bonus},
+            {"HardCurrency", Gems(call)},
+            {"Inventory", Inventory(call)}};
+}
+
+Json GetPurchase(Call& call) {
+    return {{"IsMade", IsPurchaseMade(call, call.Args.Text("TransactionId"))},
             {"HardCurrency", Gems(call)},
             {"Inventory", Inventory(call)}};
 }
@@ -79,6 +98,7 @@ void AddStoreCalls(Routes& routes) {
         {"GetUserInventory", {CallKind::Once, GetUserInventory}},
         {"PurchaseItem", {CallKind::Once, PurchaseItem}},
         {"RedeemPurchase", {CallKind::Once, RedeemPurchase}},
+        {"GetPurchase", {CallKind::Repeatable, GetPurchase}},
         {"request_HardCurrency_Get", {CallKind::Repeatable, GetHardCurrency}},
     });
 }

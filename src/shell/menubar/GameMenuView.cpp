@@ -13,6 +13,7 @@
 #include "services/abtesting/ABStrategySelectors.h"
 #include "services/analytics/AnalyticService.h"
 #include "shell/AudioManager.h"
+#include "monetization/store/StoreManager.h"
 #include "shell/ManagerContainer.h"
 #include "shell/menubar/GameMenuItem.h"
 #include "shell/states/GameStateController.h"
@@ -80,7 +81,7 @@ void GameMenuView::OnAddEvents() {
     tutorial.OnTutorialPartCompleteEvent.Add(this, &GameMenuView::OnRefresh);
     tutorial.OnTutorialStepStartEvent.Add(this, &GameMenuView::RefreshTutorial);
     tutorial.OnTutorialStepCompleteEvent.Add(this, &GameMenuView::RefreshTutorial);
-    // TODO(#11): RefreshButtonLocks when the store manager has initialized.
+    Managers().Store->OnStoreManagerInitializeSuccessEvent.Add(this, &GameMenuView::RefreshButtonLocks);
 }
 
 void GameMenuView::OnRemoveEvents() {
@@ -92,7 +93,7 @@ void GameMenuView::OnRemoveEvents() {
     tutorial.OnTutorialPartCompleteEvent.RemoveAll(this);
     tutorial.OnTutorialStepStartEvent.RemoveAll(this);
     tutorial.OnTutorialStepCompleteEvent.RemoveAll(this);
-    // TODO(#11): unsubscribe from the store manager.
+    Managers().Store->OnStoreManagerInitializeSuccessEvent.RemoveAll(this);
 }
 
 void GameMenuView::SelectMenuButton(GameMenuId menuId) {

@@ -6,12 +6,13 @@
 #include "backend/commands/AdCommands.h"
 #include "backend/commands/ConfigCommands.h"
 #include "backend/commands/MiniGameCommands.h"
-#include "backend/commands/offers/OfferCommands.h"
 #include "backend/commands/offers/RemoveAdsCommands.h"
 #include "backend/service/PlayFabService.h"
 #include "data/RepositoryManager.h"
 #include "data/player/CurrencyRepository.h"
 #include "framework/log/ZLog.h"
+#include "framework/util/RemoveFromAll.h"
+#include "monetization/offers/OfferService.h"
 #include "services/abtesting/ABTestingService.h"
 
 namespace vantrel {
@@ -132,21 +133,20 @@ void ConfigInitializer::Ready() {
     InitNext();
 }
 
-// TODO(#11): begin the offer service, and send and hear both commands through it.
 void OfferInitializer::OnInit() {
     const auto answer = [this](std::string_view function, std::string_view handler) {
         return [=, this] { OnAnswer(function, handler); };
     };
     LogLine("OfferInitializer.Initialize");
     Await({Function::GetOfferConfig, Function::GetOfferStatusInfoData});
-    Command<PFCommand_GetOfferConfig>()
-        .Subscribe(this, answer(Function::GetOfferConfig, "OnGetOfferConfigSuccess"),
-                   answer(Function::GetOfferConfig, "OnGetOfferConfigFailed"))
-        .Request();
-    Command<PFCommand_GetOfferStatusInfoData>()
-        .Subscribe(this, answer(Function::GetOfferStatusInfoData, "OnGetOfferPlayerTitleDataSuccess"),
-                   answer(Function::GetOfferStatusInfoData, "OnGetOfferPlayerTitleDataFailed"))
-        .Request();
+    OfferService& offers = *Services().Offer;
+    offers.OnGetOfferConfigSuccessEvent.Add(this, answer(Function::GetOfferConfig, "OnGetOfferConfigSuccess"));
+    offers.OnGetOfferConfigFailedEvent.Add(this, answer(Function::GetOfferConfig, "OnGetOfferConfigFailed"));
+    offers.GetOfferStatusInfoDataSuccessEvent.Add(this, answer(Function::GetOfferStatusInfoData, "OnGetOfferPlayerTitleDataSuccess"));
+    offers.GetOfferStatusInfoDataFailedEvent.Add(this, answer(Function::GetOfferStatusInfoData, "OnGetOfferPlayerTitleDataFailed"));
+    offers.Begin();
+    offers.RequestCommand_GetOfferConfig(false);
+    offers.RequestCommand_GetOfferStatusInfoData(false);
 }
 
 void OfferInitializer::OnAnswer(std::string_view functionName, std::string_view handler) {
@@ -158,8 +158,8 @@ void OfferInitializer::OnAnswer(std::string_view functionName, std::string_view 
 void OfferInitializer::Ready() {
     LogLine("OfferInitializer.Ready");
     LogLine("OfferInitializer.Next");
-    Command<PFCommand_GetOfferConfig>().Unsubscribe(this);
-    Command<PFCommand_GetOfferStatusInfoData>().Unsubscribe(this);
+    OfferService& offers = *Services().Offer;
+    RemoveFromAll(this, offers.OnGetOfferConfigSuccessEvent, offers.OnGetOfferConfigFailedEvent, offers.GetOfferStatusInfoDataSuccessEvent, offers.GetOfferStatusInfoDataFailedEvent);
     InitNext();
 }
 

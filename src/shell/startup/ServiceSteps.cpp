@@ -10,6 +10,7 @@
 #include "engine/input/Screen.h"
 #include "framework/log/ZColors.h"
 #include "framework/log/ZLog.h"
+#include "monetization/store/StoreService.h"
 #include "platform/backend/BackendClient.h"
 #include "services/abtesting/ABTestingService.h"
 #include "services/ads/AdService.h"
@@ -126,8 +127,19 @@ void RepositoryInitializer::OnInit() {
 }
 
 void StoreInitializer::OnInit() {
-    // TODO(#11): end the store service if it is begun, begin it, and go on when it is ready.
-    InitNext();
+    StoreService& store = *Services().Store;
+    store.End();
+    // The game goes on without a store too.
+    const auto goOn = [this, &store] {
+        store.RemoveListener(this);
+        Log(fmt::format("StoreService: {}", store.State()));
+        InitNext();
+    };
+    store.OnIAPReadyEvent.Add(this, goOn);
+    store.OnIAPInitializeFailEvent.Add(this, goOn);
+    store.OnStoreModuleCatalogFailEvent.Add(this, goOn);
+    store.OnStoreModuleCatalogTimeOutEvent.Add(this, goOn);
+    store.Begin();
 }
 
 void DataIntegrityInitializer::OnInit() {

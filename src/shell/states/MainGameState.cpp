@@ -4,6 +4,7 @@
 #include "engine/scene/Binder.h"
 #include "framework/log/ZEventExtension.h"
 #include "framework/log/ZLog.h"
+#include "monetization/offers/OfferManager.h"
 #include "shell/ManagerContainer.h"
 #include "shell/MvcFactory.h"
 #include "shell/states/GameStateController.h"
@@ -62,7 +63,7 @@ void MainGameState::InitManagers(const GameStateView& view) const {
     Managers().Research->Init();
 
     ZLog::Log("InitOfferManager", ZLogName::GameStateContainer);
-    // TODO(#11): Managers().Offer->Init();
+    Managers().Offer->Init();
 }
 
 void MainGameState::OnReBegin() {

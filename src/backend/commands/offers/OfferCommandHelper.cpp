@@ -3,6 +3,7 @@
 #include "data/Lookup.h"
 #include "data/RepositoryManager.h"
 #include "data/store/OfferRepository.h"
+#include "framework/log/ZLog.h"
 #include "framework/util/ZTimeUtil.h"
 
 namespace vantrel {
@@ -10,6 +11,14 @@ namespace {
 
 OfferRepository& Offers() {
     return *Repositories().Offer;
+}
+
+template <class Config>
+Shared<Config> FindConfig(const SharedList<Config>& configs, const std::string& id) {
+    const Shared<Config> config = FindById(configs, id);
+    if (!config)
+        ZLog::Warning(fmt::format("OfferCommandHelper: {} is skipped: it has no configuration", id), ZLogName::OfferService);
+    return config;
 }
 
 template <class Offer>
@@ -27,12 +36,15 @@ template <class Offer, class Config>
 SharedList<Offer> CreateOffers(const OfferInfoGroup& group, const SharedList<Config>& configs) {
     SharedList<Offer> offers;
     for (const std::string& id : group.Ids)
-        offers.push_back(CreateOffer<Offer>(*RequireById(configs, id)));
+        if (const Shared<Config> config = FindConfig(configs, id))
+            offers.push_back(CreateOffer<Offer>(*config));
     return offers;
 }
 
 Shared<StarterOfferDbo> CreateStarterOffer(const StarterOfferInfoData& info) {
-    const auto config = RequireById(Offers().DboCollection().StarterOfferConfigDboList, info.Id);
+    const auto config = FindConfig(Offers().DboCollection().StarterOfferConfigDboList, info.Id);
+    if (!config)
+        return {};
     const auto offer = CreateOffer<StarterOfferDbo>(*config);
     offer->StartDate = ZTimeUtil::FromUnixTime(info.StartTime);
     offer->EndDate = ZTimeUtil::FromUnixTime(info.EndTime);

@@ -5,7 +5,7 @@
 namespace vantrel {
 
 /// Writes the backend's offers into the offer repository, without saving it. A live offer whose configuration is not
-/// stored is an error, which leaves the offers of its kind as they were.
+/// stored is logged and skipped.
 namespace OfferCommandHelper {
 
 void UpdateRemoveAdsOfferConfig(const RemoveAdsOfferConfigData& data);

@@ -61,6 +61,8 @@ PFCommand_InitializeStarterOffer::PFCommand_InitializeStarterOffer()
     : PFCommandApplied(PFCommandFunctionNames::InitializeStarterOffer, DATA_REQUIRED) {}
 
 void PFCommand_InitializeStarterOffer::Apply(Data& data) {
+    if (Response().State == PFCommandResponseState::Fail)
+        throw Error("The starter offers were not begun: " + Response().Message);
     OfferCommandHelper::UpdateStarterOfferData(data.ActiveStarterOffer);
     OfferCommandHelper::UpdateStarterOfferInitializedStatusInfo();
     Repositories().Offer->Save();
