@@ -26,23 +26,21 @@
 
 #include "economy/idle/OfflineManager.h"
 #include "economy/player/PlayerManager.h"
-#include "monetization/offers/OfferManager.h"
-#include "ui/OverlayManager.h"
-#include "ui/PopupManager.h"
-
-#include "monetization/purchase/PurchaseManager.h"
-
 #include "economy/research/ResearchProductManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/sectors/SectorManager.h"
 #include "economy/states/StateManager.h"
 #include "economy/taps/SpaceshipManager.h"
+#include "monetization/offers/OfferManager.h"
+#include "monetization/purchase/PurchaseManager.h"
 #include "monetization/removeads/RemoveAdsManager.h"
 #include "monetization/store/StoreManager.h"
 #include "shell/ReviewManager.h"
 #include "shell/SupportManager.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/VideoManager.h"
+#include "ui/OverlayManager.h"
+#include "ui/PopupManager.h"
 #include "ui/TooltipManager.h"
 #include "world/product/PoolContainer.h"
 

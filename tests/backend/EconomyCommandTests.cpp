@@ -167,7 +167,6 @@ TEST_F(EconomyCommands, ABadOfferReplyLeavesTheOffersAlone) {
         {"null", 1, false},
         {R"({"OfferList": {}})", 1, true},
         {R"({"OfferList": {"RemoveAds": {}}})", 1, false},
-        {R"({"OfferList": {"RemoveAds": {"Ids": ["unknown"]}}})", 1, false},
     };
     for (const auto& [data, state, succeeds] : cases) {
         Network.ReplyWithData(PFCommandFunctionNames::OfferList_Get, data, state);

@@ -65,7 +65,9 @@ struct PFCommand_PurchaseItemRequestData {
     std::string VirtualCurrency = PlayFabConfig::HardCurrencyCode;
     std::optional<std::string> TransactionId{}; ///< By which PFCommand_GetPurchase can ask about it.
 
-    void Fields(auto& json) { json("CatalogVersion", Catalog)("ItemId", VCPItemId)(FIELDS(VirtualCurrency, TransactionId)); }
+    void Fields(auto& json) {
+        json("CatalogVersion", Catalog)("ItemId", VCPItemId)(FIELDS(VirtualCurrency, TransactionId));
+    }
 };
 
 /// What the player has after the purchase.

@@ -63,8 +63,8 @@ void OfferManager::OnRegister() {
             RefreshOfferUI();
         });
         module->OnOfferInitializedEvent.Add(this, &OfferManager::RefreshOfferUI);
-        module->OnInitializeOfferRequestSuccessEvent.Add(this,
-                                                         [this, type = type] { OnInitializeOfferRequestSuccess(type); });
+        module->OnInitializeOfferRequestSuccessEvent.Add(
+            this, [this, type = type] { OnInitializeOfferRequestSuccess(type); });
     }
 
     OfferService& service = *Services().Offer;
@@ -81,7 +81,8 @@ void OfferManager::OnRegister() {
 
 void OfferManager::OnReBegin() {
     Log("OnReBegin");
-    Offers().InitNotificationStateForAllOffers(MobileNotificationType::OfferFinishing, OfferNotificationState::Notified);
+    Offers().InitNotificationStateForAllOffers(MobileNotificationType::OfferFinishing,
+                                               OfferNotificationState::Notified);
 }
 
 void OfferManager::OnEnd() {
@@ -226,7 +227,8 @@ void OfferManager::StartTimer() {
 void OfferManager::OnTimerTick() {
     if (_onSentRequest)
         return;
-    if (const Shared<StarterOfferDbo> starter = StarterActiveOffer(); starter && starter->IsExpired() && !_refreshInProgress) {
+    if (const Shared<StarterOfferDbo> starter = StarterActiveOffer();
+        starter && starter->IsExpired() && !_refreshInProgress) {
         _refreshInProgress = true;
         RefreshOfferUI();
     }

@@ -35,13 +35,20 @@ void OfferService::OnBegin() {
     Log("Begin");
     _subscriptions.clear();
     Relay<PFCommand_GetOfferConfig>("GetOfferConfig", OnGetOfferConfigSuccessEvent, OnGetOfferConfigFailedEvent);
-    Relay<PFCommand_GetOfferStatusInfoData>("GetOfferStatusInfoData", GetOfferStatusInfoDataSuccessEvent, GetOfferStatusInfoDataFailedEvent);
+    Relay<PFCommand_GetOfferStatusInfoData>("GetOfferStatusInfoData", GetOfferStatusInfoDataSuccessEvent,
+                                            GetOfferStatusInfoDataFailedEvent);
     Relay<PFCommand_OfferListGet>("GetOfferList", OnGetOfferListSuccessEvent, OnGetOfferListFailedEvent);
     Relay<PFCommand_UpdateOfferList>("UpdateOfferList", OnUpdateOfferListSuccessEvent, OnUpdateOfferListFailedEvent);
-    Relay<PFCommand_InitializeStarterOffer>("InitializeStarterOffer", OnInitializeStarterOfferSuccessEvent, OnInitializeStarterOfferFailedEvent);
-    Relay<PFCommand_UpdateStarterOfferPurchaseStatus>("UpdateStarterOfferPurchaseStatus", OnUpdateStarterOfferPurchaseStatusSuccessEvent, OnUpdateStarterOfferPurchaseStatusFailedEvent);
-    Relay<PFCommand_RemoveAdsOfferListInit>("RemoveAdsOfferListInit", OnRemoveAdsOfferListInitSuccessEvent, OnRemoveAdsOfferListInitFailedEvent);
-    Relay<PFCommand_OfflineCashManagerOfferListInit>("OfflineCashManagerOfferListInit", OnOfflineCashManagerOfferListInitSuccessEvent, OnOfflineCashManagerOfferListInitFailedEvent);
+    Relay<PFCommand_InitializeStarterOffer>("InitializeStarterOffer", OnInitializeStarterOfferSuccessEvent,
+                                            OnInitializeStarterOfferFailedEvent);
+    Relay<PFCommand_UpdateStarterOfferPurchaseStatus>("UpdateStarterOfferPurchaseStatus",
+                                                      OnUpdateStarterOfferPurchaseStatusSuccessEvent,
+                                                      OnUpdateStarterOfferPurchaseStatusFailedEvent);
+    Relay<PFCommand_RemoveAdsOfferListInit>("RemoveAdsOfferListInit", OnRemoveAdsOfferListInitSuccessEvent,
+                                            OnRemoveAdsOfferListInitFailedEvent);
+    Relay<PFCommand_OfflineCashManagerOfferListInit>("OfflineCashManagerOfferListInit",
+                                                     OnOfflineCashManagerOfferListInitSuccessEvent,
+                                                     OnOfflineCashManagerOfferListInitFailedEvent);
 }
 
 void OfferService::OnEnd() {
@@ -87,7 +94,8 @@ void OfferService::RequestCommand_RemoveAdsOfferListInit(bool forceUpdate) {
 
 void OfferService::RequestCommand_OfflineCashManagerOfferListInit(bool forceUpdate) {
     Log("RequestCommand_OfflineCashManagerOfferListInit");
-    Command<PFCommand_OfflineCashManagerOfferListInit>().Request({.StoreId = OFFLINE_CASH_MANAGER_STORE_ID}, forceUpdate);
+    Command<PFCommand_OfflineCashManagerOfferListInit>().Request({.StoreId = OFFLINE_CASH_MANAGER_STORE_ID},
+                                                                 forceUpdate);
 }
 
 } // namespace vantrel

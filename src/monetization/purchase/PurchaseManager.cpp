@@ -127,8 +127,9 @@ void PurchaseManager::OnPurchaseVCPItemFail(const PurchaseFailEventArgs& args) {
     if (!_storeItemDbo || args.Id != _storeItemDbo->Id)
         return;
     if (args.ErrorCode == BackendErrorCode::InsufficientFunds)
-        PopupManager::ShowModal(PopupName::PurchaseGetMorePopup,
-                                PurchaseGetMorePopupData{.RequiredAmount = args.Price, .SourceUI = SourceUI::StoreMenu});
+        PopupManager::ShowModal(
+            PopupName::PurchaseGetMorePopup,
+            PurchaseGetMorePopupData{.RequiredAmount = args.Price, .SourceUI = SourceUI::StoreMenu});
     else
         ShowFailure(PurchaseType::VCP);
 }
@@ -152,11 +153,11 @@ void PurchaseManager::OnPurchaseIAPItemFail() {
 }
 
 void PurchaseManager::ShowFailure(PurchaseType purchaseType) const {
-    Managers().Overlay->Show(
-        OverlayName::StorePurchaseFailedOverlay,
-        StorePurchaseFailedOverlayData{.PurchaseType = purchaseType,
-                                       .SourceUI = _sourceUI,
-                                       .PurchaseFailOverlayHide = [] { Managers().Popup->ShowPreviousPopup(); }});
+    Managers().Overlay->Show(OverlayName::StorePurchaseFailedOverlay,
+                             StorePurchaseFailedOverlayData{
+                                 .PurchaseType = purchaseType, .SourceUI = _sourceUI, .PurchaseFailOverlayHide = [] {
+                                     Managers().Popup->ShowPreviousPopup();
+                                 }});
 }
 
 void PurchaseManager::ShowReward(const PurchaseGoods& goods, const std::string& transactionId,

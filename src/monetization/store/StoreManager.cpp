@@ -54,7 +54,8 @@ void ReportPayment(const IAPItemDbo& price) {
         {.collectType = CollectType(price), .Id = id, .MoneyPrice = MoneyPrice(price), .MoneyType = currency});
     Analytics().SendEvent(
         StorePurchaseAnalyticEvent{.ReceiptId = id, .Revenue = price.LocalizedPrice, .Currency = currency});
-    Analytics().Adjust->SendEvent_StorePurchase({.ReceiptId = id, .Revenue = price.LocalizedPrice, .Currency = currency});
+    Analytics().Adjust->SendEvent_StorePurchase(
+        {.ReceiptId = id, .Revenue = price.LocalizedPrice, .Currency = currency});
 }
 
 } // namespace

@@ -43,7 +43,8 @@ void StoreModuleIAP::OnBegin() {
 
 void StoreModuleIAP::OnEnd() {
     PurchaseService& platform = Platform();
-    RemoveFromAll(this, platform.OnReady, platform.OnInitializeFailed, platform.OnPurchaseStarted, platform.OnPurchasePaid, platform.OnPurchaseFailed);
+    RemoveFromAll(this, platform.OnReady, platform.OnInitializeFailed, platform.OnPurchaseStarted,
+                  platform.OnPurchasePaid, platform.OnPurchaseFailed);
     _command_RedeemPurchase.Cancel();
     _command_RedeemPurchase.Unsubscribe(this);
 }
@@ -51,7 +52,8 @@ void StoreModuleIAP::OnEnd() {
 void StoreModuleIAP::Initialize() {
     std::vector<PurchaseProduct> products;
     for (const Shared<IAPItemDbo>& item : Repositories().Store->GetAllIAPItemDbo()) {
-        const PurchaseProduct product{item->IAPId, NameOf(*item), CatalogReader::FindPriceInCents(item->StoreId).value()};
+        const PurchaseProduct product{item->IAPId, NameOf(*item),
+                                      CatalogReader::FindPriceInCents(item->StoreId).value()};
         item->Name = product.Name;
         item->LocalizedPrice = product.LocalizedPrice();
         item->ISOCurrencyCode = PurchaseProduct::CurrencyCode();

@@ -34,7 +34,8 @@ Json GetHardCurrency(Call& call) {
 }
 
 bool IsPurchaseMade(const Call& call, const std::string& transaction) {
-    return call.Db.First("SELECT 1 FROM purchases WHERE player = ? AND transaction_id = ?", call.Player, transaction).has_value();
+    return call.Db.First("SELECT 1 FROM purchases WHERE player = ? AND transaction_id = ?", call.Player, transaction)
+        .has_value();
 }
 
 void RecordPurchase(const Call& call, const std::string& transaction, const CatalogItem& item, std::int64_t bonus) {

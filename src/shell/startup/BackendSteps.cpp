@@ -142,8 +142,10 @@ void OfferInitializer::OnInit() {
     OfferService& offers = *Services().Offer;
     offers.OnGetOfferConfigSuccessEvent.Add(this, answer(Function::GetOfferConfig, "OnGetOfferConfigSuccess"));
     offers.OnGetOfferConfigFailedEvent.Add(this, answer(Function::GetOfferConfig, "OnGetOfferConfigFailed"));
-    offers.GetOfferStatusInfoDataSuccessEvent.Add(this, answer(Function::GetOfferStatusInfoData, "OnGetOfferPlayerTitleDataSuccess"));
-    offers.GetOfferStatusInfoDataFailedEvent.Add(this, answer(Function::GetOfferStatusInfoData, "OnGetOfferPlayerTitleDataFailed"));
+    offers.GetOfferStatusInfoDataSuccessEvent.Add(
+        this, answer(Function::GetOfferStatusInfoData, "OnGetOfferPlayerTitleDataSuccess"));
+    offers.GetOfferStatusInfoDataFailedEvent.Add(
+        this, answer(Function::GetOfferStatusInfoData, "OnGetOfferPlayerTitleDataFailed"));
     offers.Begin();
     offers.RequestCommand_GetOfferConfig(false);
     offers.RequestCommand_GetOfferStatusInfoData(false);
@@ -159,7 +161,8 @@ void OfferInitializer::Ready() {
     LogLine("OfferInitializer.Ready");
     LogLine("OfferInitializer.Next");
     OfferService& offers = *Services().Offer;
-    RemoveFromAll(this, offers.OnGetOfferConfigSuccessEvent, offers.OnGetOfferConfigFailedEvent, offers.GetOfferStatusInfoDataSuccessEvent, offers.GetOfferStatusInfoDataFailedEvent);
+    RemoveFromAll(this, offers.OnGetOfferConfigSuccessEvent, offers.OnGetOfferConfigFailedEvent,
+                  offers.GetOfferStatusInfoDataSuccessEvent, offers.GetOfferStatusInfoDataFailedEvent);
     InitNext();
 }
 

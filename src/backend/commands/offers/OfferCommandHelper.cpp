@@ -17,7 +17,8 @@ template <class Config>
 Shared<Config> FindConfig(const SharedList<Config>& configs, const std::string& id) {
     const Shared<Config> config = FindById(configs, id);
     if (!config)
-        ZLog::Warning(fmt::format("OfferCommandHelper: {} is skipped: it has no configuration", id), ZLogName::OfferService);
+        ZLog::Warning(fmt::format("OfferCommandHelper: {} is skipped: it has no configuration", id),
+                      ZLogName::OfferService);
     return config;
 }
 

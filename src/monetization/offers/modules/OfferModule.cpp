@@ -201,8 +201,9 @@ void OfferModule::LogShared(std::string_view step) const {
 }
 
 void OfferModule::LogPopup(std::string_view offerId, std::string_view kind, std::string_view suffix) const {
-    ZLog::Log(fmt::format("Module: {} - (Id: {}) (ShowOfferPopup:{}) (State: {}){}", Type, offerId, kind, State, suffix),
-              ZLogName::Offer);
+    ZLog::Log(
+        fmt::format("Module: {} - (Id: {}) (ShowOfferPopup:{}) (State: {}){}", Type, offerId, kind, State, suffix),
+        ZLogName::Offer);
 }
 
 } // namespace vantrel

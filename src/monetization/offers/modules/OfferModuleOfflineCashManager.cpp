@@ -14,7 +14,8 @@
 
 namespace vantrel {
 
-OfferModuleOfflineCashManager::OfferModuleOfflineCashManager() : OfferModule(OfferType::OfflineCashManager, ZLogName::Offer_OfflineCashManager) {}
+OfferModuleOfflineCashManager::OfferModuleOfflineCashManager()
+    : OfferModule(OfferType::OfflineCashManager, ZLogName::Offer_OfflineCashManager) {}
 
 SharedList<OfferDbo> OfferModuleOfflineCashManager::Offers() const {
     const auto& offers = Repositories().Offer->GetOfflineCashManagerOfferDboList();
@@ -22,7 +23,8 @@ SharedList<OfferDbo> OfferModuleOfflineCashManager::Offers() const {
 }
 
 void OfferModuleOfflineCashManager::OpenPopup(const Shared<OfferDbo>& offer) const {
-    ShowPopup(PopupName::OfflineCashManagerOfferPopup, OfflineCashManagerOfferPopupData{offer.As<OfflineCashManagerOfferDbo>()});
+    ShowPopup(PopupName::OfflineCashManagerOfferPopup,
+              OfflineCashManagerOfferPopupData{offer.As<OfflineCashManagerOfferDbo>()});
 }
 
 void OfferModuleOfflineCashManager::OnBegin() {
@@ -31,7 +33,8 @@ void OfferModuleOfflineCashManager::OnBegin() {
         Log("OnOfflineCashManagerOfferListInitSuccess");
         DispatchInitializeOfferRequestSuccessEvent();
     });
-    service.OnOfflineCashManagerOfferListInitFailedEvent.Add(this, [this] { Log("OnOfflineCashManagerOfferListInitFailed"); });
+    service.OnOfflineCashManagerOfferListInitFailedEvent.Add(
+        this, [this] { Log("OnOfflineCashManagerOfferListInitFailed"); });
 }
 
 void OfferModuleOfflineCashManager::OnEnd() {
