@@ -1,0 +1,111 @@
+#include "WorkerTest.h"
+#include "data/Config.h"
+#include "economy/progress/BaseStationManager.h"
+#include "shell/states/GameStateController.h"
+#include "shell/states/StateContainer.h"
+#include "ui/effects/ShakeComponent.h"
+#include "world/planet/UFORocketAnimView.h"
+
+namespace vantrel {
+namespace {
+
+class PlanetTest : public WorkerTest {
+protected:
+    /// Buys the base station's levels up to the next factory.
+    static void FinishStationBlock() {
+        SetCash(1e200);
+        for (int level = 0; level < Managers().BaseStation->Dbo->UpgradeCountPerFactory; ++level)
+            Managers().BaseStation->Upgrade();
+    }
+
+    static bool IsFlying(std::string_view ship) { return Root().Find(ship, true) != nullptr; }
+
+    void CountDepartures() {
+        MainScreen().OnResetSpaceShipTimerEvent.Add(this, [this] { ++Departures; });
+    }
+
+    int Departures = 0;
+};
+
+TEST_F(PlanetTest, AFactoryThatTheBaseStationOpenedSurvivesACrashAndCanBeBuilt) {
+    StartWith(2);
+    RunFor(0.5);
+    FinishStationBlock();
+    KillGame();
+    ASSERT_EQ(Factory(1).LockedState, FactoryLockedState::Available);
+
+    Find("FactoryList/Content").AnchoredPosition.Y = 1000;
+    RunFor(0.5);
+    Tap("BtnUnlock_" + Factory(1).Id);
+    RunFor(1);
+    EXPECT_TRUE(Factory(1).IsUnlocked());
+    EXPECT_EQ(Find("FactoryList/Content").LocalPosition().Y, 1200);
+}
+
+TEST_F(PlanetTest, TheNextFactoryWaitsForAWorkerInTheOneBefore) {
+    StartWith(0);
+    FinishStationBlock();
+    KillGame();
+    EXPECT_EQ(Factory(1).LockedState, FactoryLockedState::WaitForAvailable);
+
+    Tap(Named("BtnUnlock", 0));
+    RunFor(0.5);
+    KillGame();
+    EXPECT_EQ(Factory(1).LockedState, FactoryLockedState::Available);
+}
+
+TEST_F(PlanetTest, EitherShipLeavesByItselfAndMakesWayForTheNext) {
+    StartWith(1);
+    CountDepartures();
+    Managers().Spaceship->TEST_ROLL_UFO();
+    Managers().Spaceship->TEST_ROLL_ROCKET();
+    EXPECT_TRUE(IsFlying("UFO"));
+    EXPECT_FALSE(IsFlying("Rocket"));
+    ASSERT_TRUE(RunUntil([] { return !IsFlying("UFO"); }, 10));
+    EXPECT_EQ(Departures, 1);
+
+    Managers().Spaceship->TEST_ROLL_ROCKET();
+    EXPECT_TRUE(IsFlying("Rocket"));
+    ASSERT_TRUE(RunUntil([] { return !IsFlying("Rocket"); }, 20));
+    EXPECT_EQ(Departures, 2);
+    EXPECT_FALSE(AnimConfig::IS_UFOROCKET_ACTIVE());
+}
+
+TEST_F(PlanetTest, ATappedRocketHoldsStillUntilItIsSentOnOrAway) {
+    StartWith(1);
+    CountDepartures();
+    Managers().Spaceship->TEST_ROLL_ROCKET();
+    auto& rocket = *Find("Rocket").GetComponent<UFORocketAnimView>();
+    rocket.OnUFORocketButtonClicked.Clear();
+
+    RunFor(1.4);
+    Tap("BtnRocket");
+    const Vec2 stalled = rocket.Node().WorldPosition();
+    RunFor(5);
+    EXPECT_EQ(rocket.Node().WorldPosition(), stalled);
+    rocket.ReadyToMove();
+    RunFor(0.8);
+    EXPECT_NE(rocket.Node().WorldPosition(), stalled);
+
+    // It is resting now, and the end of that rest must not start another flight.
+    rocket.ExitScreen();
+    RunFor(1.1);
+    EXPECT_FALSE(IsFlying("Rocket"));
+    RunFor(20);
+    EXPECT_EQ(Departures, 1);
+}
+
+TEST_F(PlanetTest, AShakeEndsWhereItBeganAndIgnoresASecondRequest) {
+    StartWith(0);
+    const Node& list = Find("FactoryList");
+    const Vec2 rest = list.LocalPosition();
+    ShakeHelper::Play(0.3f, ShakeItemId::PlanetView);
+    RunFor(0.1);
+    EXPECT_NE(list.LocalPosition(), rest);
+    ShakeHelper::Play(5, ShakeItemId::PlanetView);
+    RunFor(0.3);
+    EXPECT_EQ(list.LocalPosition(), rest);
+}
+
+} // namespace
+} // namespace vantrel
