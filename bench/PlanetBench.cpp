@@ -98,7 +98,8 @@ void FullSectorFrame(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         sector.Step();
         renderer.Draw(App().Scene().Root());
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(milliseconds);
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];

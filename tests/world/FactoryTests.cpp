@@ -1,7 +1,6 @@
 #include "WorkerTest.h"
-#include "economy/boosters/BoosterManager.h"
+#include "data/booster/BoosterRepository.h"
 #include "engine/render/Text.h"
-#include "framework/widgets/ZScrollRectExtension.h"
 #include "support/game/SentAnalytics.h"
 #include "world/factory/FactoryController.h"
 #include "world/product/ProductHelper.h"
@@ -82,10 +81,10 @@ TEST_F(FactoryTest, AStepTakesWhatWorkingWorkersNeedAndSharesOutAShortage) {
 
 TEST_F(FactoryTest, ProductionWaitsOutADeliveryThatFoundTheStorageEmpty) {
     StartWith(1);
+    Factory().MineralStorage = 0;
     double delivered = 0;
-    Ship().OnMineralDeployEvent.Add(this, [&](const TransporterMineralDeployEventArgs& args) {
-        delivered += args.MineralCount;
-    });
+    Ship().OnMineralDeployEvent.Add(
+        this, [&](const TransporterMineralDeployEventArgs& args) { delivered += args.MineralCount; });
 
     ASSERT_TRUE(RunUntilShip(TransporterState::Deploy));
     RunFor(1);
@@ -120,7 +119,13 @@ TEST_F(FactoryTest, TheShipWaitsOverAFullStorageHoweverLarge) {
 
 TEST_F(FactoryTest, UnlimitedMineralsRunTheLineOnAnEmptyStorage) {
     StartWith(1);
-    Managers().Booster->UseOffline("Unlimited_Mineralx1");
+    Factory().MineralStorage = 0;
+    BoosterConfigDbo booster;
+    booster.Category = BoosterCategory::Booster;
+    booster.Type = BoosterType::Unlimited_Mineral;
+    booster.MultiplierValue = "1";
+    booster.Duration = 10;
+    Repositories().Booster->CreateOrUpdateBoosterGroupDbo(booster);
     RunFor(10);
     EXPECT_EQ(Factory().MineralStorage, 0);
     EXPECT_GT(Cash(), 0);
@@ -145,6 +150,7 @@ TEST_F(FactoryTest, UpgradesArePaidSavedAndOfferedOnlyWhenAffordable) {
     EXPECT_TRUE(Ship().Upgrade(5));
     const double capacity = ShipDbo().MineralCapacity;
 
+    RunFrames(1);
     KillGame();
     EXPECT_EQ(Factory().Level, 11);
     EXPECT_EQ(ShipDbo().Level, 6);

@@ -12,10 +12,11 @@ namespace {
 class PlanetTest : public WorkerTest {
 protected:
     /// Buys the base station's levels up to the next factory.
-    static void FinishStationBlock() {
+    void FinishStationBlock() {
         SetCash(1e200);
         for (int level = 0; level < Managers().BaseStation->Dbo->UpgradeCountPerFactory; ++level)
             Managers().BaseStation->Upgrade();
+        RunFrames(1);
     }
 
     static bool IsFlying(std::string_view ship) { return Root().Find(ship, true) != nullptr; }

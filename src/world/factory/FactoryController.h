@@ -54,6 +54,9 @@ public:
     bool Upgrade(int count);
     bool AllowHasMinUpgradePrice() const;
     void ShowFactoryPopup();
+    /// For the buttons of a warning about the supply.
+    void OnAlertPopupTransporterButtonPressed();
+    void OnAlertPopupFactoryButtonPressed() { ShowFactoryPopup(); }
     /// What the popup's button does: Upgrade, and after a success the checks of the supply.
     bool OnUpgradeComplete(int count);
 

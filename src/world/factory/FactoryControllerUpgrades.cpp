@@ -141,6 +141,11 @@ void FactoryController::ShowFactoryPopup() {
     PopupManager::ShowForce(PopupName::FactoryPopup, std::move(data));
 }
 
+void FactoryController::OnAlertPopupTransporterButtonPressed() {
+    _transporterController->SetAlertData(_model->AlertData);
+    _transporterController->ShowTransporterPopup();
+}
+
 void FactoryController::OnFactoryPopupHide() {
     // Popups are also closed after the planet has ended.
     if (_model)

@@ -16,7 +16,7 @@ namespace vantrel {
 REGISTER_COMPONENT(FactoryLockedContainerUI);
 
 void FactoryLockedContainerUI::Bind(Binder& scene) {
-    scene(".", _initializeAnimator)("BtnUnlockFactory", _btnUnlock)("BtnLock", _btnLock);
+    scene(".", _initializeAnimator)("BtnUnlockFactory", _btnUnlock);
     scene("TxtFactory", _txtFactory)("TxtSectorNo", _txtSectorNo);
     scene("LockArea", _lockAreaContainer)("AvailableArea", _avaliableAreaContainer)("TooltipInvoker", _tooltipInvoker);
 }
@@ -35,10 +35,6 @@ void FactoryLockedContainerUI::OnShow() {
         Managers().Audio->PlayCommonButtonAudio();
         OnUnlockButtonClickEvent();
     });
-    _btnLock->AddOnClickListener(this, [this] {
-        Managers().Audio->PlayCommonButtonAudio();
-        OnLockButtonClickEvent();
-    });
 }
 
 void FactoryLockedContainerUI::OnRefresh() {
@@ -49,7 +45,6 @@ void FactoryLockedContainerUI::OnRefresh() {
 void FactoryLockedContainerUI::OnHide() {
     _tooltipInvoker->End();
     _btnUnlock->RemoveOnClickListener();
-    _btnLock->RemoveOnClickListener();
 }
 
 void FactoryLockedContainerUI::RefreshState(FactoryLockedState state) {

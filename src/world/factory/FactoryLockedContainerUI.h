@@ -15,11 +15,10 @@ struct FactoryLockedContainerUIData {
     Shared<vantrel::FactoryDbo> FactoryDbo;
 };
 
-/// The site of a factory that is not built yet, with a lock or with the button that builds it.
+/// The site of a factory that is not built yet, with a lock that explains itself or with the button that builds it.
 class FactoryLockedContainerUI final : public ZBehaviour<FactoryLockedContainerUIData> {
 public:
     Event<> OnUnlockButtonClickEvent;
-    Event<> OnLockButtonClickEvent;
 
     void Bind(Binder& scene) override;
     void RefreshState(FactoryLockedState state);
@@ -31,7 +30,6 @@ private:
 
     Ref<Animator> _initializeAnimator;
     Ref<ZButton> _btnUnlock;
-    Ref<ZButton> _btnLock;
     Ref<Text> _txtFactory;
     Ref<Text> _txtSectorNo;
     Ref<vantrel::Node> _lockAreaContainer;

@@ -88,7 +88,8 @@ void FactoryUnlockedContainerUI::SetTexts() {
 }
 
 void FactoryUnlockedContainerUI::MoveSlider(double current, double max) {
-    _storageUI->MoveSlider(current, max);
+    if (HasData())
+        _storageUI->MoveSlider(current, max);
 }
 
 void FactoryUnlockedContainerUI::PlayPumpAnimation() {

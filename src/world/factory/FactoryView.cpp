@@ -115,6 +115,14 @@ void FactoryView::ShowUnlocked() {
     _btnUpgrade->Node().SetActive(true);
 }
 
+void FactoryView::ShowLockedContainerOnly() {
+    const Shared<FactoryDbo>& dbo = _model->Dbo();
+    if (dbo->IsUnlocked() || dbo->SlotIndex == 0)
+        return;
+    dbo->LockedState = FactoryLockedState::Locked;
+    LockedContainerUI->Show({.FactoryDbo = dbo});
+}
+
 void FactoryView::RefreshTutorial() {
     if (!TutorialHelper::IsActive() || CoreTutorial::IsStepComplete(12) || CoreTutorial::IsStepInProgress(13) ||
         CoreTutorial::IsStepComplete(13))

@@ -39,6 +39,8 @@ public:
 
     /// Shows the containers that the factory's locked state calls for.
     void RefreshState();
+    /// Locks a factory that is not built, unless it is the first.
+    void ShowLockedContainerOnly();
     void RefreshTutorial();
     /// The arrow stays hidden in the first tutorial and at the last level.
     void SetUpgradeArrowVisibility(bool show);

@@ -104,6 +104,10 @@ void FactoryWorkerContainerUI::PlayPipeLineAnimation() {
         worker->PlayWorkerPipeAnimation();
 }
 
+void FactoryWorkerContainerUI::RebindPipeLineAnimation() {
+    _factoryPipeLineAnimView->Rebind();
+}
+
 void FactoryWorkerContainerUI::PlayFactoryUnlockAnimation() {
     _workerPositions.clear();
     for (const Ref<WorkerController>& worker : WorkerControllers) {

@@ -38,6 +38,7 @@ public:
     void PlayCoinAnimation();
     /// Does nothing until the first worker is bought.
     void PlayPipeLineAnimation();
+    void RebindPipeLineAnimation();
     /// Lifts the stations out of sight and drops them back, the last one first.
     void PlayFactoryUnlockAnimation();
 

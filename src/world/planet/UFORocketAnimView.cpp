@@ -58,6 +58,10 @@ void UFORocketAnimView::ExitScreen() {
 
 void UFORocketAnimView::ReadyToMove() {
     _popupActive = false;
+    OnAppEnterEvent();
+}
+
+void UFORocketAnimView::OnAppEnterEvent() {
     if (_reachedTarget)
         MoveUFO();
     else

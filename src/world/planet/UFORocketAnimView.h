@@ -32,6 +32,9 @@ public:
     void ExitScreen();
     void StallUFO() { _movementTween.Pause(); }
     void ReadyToMove();
+    void OnAppExitEvent() { StallUFO(); }
+    /// Goes on like ReadyToMove, but a tap still holds it at its next waypoint.
+    void OnAppEnterEvent();
 
 private:
     void OnActivateIdleAnimation();
