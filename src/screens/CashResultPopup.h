@@ -26,6 +26,7 @@ private:
 
     Ref<Text> _txtValue;
     Ref<ZButton> _btnOk;
+    Ref<Image> _imgCashPile;
     Ref<SectorCashIconComponent> _imgSectorCash;
 };
 

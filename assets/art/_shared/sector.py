@@ -29,6 +29,11 @@ def factory_sprites(factory, sector):
     yield f"News/IMG_TVPopup_{factory}", sprite(480, 360, group(view, scale=0.75), origin=(0, 0))
 
 
+def popup_backdrop(sector):
+    sky = (ART / f"Sector_{sector}/Scenery/Image_Factory_Background_Sector_{sector}.svg").read_text()
+    return f"Popups/Image_Popup_Bg_Sector_{sector}", sprite(880, 424, group(sky, scale=0.816), origin=(0, 0))
+
+
 def cash_sprites(sector):
     yield f"Cash/Image_SectorCash_Sector_{sector}", coin_sprite(sector, 80)
     yield f"Cash/Image_SectorCashGlow_Sector_{sector}", glowing_coin_sprite(sector, 96)
@@ -53,6 +58,7 @@ def sector_sprites(sector):
     content = tomllib.loads((ART.parent / f"content/sectors/sector_{sector}.toml").read_text())
     yield from cash_sprites(sector)
     yield from prestige_sprites()
+    yield popup_backdrop(sector)
     for factory in content["factories"]:
         yield from factory_sprites(factory["id"], sector)
         yield from worker_sprites(factory)

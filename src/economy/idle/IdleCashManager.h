@@ -34,6 +34,8 @@ public:
     bool WaitForSuccess = false;
     /// It was watched, which earns the doubled collect.
     bool RewardedAdSuccess = false;
+    /// Gems have bought the tripled collect, which is then what any collect pays.
+    bool HardCurrencyPaid = false;
 
     /// Call it after a purchase, so that nobody reads the old rate for up to a second.
     void RefreshForCurrentSector();

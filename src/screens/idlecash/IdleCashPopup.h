@@ -62,6 +62,7 @@ private:
     Ref<Slider> _sliderAvailable;
     Ref<Slider> _sliderHired;
     Ref<Image> _imageAvailableSliderValue;
+    Ref<Image> _imgCashPile;
     Ref<vantrel::Node> _cntEnabledDefault;
     Ref<vantrel::Node> _cntEnabledAdsFree;
     Ref<vantrel::Node> _cntDisableForAdCount;

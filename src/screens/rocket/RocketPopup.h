@@ -35,12 +35,12 @@ private:
 
     void SetAdVisibilityState();
     void RefreshRemainingTimeText();
+    bool IsClaiming() const { return _showAd || _gemClaim.IsPending(); }
     void OnBtnHideClick();
 
     void ShowRewardedAd();
     void OnRewardedAdSuccess(const Shared<RocketPopupData>& offer);
     void OnRewardedAdClosed();
-    void SetWaitingForAd(bool isWaiting);
 
     void OnBtnUseGemClick();
     void OnClaimAnswer(GemClaim::Answer answer, const Shared<RocketPopupData>& offer);
@@ -63,7 +63,6 @@ private:
     Ref<vantrel::Node> _stateDisableForNotAvailable;
     Ref<vantrel::Node> _loadingAnim;
     Ref<OfferExtensionUIContainer> _offerExtensionUIContainer;
-    Ref<vantrel::Node> _container;
 
     GemClaim _gemClaim;
     bool _showAd = false; ///< A video has been started and not given up.

@@ -6,6 +6,7 @@
 namespace vantrel {
 
 class LevelRewardControl;
+class Particles;
 class SectorCashIconComponent;
 class Text;
 class ZButton;
@@ -57,7 +58,9 @@ protected:
     /// As chosen, even where that passes the last level.
     int GetLevelCount() const { return _upgradeStepControl->GetLevelCount(); }
     bool HasUpgrade() const;
-    /// Shows which level the supply asks for, if any. `noun` is the department as players know it.
+    /// What the chosen step adds to a figure; nothing at the last level.
+    double Gain(double atTarget, double now) const { return HasUpgrade() ? atTarget - now : 0; }
+    /// Shows which level the supply asks for, or hides the banner that holds the text. `noun` names the department.
     void SetRequiredLevel(Text& warning, int requiredLevel, std::string_view noun) const;
 
     /// Has the fields that every department reports of a visit.
@@ -116,6 +119,8 @@ private:
     Ref<SectorCashIconComponent> _imgSectorCash;
     Ref<UpgradeStepControl> _upgradeStepControl;
     Ref<LevelRewardControl> _levelReward;
+    Ref<Animator> _stageAnimator;
+    Ref<Particles> _confetti;
 
     Department _department;
     vantrel::UpgradeStepControlStepCount _selectedUpgradeStepCount{};

@@ -60,6 +60,7 @@ private:
     void OnChangeUpgradeStepCount(vantrel::UpgradeStepControlStepCount step) override;
     void OnSoftCurrencyChanged() override;
 
+    void RefreshWarning();
     WarningData GetWarningData(WarningBarType type) const;
     void DrawWarningBar(WarningBarView& bar, WarningBarType type, int requiredLevel) const;
     double CalculateGhostArrowValue() const;

@@ -50,8 +50,8 @@ bool IsFirstSector() {
 
 /// Empty unless that is the current popup.
 Ref<WorkerPopup> CurrentWorkerPopup() {
-    // TODO(#9): the current popup, once WorkerPopup has its bodies.
-    return nullptr;
+    const Ref<IZPopup>& popup = Managers().Popup->CurrentPopup();
+    return popup ? dynamic_cast<WorkerPopup*>(&*popup) : nullptr;
 }
 
 } // namespace
@@ -251,8 +251,8 @@ void WorkerController::ShowWorkerPopup() {
         Console::Log("ShowWorkerPopup - WorkerPopup is NULL!");
         return;
     }
-    // TODO(#9): _workerPopup->CheckMaxState();
-    // TODO(#9): SetTempAlertData(_workerPopup->UpgradeStepControlStepCount());
+    _workerPopup->CheckMaxState();
+    SetTempAlertData(_workerPopup->UpgradeStepControlStepCount());
 }
 
 WorkerPopupData WorkerController::CreateWorkerPopupData() {
@@ -318,7 +318,8 @@ void WorkerController::SetTempAlertData(UpgradeStepControlStepCount step) {
                         _model->GetRequireMineralCountPerSecond(Dbo().Level) +
                         _model->GetRequireMineralCountPerSecond(GetTargetLevel(step));
     _workerPopup = CurrentWorkerPopup();
-    (void)need; // TODO(#9): _workerPopup->ChangeAlertData
+    if (_workerPopup)
+        _workerPopup->ChangeAlertData(Managers().Alert->GetInsufficiencyAlertData(_model->FactoryDbo, need));
 }
 
 } // namespace vantrel
