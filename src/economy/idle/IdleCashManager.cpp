@@ -103,7 +103,8 @@ double IdleCashManager::GetTotalIdleCashRewardValue(const SectorDbo& sector, boo
 
 void IdleCashManager::GiveIdleCashReward(const SectorDbo& sector, IdleCashCollectType type, std::string_view /*from*/,
                                          bool withAnim) {
-    const double value = GetTotalIdleCashRewardValue(sector, RewardedAdSuccess, HardCurrencyPaid ? IdleCashCollectType::HC : type);
+    const double value =
+        GetTotalIdleCashRewardValue(sector, RewardedAdSuccess, HardCurrencyPaid ? IdleCashCollectType::HC : type);
     HardCurrencyPaid = false;
     WaitForSuccess = false;
     RewardedAdSuccess = false;

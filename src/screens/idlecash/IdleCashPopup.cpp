@@ -14,8 +14,8 @@
 #include "framework/util/ZTimeUtil.h"
 #include "framework/widgets/ZButton.h"
 #include "monetization/ads/AdManager.h"
-#include "monetization/removeads/RemoveAdsManager.h"
 #include "monetization/purchase/PurchaseGetMorePopup.h"
+#include "monetization/removeads/RemoveAdsManager.h"
 #include "screens/CurrentSectorArt.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/haptics/HapticService.h"
@@ -174,7 +174,8 @@ bool IdleCashPopup::BeginBonusCollect() {
 void IdleCashPopup::CollectReward() {
     const SectorDbo& sector = *Data().SectorDbo;
     Analytics().Firebase->IdleCashPopupCollect({.SectorCashEarn = sector.IdleCashValue});
-    Managers().IdleCash->GiveIdleCashReward(sector, IdleCashCollectType::Default, "IdleCashPopup.CollectReward()", true);
+    Managers().IdleCash->GiveIdleCashReward(sector, IdleCashCollectType::Default, "IdleCashPopup.CollectReward()",
+                                            true);
 }
 
 void IdleCashPopup::OnCollectWithAdButtonClicked() {

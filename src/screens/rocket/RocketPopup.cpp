@@ -9,8 +9,8 @@
 #include "framework/util/ZTimeUtil.h"
 #include "framework/widgets/ZButton.h"
 #include "monetization/ads/AdManager.h"
-#include "monetization/removeads/RemoveAdsManager.h"
 #include "monetization/purchase/PurchaseGetMorePopup.h"
+#include "monetization/removeads/RemoveAdsManager.h"
 #include "screens/CurrentSectorArt.h"
 #include "services/analytics/AnalyticService.h"
 #include "shell/AudioManager.h"
@@ -135,7 +135,8 @@ void RocketPopup::ShowRewardedAd() {
     _showAd = true;
     SetAdVisibilityState();
     Analytics().Firebase->RocketAdWatchStart();
-    Managers().Ad->ShowRewardedAd(PLACEMENT, Callback(this, [this, offer = SharedData()] { OnRewardedAdSuccess(offer); }),
+    Managers().Ad->ShowRewardedAd(PLACEMENT,
+                                  Callback(this, [this, offer = SharedData()] { OnRewardedAdSuccess(offer); }),
                                   Callback(this, &RocketPopup::OnRewardedAdClosed));
 }
 
@@ -155,7 +156,8 @@ void RocketPopup::OnBtnUseGemClick() {
     if (IsClaiming())
         return;
     Managers().Audio->PlayCommonButtonAudio();
-    _gemClaim.Request(PLACEMENT, [this, offer = SharedData()](GemClaim::Answer answer) { OnClaimAnswer(answer, offer); });
+    _gemClaim.Request(PLACEMENT,
+                      [this, offer = SharedData()](GemClaim::Answer answer) { OnClaimAnswer(answer, offer); });
     SetAdVisibilityState();
 }
 

@@ -48,7 +48,8 @@ Shared<LevelRewardConfig> ConfigOf(RewardSource source) {
 /// Where stars twinkle along the gems' flight.
 std::vector<Vec2> StarsOf(RewardSource source) {
     if (source == RewardSource::Factory)
-        return {{39, 76}, {-76, -11}, {-78, -114}, {57, -51}, {-67, 78}, {-213, 131}, {-232, 282}, {-400, 297}, {-466, 409}};
+        return {{39, 76},    {-76, -11},  {-78, -114}, {57, -51},  {-67, 78},
+                {-213, 131}, {-232, 282}, {-400, 297}, {-466, 409}};
     return {{56, 88}, {-59, 1}, {-61, -102}, {74, -39}, {-50, 90}, {-166, 158}, {-326, 113}, {-350, 287}, {-473, 315}};
 }
 

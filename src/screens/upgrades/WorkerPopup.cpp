@@ -102,7 +102,8 @@ void WorkerPopup::OnInitChilds() {
     _featureInfoControlMaxProcessedMineralPerSecond->SetCurrentValue(worker.MineralRequirementPerSecond);
     _featureInfoControlProductProduceCountPerSecond->SetCurrentValue(worker.ProductProducePerSecond);
     _featureInfoControlProductSoftValue->SetTitle(worker.ProductDbo->GetProductName());
-    _featureInfoControlProductSoftValue->SetIcon(ResourceUtil::GetProductSpriteInfo(worker.ProductDbo->GetSpriteName()));
+    _featureInfoControlProductSoftValue->SetIcon(
+        ResourceUtil::GetProductSpriteInfo(worker.ProductDbo->GetSpriteName()));
     _featureInfoControlProductSoftValue->SetSectorCashIcon(Data().FactoryDbo->SectorDbo->Id);
     InitProduct();
     InitProductSlider();
@@ -222,8 +223,7 @@ void WorkerPopup::InitProductSlider() {
     const auto length = product.GetResearchTotalSeconds() - ZExtensions::TotalSeconds(product.ResearchStartTime);
     _sliderResearch->SetRange(0, static_cast<float>(length));
     OnResearchTimerTick();
-    _txtRemainingTime->SetText(
-        ZTimeUtil::Format(Managers().Research->TimerCounter(), ZTimeFormatStyle::HH_MM_SS));
+    _txtRemainingTime->SetText(ZTimeUtil::Format(Managers().Research->TimerCounter(), ZTimeFormatStyle::HH_MM_SS));
 }
 
 void WorkerPopup::OnResearchTimerTick() {
