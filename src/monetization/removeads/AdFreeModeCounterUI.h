@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/ui/ZBehaviour.h"
+
+namespace vantrel {
+
+class Animator;
+class Text;
+class ZButton;
+class ZTimer;
+
+/// Shows how long ad-free mode still lasts. A tap folds it up, and another opens it again.
+class AdFreeModeCounterUI final : public ZBehaviour<> {
+public:
+    void Bind(Binder& scene) override;
+
+private:
+    void OnShow() override;
+    void OnHide() override;
+
+    /// Returns the seconds that are left to count, which are none once it reads "FOREVER" or "EXPIRED".
+    double ShowTimeLeft();
+    void OnTimerTick();
+
+    Ref<Text> _txtTimer;
+    Ref<ZButton> _btnRetract;
+    Ref<Animator> _animator;
+    Shared<ZTimer> _timer;
+};
+
+} // namespace vantrel

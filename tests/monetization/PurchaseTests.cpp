@@ -1,0 +1,188 @@
+#include "economy/rewards/RewardHelper.h"
+#include "engine/prefs/Preferences.h"
+#include "monetization/StoreTest.h"
+#include "monetization/store/PendingPurchases.h"
+#include "monetization/store/StoreManager.h"
+#include "monetization/store/StoreService.h"
+#include "support/game/SentAnalytics.h"
+#include "ui/OverlayManager.h"
+
+namespace vantrel {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+class Purchases : public StoreTest {
+protected:
+    static constexpr int GEMS = 500;
+
+    /// A cash pack is worth the earnings of its time, so somebody has to work.
+    void StartEarning() {
+        StartGame({.Gems = GEMS, .Prepare = [] { OpenFactory(1); }});
+        _pack = RewardHelper::CreateRewardDbo(RewardType::Currency, RewardSubType::SC, 15 * 60)->Amount;
+        ASSERT_GT(_pack, 0);
+        _cashAtStart = Sector().SoftCurrency;
+    }
+
+    /// What the worker earns during a test is far less than a pack.
+    int CashPacks() const { return static_cast<int>(std::round((Sector().SoftCurrency - _cashAtStart) / _pack)); }
+
+    void ExpectSettled(int gems, int cashPacks) {
+        EXPECT_TRUE(RunUntil([] { return PendingPurchases::List().empty(); }));
+        ClosePopups();
+        EXPECT_EQ(Gems(), gems);
+        EXPECT_EQ(BackendGems(), gems);
+        EXPECT_EQ(CashPacks(), cashPacks);
+        EXPECT_FALSE(Prefs().GetBool(PurchaseManager::PROCESS_PURCHASE));
+        EXPECT_FALSE(Managers().Overlay->ReopenOverlay);
+        EXPECT_FALSE(Managers().Overlay->Hide(OverlayName::ProcessingPurchaseOverlay));
+    }
+
+private:
+    double _pack = 0;
+    double _cashAtStart = 0;
+};
+
+TEST_F(Purchases, EachKindOfItemIsBoughtAndOutlastsAKill) {
+    StartEarning();
+    SentAnalytics sent;
+    Buy("iap_hc_1");
+    Buy("iap_hc_1");
+    Buy("vcp_sc_1");
+    Buy("vcp_booster_cash_3x_15m");
+
+    const int gems = GEMS + 2 * 100 + FIRST_PURCHASE_GEMS - 40 - 60;
+    ExpectSettled(gems, 1);
+    for (const char* line : {
+             R"(StoreInitiatePurchaseMoney {"collect_type":"gem","id":"iap_hc_1","money_price":0.99,"money_type":"USD","screen_id":"StoreMenu"})",
+             R"(StorePurchaseMoneySuccess {"collect_type":"gem","id":"iap_hc_1","money_price":0.99,"money_type":"USD"})",
+             R"(StoreInitiatePurchaseGem {"collect_type":"sector_cash","id":"vcp_sc_1","gem_price":40,"screen_id":"StoreMenu"})",
+         })
+        EXPECT_THAT(sent.Lines(AnalyticsSink::Firebase), Contains(line));
+
+    KillGame();
+    ExpectSettled(gems, 1);
+    EXPECT_EQ(PlayFabDataStore::Instance().Inventory.value().at(0).ItemId, "vcp_booster_cash_3x_15m");
+}
+
+TEST_F(Purchases, ARefusalChargesNothing) {
+    StartEarning();
+    int failures = 0;
+    Managers().Purchase->OnPurchaseIAPItemFailedEvent.Add(this, [&] { ++failures; });
+    for (const char* answer : {"BtnCancelPayment", "BtnFailPayment"}) {
+        Order("iap_hc_1", SourceUI::StoreMenu, answer);
+        AwaitResult();
+    }
+    EXPECT_EQ(failures, 2);
+
+    PurchaseFailEventArgs tooDear;
+    Managers().Store->OnPurchaseVCPItemFailEvent.Add(this, [&](const PurchaseFailEventArgs& args) { tooDear = args; });
+    Buy("vcp_sc_6");
+    EXPECT_EQ(tooDear.ErrorCode, BackendErrorCode::InsufficientFunds);
+    EXPECT_EQ(tooDear.Price, 2400);
+    EXPECT_THAT(PendingPurchases::List(), IsEmpty());
+
+    SetNetwork(NetworkCondition::Off);
+    Order("vcp_sc_1");
+    EXPECT_TRUE(IsOpen(PopupName::NoInternetPopup));
+    SetNetwork(NetworkCondition::On);
+    ExpectSettled(GEMS, 0);
+}
+
+TEST_F(Purchases, ALostRequestChargesNoGemsAndALostReplyStillDelivers) {
+    StartEarning();
+    Network.Drop("PurchaseItem");
+    Buy("vcp_sc_1");
+    ExpectSettled(GEMS, 0);
+
+    Network.DropReply("PurchaseItem");
+    Buy("vcp_sc_1");
+    ExpectSettled(GEMS - 40, 1);
+}
+
+TEST_F(Purchases, APaymentIsRedeemedWhenTheBackendAnswersAgain) {
+    StartEarning();
+    SentAnalytics sent;
+    Network.Fail("RedeemPurchase");
+    Buy("iap_hc_1");
+    RunFor(4);
+    EXPECT_EQ(Gems(), GEMS);
+
+    Network.Heal();
+    ExpectSettled(GEMS + 100 + FIRST_PURCHASE_GEMS, 0);
+    EXPECT_EQ(std::ranges::count(sent.Names(AnalyticsSink::Firebase), "StorePurchaseMoneySuccess"), 1);
+}
+
+TEST_F(Purchases, AKillAtAnyStageGrantsOnceOrNotAtAll) {
+    StartEarning();
+    Managers().Purchase->Purchase(Store().GetStoreItemDbo("iap_hc_1"), SourceUI::StoreMenu);
+    RunFrames(2);
+    EXPECT_TRUE(Prefs().GetBool(PurchaseManager::PROCESS_PURCHASE));
+    KillGame();
+    ExpectSettled(GEMS, 0);
+
+    // Paid, but the backend has not heard.
+    Network.Drop("RedeemPurchase");
+    Order("iap_offer_starter_1");
+    RunFrames(2);
+    Network.Heal();
+    KillGame();
+    const int gems = GEMS + 400 + FIRST_PURCHASE_GEMS;
+    ExpectSettled(gems, 8);
+
+    // Charged, but the reward is not collected.
+    Order("vcp_sc_1");
+    AwaitResult();
+    KillGame();
+    ExpectSettled(gems - 40, 9);
+}
+
+TEST_F(Purchases, TheRewardPopupNeverGivesTwice) {
+    StartEarning();
+    Buy("vcp_sc_1", SourceUI::OfferPopup);
+    EXPECT_FALSE(IsOpen(PopupName::RewardPopup));
+
+    Buy("vcp_sc_1");
+    Managers().Popup->ShowPreviousPopup();
+    ExpectSettled(GEMS - 80, 2);
+}
+
+TEST_F(Purchases, AMalformedCatalogueEntryIsSkipped) {
+    Network.Reply("GetCatalogItems", R"({"Catalog": [
+        {"ItemId": "iap_hc_1", "Tags": ["StoreItem"], "CustomData":
+            "{\"Amount\": \"5\", \"RewardType\": \"0\", \"RewardSubType\": \"2\", \"StoreItemSize\": \"0\", \"MostPopular\": \"2\"}"},
+        {"ItemId": "iap_hc_2", "Tags": ["StoreItem"], "CustomData": "{\"Amount\": \"many\"}"},
+        {"ItemId": "iap_hc_3", "Tags": ["StoreItem"], "CustomData": "{"},
+        {"ItemId": "iap_offer_starter_1", "Tags": ["OfferItem"], "CustomData": "{\"OfferType\": \"Starter\"}",
+            "Bundle": {"BundledItems": ["moon", "iap_hc_1"]}},
+        {"ItemId": "iap_offer_starter_2", "Tags": ["OfferItem"], "CustomData": "{\"OfferType\": \"\"}"}]})");
+    StartGame();
+
+    EXPECT_EQ(Managers().Store->State(), StoreManagerState::Ready);
+    const Shared<StoreDbo> listing = Store().GetStoreDbo();
+    ASSERT_EQ(listing->StoreItemDbos.size(), 1U);
+    EXPECT_TRUE(listing->StoreItemDbos[0]->MostPopular);
+    EXPECT_EQ(listing->StoreItemDbos[0]->LocalizedPriceText, "USD 0.99");
+    ASSERT_EQ(listing->OfferItemDbos.size(), 1U);
+    EXPECT_TRUE(listing->OfferItemDbos[0]->StoreItemDbos == listing->StoreItemDbos);
+    EXPECT_THAT(Store().GetAllVCPItemDbo(), IsEmpty());
+}
+
+TEST_F(Purchases, TheGameStartsWithoutAStoreAndTheNextBeginBringsIt) {
+    Network.Fail("GetStoreItems");
+    StartGame();
+    EXPECT_EQ(Managers().Store->State(), StoreManagerState::Failed);
+
+    Network.Heal();
+    for (int begin = 0; begin < 2; ++begin) {
+        Services().Store->End();
+        Services().Store->Begin();
+        RunFrames(5);
+        EXPECT_EQ(Managers().Store->State(), StoreManagerState::Ready);
+        EXPECT_EQ(Store().GetAllVCPItemDbo().size(), 12U);
+    }
+}
+
+} // namespace
+} // namespace vantrel
