@@ -22,7 +22,7 @@ protected:
     static bool HasOpened(std::string_view id) { return Repositories().Offer->GetOfferStatusDbo(id)->IsLaunched; }
 
     void StartWithWorkers(int count) {
-        StartGame({.Gems = 0, .Prepare = [count] { OpenFactory(count); }});
+        StartGame({.Gems = 0, .Prepare = [count] { OpenFactory(count); }, .SeesOffers = true});
         ClosePopups();
     }
 
@@ -88,7 +88,6 @@ TEST_F(Offers, AdFreeModeGoesFromTheTrialOverADayToForever) {
     ASSERT_TRUE(AdFree().AllowShowFreeRewardPopup());
     AdFree().ShowFreeRewardPopup();
     RunFor(0.4);
-    if (getenv("SHOT")) Screenshot("/tmp/offers/trial.png");
     Tap("FreeRemoveAdsRewardPopup/BtnClaim");
     ASSERT_TRUE(RunUntil([] { return AdFree().IsActive(); }, 1));
 
@@ -124,12 +123,11 @@ TEST_F(Offers, TheCounterFollowsAdFreeMode) {
     counter.Show();
     Skip(HOUR);
     EXPECT_THAT(text(), testing::StartsWith("22h 59m"));
-    if (getenv("SHOT")) { Screenshot("/tmp/offers/counter.png"); Managers().Purchase->Purchase(Store().GetOfferItemDbo("iap_offer_removeads_2days"), {}); RunFor(0.3); Screenshot("/tmp/offers/sheet.png"); Tap("BtnCancelPayment"); RunFor(4); }
 
     for (const float scale : {0.f, 1.f}) {
         Tap("Counter/BtnRetract");
         RunFor(0.5);
-        EXPECT_NEAR(Find("Counter/Plate").Scale().X, scale, 0.01);
+        EXPECT_NEAR(Find("Counter/Plate").Scale.X, scale, 0.01);
     }
 
     Skip(23 * HOUR);

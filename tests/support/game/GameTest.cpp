@@ -1,6 +1,8 @@
 #include "support/game/GameTest.h"
 
+#include "data/ads/RemoveAdsRepository.h"
 #include "data/player/CurrencyRepository.h"
+#include "data/store/OfferRepository.h"
 #include "data/tutorial/TutorialRepository.h"
 #include "platform/backend/BackendClient.h"
 #include "server/Server.h"
@@ -39,6 +41,11 @@ void GameTest::Apply(const TestPlayer& player) {
             for (const Shared<TutorialStepDbo>& step : part->StepDboList)
                 step->State = TutorialStepState::Complete;
         }
+    }
+    if (!player.SeesOffers) {
+        if (const auto& starters = Repositories().Offer->DboCollection().StarterOfferSequence; !starters.empty())
+            Repositories().Offer->AddOfferStatusDbo(starters.front()->Id, true);
+        Repositories().RemoveAds->DboCollection().IsFreeRewardGranted = true;
     }
     if (player.Prepare) {
         player.Prepare();

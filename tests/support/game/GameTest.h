@@ -14,6 +14,8 @@ struct TestPlayer {
     bool IsPastTutorial = true;
     /// Changes the loaded data before any manager sees it: `[] { OpenFactory(3); }`. It is derived and saved after.
     Action Prepare{};
+    /// Otherwise the first starter offer and the ad-free trial have been seen, and do not open over the test.
+    bool SeesOffers = false;
 };
 
 /// The real game without a display, against the real backend, on the virtual clock. Nothing runs before StartGame.
