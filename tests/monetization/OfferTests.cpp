@@ -1,3 +1,4 @@
+#include "backend/protocol/PFCommandFunctionNames.h"
 #include "data/player/PlayerRepository.h"
 #include "economy/idle/OfflineManager.h"
 #include "engine/render/Text.h"
@@ -6,7 +7,6 @@
 #include "monetization/offers/modules/OfferModuleSuperDeal.h"
 #include "monetization/removeads/AdFreeModeCounterUI.h"
 #include "monetization/removeads/RemoveAdsManager.h"
-#include "backend/protocol/PFCommandFunctionNames.h"
 #include "support/game/SentAnalytics.h"
 
 namespace vantrel {
@@ -57,7 +57,8 @@ TEST_F(Offers, TheStarterSequenceMovesOnWhenBoughtOrExpiredAndKeepsItsLast) {
     Skip(48 * HOUR);
     EXPECT_EQ(Starter(), "iap_offer_starter_3");
     EXPECT_TRUE(Manager().AllowOfferBanner(OfferType::Starter));
-    EXPECT_THAT(sent.Bus, testing::Contains(testing::HasSubstr("OfferId=iap_offer_starter_3 OpenSource=Auto")).Times(1));
+    EXPECT_THAT(sent.Bus,
+                testing::Contains(testing::HasSubstr("OfferId=iap_offer_starter_3 OpenSource=Auto")).Times(1));
 
     Network.ForgetSent();
     Skip(72 * HOUR);
@@ -117,7 +118,8 @@ TEST_F(Offers, AdFreeModeGoesFromTheTrialOverADayToForever) {
 TEST_F(Offers, TheCounterFollowsAdFreeMode) {
     StartWithWorkers(1);
     Buy("iap_offer_removeads_1day");
-    Node& node = Build(R"(<canvas order="4500" anchor="fill"><use template="AdFreeModeCounterUI" name="Counter"/></canvas>)");
+    Node& node =
+        Build(R"(<canvas order="4500" anchor="fill"><use template="AdFreeModeCounterUI" name="Counter"/></canvas>)");
     AdFreeModeCounterUI& counter = *node.Children().front()->GetComponent<AdFreeModeCounterUI>();
     const auto text = [] { return Find("Counter/TxtTimer").GetComponent<Text>()->PlainText(); };
     counter.Show();

@@ -54,11 +54,12 @@ TEST_F(Purchases, EachKindOfItemIsBoughtAndOutlastsAKill) {
 
     const int gems = GEMS + 2 * 100 + FIRST_PURCHASE_GEMS - 40 - 60;
     ExpectSettled(gems, 1);
-    for (const char* line : {
-             R"(StoreInitiatePurchaseMoney {"collect_type":"gem","id":"iap_hc_1","money_price":0.99,"money_type":"USD","screen_id":"StoreMenu"})",
-             R"(StorePurchaseMoneySuccess {"collect_type":"gem","id":"iap_hc_1","money_price":0.99,"money_type":"USD"})",
-             R"(StoreInitiatePurchaseGem {"collect_type":"sector_cash","id":"vcp_sc_1","gem_price":40,"screen_id":"StoreMenu"})",
-         })
+    for (
+        const char* line : {
+            R"(StoreInitiatePurchaseMoney {"collect_type":"gem","id":"iap_hc_1","money_price":0.99,"money_type":"USD","screen_id":"StoreMenu"})",
+            R"(StorePurchaseMoneySuccess {"collect_type":"gem","id":"iap_hc_1","money_price":0.99,"money_type":"USD"})",
+            R"(StoreInitiatePurchaseGem {"collect_type":"sector_cash","id":"vcp_sc_1","gem_price":40,"screen_id":"StoreMenu"})",
+        })
         EXPECT_THAT(sent.Lines(AnalyticsSink::Firebase), Contains(line));
 
     KillGame();

@@ -110,7 +110,8 @@ TEST_F(AnalyticsTest, FirebaseEventsKeepTheirNamesKindsAndOrder) {
     firebase.ProductTreeOpen({.SectorId = 1, .openType = OpenTypeEnum::WorkerPopup});
     ExpectOnly(Firebase, R"(ProductTreeOpen {"sector_id":1,"factory_id":0,"worker_id":0,"open_type":"WorkerPopup"})");
     firebase.StorePurchaseMoneySuccess({.collectType = AnalyticCollectType::gem, .MoneyPrice = 5});
-    ExpectOnly(Firebase, R"(StorePurchaseMoneySuccess {"collect_type":"gem","id":"","money_price":5,"money_type":""})");
+    ExpectOnly(Firebase,
+               R"(StorePurchaseMoneySuccess {"collect_type":"gem","id":"","money_price":5.0,"money_type":""})");
     firebase.OfferExit({.EventName = "OfferExitBanner", .Id = "deal", .MoneyType = "none"});
     ExpectOnly(Firebase, R"(OfferExitBanner {"id":"deal","money_price":0.0,"money_type":"none"})");
     firebase.RocketAdExit({.Count = 2, .CoinReqRatio = 0.5f});
