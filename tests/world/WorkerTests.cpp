@@ -189,6 +189,25 @@ TEST_F(WorkerTest, AnUpgradeStopsAtTheLastLevelAndNeverGoesBack) {
     EXPECT_EQ(Worker().Level, 400);
 }
 
+TEST_F(WorkerTest, ThePopupIsWarnedOfTheLevelThatAStepWouldReach) {
+    StartWith(1, 1e9);
+    Controller(0).ShowWorkerPopup();
+    const WorkerPopup& popup = *Find("WorkerPopup").GetComponent<WorkerPopup>();
+    EXPECT_EQ(popup.Data().AlertData.State, InsufficiencyAlertState::None);
+    popup.Data().OnRequestAlertPopupFactoryDbo(Step::X50);
+    EXPECT_GT(popup.Data().AlertData.RequiredTransporterLevel, 1);
+    EXPECT_FALSE(Controller(0).IsBottleNecked());
+
+    RunFor(0.5);
+    Tap(Named("BtnHide_WorkerPopup", 0));
+    RunFor(0.5);
+    Tap(Named("BtnUpgrade", 0));
+    ASSERT_TRUE(RunUntil([] { return Root().Find("BtnCloseAd", true) != nullptr; })) << "an interstitial is due";
+    EXPECT_FALSE(popup.Visible());
+    Tap("BtnCloseAd");
+    EXPECT_TRUE(RunUntil([&] { return popup.Visible(); }));
+}
+
 TEST_F(WorkerTest, TheUpgradeArrowNeedsBothCashAndSupply) {
     StartWith(1);
     SetCash(Controller(0).Model()->MinUpgradePrice * 0.99);
