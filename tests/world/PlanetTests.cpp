@@ -1,6 +1,8 @@
 #include "WorkerTest.h"
 #include "data/Config.h"
+#include "economy/idle/IdleCashManager.h"
 #include "economy/progress/BaseStationManager.h"
+#include "screens/rocket/RocketPopup.h"
 #include "shell/states/GameStateController.h"
 #include "shell/states/StateContainer.h"
 #include "ui/effects/ShakeComponent.h"
@@ -94,6 +96,20 @@ TEST_F(PlanetTest, ATappedRocketHoldsStillUntilItIsSentOnOrAway) {
     EXPECT_FALSE(IsFlying("Rocket"));
     RunFor(20);
     EXPECT_EQ(Departures, 1);
+}
+
+TEST_F(PlanetTest, ARocketOffersAMinuteOfPlayAndFliesOnWhenRefused) {
+    StartWith(1);
+    Managers().Spaceship->TEST_ROLL_ROCKET();
+    RunFor(2.5);
+    Tap("BtnRocket");
+    RunFor(25);
+    EXPECT_TRUE(IsFlying("Rocket"));
+    EXPECT_DOUBLE_EQ(Find("RocketPopup").GetComponent<RocketPopup>()->Data().CashAmount,
+                     Managers().IdleCash->GetIdleCash(true) * 600);
+
+    Tap("RocketPopup/BtnHide");
+    EXPECT_TRUE(RunUntil([] { return !IsFlying("Rocket"); }, 20));
 }
 
 TEST_F(PlanetTest, AShakeEndsWhereItBeganAndIgnoresASecondRequest) {
