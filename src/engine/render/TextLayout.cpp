@@ -14,6 +14,9 @@ constexpr float MAX_OUTLINE = 0.25f;
 constexpr float ICON_HEIGHT = 1.05f;
 constexpr float ICON_GAP = 0.06f;
 
+/// What lies further beyond its box is never on screen, and would only blur the picture of a ticker's long line.
+constexpr float MAX_OVERHANG = 1700;
+
 constexpr float SHRINK_STEP = 0.96f;
 constexpr float TOLERANCE = 0.01f;
 
@@ -119,6 +122,8 @@ std::pair<Block, float> Fit(const std::vector<Item>& items, const TextStyle& sty
 }
 
 void Place(const Item& item, Vec2 pen, float scale, TextLayout& layout) {
+    if (layout.Box.X > 0 && pen.X > layout.Box.X + MAX_OVERHANG)
+        return;
     const RichCharacter& character = item.Character;
     const float size = character.Size * scale;
     pen.Y += character.Rise * scale;

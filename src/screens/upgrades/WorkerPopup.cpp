@@ -117,7 +117,7 @@ void WorkerPopup::OnRefreshChilds(int targetLevel) {
     _featureInfoControlProductProduceCountPerSecond->SetIncValue(
         Gain(data.OnGetProductProduceCountPerSecond(targetLevel), worker.ProductProducePerSecond));
     const double unitPrice = ProductHelper::GetUnitPrice(*worker.ProductDbo, false);
-    _featureInfoControlProductSoftValue->SetCurrentValue(unitPrice);
+    _featureInfoControlProductSoftValue->SetTotalValue(unitPrice);
     _featureInfoControlProductSoftValue->SetIncValue(Gain(data.OnGetProductSoftValue(targetLevel), unitPrice));
 
     _imgUpgradeRequired->SetActive(HasUpgrade() && Managers().Currency->AllowBuyWithSoftCurrency(_upgradePrice) &&

@@ -7,6 +7,7 @@ namespace vantrel {
 
 class Slider;
 class UpgradeFeatureInfoControl;
+class UpgradeFeatureInfoControlWithBoost;
 class WarningBarView;
 enum class WarningBarType;
 struct ResearchProductCompleteEventArgs;
@@ -78,7 +79,7 @@ private:
 
     Ref<Image> _imgWorker;
     Ref<UpgradeFeatureInfoControl> _featureInfoControlMaxProcessedMineralPerSecond;
-    Ref<UpgradeFeatureInfoControl> _featureInfoControlProductSoftValue;
+    Ref<UpgradeFeatureInfoControlWithBoost> _featureInfoControlProductSoftValue;
     Ref<UpgradeFeatureInfoControl> _featureInfoControlProductProduceCountPerSecond;
     Ref<ZButton> _btnProductInfo;
     Ref<vantrel::Node> _imgUpgradeRequired;
