@@ -15,12 +15,12 @@
 #include "framework/util/ZDoubleExtension.h"
 #include "framework/widgets/ZButton.h"
 #include "services/haptics/HapticService.h"
-#include "services/resources/ResourceService.h"
 #include "services/resources/ResourceUtil.h"
 #include "shell/AudioManager.h"
 #include "shell/ManagerContainer.h"
 #include "ui/components/SectorCashIconComponent.h"
 #include "ui/rewards/BaseStationRewardItem.h"
+#include "world/SectorArt.h"
 #include "world/basestation/BaseStationAstronoutAnimView.h"
 
 namespace vantrel {
@@ -76,8 +76,8 @@ void BaseStationView::Init() {
 
 void BaseStationView::InitScenery() {
     const std::string sector = ResourceUtil::GetMainKey_CurrentSector();
-    _imgSky->SetSprite(Services().Resource->GetSprite("Image_Factory_Background_" + sector, sector));
-    _imgGround->SetSprite(Services().Resource->GetSprite("Image_Ground_Tiled_" + sector, sector));
+    _imgSky->SetSprite(SectorSprite("Image_Factory_Background_" + sector));
+    _imgGround->SetSprite(SectorSprite("Image_Ground_Tiled_" + sector));
 }
 
 void BaseStationView::InitTexts() {

@@ -9,7 +9,7 @@
 #include "framework/widgets/ZButton.h"
 #include "services/analytics/AnalyticService.h"
 #include "shell/ManagerContainer.h"
-#include "ui/components/SectorPlanetIconComponent.h"
+#include "screens/galaxy/SectorPlanetIconComponent.h"
 
 namespace vantrel {
 

@@ -12,6 +12,7 @@
 #include "engine/scene/Binder.h"
 #include "framework/log/ZEventExtension.h"
 #include "framework/log/ZLog.h"
+#include "monetization/purchase/PurchaseManager.h"
 #include "screens/news/NewFactoryTVPopup.h"
 #include "screens/rocket/RocketPopup.h"
 #include "screens/rocket/RocketResultPopup.h"
@@ -21,6 +22,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/PopupManager.h"
 #include "world/factory/FactoryController.h"
+#include "world/hud/PlanetMenuController.h"
 #include "world/planet/UFORocketAnimView.h"
 #include "world/worker/WorkerController.h"
 
@@ -51,12 +53,8 @@ void PlanetController::OnBegin() {
     InitializeFactoryMVCs();
     InitializeBuildingMVCs();
     AddEvents();
-    // TODO(#9): InitPopups();
+    InitPopups();
     // TODO(#13): Managers().MiniGame->GiveWaitingRewards();
-}
-
-void PlanetController::ReBegin() {
-    // TODO(#9): the start-up popups again, and the head-up menu's refresh.
 }
 
 void PlanetController::OnEnd() {
@@ -66,7 +64,7 @@ void PlanetController::OnEnd() {
     DeInitializeFactoryMVCs();
     DeInitializeBuildingMVCs();
     Log("DeInitializePlanetMVCs");
-    // TODO(#9): _planetMenuController->End();
+    _planetMenuController->End();
     _view->End();
     if (!Prefs().GetBool("ProcessPurchase"))
         Repositories().Sector->SetLastOnlineTime(*_model->CurrentSectorDbo);
@@ -74,27 +72,34 @@ void PlanetController::OnEnd() {
 }
 
 void PlanetController::OnAddEvents() {
-    // TODO(#9): the idle cash's advertisement and the purchase manager's two events, here and in OnRemoveEvents.
+    Managers().IdleCash->OnIdleCashRewardedAdSuccessEvent.Add(this, &PlanetController::OnIdleCashRewardedAdSuccess);
     Managers().BaseStation->OnPlanetUnlockedEvent.Add(this, &PlanetController::PlanetUnlocked);
     Managers().ClickUI->OnShowWorkerClickIndicatorRequestedEvent.Add(
         this, &PlanetController::OnShowWorkerClickIndicatorRequested);
     Managers().Tutorial->OnTutorialPartCompleteEvent.Add(this, &PlanetController::OnTutorialPartComplete);
     Managers().Popup->OnHidePopupEvent.Add(this, &PlanetController::OnHidePopup);
+    Managers().Purchase->OnPurchaseIAPItemSuccessEvent.Add(this, &PlanetController::OnPurchaseIAPItemEnded);
+    Managers().Purchase->OnPurchaseIAPItemFailedEvent.Add(this, &PlanetController::OnPurchaseIAPItemEnded);
     _view->OnBtnUFOClickEvent.Add(this, &PlanetController::OnUFORocketButtonClickEvent);
     _view->OnResetSpaceShipTimerEvent.Add(this, &PlanetController::OnResetSpaceShipTimer);
 }
 
 void PlanetController::OnRemoveEvents() {
+    Managers().IdleCash->OnIdleCashRewardedAdSuccessEvent.RemoveAll(this);
     Managers().BaseStation->OnPlanetUnlockedEvent.RemoveAll(this);
     Managers().ClickUI->OnShowWorkerClickIndicatorRequestedEvent.RemoveAll(this);
     Managers().Tutorial->OnTutorialPartCompleteEvent.RemoveAll(this);
     Managers().Popup->OnHidePopupEvent.RemoveAll(this);
+    Managers().Purchase->OnPurchaseIAPItemSuccessEvent.RemoveAll(this);
+    Managers().Purchase->OnPurchaseIAPItemFailedEvent.RemoveAll(this);
     _view->OnBtnUFOClickEvent.RemoveAll(this);
     _view->OnResetSpaceShipTimerEvent.RemoveAll(this);
 }
 
 void PlanetController::InitializePlanetMVCs() {
-    // TODO(#9): make _planetMenuController from a PlanetMenuModel of the planet and _view->PlanetMenuView; begin it.
+    const MvcFactory& mvc = MvcFactory::Instance();
+    _planetMenuController = mvc.CreateController<PlanetMenuController>(mvc.CreateModel<PlanetMenuModel>(_model->Dbo()), _view->PlanetMenuView);
+    _planetMenuController->Begin();
 }
 
 void PlanetController::InitializeFactoryMVCs() {
@@ -153,7 +158,7 @@ void PlanetController::OnWorkerPurchase(const WorkerPurchasedEventArgs& args) {
             TutorialHelper::IsPartComplete(TutorialPartId::Product))
             ShowTVPopup(FindLastUnlockedFactory());
     }
-    // TODO(#9): _view->PlanetMenuView->Refresh();
+    _view->PlanetMenuView->Refresh();
     ZEventExtension::Raise(WorkerPurchasedEvent, this, args);
 }
 
@@ -190,7 +195,8 @@ void PlanetController::OnTutorialPartComplete(const TutorialPartCompleteEventArg
 void PlanetController::OnHidePopup(const OnHidePopupEventArgs& args) {
     if (args.PopupName == PopupName::NewFactoryTVPopup)
         ControlShowBaseStation();
-    // TODO(#9): after the RewardPopup of a purchase from the idle-cash popup, that popup again.
+    if (args.PopupName == PopupName::RewardPopup && std::exchange(_isIdleCashPopupReady, false))
+        ShowIdleCashPopup();
 }
 
 void PlanetController::OnUFORocketButtonClickEvent(const UFORocketButtonClickedEventArgs& args) {

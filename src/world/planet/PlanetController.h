@@ -10,6 +10,7 @@ class BaseStationController;
 class FactoryController;
 class PlanetMenuController;
 enum class FactoryLockedState;
+enum class IdleCashCollectType;
 struct BaseStationUnlockPlanetEventArgs;
 struct OnShowPopupEventArgs;
 struct SnapToFactoryEventArgs;
@@ -57,6 +58,16 @@ private:
     void ControlShowBaseStation();
     void OnBaseStationCloseAnimComplete();
 
+    // PlanetControllerPopups.cpp.
+    /// Offers the player what has piled up while they were away.
+    void InitPopups();
+    /// Whether it was asked for. After a short absence the cash is paid without it.
+    bool ShowIdleCashPopup();
+    void ShowIdleCashResultPopup(IdleCashCollectType type);
+    void ShowOfflineCashManagerOfferPopup();
+    void OnIdleCashRewardedAdSuccess();
+    void OnPurchaseIAPItemEnded();
+
     void OnWorkerPurchase(const WorkerPurchasedEventArgs& args);
     void OnSnapToFactory(const SnapToFactoryEventArgs& args);
     void OnShowWorkerClickIndicatorRequested();
@@ -71,6 +82,7 @@ private:
     std::vector<Ref<FactoryController>> _factories;
     Ref<vantrel::BaseStationController> _baseStationController;
     Shared<PlanetMenuController> _planetMenuController;
+    bool _isIdleCashPopupReady = false; ///< A purchase has led away from that popup; its reward leads back.
 };
 
 } // namespace vantrel

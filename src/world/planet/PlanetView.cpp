@@ -7,6 +7,7 @@
 #include "services/analytics/AnalyticService.h"
 #include "shell/ManagerContainer.h"
 #include "ui/effects/ShakeComponent.h"
+#include "world/hud/PlanetMenuView.h"
 #include "world/planet/PlanetModel.h"
 #include "world/planet/UFORocketAnimView.h"
 
@@ -24,7 +25,7 @@ constexpr float TUTORIAL_SNAP_DELAY = 1;
 void PlanetView::Bind(Binder& scene) {
     scene("FactoryList", _zScrollRectExtension)("FactoryContainer", FactoryContainer)(".", _shakeComponent);
     scene("UFO", _ufoAnimView)("Rocket", _rocketAnimView);
-    // TODO(#9): scene("PlanetMenuView", PlanetMenuView);
+    scene("PlanetMenu", PlanetMenuView);
 }
 
 void PlanetView::OnBegin() {
