@@ -75,9 +75,8 @@ void BaseStationView::Init() {
 }
 
 void BaseStationView::InitScenery() {
-    const std::string sector = ResourceUtil::GetMainKey_CurrentSector();
-    _imgSky->SetSprite(SectorSprite("Image_Factory_Background_" + sector));
-    _imgGround->SetSprite(SectorSprite("Image_Ground_Tiled_" + sector));
+    _imgSky->SetSprite(SectorSprite(ResourceUtil::GetFactoryBackgroundSpriteInfo("Factory_Background_")));
+    _imgGround->SetSprite(SectorSprite(ResourceUtil::GetFactoryBackgroundSpriteInfo("Ground_Tiled_")));
 }
 
 void BaseStationView::InitTexts() {

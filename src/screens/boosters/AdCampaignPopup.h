@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vantrel {
+
+struct AdCampaignPopupData {};
+
+// TODO(#10): the popup.
+
+} // namespace vantrel
