@@ -58,7 +58,7 @@ void RewardBoostInfoUI::OnInitChilds() {
     _txtValue->SetText(ZTimeUtil::Format(seconds, seconds >= 60 ? ZTimeFormatStyle::HH_MM : ZTimeFormatStyle::HH_MM_SS));
     _txtMultiplierValue->SetText("<size=75%>x</size>" + booster->MultiplierValue);
     _imgOfflineCash->SetSprite(
-        Services().Resource->GetSprite(fmt::format("Image_{}", booster->BoosterType), MainKey::Common));
+        Services().Resource->GetSprite(fmt::format("Image_{}", booster->Type), MainKey::Common));
     _imgOfflineCash->Node().SetActive(true);
 }
 

@@ -35,6 +35,10 @@ constexpr double SECONDS_AFTER_BURSTS = 2;
 constexpr double GET_2X_DELAY = 2;
 constexpr double GET_2X_DURATION = 6;
 
+const ABClawMachinev2StrategySelector& ClawMachineTest() {
+    return ABStrategySelectorFactory::Create<ABClawMachinev2StrategySelector>();
+}
+
 void OnUnbuiltButtonClicked(std::string_view handler) {
     Managers().Audio->PlayAudioSFX(SFXAudioType::CommonButton);
     Console::Log(fmt::format("PlanetMenuView: {}: not built yet", handler));
@@ -74,7 +78,7 @@ void PlanetMenuView::OnEnd() {
 void PlanetMenuView::OnRefresh() {
     if (_offerContainerUI->Visible())
         _offerContainerUI->Refresh();
-    _clawMachineSelector->RefreshMiniGameLaunchUI(*_miniGameLaunchUI);
+    ClawMachineTest().RefreshMiniGameLaunchUI(*_miniGameLaunchUI);
 }
 
 void PlanetMenuView::OnAddEvents() {
@@ -122,9 +126,8 @@ void PlanetMenuView::EndContainers() {
 void PlanetMenuView::InitMiniGameLaunchUI() {
     const Shared<MiniGameDbo> machine = Repositories().MiniGame->GetMiniGameDbo(ClawMachineMiniGameData::ID);
     _miniGameLaunchUI->SetData({machine ? machine->MiniGameData.As<ClawMachineMiniGameData>() : nullptr});
-    _clawMachineSelector = ABStrategySelectorFactory::Create<ABClawMachinev2StrategySelector>();
-    _clawMachineSelector->ChangeMiniGameLaunchState(*_miniGameLaunchUI);
-    _clawMachineSelector->RefreshMiniGameLaunchUI(*_miniGameLaunchUI);
+    ClawMachineTest().ChangeMiniGameLaunchState(*_miniGameLaunchUI);
+    ClawMachineTest().RefreshMiniGameLaunchUI(*_miniGameLaunchUI);
 }
 
 void PlanetMenuView::OnMiniGameLaunchButtonClicked() {

@@ -5,7 +5,6 @@
 
 namespace vantrel {
 
-class ABClawMachinev2StrategySelector;
 class CoinSpreadAnimView;
 class PlanetMenuActiveRemoveAdsContainerUI;
 class PlanetMenuCampaignContainerUI;
@@ -64,7 +63,6 @@ private:
     Ref<ZButton> _btnGet2x;
     Ref<CoinSpreadAnimView> _coinSpreadAnimView;
     Ref<vantrel::Node> _loadingAnimIcon;
-    Shared<ABClawMachinev2StrategySelector> _clawMachineSelector;
 };
 
 } // namespace vantrel

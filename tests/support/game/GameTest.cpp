@@ -47,6 +47,11 @@ void GameTest::Apply(const TestPlayer& player) {
             Repositories().Offer->AddOfferStatusDbo(starters.front()->Id, true);
         Repositories().RemoveAds->DboCollection().IsFreeRewardGranted = true;
     }
+    if (player.IsPastTutorial && !player.IsNewToPrompts) {
+        Repositories().Booster->SetIsFreeGranted(true);
+        Repositories().Review->DboCollection().ReviewDbo->IsReviewPopupShow = true;
+        LoginService::SetAskedLoginQuestion(true);
+    }
     if (player.Prepare) {
         player.Prepare();
         Derive();

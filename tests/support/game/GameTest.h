@@ -12,6 +12,8 @@ struct TestPlayer {
     std::optional<double> Cash{}; ///< In the first sector; a new player's unless given.
     std::optional<int> Gems{};    ///< On the backend too; a new player's unless given.
     bool IsPastTutorial = true;
+    /// Has yet to be offered the two free gifts, and to be asked for a review and a login. Those open popups at a start.
+    bool IsNewToPrompts = false;
     /// Changes the loaded data before any manager sees it: `[] { OpenFactory(3); }`. It is derived and saved after.
     Action Prepare{};
     /// Otherwise the first starter offer and the ad-free trial have been seen, and do not open over the test.
