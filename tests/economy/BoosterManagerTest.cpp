@@ -107,7 +107,7 @@ TEST_F(BoosterManagerTest, WithoutTheBackendAUseFailsButOneCanRunAndEndOnTheDevi
 }
 
 TEST_F(BoosterManagerTest, TheGiftIsOfferedFromItsWorkerUntilItIsGranted) {
-    StartGame();
+    StartGame({.IsNewToPrompts = true});
     EXPECT_FALSE(Boosters().AllowFreeRewardPopup());
     OpenFactory(6);
     EXPECT_TRUE(Boosters().AllowFreeRewardPopup());

@@ -91,7 +91,7 @@ TEST_F(GameTest, AForcedUpdateDuringARestartShowsItsPopup) {
 }
 
 TEST_F(GameTest, AReviewIsAskedForOnceWhenItsWorkerIsUnlocked) {
-    StartGame();
+    StartGame({.IsNewToPrompts = true});
     EXPECT_FALSE(Managers().Review->AllowShowReviewPopup());
     EXPECT_FALSE(Managers().Review->AllowShowReviewPopup(0, 2));
     EXPECT_TRUE(Managers().Review->AllowShowReviewPopup(0, 4));

@@ -24,7 +24,7 @@ namespace {
 
 Shared<RemoveAdsOfferDbo> FindPermanentRemoveAdsOffer() {
     for (const auto& offer : Repositories().Offer->GetRemoveAdsOfferDboList())
-        if (offer->IsPermanent)
+        if (offer->IsPermanent())
             return offer;
     return {};
 }

@@ -1,6 +1,9 @@
 #include "support/game/GameTest.h"
 
 #include "data/ads/RemoveAdsRepository.h"
+#include "data/booster/BoosterRepository.h"
+#include "data/player/ReviewRepository.h"
+#include "engine/prefs/Preferences.h"
 #include "data/player/CurrencyRepository.h"
 #include "data/store/OfferRepository.h"
 #include "data/tutorial/TutorialRepository.h"
@@ -49,8 +52,8 @@ void GameTest::Apply(const TestPlayer& player) {
     }
     if (player.IsPastTutorial && !player.IsNewToPrompts) {
         Repositories().Booster->SetIsFreeGranted(true);
-        Repositories().Review->DboCollection().ReviewDbo->IsReviewPopupShow = true;
-        LoginService::SetAskedLoginQuestion(true);
+        Repositories().Review->DboCollection().Review->IsReviewPopupShow = true;
+        Prefs().SetBool("ASKED_LOGIN_QUESTION", true);
     }
     if (player.Prepare) {
         player.Prepare();
