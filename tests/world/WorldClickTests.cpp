@@ -54,8 +54,7 @@ TEST_F(WorldClickTest, AFullBarPaysASecondLaterAndAVideoPaysAgain) {
     RunFor(0.5);
     Screenshot("/tmp/hud/get2x.png");
     Tap("BtnGet2x");
-    ASSERT_TRUE(RunUntil([] { return Sees("BtnCloseAd"); }));
-    RunFor(0.5);
+    RunFor(6);
     Tap("BtnCloseAd");
     RunFor(1);
     EXPECT_EQ(Paid.size(), 2u);

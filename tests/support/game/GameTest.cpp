@@ -2,7 +2,9 @@
 
 #include "data/ads/RemoveAdsRepository.h"
 #include "data/booster/BoosterRepository.h"
+#include "data/player/ClickRepository.h"
 #include "data/player/ReviewRepository.h"
+#include "economy/taps/ClickUIConfig.h"
 #include "engine/prefs/Preferences.h"
 #include "data/player/CurrencyRepository.h"
 #include "data/store/OfferRepository.h"
@@ -51,6 +53,7 @@ void GameTest::Apply(const TestPlayer& player) {
         Repositories().RemoveAds->DboCollection().IsFreeRewardGranted = true;
     }
     if (player.IsPastTutorial && !player.IsNewToPrompts) {
+        Repositories().Click->GetClickDbo<WorldClickDbo>(ClickId::WorldClick)->NextEventTime = DateTime::UtcNow().AddSeconds(ClickUIConfig::WORLD_CLICK_EVENT_COOLDOWN);
         Repositories().Booster->SetIsFreeGranted(true);
         Repositories().Review->DboCollection().Review->IsReviewPopupShow = true;
         Prefs().SetBool("ASKED_LOGIN_QUESTION", true);

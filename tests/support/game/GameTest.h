@@ -12,7 +12,8 @@ struct TestPlayer {
     std::optional<double> Cash{}; ///< In the first sector; a new player's unless given.
     std::optional<int> Gems{};    ///< On the backend too; a new player's unless given.
     bool IsPastTutorial = true;
-    /// Has yet to be offered the two free gifts, and to be asked for a review and a login. Those open popups at a start.
+    /// Has yet to see what may greet a player at a start: the two free gifts, the questions about a review and a login,
+    /// and a first world click.
     bool IsNewToPrompts = false;
     /// Changes the loaded data before any manager sees it: `[] { OpenFactory(3); }`. It is derived and saved after.
     Action Prepare{};
