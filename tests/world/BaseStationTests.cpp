@@ -16,7 +16,9 @@ protected:
     static Node& Building() { return Find("BaseStation"); }
     static bool IsRunning() { return Building().Find("Controls")->GetComponent<CanvasGroup>()->Interactable; }
     static float Progress() { return Find("BaseStation/Progress").GetComponent<Slider>()->Value(); }
-    static std::string Price(int level) { return ZDoubleExtension::FormatDouble(Dbo().CalculatePlanetUpgradeCost(level)); }
+    static std::string Price(int level) {
+        return ZDoubleExtension::FormatDouble(Dbo().CalculatePlanetUpgradeCost(level));
+    }
 
     /// Waits for it to open, and brings it into view.
     void ScrollToStation() {
@@ -41,10 +43,8 @@ TEST_F(BaseStationScreenTest, ALevelCostsItsPriceAndGivesItsGems) {
     SetCash(Dbo().CalculatePlanetUpgradeCost(1));
     const int gems = Managers().Currency->HardCurrencyValue();
     EXPECT_TRUE(Sees("BaseStation/UpgradeArrow"));
-    Screenshot("/tmp/hud/bs0.png");
     Upgrade();
     RunFor(0.5);
-    Screenshot("/tmp/hud/bs1.png");
     EXPECT_EQ(Dbo().Level, 1);
     EXPECT_EQ(Progress(), 1);
     EXPECT_EQ(TextOf("BaseStation/TxtPrice"), Price(2));
@@ -76,7 +76,6 @@ TEST_F(BaseStationScreenTest, AFinishedGroupOpensTheNextFactoryAndTheNextGroupHa
     EXPECT_EQ(Factory(1).LockedState, FactoryLockedState::Available);
     EXPECT_FALSE(Sees("BaseStation/UpgradeArrow"));
     RunFor(0.5);
-    Screenshot("/tmp/hud/bs2.png");
     EXPECT_FALSE(IsRunning());
     RunFor(2);
     EXPECT_EQ(Building().Size().Y, 0);

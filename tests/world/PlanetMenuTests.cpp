@@ -1,15 +1,19 @@
-#include "world/PlanetMenuTest.h"
-
 #include "data/RepositoryManager.h"
+#include "data/ads/RemoveAdsRepository.h"
 #include "data/minigame/ClawMachineMiniGameData.h"
 #include "data/minigame/MiniGameRepository.h"
+#include "data/store/OfferRepository.h"
 #include "data/title/PlayFabTitleRepository.h"
 #include "economy/boosters/BoosterManager.h"
 #include "economy/campaigns/CampaignManager.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Templates.h"
 #include "monetization/campaigns/CampaignViews.h"
+#include "monetization/offers/OfferManager.h"
+#include "monetization/offers/banners/OfferInfoUI.h"
+#include "monetization/removeads/RemoveAdsManager.h"
 #include "ui/rewards/RewardInfoUI.h"
+#include "world/PlanetMenuTest.h"
 #include "world/hud/PlanetMenuView.h"
 
 namespace vantrel {
@@ -23,13 +27,11 @@ TEST_F(PlanetMenuTest, TheBarCountsDownWhatRunsAndEmptiesAfterwards) {
     StartWith(3);
     EXPECT_EQ(TextOf("BtnAdCampaign/TxtMultiplier"), "x2");
     EXPECT_FALSE(Sees("BtnAdCampaign/Timer") || Sees("BtnBooster1/Timer"));
-    Screenshot("/tmp/hud/bar0.png");
 
     BoosterManager& boosters = *Managers().Booster;
     boosters.UseOffline("Ad_Campaign_600");
     boosters.UseOffline(boosters.GetFreeBoosterDefinition()->Id);
     RunFor(2.5);
-    Screenshot("/tmp/hud/bar1.png");
     EXPECT_THAT(TextOf("BtnAdCampaign/TxtTimer"), testing::StartsWith("9m 5"));
     EXPECT_TRUE(Sees("BtnBooster1/Timer"));
     EXPECT_TRUE(Sees("BtnBooster2/Empty"));
@@ -43,7 +45,6 @@ TEST_F(PlanetMenuTest, TheAdCampaignNeedsTheBackendAndTheTasksExplainThemselves)
     StartWith(1);
     Tap("TaskInfo/BtnTooltip");
     RunFor(0.4);
-    Screenshot("/tmp/hud/tip.png");
     EXPECT_EQ(TextOf("DefaultTooltip/TxtInfo"), "Under\nConstruction!");
 
     RestartGame();
@@ -74,7 +75,6 @@ TEST_F(PlanetMenuTest, TheClawButtonPlaysThroughTheRefillsOfTheTimeAway) {
     EXPECT_EQ(countdown(0, 140), "5 Claws in\n1m 30s");
     EXPECT_EQ(countdown(0, 28), "5 Claws in\n2s");
     RunFor(5);
-    Screenshot("/tmp/hud/claw.png");
     EXPECT_THAT(TextOf("TxtClawTimer"), testing::StartsWith("5 Claws in\n1m 3"));
 }
 
@@ -92,23 +92,37 @@ TEST_F(PlanetMenuTest, BlackFridayTakesThePlaceOfTheOffers) {
 
     Instantiate<BlackFridayCampaignStoreView>("BlackFridayCampaignStoreView", Find("PlanetMenu")).Begin();
     EXPECT_EQ(TextOf("TxtExtraGems"), "50% \n MORE");
-    RunFor(0.2);
-    Screenshot("/tmp/hud/bf.png");
+}
+
+TEST_F(PlanetMenuTest, TheRemoveAdsBannerGetsItsOfferAtEveryShowAndHidesWithoutOne) {
+    StartWith(3, 0, [] { Repositories().RemoveAds->DboCollection().IsFreeRewardExpired = true; });
+    RunFor(1);
+    SharedList<RemoveAdsOfferDbo>& offers = Repositories().Offer->GetRemoveAdsOfferDboList();
+    const SharedList<RemoveAdsOfferDbo> all = offers;
+    auto& banner = *Find("PlanetMenu").Find("RemoveAdsOfferInfoUI")->GetComponent<RemoveAdsOfferInfoUI>();
+
+    for (int round = 0; round < 2; ++round) {
+        offers = all;
+        Managers().RemoveAds->OnRemoveAdsUserDataUpdatedEvent();
+        ASSERT_TRUE(banner.Visible());
+        EXPECT_TRUE(banner.Data().OfferData->IsPermanent());
+
+        std::erase_if(offers, [](const auto& offer) { return offer->IsPermanent(); });
+        Managers().Offer->OnRefreshOfferUIEvent();
+        EXPECT_FALSE(banner.Visible());
+    }
 }
 
 TEST_F(PlanetMenuTest, RewardRowsNameTheirAmounts) {
     StartGame();
-    float x = -600;
     const auto row = [&](std::string_view name, RewardDbo reward, std::string id = {}) {
         auto& view = Instantiate<RewardInfoUIBase>(name, Find("PlanetMenu"));
         view.Show({Share(std::move(reward)), std::move(id)});
-        view.Node().AnchoredPosition.X = x += 300;
         return view.Node().Find("TxtValue")->GetComponent<Text>()->PlainText();
     };
     EXPECT_EQ(row("RewardCurrencyInfoUI", {RewardType::Currency, RewardSubType::HC, 50}), "50");
     EXPECT_EQ(row("RewardCurrencyInfoUI", {RewardType::Currency, RewardSubType::SC, 2.5e6}), "2.5M");
     EXPECT_EQ(row("RewardBoostInfoUI", {RewardType::Boost}, "Ad_Campaign_600"), "10m ");
-    Screenshot("/tmp/hud/rows.png");
     EXPECT_EQ(row("RewardBoostInfoUI", {RewardType::Boost}), "");
 }
 
@@ -127,7 +141,14 @@ TEST_F(StartUpPopupTest, AShortAbsenceIsPaidQuietlyAndALongOneThroughThePopup) {
     RunFrames(2);
     EXPECT_TRUE(IsOpen(PopupName::IdleCashPopup));
     RestartGame(70);
-    EXPECT_TRUE(IsOpen(PopupName::IdleCashPopup));
+    ASSERT_TRUE(IsOpen(PopupName::IdleCashPopup));
+
+    RunFor(1);
+    Tap("BtnCollectWithAd");
+    RunFor(6);
+    Tap("BtnCloseAd");
+    RunFor(1);
+    EXPECT_TRUE(IsOpen(PopupName::IdleCashResultPopup));
 }
 
 TEST_F(StartUpPopupTest, ComingBackFromAPaymentOpensNothing) {

@@ -16,7 +16,8 @@ protected:
     void StartEvent() {
         StartWith(2, 0, [] { Record().NextEventTime = DateTime::UtcNow().AddSeconds(-3000); });
         Managers().ClickUI->OnWorldClickIndicatorWorldClickGiveRewardEvent.Add(
-            this, [this](const WorldClickIndicatorWorldClickGiveRewardEventArgs& e) { Paid.push_back(e.SectorCashCount); });
+            this,
+            [this](const WorldClickIndicatorWorldClickGiveRewardEventArgs& e) { Paid.push_back(e.SectorCashCount); });
         RunFor(0.6);
     }
 
@@ -38,9 +39,7 @@ TEST_F(WorldClickTest, AFullBarPaysASecondLaterAndAVideoPaysAgain) {
     const double prize = Managers().IdleCash->GetIdleCash(true) * 10 * 120;
     ASSERT_GT(prize, 0);
 
-    TapBall(10);
-    Screenshot("/tmp/hud/click.png");
-    TapBall(12);
+    TapBall(22);
     EXPECT_TRUE(Paid.empty());
     ASSERT_TRUE(RunUntil([&] { return !Paid.empty(); }, 1.1));
     EXPECT_NEAR(Paid.at(0), prize, prize * 1e-9);
@@ -52,7 +51,6 @@ TEST_F(WorldClickTest, AFullBarPaysASecondLaterAndAVideoPaysAgain) {
     EXPECT_FALSE(Sees("WorldClick") || Sees("BtnGet2x"));
     EXPECT_EQ(PlanetScale(), 1);
     RunFor(0.5);
-    Screenshot("/tmp/hud/get2x.png");
     Tap("BtnGet2x");
     RunFor(6);
     Tap("BtnCloseAd");
@@ -83,7 +81,6 @@ TEST_F(WorldClickTest, TheBarDrainsAndAnUnfinishedEventPaysNothing) {
     Managers().ClickUI->StartWorldClickEvent();
     EXPECT_EQ(Bar(), 0);
     RunFor(5.5);
-    Screenshot("/tmp/hud/hint.png");
     EXPECT_TRUE(Sees("WorldClick/Hint"));
     RunFor(1);
     EXPECT_FALSE(Sees("WorldClick/Hint"));

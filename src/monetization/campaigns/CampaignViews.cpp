@@ -32,7 +32,8 @@ void BlackFridayViewBase::BindBase(Binder& scene) {
 void BlackFridayViewBase::OnBegin() {
     _txtTitle->SetText("<color=#FD00F4>BLACK FRIDAY</color> & <color=#2887D7>CYBER MONDAY</color>");
     _txtInfo->SetText("Discount up to");
-    _txtDiscountValue->SetText(fmt::format("{}%", _activeCampaignDbo->BlackFridayCampaignTitleData->DiscountPercentage));
+    _txtDiscountValue->SetText(
+        fmt::format("{}%", _activeCampaignDbo->BlackFridayCampaignTitleData->DiscountPercentage));
 }
 
 void BlackFridayCampaignView::Bind(Binder& scene) {

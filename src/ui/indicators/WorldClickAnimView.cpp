@@ -44,7 +44,8 @@ void WorldClickAnimView::PlayDiscoBallBounceAnimation() {
 }
 
 void WorldClickAnimView::RebindAllAnimations() {
-    for (const auto& animator : {_worldClickAnimator, _discoBallContainerAnimator, _discoLightsAnimator, _spaceShipAnimator})
+    for (const auto& animator :
+         {_worldClickAnimator, _discoBallContainerAnimator, _discoLightsAnimator, _spaceShipAnimator})
         animator->Rebind();
 }
 

@@ -119,13 +119,15 @@ void WorldClickIndicator::Charge() {
 void WorldClickIndicator::MoveSlider(float value) {
     _sliderValue = value;
     _sliderTween.Kill();
-    _sliderTween = Tweens::Value(this, _progressSlider->Value(), value, GLIDE_SECONDS,
-                                 [this](float shown) { _progressSlider->SetValue(shown); }).Ease(Ease::Linear);
+    _sliderTween = Tweens::Value(this, _progressSlider->Value(), value, GLIDE_SECONDS, [this](float shown) {
+                       _progressSlider->SetValue(shown);
+                   }).Ease(Ease::Linear);
 }
 
 void WorldClickIndicator::MoveSpaceShip() {
     _spaceShipTween.Kill();
-    _spaceShipTween = Tweens::AnchoredMoveX(_spaceShipTransform, _fillTransform->Size().X * _sliderValue, GLIDE_SECONDS).Ease(Ease::Linear);
+    _spaceShipTween = Tweens::AnchoredMoveX(_spaceShipTransform, _fillTransform->Size().X * _sliderValue, GLIDE_SECONDS)
+                          .Ease(Ease::Linear);
 }
 
 } // namespace vantrel

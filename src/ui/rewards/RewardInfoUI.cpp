@@ -55,10 +55,10 @@ void RewardBoostInfoUI::OnInitChilds() {
     if (!booster)
         return;
     const float seconds = booster->DurationSeconds();
-    _txtValue->SetText(ZTimeUtil::Format(seconds, seconds >= 60 ? ZTimeFormatStyle::HH_MM : ZTimeFormatStyle::HH_MM_SS));
+    _txtValue->SetText(
+        ZTimeUtil::Format(seconds, seconds >= 60 ? ZTimeFormatStyle::HH_MM : ZTimeFormatStyle::HH_MM_SS));
     _txtMultiplierValue->SetText("<size=75%>x</size>" + booster->MultiplierValue);
-    _imgOfflineCash->SetSprite(
-        Services().Resource->GetSprite(fmt::format("Image_{}", booster->Type), MainKey::Common));
+    _imgOfflineCash->SetSprite(Services().Resource->GetSprite(fmt::format("Image_{}", booster->Type), MainKey::Common));
     _imgOfflineCash->Node().SetActive(true);
 }
 

@@ -33,7 +33,8 @@ void PlanetMenuBoosterController::OnEnd() {
 void PlanetMenuBoosterController::RefreshSlots() {
     const SharedList<BoosterGroupDbo>& groups = Managers().Booster->GetActiveBoosterGroupDboList();
     for (int slot = 0; const auto& view : _slotViewList) {
-        const auto group = std::ranges::find_if(groups, [slot](const auto& g) { return g->SlotIndex == slot && g->Booster(); });
+        const auto group =
+            std::ranges::find_if(groups, [slot](const auto& g) { return g->SlotIndex == slot && g->Booster(); });
         if (group != groups.end()) {
             view->SetActiveBooster(**group);
             view->SetTimer();

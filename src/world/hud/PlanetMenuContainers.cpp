@@ -74,7 +74,8 @@ void PlanetMenuOfferContainerUI::EndOfferInfoUI() {
 }
 
 void PlanetMenuOfferContainerUI::SetOfferState() {
-    _parentOfferInfoUI->SetActive(FactoryDataHelper::HasUnlockedWorker(Repositories().Sector->CurrentSector()->Id, 0, 0));
+    _parentOfferInfoUI->SetActive(
+        FactoryDataHelper::HasUnlockedWorker(Repositories().Sector->CurrentSector()->Id, 0, 0));
 }
 
 void PlanetMenuOfferContainerUI::OnRefreshOfferUI() {

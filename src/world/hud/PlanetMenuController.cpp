@@ -23,7 +23,8 @@ void PlanetMenuController::OnEnd() {
 
 void PlanetMenuController::OnAddEvents() {
     // A part that waits for nothing in particular starts as soon as another has ended.
-    Managers().Tutorial->OnTutorialPartCompleteEvent.Add(this, [] { Managers().Tutorial->InvokePartAction(TutorialActionDataDefault{}); });
+    Managers().Tutorial->OnTutorialPartCompleteEvent.Add(
+        this, [] { Managers().Tutorial->InvokePartAction(TutorialActionDataDefault{}); });
 }
 
 void PlanetMenuController::OnRemoveEvents() {

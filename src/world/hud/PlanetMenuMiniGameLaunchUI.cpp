@@ -22,7 +22,8 @@ double CalculateTimeLeftToNextTicket(const ClawMachineMiniGameData& machine) {
     const auto overdue = static_cast<float>(-left);
     const float period = claws.TicketGainTimerDuration;
     const float refills = overdue / period;
-    if (std::ceil(refills) * static_cast<float>(claws.TicketGain) >= static_cast<float>(claws.MaxTicket - claws.RemainingTicket))
+    if (std::ceil(refills) * static_cast<float>(claws.TicketGain) >=
+        static_cast<float>(claws.MaxTicket - claws.RemainingTicket))
         return -1;
     return period - (overdue - period * std::floor(refills));
 }
@@ -71,8 +72,10 @@ void PlanetMenuMiniGameLaunchUI::RefreshChilds() {
     const auto& machine = Data().ClawMachineMiniGameData;
     if (!machine || !machine->TicketData)
         return;
-    const std::string time = _timeLeftToNextTicket > 0 ? ZTimeUtil::Format(_timeLeftToNextTicket, ZTimeFormatStyle::HH_MM_SS) : "0s";
-    _txtClawTimer->SetText(fmt::format("{} Claws in\n<color=#00ffff>{}</color>", machine->TicketData->TicketGain, time));
+    const std::string time =
+        _timeLeftToNextTicket > 0 ? ZTimeUtil::Format(_timeLeftToNextTicket, ZTimeFormatStyle::HH_MM_SS) : "0s";
+    _txtClawTimer->SetText(
+        fmt::format("{} Claws in\n<color=#00ffff>{}</color>", machine->TicketData->TicketGain, time));
 }
 
 void PlanetMenuMiniGameLaunchUI::OnTimerTick(float elapsed) {

@@ -32,7 +32,8 @@ void PlanetMenuNavigationBarUI::Bind(Binder& scene) {
 }
 
 void PlanetMenuNavigationBarUI::OnShow() {
-    _txtAdCampaignMultiplier->SetText(fmt::format("x{}", Repositories().PlayFabTitle->DboCollection().Title->AdCampaign_Multiplier));
+    _txtAdCampaignMultiplier->SetText(
+        fmt::format("x{}", Repositories().PlayFabTitle->DboCollection().Title->AdCampaign_Multiplier));
     // Where an A/B test has replaced the tutorial, every button is there from the start.
     const bool followTutorial = !ABStrategySelectorFactory::Create<ABTutorialStrategySelector>().HasStrategy();
     if (followTutorial)

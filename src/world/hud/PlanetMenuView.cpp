@@ -64,7 +64,8 @@ void PlanetMenuView::OnBegin() {
     InitMiniGameLaunchUI();
     InitWorldClick();
     if (TutorialHelper::IsStepReady(TutorialPartId::Sector, SectorTutorialStepId::Step_9))
-        Analytics().SendEvent(TutorialSectorV2AnalyticEvent{.NameParam = ZAnalyticEventNameParam::TutorialSectorV2Complete});
+        Analytics().SendEvent(
+            TutorialSectorV2AnalyticEvent{.NameParam = ZAnalyticEventNameParam::TutorialSectorV2Complete});
 }
 
 void PlanetMenuView::OnEnd() {

@@ -7,9 +7,9 @@
 #include "engine/render/Canvas.h"
 #include "engine/scene/Binder.h"
 #include "framework/widgets/ZButton.h"
+#include "screens/galaxy/SectorPlanetIconComponent.h"
 #include "services/analytics/AnalyticService.h"
 #include "shell/ManagerContainer.h"
-#include "screens/galaxy/SectorPlanetIconComponent.h"
 
 namespace vantrel {
 
@@ -59,7 +59,8 @@ void SectorPlanetView::HidePlanetContainer() {
 void SectorPlanetView::ShowPlanetContainer() {
     _canvas->SortingOrder = ORDER_BEFORE_BALL;
     _change.Kill();
-    _change = Sequence(this).Append(Tweens::FadeGroup(_orbitContainer, 1, 1)).Join(Tweens::Scale(_planetContainer, 1, 1));
+    _change =
+        Sequence(this).Append(Tweens::FadeGroup(_orbitContainer, 1, 1)).Join(Tweens::Scale(_planetContainer, 1, 1));
 }
 
 } // namespace vantrel

@@ -98,7 +98,8 @@ void PlanetController::OnRemoveEvents() {
 
 void PlanetController::InitializePlanetMVCs() {
     const MvcFactory& mvc = MvcFactory::Instance();
-    _planetMenuController = mvc.CreateController<PlanetMenuController>(mvc.CreateModel<PlanetMenuModel>(_model->Dbo()), _view->PlanetMenuView);
+    _planetMenuController = mvc.CreateController<PlanetMenuController>(mvc.CreateModel<PlanetMenuModel>(_model->Dbo()),
+                                                                       _view->PlanetMenuView);
     _planetMenuController->Begin();
 }
 

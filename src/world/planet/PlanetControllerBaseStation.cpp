@@ -1,5 +1,3 @@
-#include "world/planet/PlanetController.h"
-
 #include "data/Config.h"
 #include "data/line/BaseStationDbo.h"
 #include "data/line/WorkerDbo.h"
@@ -9,6 +7,7 @@
 #include "shell/MvcFactory.h"
 #include "tutorial/TutorialHelper.h"
 #include "world/basestation/BaseStationController.h"
+#include "world/planet/PlanetController.h"
 
 namespace vantrel {
 

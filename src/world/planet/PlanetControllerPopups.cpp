@@ -1,5 +1,3 @@
-#include "world/planet/PlanetController.h"
-
 #include "backend/login/LoginService.h"
 #include "data/Config.h"
 #include "data/RepositoryManager.h"
@@ -21,6 +19,7 @@
 #include "tutorial/TutorialHelper.h"
 #include "ui/PopupManager.h"
 #include "world/hud/PlanetMenuController.h"
+#include "world/planet/PlanetController.h"
 
 namespace vantrel {
 
@@ -75,7 +74,8 @@ bool PlanetController::ShowIdleCashPopup() {
     }
     if (sector->IdleDuration <= Config::IDLE_CASH_POPUP_MIN_DURATION && !IsPurchaseUnderWay()) {
         Log("(InitIdleCashPopup) - RETURN: Idle Cash Duration");
-        idleCash.GiveIdleCashReward(*sector, IdleCashCollectType::Default, "PlanetController.InitIdleCashPopup()", false);
+        idleCash.GiveIdleCashReward(*sector, IdleCashCollectType::Default, "PlanetController.InitIdleCashPopup()",
+                                    false);
         return false;
     }
     Log("(InitIdleCashPopup)");

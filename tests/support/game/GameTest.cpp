@@ -3,12 +3,12 @@
 #include "data/ads/RemoveAdsRepository.h"
 #include "data/booster/BoosterRepository.h"
 #include "data/player/ClickRepository.h"
-#include "data/player/ReviewRepository.h"
-#include "economy/taps/ClickUIConfig.h"
-#include "engine/prefs/Preferences.h"
 #include "data/player/CurrencyRepository.h"
+#include "data/player/ReviewRepository.h"
 #include "data/store/OfferRepository.h"
 #include "data/tutorial/TutorialRepository.h"
+#include "economy/taps/ClickUIConfig.h"
+#include "engine/prefs/Preferences.h"
 #include "platform/backend/BackendClient.h"
 #include "server/Server.h"
 #include "shell/GameBoot.h"
@@ -36,6 +36,7 @@ void GameTest::StartGame(const TestPlayer& player) {
 }
 
 void GameTest::Apply(const TestPlayer& player) {
+    Sector().LastOnlineTime = DateTime::Now();
     if (player.Cash)
         Sector().SoftCurrency = *player.Cash;
     if (player.Gems)
@@ -53,7 +54,8 @@ void GameTest::Apply(const TestPlayer& player) {
         Repositories().RemoveAds->DboCollection().IsFreeRewardGranted = true;
     }
     if (player.IsPastTutorial && !player.IsNewToPrompts) {
-        Repositories().Click->GetClickDbo<WorldClickDbo>(ClickId::WorldClick)->NextEventTime = DateTime::UtcNow().AddSeconds(ClickUIConfig::WORLD_CLICK_EVENT_COOLDOWN);
+        Repositories().Click->GetClickDbo<WorldClickDbo>(ClickId::WorldClick)->NextEventTime =
+            DateTime::UtcNow().AddSeconds(ClickUIConfig::WORLD_CLICK_EVENT_COOLDOWN);
         Repositories().Booster->SetIsFreeGranted(true);
         Repositories().Review->DboCollection().Review->IsReviewPopupShow = true;
         Prefs().SetBool("ASKED_LOGIN_QUESTION", true);

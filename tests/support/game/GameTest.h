@@ -12,7 +12,7 @@ struct TestPlayer {
     std::optional<double> Cash{}; ///< In the first sector; a new player's unless given.
     std::optional<int> Gems{};    ///< On the backend too; a new player's unless given.
     bool IsPastTutorial = true;
-    /// Has yet to see what may greet a player at a start: the two free gifts, the questions about a review and a login,
+    /// Has yet to see what may greet a player at a start: the free booster, the questions about a review and a login,
     /// and a first world click.
     bool IsNewToPrompts = false;
     /// Changes the loaded data before any manager sees it: `[] { OpenFactory(3); }`. It is derived and saved after.
