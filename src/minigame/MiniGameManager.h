@@ -1,0 +1,87 @@
+#pragma once
+
+#include "data/minigame/MiniGameData.h"
+#include "engine/core/Event.h"
+#include "minigame/framework/ZMiniGameManager.h"
+#include "shell/scoreboard/ScoreboardItemType.h"
+
+namespace vantrel {
+
+class ZTimer;
+struct BoosterActivatedEventArgs;
+struct CoinCollectAnimationFinishedEventArgs;
+struct GameExitEventArgs;
+struct MiniGameConfigDbo;
+struct MiniGameRewardConfigDbo;
+struct PFCommand_MiniGameGiveRewardResponseData;
+struct PFCommand_MiniGameRefillTicketsWithHCResponseData;
+
+struct MiniGameGiveRewardsSuccessEventArgs {
+    int HCAmount = 0; ///< The gems that were granted.
+};
+
+struct MiniGameRefillTicketsWithHCNotEnoughEventArgs {
+    int RequiredHC = 0;
+};
+
+/// Starts and stops the claw machine, pays its prizes, and sells its refills and skips.
+class MiniGameManager final : public ZMiniGameManager {
+public:
+    Event<MiniGameGiveRewardsSuccessEventArgs> OnMiniGameGiveRewardsSuccessEvent;
+    Event<> OnMiniGameGiveRewardsFailedEvent;
+    /// A prize has reached its counter on the scoreboard.
+    Event<CoinCollectAnimationFinishedEventArgs> OnPrizeItemCollectAnimCompletedEvent;
+    Event<> OnSkipPrizeTimerWithAdSuccessEvent;
+    Event<> OnMiniGameRefillTicketsWithAdSuccessEvent;
+    Event<> OnMiniGameRefillTicketsWithAdFailedEvent;
+    Event<> OnMiniGameRefillTicketsWithHCSuccessEvent;
+    Event<> OnMiniGameRefillTicketsWithHCFailedEvent;
+    Event<MiniGameRefillTicketsWithHCNotEnoughEventArgs> OnMiniGameRefillTicketsWithHCNotEnoughEvent;
+
+    /// Empty while none runs.
+    static std::string CurrentMiniGameId();
+    const vantrel::MiniGameRewardConfigDbo& MiniGameRewardConfigDbo() const { return *_miniGameRewardConfigDbo; }
+    const MiniGameConfigDbo& ClawMachineMiniGameConfigDbo() const { return *_clawMachineMiniGameConfigDbo; }
+
+    void RefreshScoreBoard(ScoreboardItemType type) const;
+    void GiveSCReward(const MiniGameRewardData& reward) const;
+    /// Has the backend grant the gems among these, which the device has counted already.
+    void GiveHCRewards(const std::vector<MiniGameRewardData>& rewards) const;
+    std::vector<MiniChestRewardData> CreateRandomMiniChestRewardData() const;
+    void GiveMiniChestRewards(const std::vector<MiniChestRewardData>& rewards) const;
+    /// Turns the boost prizes that wait into a booster. They wait on until the backend has confirmed it.
+    void GiveWaitingRewards();
+
+    void ShowRefillPopup() const;
+    void ShowRefillRewardedAd();
+    void OnRefillRewardedAdSuccess();
+    void RequestCommand_MiniGameRefillTicketsWithHC(const std::string& miniGameId) const;
+    void SkipPrizeTimerWith_Ad();
+    void SkipPrizeTimer() const { OnSkipPrizeTimerWithAdSuccessEvent(); }
+
+private:
+    void OnBuild() override;
+    void OnBegin() override;
+    void OnRegister() override;
+    void OnEnd() override;
+    void OnStartMiniGame(std::string_view id) override;
+    void OnStopMiniGame() override;
+    void OnGameExit(const GameExitEventArgs& e);
+
+    void OnRequestSuccess_MiniGameGiveReward(const Shared<PFCommand_MiniGameGiveRewardResponseData>& data);
+    void OnRequestFail_MiniGameGiveReward();
+    void OnWaitingRewardsAnswered(const BoosterActivatedEventArgs& e);
+
+    void StopRefillAdTimer();
+    void
+    OnRequestSuccess_MiniGameRefillTicketsWithHC(const Shared<PFCommand_MiniGameRefillTicketsWithHCResponseData>& data);
+    void OnRequestFail_MiniGameRefillTicketsWithHC();
+
+    Shared<vantrel::MiniGameRewardConfigDbo> _miniGameRewardConfigDbo;
+    Shared<MiniGameConfigDbo> _clawMachineMiniGameConfigDbo;
+    Shared<ZTimer> _refillAdTimer; ///< Runs from a refill's ad until that is reported.
+    bool _isRefillAdWatched = false;
+    bool _areWaitingRewardsSent = false;
+};
+
+} // namespace vantrel
