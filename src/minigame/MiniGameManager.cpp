@@ -157,8 +157,6 @@ void MiniGameManager::OnStopMiniGame() {
         CurrentMiniGame()->CompleteGame();
     }
     Repositories().MiniGame->Save();
-    // The change of state drops every timer before the managers end.
-    StopRefillAdTimer();
     Managers().State->ChangeState(GameState::MainGame);
     Prefs().SetString(CURRENT_ID_KEY, "");
 }

@@ -3,9 +3,6 @@
 #include "backend/sync/DataIntegrityManager.h"
 #include "engine/scene/Binder.h"
 #include "framework/lifecycle/ZManager.h"
-
-// A manager takes part as soon as its header is included here.
-
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
 #include "economy/boosters/BoosterManager.h"
@@ -21,9 +18,7 @@
 #include "economy/taps/ClickUIManager.h"
 #include "monetization/ads/AdManager.h"
 #include "shell/AudioManager.h"
-
-// TODO(#13): include MiniGameManager.h
-
+#include "minigame/MiniGameManager.h"
 #include "economy/idle/OfflineManager.h"
 #include "economy/player/PlayerManager.h"
 #include "economy/research/ResearchProductManager.h"
@@ -47,24 +42,10 @@
 namespace vantrel {
 namespace {
 
-// TODO(#13): drop this test once every manager is included.
-template <class T>
-concept Included = requires {
-    sizeof(T);
-};
-
-template <class T>
-void Link(Binder& scene, std::string_view name, Ref<T>& manager) {
-    if constexpr (Included<T>)
-        scene(name, manager);
-}
-
 template <class T>
 void Renew(Shared<T>& manager) {
-    if constexpr (Included<T>) {
-        App().Retire(manager.Pointer());
-        manager = Share<T>();
-    }
+    App().Retire(manager.Pointer());
+    manager = Share<T>();
 }
 
 template <class... T>
@@ -72,15 +53,9 @@ void RenewEach(Shared<T>&... managers) {
     (Renew(managers), ...);
 }
 
-template <class Verb, template <class> class Holder, class T>
-void Call(Verb verb, const Holder<T>& manager) {
-    if constexpr (Included<T>)
-        (static_cast<IZManager&>(*manager).*verb)();
-}
-
 template <class Verb>
 void CallEach(Verb verb, const auto&... managers) {
-    (Call(verb, managers), ...);
+    ((static_cast<IZManager&>(*managers).*verb)(), ...);
 }
 
 } // namespace
@@ -88,10 +63,10 @@ void CallEach(Verb verb, const auto&... managers) {
 REGISTER_COMPONENT(ManagerContainer);
 
 void ManagerContainer::Bind(Binder& scene) {
-    Link(scene, "../AdManager", Ad);
-    Link(scene, "../AudioManager", Audio);
-    Link(scene, "../AnalyticTimeManager", AnalyticTime);
-    Link(scene, "../TooltipManager", Tooltip);
+    scene("../AdManager", Ad);
+    scene("../AudioManager", Audio);
+    scene("../AnalyticTimeManager", AnalyticTime);
+    scene("../TooltipManager", Tooltip);
 }
 
 void ManagerContainer::Build() {

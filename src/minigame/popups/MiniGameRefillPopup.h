@@ -4,7 +4,7 @@
 
 namespace vantrel {
 
-class AdStateArea;
+class MiniGameAdArea;
 class OfferExtensionUIContainer;
 class Text;
 class ZButton;
@@ -45,7 +45,7 @@ private:
     Ref<ZButton> _btnClaim;
     Ref<ZButton> _btnUseGem;
     Ref<ZButton> _btnHide;
-    Ref<AdStateArea> _adArea;
+    Ref<MiniGameAdArea> _adArea;
     Ref<vantrel::Node> _btnWatchAdLoadingAnimIcon;
     Ref<vantrel::Node> _btnUseGemLoadingAnimIcon;
     Ref<vantrel::Node> _container;

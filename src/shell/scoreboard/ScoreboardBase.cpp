@@ -11,6 +11,7 @@
 #include "engine/scene/Binder.h"
 #include "framework/util/ZDoubleExtension.h"
 #include "framework/widgets/ZButton.h"
+#include "minigame/MiniGameManager.h"
 #include "services/analytics/AnalyticService.h"
 #include "shell/AudioManager.h"
 #include "shell/ManagerContainer.h"
@@ -77,7 +78,7 @@ void ScoreboardBase::OnAddEvents() {
     Managers().Popup->OnHidePopupEvent.Add(this, &ScoreboardBase::SetScoreBoardComponentsVisibility);
     Services().Support->OnControlMessageNotificationEvent.Add(
         this, [this](const auto& e) { ChangeSupportMessageNotificationState(e.State); });
-    // TODO(#13): Managers().MiniGame->OnPrizeItemCollectAnimCompletedEvent.Add(this, onArrival);
+    Managers().MiniGame->OnPrizeItemCollectAnimCompletedEvent.Add(this, onArrival);
 }
 
 void ScoreboardBase::OnRemoveEvents() {
@@ -90,7 +91,7 @@ void ScoreboardBase::OnRemoveEvents() {
     Managers().Popup->OnShowPopupEvent.RemoveAll(this);
     Managers().Popup->OnHidePopupEvent.RemoveAll(this);
     Services().Support->OnControlMessageNotificationEvent.RemoveAll(this);
-    // TODO(#13): Managers().MiniGame->OnPrizeItemCollectAnimCompletedEvent.RemoveAll(this);
+    Managers().MiniGame->OnPrizeItemCollectAnimCompletedEvent.RemoveAll(this);
 }
 
 void ScoreboardBase::Update() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Binder.h"
 #include "framework/log/ZLog.h"
+#include "minigame/clawmachine/MiniGameClawMachineTimerManager.h"
 #include "shell/ManagerContainer.h"
 #include "shell/MvcFactory.h"
 #include "shell/states/MiniGameStateController.h"
@@ -27,7 +28,7 @@ void MiniGameState::OnBuild() {
 
 void MiniGameState::OnBegin() {
     Log("OnBegin");
-    // TODO(#13): begin the MiniGameClawMachineTimerManager.
+    ClawMachineTimers().Begin();
 
     Log("BeginMiniGameState");
     const MvcFactory& factory = MvcFactory::Instance();
@@ -61,7 +62,7 @@ Routine MiniGameState::ReBeginMiniGameState() {
 void MiniGameState::OnEnd() {
     Log("OnEnd");
     MiniGameStateController->End();
-    // TODO(#13): remove the MiniGameClawMachineTimerManager's events.
+    ClawMachineTimers().RemoveEvents();
     Log("DestroyView -> MiniGameStateView)");
     MiniGameStateController->View()->Node().Destroy();
 }

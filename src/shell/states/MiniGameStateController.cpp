@@ -3,6 +3,9 @@
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
 #include "framework/log/ZLog.h"
+#include "minigame/MiniGameManager.h"
+#include "minigame/framework/ZMiniGame.h"
+#include "shell/ManagerContainer.h"
 #include "shell/MvcFactory.h"
 #include "shell/scoreboard/MiniGameScoreboardControllerView.h"
 #include "shell/states/MiniGameStateView.h"
@@ -24,23 +27,25 @@ MiniGameScoreboardControllerView& MiniGameStateController::Scoreboard() const {
 void MiniGameStateController::OnBegin() {
     Log("OnBegin");
     Log("InitializeMiniGame");
-    // TODO(#13): make the mini-game of the stored id the manager's current one, with _view's node as its parent.
+    MiniGameManager& manager = *Managers().MiniGame;
+    manager.SetMiniGame(manager.GetMiniGame(MiniGameManager::CurrentMiniGameId()));
+    manager.CurrentMiniGame()->SetParent(_view->Node());
 
     Log("InitializeScoreboard");
     Scoreboard().SetModel(MvcFactory::Instance().CreateModel<ScoreboardModel>(Repositories().Sector->CurrentSector()));
     Scoreboard().Begin();
     _view->Begin();
-    // TODO(#13): begin the current mini-game.
+    manager.CurrentMiniGame()->Begin();
 }
 
 void MiniGameStateController::ReBegin() {
-    // TODO(#13): re-begin the current mini-game.
+    Managers().MiniGame->CurrentMiniGame()->ReBegin();
 }
 
 void MiniGameStateController::OnEnd() {
     Log("OnEnd");
     Log("InitializeMiniGame");
-    // TODO(#13): end the current mini-game.
+    Managers().MiniGame->CurrentMiniGame()->End();
     Log("InitializeScoreboard");
     Scoreboard().End();
     _view->End();

@@ -13,6 +13,8 @@
 #include "services/abtesting/ABStrategySelectors.h"
 #include "services/analytics/AnalyticService.h"
 #include "shell/AudioManager.h"
+#include "data/minigame/ClawMachineMiniGameData.h"
+#include "minigame/MiniGameManager.h"
 #include "shell/ManagerContainer.h"
 #include "tutorial/TutorialHelper.h"
 #include "ui/effects/CoinSpreadAnimView.h"
@@ -133,7 +135,7 @@ void PlanetMenuView::InitMiniGameLaunchUI() {
 
 void PlanetMenuView::OnMiniGameLaunchButtonClicked() {
     Console::Log("PlanetMenuView: OnMiniGameLaunchButtonClicked");
-    // TODO(#13): Managers().MiniGame->StartMiniGame(ClawMachineMiniGameData::ID);
+    Managers().MiniGame->StartMiniGame(ClawMachineMiniGameData::ID);
 }
 
 // The world-click event.

@@ -12,6 +12,7 @@
 #include "engine/scene/Binder.h"
 #include "framework/log/ZEventExtension.h"
 #include "framework/log/ZLog.h"
+#include "minigame/MiniGameManager.h"
 #include "monetization/purchase/PurchaseManager.h"
 #include "screens/news/NewFactoryTVPopup.h"
 #include "screens/rocket/RocketPopup.h"
@@ -54,7 +55,7 @@ void PlanetController::OnBegin() {
     InitializeBuildingMVCs();
     AddEvents();
     InitPopups();
-    // TODO(#13): Managers().MiniGame->GiveWaitingRewards();
+    Managers().MiniGame->GiveWaitingRewards();
 }
 
 void PlanetController::OnEnd() {
