@@ -59,6 +59,10 @@ void PrizeItem::Arrive() {
     OnCollectAnimCompleteEvent(this);
 }
 
+void PrizeItemMiniChest::Bind(Binder& scene) {
+    scene("Picture", _image)("ImgSwap", _imgSwap);
+}
+
 void PrizeItemMiniChest::OnShow() {
     PrizeItemData& data = Data();
     if (!data.ImageId && !data.ImageIdList.empty())

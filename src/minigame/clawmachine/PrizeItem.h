@@ -48,7 +48,7 @@ class PrizeItemDefault final : public PrizeItem {};
 /// A product, which turns into a chest when it is won.
 class PrizeItemMiniChest final : public PrizeItem {
 public:
-    void Bind(Binder& scene) override { scene("Picture", _image)("ImgSwap", _imgSwap); }
+    void Bind(Binder& scene) override;
 
 private:
     void OnShow() override;

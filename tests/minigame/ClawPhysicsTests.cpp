@@ -1,0 +1,72 @@
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "minigame/ClawMachineTest.h"
+
+namespace vantrel {
+namespace {
+
+class ClawPhysicsTest : public ClawMachineTest {
+protected:
+    static Camera& World() { return *Find("ClawMachine/World").GetComponent<Camera>(); }
+    static float ClawX() { return World().PositionOf(Find("Claw")).X; }
+
+    /// Every prize is solid, and lies between the walls, on the floor and below the claw.
+    static void ExpectHeapInPlace() {
+        for (const Ref<PrizeItem>& prize : Heap().PrizeItems()) {
+            const Vec2 place = World().PositionOf(prize->Node());
+            EXPECT_TRUE(std::abs(place.X) < 9.75f && place.Y > -4.2f && place.Y < 1)
+                << prize->Data().Id() << " lies at " << place.X << ", " << place.Y << "; the claw is at " << ClawX();
+            EXPECT_FALSE(prize->Node().GetComponent<Collider>()->IsTrigger());
+        }
+    }
+};
+
+TEST_F(ClawPhysicsTest, FourOfFiveGrabsAboveAFullHeapWinAndNothingEscapesOrJams) {
+    constexpr int GRABS = 200;
+    StartOnPlanet();
+    Enter();
+    Random places(7);
+    int wins = 0;
+    int prizes = 0;
+    for (int grab = 0; grab < GRABS; ++grab) {
+        Claws() = 5;
+        Record().MiniChestData->CurrentProgress = 0;
+        World().Place(Find("Claw"), {places.Range(-8.0f, 8.0f), 0});
+        ASSERT_NO_FATAL_FAILURE(Grab());
+        ASSERT_EQ(Claws(), 4);
+        const int won = 30 - Heap().GetRemainingPrizeItemCount();
+        wins += won > 0;
+        prizes += won;
+        RunFor(0.5);
+        ExpectHeapInPlace();
+        Heap().DropPrize();
+        RunFor(1);
+    }
+    RecordProperty("wins", wins);
+    RecordProperty("prizes", prizes);
+    EXPECT_GE(wins, GRABS * 8 / 10);
+    EXPECT_EQ(Gems(), BackendGems());
+}
+
+TEST_F(ClawPhysicsTest, Shots) {
+    StartOnPlanet();
+    Enter();
+    int n = 0;
+    auto shot = [&] { Screenshot(fmt::format("/tmp/claw/s{:02}.png", n++)); };
+    shot();
+    Tap("BtnCollect");
+    for (float t : {1.0f, .4f, .3f, .4f, .5f, .6f, .9f}) { RunFor(t); shot(); }
+    RunFor(2);
+    Record().MiniChestData->CurrentProgress = 4;
+    Leave();
+    Claws() = 1;
+    EnterWith({{PrizeType::MiniChest, PrizeSize::Large}});
+    Grab(); shot();
+    RunFor(1.8); shot();
+    for (int i = 0; i < 5; ++i) { Tap("BtnClickArea"); RunFor(0.6); if (i != 2) shot(); }
+    Tap("MiniGameRefillPopup/BtnHide"); RunFor(0.6); shot();
+    Tap("BtnSkipTimerPopup"); RunFor(0.6); shot();
+}
+
+} // namespace
+} // namespace vantrel
