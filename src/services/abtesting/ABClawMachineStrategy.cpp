@@ -5,7 +5,10 @@
 #include "data/line/SectorRepository.h"
 #include "data/line/WorkerDbo.h"
 #include "framework/ui/ZComponent.h"
+#include "data/minigame/ClawMachineMiniGameData.h"
 #include "minigame/MiniGameConfig.h"
+#include "minigame/MiniGameManager.h"
+#include "shell/ManagerContainer.h"
 #include "services/abtesting/ABStrategySelectors.h"
 #include "services/abtesting/ABTestingService.h"
 
@@ -46,7 +49,7 @@ void ABClawMachinev2StrategySelector::OnInit() {
 void ABClawMachinev2StrategySelector::StartMiniGameForTheFirstTime(const WorkerDbo& worker) const {
     if (!HasStrategy() || !UnlocksMachine(worker))
         return;
-    // TODO(#13): have the mini-game manager start "ClawMachine".
+    Managers().MiniGame->StartMiniGame(ClawMachineMiniGameData::ID);
 }
 
 void ABClawMachinev2StrategySelector::ChangeMiniGameLaunchState(IZComponent& launchButton) const {
