@@ -254,13 +254,13 @@ void MiniGameManager::ShowRefillPopup() const {
     const int claws = _clawMachineMiniGameConfigDbo->RefillTicketWithHCCount;
     PopupManager::ShowDefault(
         PopupName::MiniGameRefillPopup,
-        MiniGameRefillPopupData{
-            .TitleData = fmt::format("Watch Ad to get \n <color=#3AFF29>REFILL</color> prize pool \n"
-                                     "and get <color=#3AFF29>+{} CLAWS</color>",
-                                     claws),
-            .GemAmount = _clawMachineMiniGameConfigDbo->RefillTicketsWithHCPrice,
-            .ClawAmountWithAd = claws,
-            .ClawAmountWithGem = claws});
+        MiniGameRefillPopupData{.TitleData =
+                                    fmt::format("Watch Ad to get \n <color=#3AFF29>REFILL</color> prize pool \n"
+                                                "and get <color=#3AFF29>+{} CLAWS</color>",
+                                                claws),
+                                .GemAmount = _clawMachineMiniGameConfigDbo->RefillTicketsWithHCPrice,
+                                .ClawAmountWithAd = claws,
+                                .ClawAmountWithGem = claws});
 }
 
 void MiniGameManager::ShowRefillRewardedAd() {

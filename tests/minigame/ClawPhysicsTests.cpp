@@ -48,25 +48,5 @@ TEST_F(ClawPhysicsTest, FourOfFiveGrabsAboveAFullHeapWinAndNothingEscapesOrJams)
     EXPECT_EQ(Gems(), BackendGems());
 }
 
-TEST_F(ClawPhysicsTest, Shots) {
-    StartOnPlanet();
-    Enter();
-    int n = 0;
-    auto shot = [&] { Screenshot(fmt::format("/tmp/claw/s{:02}.png", n++)); };
-    shot();
-    Tap("BtnCollect");
-    for (float t : {1.0f, .4f, .3f, .4f, .5f, .6f, .9f}) { RunFor(t); shot(); }
-    RunFor(2);
-    Record().MiniChestData->CurrentProgress = 4;
-    Leave();
-    Claws() = 1;
-    EnterWith({{PrizeType::MiniChest, PrizeSize::Large}});
-    Grab(); shot();
-    RunFor(1.8); shot();
-    for (int i = 0; i < 5; ++i) { Tap("BtnClickArea"); RunFor(0.6); if (i != 2) shot(); }
-    Tap("MiniGameRefillPopup/BtnHide"); RunFor(0.6); shot();
-    Tap("BtnSkipTimerPopup"); RunFor(0.6); shot();
-}
-
 } // namespace
 } // namespace vantrel

@@ -4,13 +4,13 @@
 #include "data/line/FactoryDbo.h"
 #include "data/line/SectorRepository.h"
 #include "data/line/WorkerDbo.h"
-#include "framework/ui/ZComponent.h"
 #include "data/minigame/ClawMachineMiniGameData.h"
+#include "framework/ui/ZComponent.h"
 #include "minigame/MiniGameConfig.h"
 #include "minigame/MiniGameManager.h"
-#include "shell/ManagerContainer.h"
 #include "services/abtesting/ABStrategySelectors.h"
 #include "services/abtesting/ABTestingService.h"
+#include "shell/ManagerContainer.h"
 
 namespace vantrel {
 namespace {
