@@ -139,6 +139,29 @@ TEST_F(Purchases, AKillAtAnyStageGrantsOnceOrNotAtAll) {
     ExpectSettled(gems - 40, 9);
 }
 
+TEST_F(Purchases, APauseAtThePaymentSheetOrTheRewardLosesNothing) {
+    StartEarning();
+    Away(0); // Stamps the time online, which a pause in a purchase leaves alone.
+    Managers().Purchase->Purchase(Store().GetStoreItemDbo("iap_hc_1"), SourceUI::StoreMenu);
+    RunFrames(2);
+    Away(5);
+    EXPECT_TRUE(Managers().Overlay->CurrentOverlay());
+    Tap("BtnConfirmPayment");
+    AwaitResult();
+    Away(5);
+    ExpectSettled(GEMS + 100 + FIRST_PURCHASE_GEMS, 0);
+}
+
+TEST_F(Purchases, AnOffersCashIsPaidInEveryUnlockedSector) {
+    StartGame({.Prepare = [] {
+        Sector(2).State = SectorState::UnLocked;
+        OpenFactory(1, 0, 2);
+    }});
+    const double before = Sector(2).SoftCurrency;
+    Buy("iap_offer_starter_1");
+    EXPECT_GT(Sector(2).SoftCurrency, before);
+}
+
 TEST_F(Purchases, TheRewardPopupNeverGivesTwice) {
     StartEarning();
     Buy("vcp_sc_1", SourceUI::OfferPopup);
