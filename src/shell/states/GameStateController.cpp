@@ -4,6 +4,7 @@
 #include "backend/service/PlayFabService.h"
 #include "backend/support/SupportService.h"
 #include "data/RepositoryManager.h"
+#include "data/line/GalaxyRepository.h"
 #include "data/line/SectorRepository.h"
 #include "economy/campaigns/CampaignManager.h"
 #include "economy/player/AnalyticHelper.h"
@@ -22,6 +23,8 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/overlay/TutorialUIContainer.h"
 #include "ui/PopupManager.h"
+#include "world/galaxy/GalaxyMenuController.h"
+#include "world/productmenu/ProductMenuController.h"
 #include "world/planet/GameSectorController.h"
 #include "world/planet/PlanetController.h"
 
@@ -133,7 +136,10 @@ void GameStateController::DeInitializeInnerMVCs() {
     _gameMenuController->End();
     App().Retire(std::exchange(_gameMenuController, nullptr).Pointer());
 
-    // TODO(#10): EndMenu for the product and galaxy menus, where they were ever made.
+    if (_productMenuController)
+        EndMenu(*_productMenuController, &ProductMenuController::OnProductMenuHideEvent);
+    if (_galaxyMenuController)
+        EndMenu(*_galaxyMenuController, &GalaxyMenuController::OnGalaxyMenuHideEvent);
 
     // TODO(#11): the same for the store menu.
 }
@@ -156,8 +162,10 @@ void GameStateController::ShowMenu(GameMenuId menuId) {
     if (menuId == _currentMenuId)
         return;
 
-    // TODO(#10): for Product, BeginMenu(_productMenuController, a new ProductMenuModel, _view->ProductMenuView,
-    // &ProductMenuController::OnProductMenuHideEvent); for Galaxy the same, with a model of the current galaxy.
+    if (menuId == GameMenuId::Product)
+        BeginMenu(_productMenuController, MvcFactory::Instance().CreateModel<ProductMenuModel>(), _view->ProductMenuView, &ProductMenuController::OnProductMenuHideEvent);
+    if (menuId == GameMenuId::Galaxy)
+        BeginMenu(_galaxyMenuController, MvcFactory::Instance().CreateModel<GalaxyMenuModel>(Repositories().Galaxy->CurrentGalaxy()), _view->GalaxyMenuView, &GalaxyMenuController::OnGalaxyMenuHideEvent);
 
     // TODO(#11): for Store the same, with a model whose InitialLoad is `!_storeMenuController`.
 
@@ -167,8 +175,10 @@ void GameStateController::ShowMenu(GameMenuId menuId) {
 }
 
 void GameStateController::HideMenu(GameMenuId menuId) {
-    // TODO(#10): for Product, EndMenu(*_productMenuController, &ProductMenuController::OnProductMenuHideEvent); for
-    // Galaxy the same.
+    if (menuId == GameMenuId::Product)
+        EndMenu(*_productMenuController, &ProductMenuController::OnProductMenuHideEvent);
+    if (menuId == GameMenuId::Galaxy)
+        EndMenu(*_galaxyMenuController, &GalaxyMenuController::OnGalaxyMenuHideEvent);
 
     // TODO(#11): for Store the same.
 

@@ -4,6 +4,8 @@
 #include "shell/menubar/GameMenuView.h"
 #include "shell/scoreboard/ScoreboardControllerView.h"
 #include "shell/states/PopupArea.h"
+#include "world/galaxy/GalaxyMenuView.h"
+#include "world/productmenu/ProductMenuView.h"
 #include "tutorial/overlay/ClickUIContainer.h"
 #include "tutorial/overlay/DimmingUIContainer.h"
 #include "tutorial/overlay/TutorialUIContainer.h"
@@ -15,6 +17,7 @@ REGISTER_COMPONENT(GameStateView);
 
 void GameStateView::Bind(Binder& scene) {
     scene("GameSectorView", GameSectorView);
+    scene("ProductMenu", ProductMenuView)("GalaxyMenu", GalaxyMenuView);
     scene("GameMenuView", GameMenuView)("Scoreboard", ScoreboardControllerView)("PopupArea", _popupArea);
     scene("Popups", PopupContainer)("Tooltips", TooltipContainer)("Support", SupportContainer);
     scene("Overlays", OverlayContainer);

@@ -7,9 +7,11 @@ namespace vantrel {
 
 class ClickUIContainer;
 class DimmingUIContainer;
+class GalaxyMenuView;
 class GameMenuView;
 class GameSectorView;
 class PopupArea;
+class ProductMenuView;
 class ScoreboardControllerView;
 class TutorialUIContainer;
 
@@ -20,7 +22,8 @@ class GameStateView final : public ZView<GameStateModel> {
 public:
     Ref<vantrel::GameSectorView> GameSectorView;
 
-    // TODO(#10): ProductMenuView and GalaxyMenuView.
+    Ref<vantrel::ProductMenuView> ProductMenuView;
+    Ref<vantrel::GalaxyMenuView> GalaxyMenuView;
 
     // TODO(#11): StoreMenuView.
 
