@@ -26,9 +26,8 @@ using Self = SectorMenuItemProcessingStateUI;
 
 void ShowGetMoreGalaxyGemPopup(int requiredGems) {
     Services().Haptic->PlayWarningHaptic();
-    PopupManager::ShowModal(
-        PopupName::PurchaseGetMorePopup,
-        PurchaseGetMorePopupData{.RequiredAmount = requiredGems, .SourceUI = SourceUI::OfferPopup});
+    PopupManager::ShowModal(PopupName::PurchaseGetMorePopup,
+                            PurchaseGetMorePopupData{.RequiredAmount = requiredGems, .SourceUI = SourceUI::OfferPopup});
 }
 
 } // namespace

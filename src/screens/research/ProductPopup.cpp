@@ -148,7 +148,8 @@ void ProductPopup::CancelResearch() {
 void ProductPopup::ShowResearchPopup() {
     const Shared<WorkerDbo>& worker = Data().WorkerDbo;
     const int level = Managers().Research->ResearchingProductDbo()->GetNextLevel();
-    PopupManager::ShowForce(PopupName::ProductResearchPopup, ProductResearchPopupData{worker, worker->ProductDbo, level},
+    PopupManager::ShowForce(PopupName::ProductResearchPopup,
+                            ProductResearchPopupData{worker, worker->ProductDbo, level},
                             {.UseChain = PopupConfig->UseChain});
 }
 

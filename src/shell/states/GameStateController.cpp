@@ -24,9 +24,9 @@
 #include "tutorial/overlay/TutorialUIContainer.h"
 #include "ui/PopupManager.h"
 #include "world/galaxy/GalaxyMenuController.h"
-#include "world/productmenu/ProductMenuController.h"
 #include "world/planet/GameSectorController.h"
 #include "world/planet/PlanetController.h"
+#include "world/productmenu/ProductMenuController.h"
 
 namespace vantrel {
 
@@ -163,9 +163,12 @@ void GameStateController::ShowMenu(GameMenuId menuId) {
         return;
 
     if (menuId == GameMenuId::Product)
-        BeginMenu(_productMenuController, MvcFactory::Instance().CreateModel<ProductMenuModel>(), _view->ProductMenuView, &ProductMenuController::OnProductMenuHideEvent);
+        BeginMenu(_productMenuController, MvcFactory::Instance().CreateModel<ProductMenuModel>(),
+                  _view->ProductMenuView, &ProductMenuController::OnProductMenuHideEvent);
     if (menuId == GameMenuId::Galaxy)
-        BeginMenu(_galaxyMenuController, MvcFactory::Instance().CreateModel<GalaxyMenuModel>(Repositories().Galaxy->CurrentGalaxy()), _view->GalaxyMenuView, &GalaxyMenuController::OnGalaxyMenuHideEvent);
+        BeginMenu(_galaxyMenuController,
+                  MvcFactory::Instance().CreateModel<GalaxyMenuModel>(Repositories().Galaxy->CurrentGalaxy()),
+                  _view->GalaxyMenuView, &GalaxyMenuController::OnGalaxyMenuHideEvent);
 
     // TODO(#11): for Store the same, with a model whose InitialLoad is `!_storeMenuController`.
 

@@ -4,12 +4,12 @@
 #include "shell/menubar/GameMenuView.h"
 #include "shell/scoreboard/ScoreboardControllerView.h"
 #include "shell/states/PopupArea.h"
-#include "world/galaxy/GalaxyMenuView.h"
-#include "world/productmenu/ProductMenuView.h"
 #include "tutorial/overlay/ClickUIContainer.h"
 #include "tutorial/overlay/DimmingUIContainer.h"
 #include "tutorial/overlay/TutorialUIContainer.h"
+#include "world/galaxy/GalaxyMenuView.h"
 #include "world/planet/GameSectorController.h"
+#include "world/productmenu/ProductMenuView.h"
 
 namespace vantrel {
 

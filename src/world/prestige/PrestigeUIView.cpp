@@ -56,7 +56,8 @@ void PrestigeUIView::OnEnd() {
 
 void PrestigeUIView::OnAddEvents() {
     _btnInfoPanel->AddOnClickListener(this, &PrestigeUIView::OnBtnInfoPanelClick);
-    _btnPurchase->AddOnClickListener(this, [this] { ZEventExtension::Raise(PurchasePrestigeButtonPressedEvent, this); });
+    _btnPurchase->AddOnClickListener(this,
+                                     [this] { ZEventExtension::Raise(PurchasePrestigeButtonPressedEvent, this); });
     Managers().IdleCash->OnIdleCashChangedEvent.Add(this, &PrestigeUIView::RefreshIdleCash);
 }
 
