@@ -13,6 +13,7 @@
 #include "screens/upgrades/UpgradeFeatureInfoControl.h"
 #include "screens/upgrades/WarningBarView.h"
 #include "support/game/SentAnalytics.h"
+#include "ui/PopupManager.h"
 
 namespace vantrel {
 namespace {
@@ -188,6 +189,18 @@ TEST_F(DepartmentPopupTest, TheArrowsLeadThroughTheWorkersAndTheirProducts) {
     breakDown(Worker(1));
     EXPECT_FALSE(IsShown("BtnNavigatePrevious"));
     EXPECT_TRUE(IsShown("WorkerMalfunctionContainer"));
+}
+
+TEST_F(DepartmentPopupTest, TheProductsPopupsLeadBackToTheWorker) {
+    Start(0);
+    Press("BtnUpgrade_Meat_Worker_Cow");
+    for (const auto& [button, popup] :
+         {std::pair{"BtnProductInfo", PopupName::ProductInfoPopup}, {"BtnProduct", PopupName::ProductPopup}}) {
+        Press(fmt::format("WorkerPopup/{}", button));
+        ASSERT_TRUE(Managers().Popup->IsPopupOpen(popup));
+        Press(fmt::format("{}/BtnHide", popup));
+        EXPECT_EQ(TextOf("WorkerPopup/TxtTitle"), "#1: " + Worker().Name);
+    }
 }
 
 TEST_F(DepartmentPopupTest, TheNeedleStandsInTheStretchOfItsNeed) {
