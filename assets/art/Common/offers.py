@@ -1,4 +1,4 @@
-"""The backdrops and frames of the store and its offers, which differ only in colour."""
+"""The backdrops and frames of the store and its offers, and what decorates them."""
 
 from compose import sprite, use
 
@@ -9,10 +9,13 @@ BACKDROPS = {
     "Image_RemoveAdsOffer_PopupBackground_TwoDay": "orange",
     "Image_RemoveAdsOffer_PopupBackground_OneDay": "teal",
     "Image_RemoveAdsOffer_PopupBackground_": "slate",
+    "Image_BlackFriday_PopupBackground": "night",
 }
 FRAMES = {
     "Frame_StoreItem": "violet",
     "Frame_StoreItem_SectorCash": "orange",
+    "Frame_StoreItem_Boost": "teal",
+    "Frame_StoreItem_Gift": "green",
     "Image_StarterOffer_OfferItem_Background": "blue",
     "Image_StarterOffer_Banner_Background": "blue",
     "Image_StarterOffer_InfoUI_Background_Default": "blue",
@@ -48,7 +51,40 @@ def frame(hue):
         ''', origin=(0, 0), border="40 40 40 52")
 
 
+def tag(hue):
+    return sprite(64, 58, f'''
+        <rect x="3" y="3" width="58" height="52" rx="22" fill="var(--{hue}-shade)"/>
+        <rect x="6" y="6" width="52" height="39" rx="19" fill="var(--{hue})" stroke="none"/>
+        ''', origin=(0, 0), border="28 28 28 28")
+
+
+def awning():
+    """Two stripes, which tile sideways."""
+    stripes = "".join(f'''
+        <path d="M{x}-6h90V84a45 36 0 0 1-90 0Z" fill="var(--{hue}-shade)"/>
+        <path d="M{x + 3}-6h84V78h-84Z" fill="var(--{hue})" stroke="none"/>''' for x, hue in ((0, "red"), (90, "cream")))
+    return sprite(180, 124, stripes, origin=(0, 0))
+
+
+def horizon():
+    """The cratered moon on which an offer's price stands."""
+    craters = "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * .36}"/>' for x, y, r in (
+        (70, 150, 40), (150, 100, 22), (890, 128, 46), (60, 300, 30), (800, 330, 56), (260, 350, 44)))
+    return sprite(960, 374, f'''
+        <g stroke="none">
+          <path d="M0 90Q480-90 960 90V374H0Z" fill="var(--night-light)"/>
+          <path d="M0 108Q480-68 960 108V374H0Z" fill="var(--night)"/>
+          <g fill="var(--night-shade)">{craters}</g>
+        </g>''', origin=(0, 0))
+
+
 def sprites():
+    for hue in ("slate", "red", "green"):
+        yield f"Frames/Image_Store_Tag_{hue.title()}", tag(hue)
+    yield "Frames/Image_Store_Awning", awning()
+    yield "OfferStage/Image_Offer_Horizon", horizon()
+    yield "OfferStage/Image_Offer_Rosette", sprite(360, 360, use("rosette", scale=2.5, color="var(--red)"))
+    yield "OfferStage/Image_Offer_NoAds", sprite(460, 460, use("no-ads", scale=4.7))
     for name, hue in BACKDROPS.items():
         yield f"Backdrop_{hue}/{name}", backdrop(hue)
     for name, hue in FRAMES.items():

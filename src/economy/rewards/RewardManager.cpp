@@ -302,8 +302,11 @@ void RewardManager::OnRequestSuccess_GiveWatchAdReward(const PFCommand_GiveWatch
         ZLog::Error(fmt::format("{} is NULL!", DATA), ZLogName::AdManager);
     else if (!data->IsRewardGiven)
         ZLog::Log(fmt::format("{}.IsRewardGiven is already given! ", DATA), ZLogName::AdManager);
-    else
+
+    if (data && data->IsRewardGiven)
         ZEventExtension::Raise(OnGiveWatchAdRewardRequestSuccessEvent, this, {data->AdReward, data->IsRewardGiven});
+    else
+        ZEventExtension::Raise(OnGiveWatchAdRewardRequestFailedEvent, this);
 }
 
 void RewardManager::OnRequestFail_GiveWatchAdReward() {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "framework/ui/ZPopup.h"
 #include "engine/core/Callback.h"
 #include "monetization/purchase/SourceUI.h"
 
 namespace vantrel {
+
+class OfferPopupNotEnoughGemView;
+class ZButton;
 
 NAMED_ENUM(PurchaseGetMorePopupType, NotEnoughGem);
 
@@ -14,6 +18,19 @@ struct PurchaseGetMorePopupData {
     Action OnHide{}; ///< May be empty.
 };
 
-// TODO(#11): the popup.
+/// Opens when the player has too few gems for something.
+class PurchaseGetMorePopup final : public ZPopup<PurchaseGetMorePopupData> {
+public:
+    void Bind(Binder& scene) override;
+
+private:
+    void OnShow() override;
+    void OnHide() override;
+    void OnAddEvents() override;
+    void OnRemoveEvents() override;
+
+    Ref<OfferPopupNotEnoughGemView> _notEnoughGemView;
+    Ref<ZButton> _btnHide;
+};
 
 } // namespace vantrel

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "framework/ui/ZOverlay.h"
 #include "engine/core/Callback.h"
 #include "monetization/purchase/SourceUI.h"
 
 namespace vantrel {
+
+class Text;
+class ZButton;
 
 /// Real money, or gems.
 NAMED_ENUM(PurchaseType, IAP, VCP);
@@ -15,6 +19,20 @@ struct StorePurchaseFailedOverlayData {
     Action PurchaseFailOverlayHide{};
 };
 
-// TODO(#11): the overlay.
+/// Closes every popup, says that the purchase has failed, and leaves by itself.
+class StorePurchaseFailedOverlay final : public ZOverlay<StorePurchaseFailedOverlayData> {
+public:
+    void Bind(Binder& scene) override;
+
+private:
+    void OnShow() override;
+    void OnHide() override;
+
+    Routine HideLater();
+
+    Ref<Text> _txtFailReason;
+    Ref<vantrel::Node> _supportBlock;
+    Ref<ZButton> _btnSupport;
+};
 
 } // namespace vantrel

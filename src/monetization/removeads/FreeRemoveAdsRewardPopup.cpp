@@ -1,7 +1,10 @@
 #include "monetization/removeads/FreeRemoveAdsRewardPopup.h"
 
+#include "data/RepositoryManager.h"
+#include "data/store/StoreRepository.h"
 #include "engine/render/Text.h"
 #include "framework/widgets/ZButton.h"
+#include "monetization/offers/boxes/OfferInfoBoxView.h"
 #include "monetization/removeads/RemoveAdsManager.h"
 #include "shell/AudioManager.h"
 #include "shell/ManagerContainer.h"
@@ -12,6 +15,7 @@ REGISTER_COMPONENT(FreeRemoveAdsRewardPopup);
 
 void FreeRemoveAdsRewardPopup::Bind(Binder& scene) {
     scene("TxtTitle", _txtTitle)("TxtInfo", _txtInfo)("BtnClaim", _btnClaim)("BtnClaim/Label", _txtClaim);
+    scene("InfoBox", _infoBox);
 }
 
 void FreeRemoveAdsRewardPopup::OnShow() {
@@ -21,7 +25,8 @@ void FreeRemoveAdsRewardPopup::OnShow() {
                                   "mini game \n <color #F000FF>{} minute trial!</color>",
                                   trial.Duration));
     _txtClaim->SetText(fmt::format("Try for {} mins.", trial.Duration));
-    // TODO(#11): the RemoveAdsOfferInfoBoxView, with the store item trial.Id.
+    _infoBox->SetDbo(Repositories().Store->GetStoreItemDbo(trial.Id));
+    _infoBox->Init();
     AddEvents();
 }
 

@@ -5,6 +5,7 @@
 
 namespace vantrel {
 
+class OfferInfoBoxView;
 class Text;
 class ZButton;
 
@@ -29,6 +30,7 @@ private:
     Ref<Text> _txtInfo;
     Ref<Text> _txtClaim;
     Ref<ZButton> _btnClaim;
+    Ref<OfferInfoBoxView> _infoBox;
 };
 
 } // namespace vantrel

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "framework/ui/ZPopup.h"
 #include "data/reward/RewardDbo.h"
 
 #include <functional>
 
 namespace vantrel {
 
+class RewardPopupDefaultHeader;
+class RewardPopupOfferItemPurchaseHeader;
+class RewardPopupStoreItemPurchaseHeader;
+class ZButton;
 struct OfferItemDbo;
 struct StoreItemDbo;
 
@@ -43,6 +48,26 @@ struct OfferItemPurchaseRewardPopupData : RewardPopupData {
     RewardPopupOfferItemPurchaseHeaderData HeaderData;
 };
 
-// TODO(#11): RewardPopup.
+/// Shows what the player has received, and has it handed out as it closes, by whatever means.
+class RewardPopup final : public ZPopup<RewardPopupData> {
+public:
+    void Bind(Binder& scene) override;
+
+private:
+    void OnShow() override;
+    void OnHide() override;
+    void OnAddEvents() override;
+    void OnRemoveEvents() override;
+
+    /// Returns the id of what was bought, if anything was.
+    std::string ShowHeader();
+    void ShowRewards(const std::string& id);
+
+    Ref<ZButton> _btnDone;
+    Ref<vantrel::Node> _rewardsContainer;
+    Ref<RewardPopupDefaultHeader> _defaultHeader;
+    Ref<RewardPopupStoreItemPurchaseHeader> _storeItemPurchaseHeader;
+    Ref<RewardPopupOfferItemPurchaseHeader> _offerItemPurchaseHeader;
+};
 
 } // namespace vantrel

@@ -9,6 +9,7 @@
 #include "framework/util/ZTimeUtil.h"
 #include "framework/widgets/ZButton.h"
 #include "monetization/ads/AdManager.h"
+#include "monetization/offers/OfferExtensionUIContainer.h"
 #include "monetization/purchase/PurchaseGetMorePopup.h"
 #include "monetization/removeads/RemoveAdsManager.h"
 #include "screens/CurrentSectorArt.h"
@@ -37,12 +38,12 @@ void RocketPopup::Bind(Binder& scene) {
     scene("TxtCashAmount", _txtCashAmount)("TxtRemainingTime", _txtRemainingTime)("TxtInfo", _txtInfo);
     scene("StateEnable", _stateEnable)("StateDisableForAdCount", _stateDisableForAdCount);
     scene("StateAdsFree", _stateAdsFree)("StateDisableForNotAvailable", _stateDisableForNotAvailable);
-    // TODO(#11): scene("OfferExtensionUIContainer", _offerExtensionUIContainer);
+    scene("OfferExtensionUIContainer", _offerExtensionUIContainer);
 }
 
 void RocketPopup::OnShow() {
     Analytics().Firebase->RocketAdOpen({.Count = ++_showCount});
-    // TODO(#11): _offerExtensionUIContainer->Show();
+    _offerExtensionUIContainer->Show();
     _showAd = false;
     _txtCashAmount->SetText(ZDoubleExtension::FormatDouble(Data().CashAmount));
     _txtUseGem->SetText(std::to_string(GemClaim::Price(PLACEMENT)));
@@ -64,13 +65,13 @@ void RocketPopup::OnRefresh() {
 }
 
 void RocketPopup::OnPopupShowAnimationFinished() {
-    // TODO(#11): _offerExtensionUIContainer->Init();
+    _offerExtensionUIContainer->Init();
     Layout::Rebuild(Node());
 }
 
 void RocketPopup::OnHide() {
     Analytics().Firebase->RocketAdExit({.Count = ++_exitCount});
-    // TODO(#11): _offerExtensionUIContainer->Hide();
+    _offerExtensionUIContainer->Hide();
     if (Managers().Ad->AllowRequestCommand_IncreaseAdCount())
         Managers().Ad->RequestCommand_IncreaseAdCount(PLACEMENT);
     if (!_showAd)

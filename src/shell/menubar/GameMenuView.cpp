@@ -72,6 +72,7 @@ void GameMenuView::OnAddEvents() {
     Item(Galaxy).Btn->ZToggleEvent.Add(this, &GameMenuView::OnGalaxyToggle);
     Item(Home).Btn->ZToggleEvent.Add(this, &GameMenuView::OnHomeToggle);
     Item(Store).Btn->ZToggleEvent.Add(this, &GameMenuView::OnStoreToggle);
+    Managers().Store->OnStoreManagerInitializeFailEvent.Add(this, [this] { SetLoadingStoreMenu(false); });
     if (_abTutorialStrategySelector->HasStrategy()) {
         _abTutorialStrategySelector->AddEvents(*this);
         return;
@@ -94,6 +95,7 @@ void GameMenuView::OnRemoveEvents() {
     tutorial.OnTutorialStepStartEvent.RemoveAll(this);
     tutorial.OnTutorialStepCompleteEvent.RemoveAll(this);
     Managers().Store->OnStoreManagerInitializeSuccessEvent.RemoveAll(this);
+    Managers().Store->OnStoreManagerInitializeFailEvent.RemoveAll(this);
 }
 
 void GameMenuView::SelectMenuButton(GameMenuId menuId) {

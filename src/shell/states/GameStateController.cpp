@@ -13,6 +13,7 @@
 #include "framework/log/ZLog.h"
 #include "monetization/ads/AdHelper.h"
 #include "monetization/store/StoreManager.h"
+#include "monetization/store/menu/StoreMenuController.h"
 #include "services/analytics/AnalyticService.h"
 #include "shell/ManagerContainer.h"
 #include "shell/MvcFactory.h"
@@ -141,7 +142,8 @@ void GameStateController::DeInitializeInnerMVCs() {
     if (_galaxyMenuController)
         EndMenu(*_galaxyMenuController, &GalaxyMenuController::OnGalaxyMenuHideEvent);
 
-    // TODO(#11): the same for the store menu.
+    if (_storeMenuController)
+        EndMenu(*_storeMenuController, &StoreMenuController::OnStoreMenuHideEvent);
 }
 
 void GameStateController::ChangeMenu(GameMenuId menuId) {
@@ -152,9 +154,10 @@ void GameStateController::ChangeMenu(GameMenuId menuId) {
     ShowMenu(menuId);
 }
 
-void GameStateController::ChangeSubMenu(GameMenuId menuId, [[maybe_unused]] GameSubMenuId subMenuId) {
+void GameStateController::ChangeSubMenu(GameMenuId menuId, GameSubMenuId subMenuId) {
     ChangeMenu(menuId);
-    // TODO(#11): for Store, _storeMenuController->ChangeSubMenu(subMenuId);
+    if (menuId == GameMenuId::Store && _model)
+        _storeMenuController->ChangeSubMenu(subMenuId);
 }
 
 void GameStateController::ShowMenu(GameMenuId menuId) {
@@ -170,7 +173,8 @@ void GameStateController::ShowMenu(GameMenuId menuId) {
                   MvcFactory::Instance().CreateModel<GalaxyMenuModel>(Repositories().Galaxy->CurrentGalaxy()),
                   _view->GalaxyMenuView, &GalaxyMenuController::OnGalaxyMenuHideEvent);
 
-    // TODO(#11): for Store the same, with a model whose InitialLoad is `!_storeMenuController`.
+    if (menuId == GameMenuId::Store)
+        BeginMenu(_storeMenuController, MvcFactory::Instance().CreateModel<StoreMenuModel>(), _view->StoreMenuView, &StoreMenuController::OnStoreMenuHideEvent);
 
     _currentMenuId = menuId;
     Scoreboard().SetCurrentMenuId(menuId);
@@ -183,7 +187,8 @@ void GameStateController::HideMenu(GameMenuId menuId) {
     if (menuId == GameMenuId::Galaxy)
         EndMenu(*_galaxyMenuController, &GalaxyMenuController::OnGalaxyMenuHideEvent);
 
-    // TODO(#11): for Store the same.
+    if (menuId == GameMenuId::Store)
+        EndMenu(*_storeMenuController, &StoreMenuController::OnStoreMenuHideEvent);
 
     ZEventExtension::Raise(OnGameMenuHideEvent, this, {.MenuId = menuId});
 }

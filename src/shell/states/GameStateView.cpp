@@ -1,6 +1,7 @@
 #include "shell/states/GameStateView.h"
 
 #include "engine/scene/Binder.h"
+#include "monetization/store/menu/StoreMenuView.h"
 #include "shell/menubar/GameMenuView.h"
 #include "shell/scoreboard/ScoreboardControllerView.h"
 #include "shell/states/PopupArea.h"
@@ -20,7 +21,7 @@ void GameStateView::Bind(Binder& scene) {
     scene("ProductMenu", ProductMenuView)("GalaxyMenu", GalaxyMenuView);
     scene("GameMenuView", GameMenuView)("Scoreboard", ScoreboardControllerView)("PopupArea", _popupArea);
     scene("Popups", PopupContainer)("Tooltips", TooltipContainer)("Support", SupportContainer);
-    scene("Overlays", OverlayContainer);
+    scene("Overlays", OverlayContainer)("StoreMenu", StoreMenuView);
     scene("TutorialUIContainer", TutorialUIContainer)("DimmingUIContainer", _dimmingUIContainer);
     scene("ClickUIContainer", _clickUIContainer);
 }

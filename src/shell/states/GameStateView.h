@@ -13,6 +13,7 @@ class GameSectorView;
 class PopupArea;
 class ProductMenuView;
 class ScoreboardControllerView;
+class StoreMenuView;
 class TutorialUIContainer;
 
 struct GameStateModel : ZModel<> {};
@@ -25,8 +26,7 @@ public:
     Ref<vantrel::ProductMenuView> ProductMenuView;
     Ref<vantrel::GalaxyMenuView> GalaxyMenuView;
 
-    // TODO(#11): StoreMenuView.
-
+    Ref<vantrel::StoreMenuView> StoreMenuView;
     Ref<vantrel::GameMenuView> GameMenuView;
     Ref<vantrel::ScoreboardControllerView> ScoreboardControllerView;
     Ref<vantrel::TutorialUIContainer> TutorialUIContainer;
