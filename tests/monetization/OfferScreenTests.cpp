@@ -1,0 +1,187 @@
+#include "economy/idle/OfflineManager.h"
+#include "monetization/ShopTest.h"
+#include "monetization/offers/OfferExtensionUIContainer.h"
+#include "monetization/offers/OfferManager.h"
+#include "monetization/offers/popups/OfflineCashManagerOfferPopup.h"
+#include "monetization/offers/popups/StarterOfferPopup.h"
+#include "monetization/offers/popups/SuperDealOfferPopup.h"
+#include "monetization/removeads/RemoveAdsManager.h"
+#include "monetization/rewards/RewardPopup.h"
+#include "screens/rocket/RocketPopup.h"
+#include "support/game/SentAnalytics.h"
+
+namespace vantrel {
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr double HOUR = 3600;
+
+class OfferScreens : public ShopTest {
+protected:
+    void Start() {
+        StartGame({.Gems = 0, .Prepare = [] { OpenFactory(3); }, .SeesOffers = true});
+        ClosePopups();
+    }
+
+    /// Ad-free time is sold only after the free trial.
+    void StartPastTheTrial() {
+        Start();
+        Managers().RemoveAds->RequestCommad_GiveFreeRemoveAdsReward();
+        ClosePopups();
+        Skip(HOUR);
+    }
+
+    void Skip(double seconds) {
+        Clock.Advance(seconds);
+        RunFor(1.2);
+        ClosePopups();
+    }
+
+    void DragIntoView(const std::string& name) {
+        while (Find(name).WorldPosition().Y < 500) {
+            Drag("StoreList", {0, 300}, 1);
+            RunFor(0.3);
+        }
+    }
+};
+
+TEST_F(OfferScreens, TheStarterOffersAreBoughtFromTheBannerAndTheLastStaysOnSale) {
+    Start();
+    SentAnalytics sent;
+    Press("StarterOfferInfoUI/BtnShow");
+    Shot("b1"); // SHOT
+    EXPECT_EQ(Read("StarterOfferPopup/TxtTitle"), "CADET PACK");
+    EXPECT_THAT(Read("StarterOfferPopup/TxtRemainingTime"), StartsWith("23h 59m"));
+    Pay("StarterOfferPopup/BtnPurchase");
+    Shot("b2"); // SHOT
+    Press("BtnDone");
+    EXPECT_EQ(Gems(), 400 + FIRST_PURCHASE_GEMS);
+    for (const std::string event : {"ClickBanner", "AppearFullScreen", "ClickFullScreen", "ExitFullScreen"})
+        EXPECT_THAT(sent.Lines(AnalyticsSink::Firebase),
+                    Contains("Offer" + event + R"( {"id":"iap_offer_starter_1","money_price":1.99,"money_type":"USD"})"));
+
+    ClosePopups();
+    Skip(48 * HOUR);
+    OpenStore();
+    EXPECT_THAT(Read("iap_offer_starter_3/TxtRemainingTime"), StartsWith("71h 59m"));
+    Skip(72 * HOUR);
+    EXPECT_FALSE(Shows("iap_offer_starter_3/Countdown"));
+    Pay("iap_offer_starter_3/BtnPurchaseOffer");
+    Press("BtnDone");
+    RestartGame();
+    EXPECT_EQ(Gems(), 2000 + FIRST_PURCHASE_GEMS);
+}
+
+TEST_F(OfferScreens, AnOfferThatEndsOnScreenCanNoLongerBeBought) {
+    Start();
+    Press("StarterOfferInfoUI/BtnShow");
+    Clock.Advance(24 * HOUR);
+    RunFor(1.2);
+    EXPECT_EQ(Read("StarterOfferPopup/TxtRemainingTime"), "EXPIRED");
+    EXPECT_TRUE(Shows("StarterOfferPopup/BtnPurchase/Disabled"));
+}
+
+TEST_F(OfferScreens, AnOfferThatIsNotSoldShowsNothing) {
+    Start();
+    const Shared<StarterOfferDbo> unknown = Share<StarterOfferDbo>();
+    for (const Shared<StarterOfferDbo>& offer : {unknown, Shared<StarterOfferDbo>()}) {
+        PopupManager::ShowDefault(PopupName::StarterOfferPopup, StarterOfferPopupData{offer});
+        EXPECT_FALSE(Managers().Popup->IsPopupOpen());
+    }
+    Press("StarterOfferInfoUI/BtnShow");
+    EXPECT_TRUE(IsOpen(PopupName::StarterOfferPopup));
+}
+
+TEST_F(OfferScreens, AdFreeTimeAndTheManagerAreBoughtInTheStore) {
+    StartPastTheTrial();
+    Shot("b3"); // SHOT
+    Press("RemoveAdsOfferInfoUI/BtnShow");
+    RunFor(0.5); Shot("b4"); // SHOT
+    EXPECT_TRUE(Shows("HeaderForever"));
+    Press("RemoveAdsOfferPopup/BtnHide");
+
+    OpenStore();
+    ScrollTo("Offers");
+    Shot("b5"); // SHOT
+    Press("iap_offer_removeads_2days/BtnInfo");
+    Shot("b6"); // SHOT
+    EXPECT_EQ(Read("TxtDayInfo"), "REMOVE ALL ADS FOR 2 DAYS! ");
+    EXPECT_EQ(Read("RemoveAdsOfferInfoBoxView/TxtValue"), "24 hours");
+    Pay("RemoveAdsOfferPopup/BtnPurchase");
+    Press("BtnDone");
+    EXPECT_TRUE(Managers().RemoveAds->IsActive());
+    EXPECT_TRUE(Shows("BtnClaimGift"));
+
+    DragIntoView("iap_offer_offlinecashmanager_2days");
+    Shot("b7"); // SHOT
+    Press("iap_offer_offlinecashmanager_2days/BtnInfo");
+    Shot("b8"); // SHOT
+    Pay("OfflineCashManagerOfferPopup/BtnPurchase");
+    Shot("b9"); // SHOT
+    Press("BtnDone");
+    Shot("b10"); // SHOT
+    RestartGame();
+    EXPECT_TRUE(Managers().RemoveAds->IsActive());
+    EXPECT_TRUE(Managers().Offline->IsActive());
+}
+
+TEST_F(OfferScreens, AStripSellsAnEndToTheAdsAndThenTheStarterOffer) {
+    StartPastTheTrial();
+    PopupManager::ShowDefault(PopupName::RocketPopup, RocketPopupData{500, [](auto...) {}, [](auto) {}, 1});
+    RunFor(0.8);
+    Shot("c1"); // SHOT
+    Press("RemoveAdsOfferExtensionUI/BtnPurchaseOffer");
+    Press("BtnCancelPayment");
+    RunFor(3.5);
+
+    Pay("RemoveAdsOfferExtensionUI/BtnPurchaseOffer");
+    Press("BtnDone");
+    RunFor(0.4);
+    Shot("c2"); // SHOT
+    EXPECT_TRUE(Managers().RemoveAds->IsActive());
+    EXPECT_TRUE(Shows("RocketPopup/StarterOfferExtensionUI"));
+}
+
+TEST_F(OfferScreens, ASuperDealCountsDownFromItsStart) {
+    Start();
+    const Shared<SuperDealOfferDbo> deal = Share<SuperDealOfferDbo>();
+    deal->Id = "iap_offer_superdeal_pack_1";
+    deal->Name = "Comet Deal";
+    deal->AssetType = "Default";
+    deal->MultiplierValue = 3;
+    deal->StartDate = DateTime::UtcNow();
+    deal->Duration = 0.5f;
+    PopupManager::ShowDefault(PopupName::SuperDealOfferPopup, SuperDealOfferPopupData{deal});
+    Shot("c3"); // SHOT
+    EXPECT_EQ(Read("SuperDealOfferPopup/TxtSplash"), "x3");
+    EXPECT_THAT(Read("SuperDealOfferPopup/TxtRemainingTime"), StartsWith("30m"));
+    for (const char* name : {"SuperDealOfferItemView", "SuperDealOfferOfferInfoUI"})
+        Build(fmt::format(R"(<use template="{}"/>)", name));
+}
+
+TEST_F(OfferScreens, TheRewardPopupShowsThisSectorsRewardsAndGivesAllOnce) {
+    StartGame();
+    const auto cash = [](std::string sector) {
+        return Share(RewardDbo{.RewardSubType = RewardSubType::SC, .Amount = 5, .TargetSectorId = std::move(sector)});
+    };
+    size_t given = 0;
+    const ZData record = DefaultRewardPopupData{
+        {RewardPopupType::Default, {cash("1"), cash("2"), cash("")}, [&](const auto& rewards) { given += rewards.size(); }},
+        {"Well done!"}};
+    for (int showing = 0; showing < 2; ++showing) {
+        PopupManager::ShowDefault(PopupName::RewardPopup, record);
+        RunFor(0.4);
+        Shot("c4"); // SHOT
+        EXPECT_EQ(Find("RewardPopup/Rewards").ChildCount(), 2);
+        Press("BtnDone");
+        EXPECT_EQ(given, 3U);
+    }
+}
+
+} // namespace
+
+} // namespace vantrel

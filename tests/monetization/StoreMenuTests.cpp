@@ -1,0 +1,158 @@
+#include "backend/protocol/PFCommandFunctionNames.h"
+#include "data/booster/BoosterRepository.h"
+#include "economy/idle/IdleCashManager.h"
+#include "monetization/ShopTest.h"
+#include "monetization/purchase/OfferPopupNotEnoughGemView.h"
+#include "monetization/purchase/PurchaseGetMorePopup.h"
+#include "monetization/store/StoreManager.h"
+#include "shell/states/GameStateController.h"
+#include "shell/states/StateContainer.h"
+#include "support/game/SentAnalytics.h"
+
+namespace vantrel {
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class StoreMenu : public ShopTest {
+protected:
+    void StartInStore(int gems) {
+        StartGame({.Gems = gems, .Prepare = [] { OpenFactory(2); }});
+        RunFor(1.1);
+        OpenStore();
+    }
+
+    static double Cash() { return Managers().Currency->SoftCurrencyValue(); }
+};
+
+TEST_F(StoreMenu, EachKindOfItemIsBoughtAndKept) {
+    StartInStore(100);
+    Shot("a1"); // SHOT
+    ScrollTo("Gems");
+    EXPECT_TRUE(Shows("BtnSectionGems/Highlight"));
+    Pay("iap_hc_1/BtnPurchase");
+    Shot("a2"); // SHOT
+    EXPECT_EQ(Gems(), 100);
+    Press("BtnDone");
+    EXPECT_EQ(Gems(), 260);
+
+    ScrollTo("Boosts");
+    Shot("a3"); // SHOT
+    EXPECT_TRUE(Shows("BtnSectionBoosts/Highlight"));
+    Press("vcp_booster_cash_3x_15m/BtnPurchase");
+    Press("PurchaseConfirmPopup/BtnHide");
+    EXPECT_EQ(BackendGems(), 260);
+    Press("vcp_booster_cash_3x_15m/BtnPurchase");
+    Shot("a4"); // SHOT
+    EXPECT_EQ(Read("BoostTile/TxtValue"), "15m ");
+    Press("BtnOk");
+    Shot("a5"); // SHOT
+    Press("BtnDone");
+    RunFor(1);
+    EXPECT_GT(Managers().IdleCash->GetEarningRate(true), 2 * Managers().IdleCash->GetEarningRate(false));
+
+    ScrollTo("Cash");
+    Shot("a6"); // SHOT
+    EXPECT_TRUE(Shows("BtnSectionCash/Highlight"));
+    const double expected = Cash() + Managers().IdleCash->GetEarningRate(true) * 900;
+    Press("vcp_sc_1/BtnPurchase");
+    Shot("a7"); // SHOT
+    Press("BtnOk");
+    EXPECT_EQ(Read("Rewards/TxtValue"), Read("RewardPopup/CurrencyTile/TxtValue"));
+    Press("BtnDone");
+    EXPECT_GE(Cash(), expected);
+
+    Press("BtnCloseStore");
+    EXPECT_EQ(MainScreen().CurrentMenuId(), GameMenuId::Home);
+    RestartGame();
+    EXPECT_EQ(Gems(), 160);
+    EXPECT_GE(Cash(), expected);
+}
+
+TEST_F(StoreMenu, TooFewGemsLeadToThePackThatCoversThem) {
+    StartInStore(10);
+    ScrollTo("Cash");
+    Press("vcp_sc_4/BtnPurchase");
+    Press("BtnOk");
+    Shot("a8"); // SHOT
+    EXPECT_THAT(Read("NotEnoughGemView/TxtInfo"), testing::HasSubstr("470 to do this"));
+    Pay("NotEnoughGemView/BtnPurchase");
+    Press("BtnDone");
+    EXPECT_EQ(Gems(), 10 + 550 + FIRST_PURCHASE_GEMS);
+    EXPECT_FALSE(Managers().Popup->IsPopupOpen());
+}
+
+TEST(NotEnoughGems, ThePackIsTheSmallestThatIsEnoughOrElseTheLargest) {
+    SharedList<StoreItemDbo> packs;
+    for (const int amount : {25, 40, 40, 100, 900}) {
+        packs.push_back(Share<StoreItemDbo>());
+        packs.back()->SubType = amount == 900 ? RewardSubType::SC : RewardSubType::HC;
+        packs.back()->Amount = amount;
+    }
+    for (const auto& [missing, index] : {std::pair(25, 0), {26, 2}, {41, 3}, {500, 3}})
+        EXPECT_TRUE(OfferPopupNotEnoughGemView::PickPack(packs, missing) == packs[index]) << missing;
+    EXPECT_FALSE(OfferPopupNotEnoughGemView::PickPack({}, 1));
+}
+
+TEST_F(StoreMenu, AFailedPurchaseSaysSoAndLeavesByItself) {
+    StartInStore(100);
+    Press("iap_hc_1/BtnPurchase");
+    Press("BtnFailPayment");
+    Shot("a9"); // SHOT
+    EXPECT_TRUE(Shows("StorePurchaseFailedOverlay/BtnSupport"));
+    RunFor(3);
+
+    Network.Fail("PurchaseItem");
+    ScrollTo("Cash");
+    Press("vcp_sc_1/BtnPurchase");
+    Press("BtnOk");
+    EXPECT_TRUE(Shows("StorePurchaseFailedOverlay"));
+    EXPECT_FALSE(Shows("StorePurchaseFailedOverlay/BtnSupport"));
+    RunFor(3);
+    Press("BtnCloseStore");
+    EXPECT_EQ(Gems(), 100);
+}
+
+TEST_F(StoreMenu, BeforeTheFirstWorkerOnlyGemsAndBoostersAreSold) {
+    StartGame();
+    MainScreen().ChangeMenu(GameMenuId::Store);
+    for (const char* name : {"BtnSectionGift", "BtnSectionOffers", "BtnSectionCash", "FreeGift", "vcp_sc_1"})
+        EXPECT_FALSE(Shows(name)) << name;
+    EXPECT_TRUE(Shows("iap_hc_1"));
+}
+
+TEST_F(StoreMenu, TheFreeGiftPaysForAWatchedVideoAndThenCoolsDown) {
+    StartInStore(0);
+    SentAnalytics sent;
+    const double expected = Cash() + Managers().IdleCash->GetEarningRate(false) * 600;
+    Press("BtnWatchGift");
+    RunFor(5.1);
+    Press("BtnCloseAd");
+    Shot("a10"); // SHOT
+    EXPECT_GE(Cash(), expected);
+    EXPECT_THAT(sent.Names(AnalyticsSink::Firebase), Contains("StoreWatchAdCompleteSectorCash"));
+    EXPECT_THAT(sent.Names(AnalyticsSink::Firebase), Not(Contains("StoreWatchAdNonCompleteSectorCash")));
+
+    Press("BtnCloseStore");
+    OpenStore();
+    EXPECT_TRUE(Shows("BtnGiftWait"));
+    Clock.Advance(24 * 3600);
+    RunFor(1.2);
+    EXPECT_TRUE(Shows("BtnWatchGift"));
+}
+
+TEST_F(StoreMenu, ARefusedGiftGivesItsButtonBack) {
+    StartInStore(0);
+    Network.ReplyWithData(PFCommandFunctionNames::Reward_GiveWatchAdReward, R"({"IsRewardGiven": false})");
+    Press("BtnWatchGift");
+    EXPECT_FALSE(Shows("FreeGift/LoadingIcon"));
+    Network.Heal();
+    Press("BtnWatchGift");
+    EXPECT_TRUE(Shows("BtnGiftWait"));
+}
+
+} // namespace
+
+} // namespace vantrel
