@@ -30,7 +30,9 @@ protected:
     /// Ad-free time is sold only after the free trial.
     void StartPastTheTrial() {
         Start();
-        Managers().RemoveAds->RequestCommad_GiveFreeRemoveAdsReward();
+        Managers().RemoveAds->ShowFreeRewardPopup();
+        RunFor(0.4);
+        Press("FreeRemoveAdsRewardPopup/BtnClaim");
         ClosePopups();
         Skip(HOUR);
     }
@@ -53,16 +55,15 @@ TEST_F(OfferScreens, TheStarterOffersAreBoughtFromTheBannerAndTheLastStaysOnSale
     Start();
     SentAnalytics sent;
     Press("StarterOfferInfoUI/BtnShow");
-    Shot("b1"); // SHOT
     EXPECT_EQ(Read("StarterOfferPopup/TxtTitle"), "CADET PACK");
     EXPECT_THAT(Read("StarterOfferPopup/TxtRemainingTime"), StartsWith("23h 59m"));
     Pay("StarterOfferPopup/BtnPurchase");
-    Shot("b2"); // SHOT
     Press("BtnDone");
     EXPECT_EQ(Gems(), 400 + FIRST_PURCHASE_GEMS);
     for (const std::string event : {"ClickBanner", "AppearFullScreen", "ClickFullScreen", "ExitFullScreen"})
-        EXPECT_THAT(sent.Lines(AnalyticsSink::Firebase),
-                    Contains("Offer" + event + R"( {"id":"iap_offer_starter_1","money_price":1.99,"money_type":"USD"})"));
+        EXPECT_THAT(
+            sent.Lines(AnalyticsSink::Firebase),
+            Contains("Offer" + event + R"( {"id":"iap_offer_starter_1","money_price":1.99,"money_type":"USD"})"));
 
     ClosePopups();
     Skip(48 * HOUR);
@@ -98,42 +99,53 @@ TEST_F(OfferScreens, AnOfferThatIsNotSoldShowsNothing) {
 
 TEST_F(OfferScreens, AdFreeTimeAndTheManagerAreBoughtInTheStore) {
     StartPastTheTrial();
-    Shot("b3"); // SHOT
     Press("RemoveAdsOfferInfoUI/BtnShow");
-    RunFor(0.5); Shot("b4"); // SHOT
     EXPECT_TRUE(Shows("HeaderForever"));
     Press("RemoveAdsOfferPopup/BtnHide");
 
     OpenStore();
     ScrollTo("Offers");
-    Shot("b5"); // SHOT
     Press("iap_offer_removeads_2days/BtnInfo");
-    Shot("b6"); // SHOT
     EXPECT_EQ(Read("TxtDayInfo"), "REMOVE ALL ADS FOR 2 DAYS! ");
-    EXPECT_EQ(Read("RemoveAdsOfferInfoBoxView/TxtValue"), "24 hours");
+    EXPECT_EQ(Read("RemoveAdsOfferPopup/RemoveAdsOfferInfoBoxView/TxtValue"), "2 days");
     Pay("RemoveAdsOfferPopup/BtnPurchase");
     Press("BtnDone");
     EXPECT_TRUE(Managers().RemoveAds->IsActive());
     EXPECT_TRUE(Shows("BtnClaimGift"));
 
     DragIntoView("iap_offer_offlinecashmanager_2days");
-    Shot("b7"); // SHOT
     Press("iap_offer_offlinecashmanager_2days/BtnInfo");
-    Shot("b8"); // SHOT
     Pay("OfflineCashManagerOfferPopup/BtnPurchase");
-    Shot("b9"); // SHOT
     Press("BtnDone");
-    Shot("b10"); // SHOT
+    EXPECT_FALSE(Managers().Popup->IsPopupOpen());
     RestartGame();
     EXPECT_TRUE(Managers().RemoveAds->IsActive());
     EXPECT_TRUE(Managers().Offline->IsActive());
+}
+
+TEST_F(OfferScreens, TheManagersPopupLeadsBackToTheOfflineEarningsBoughtOrNot) {
+    StartGame({.Prepare = [] { OpenFactory(2); }});
+    RunFor(1.1);
+    Away(HOUR);
+    RunFor(1);
+    Press("BtnHire");
+    Press("OfflineCashManagerOfferPopup/BtnHide");
+    Press("BtnHire");
+    Press("OfflineCashManagerOfferPopup/BtnPurchase");
+    Press("BtnCancelPayment");
+    RunFor(3.5);
+
+    Pay("OfflineCashManagerOfferPopup/BtnPurchase");
+    Press("BtnDone");
+    EXPECT_TRUE(Managers().Offline->IsActive());
+    EXPECT_FALSE(IsOpen(PopupName::OfflineCashManagerOfferPopup));
+    EXPECT_TRUE(IsOpen(PopupName::IdleCashPopup));
 }
 
 TEST_F(OfferScreens, AStripSellsAnEndToTheAdsAndThenTheStarterOffer) {
     StartPastTheTrial();
     PopupManager::ShowDefault(PopupName::RocketPopup, RocketPopupData{500, [](auto...) {}, [](auto) {}, 1});
     RunFor(0.8);
-    Shot("c1"); // SHOT
     Press("RemoveAdsOfferExtensionUI/BtnPurchaseOffer");
     Press("BtnCancelPayment");
     RunFor(3.5);
@@ -141,7 +153,6 @@ TEST_F(OfferScreens, AStripSellsAnEndToTheAdsAndThenTheStarterOffer) {
     Pay("RemoveAdsOfferExtensionUI/BtnPurchaseOffer");
     Press("BtnDone");
     RunFor(0.4);
-    Shot("c2"); // SHOT
     EXPECT_TRUE(Managers().RemoveAds->IsActive());
     EXPECT_TRUE(Shows("RocketPopup/StarterOfferExtensionUI"));
 }
@@ -156,7 +167,6 @@ TEST_F(OfferScreens, ASuperDealCountsDownFromItsStart) {
     deal->StartDate = DateTime::UtcNow();
     deal->Duration = 0.5f;
     PopupManager::ShowDefault(PopupName::SuperDealOfferPopup, SuperDealOfferPopupData{deal});
-    Shot("c3"); // SHOT
     EXPECT_EQ(Read("SuperDealOfferPopup/TxtSplash"), "x3");
     EXPECT_THAT(Read("SuperDealOfferPopup/TxtRemainingTime"), StartsWith("30m"));
     for (const char* name : {"SuperDealOfferItemView", "SuperDealOfferOfferInfoUI"})
@@ -169,13 +179,13 @@ TEST_F(OfferScreens, TheRewardPopupShowsThisSectorsRewardsAndGivesAllOnce) {
         return Share(RewardDbo{.RewardSubType = RewardSubType::SC, .Amount = 5, .TargetSectorId = std::move(sector)});
     };
     size_t given = 0;
-    const ZData record = DefaultRewardPopupData{
-        {RewardPopupType::Default, {cash("1"), cash("2"), cash("")}, [&](const auto& rewards) { given += rewards.size(); }},
-        {"Well done!"}};
+    const ZData record = DefaultRewardPopupData{{RewardPopupType::Default,
+                                                 {cash("1"), cash("2"), cash("")},
+                                                 [&](const auto& rewards) { given += rewards.size(); }},
+                                                {"Well done!"}};
     for (int showing = 0; showing < 2; ++showing) {
         PopupManager::ShowDefault(PopupName::RewardPopup, record);
         RunFor(0.4);
-        Shot("c4"); // SHOT
         EXPECT_EQ(Find("RewardPopup/Rewards").ChildCount(), 2);
         Press("BtnDone");
         EXPECT_EQ(given, 3U);

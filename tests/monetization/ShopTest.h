@@ -10,7 +10,6 @@ class ShopTest : public StoreTest {
 protected:
     static bool Shows(std::string_view name) { return Root().Find(name, true) != nullptr; }
     static std::string Read(std::string_view name) { return Find(name).GetComponent<Text>()->PlainText(); }
-    void Shot(std::string n) { RunFor(0.4); Screenshot("/tmp/shop/s/" + n + ".png"); } // SHOT
 
     /// Taps, and lets what follows come in.
     void Press(std::string_view name) {

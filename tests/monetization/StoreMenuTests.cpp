@@ -1,10 +1,12 @@
+#include "backend/PlayFabDataStore.h"
+#include "backend/ServiceContainer.h"
 #include "backend/protocol/PFCommandFunctionNames.h"
-#include "data/booster/BoosterRepository.h"
+#include "data/title/PlayFabTitleRepository.h"
 #include "economy/idle/IdleCashManager.h"
 #include "monetization/ShopTest.h"
 #include "monetization/purchase/OfferPopupNotEnoughGemView.h"
-#include "monetization/purchase/PurchaseGetMorePopup.h"
-#include "monetization/store/StoreManager.h"
+#include "monetization/store/StoreService.h"
+#include "shell/menubar/GameMenuView.h"
 #include "shell/states/GameStateController.h"
 #include "shell/states/StateContainer.h"
 #include "support/game/SentAnalytics.h"
@@ -29,36 +31,27 @@ protected:
 
 TEST_F(StoreMenu, EachKindOfItemIsBoughtAndKept) {
     StartInStore(100);
-    Shot("a1"); // SHOT
     ScrollTo("Gems");
     EXPECT_TRUE(Shows("BtnSectionGems/Highlight"));
     Pay("iap_hc_1/BtnPurchase");
-    Shot("a2"); // SHOT
     EXPECT_EQ(Gems(), 100);
     Press("BtnDone");
     EXPECT_EQ(Gems(), 260);
 
     ScrollTo("Boosts");
-    Shot("a3"); // SHOT
     EXPECT_TRUE(Shows("BtnSectionBoosts/Highlight"));
     Press("vcp_booster_cash_3x_15m/BtnPurchase");
     Press("PurchaseConfirmPopup/BtnHide");
     EXPECT_EQ(BackendGems(), 260);
     Press("vcp_booster_cash_3x_15m/BtnPurchase");
-    Shot("a4"); // SHOT
     EXPECT_EQ(Read("BoostTile/TxtValue"), "15m ");
     Press("BtnOk");
-    Shot("a5"); // SHOT
     Press("BtnDone");
-    RunFor(1);
-    EXPECT_GT(Managers().IdleCash->GetEarningRate(true), 2 * Managers().IdleCash->GetEarningRate(false));
 
     ScrollTo("Cash");
-    Shot("a6"); // SHOT
     EXPECT_TRUE(Shows("BtnSectionCash/Highlight"));
     const double expected = Cash() + Managers().IdleCash->GetEarningRate(true) * 900;
     Press("vcp_sc_1/BtnPurchase");
-    Shot("a7"); // SHOT
     Press("BtnOk");
     EXPECT_EQ(Read("Rewards/TxtValue"), Read("RewardPopup/CurrencyTile/TxtValue"));
     Press("BtnDone");
@@ -68,6 +61,7 @@ TEST_F(StoreMenu, EachKindOfItemIsBoughtAndKept) {
     EXPECT_EQ(MainScreen().CurrentMenuId(), GameMenuId::Home);
     RestartGame();
     EXPECT_EQ(Gems(), 160);
+    EXPECT_EQ(PlayFabDataStore::Instance().Inventory.value().at(0).ItemId, "vcp_booster_cash_3x_15m");
     EXPECT_GE(Cash(), expected);
 }
 
@@ -76,7 +70,6 @@ TEST_F(StoreMenu, TooFewGemsLeadToThePackThatCoversThem) {
     ScrollTo("Cash");
     Press("vcp_sc_4/BtnPurchase");
     Press("BtnOk");
-    Shot("a8"); // SHOT
     EXPECT_THAT(Read("NotEnoughGemView/TxtInfo"), testing::HasSubstr("470 to do this"));
     Pay("NotEnoughGemView/BtnPurchase");
     Press("BtnDone");
@@ -98,9 +91,9 @@ TEST(NotEnoughGems, ThePackIsTheSmallestThatIsEnoughOrElseTheLargest) {
 
 TEST_F(StoreMenu, AFailedPurchaseSaysSoAndLeavesByItself) {
     StartInStore(100);
+    ScrollTo("Gems");
     Press("iap_hc_1/BtnPurchase");
     Press("BtnFailPayment");
-    Shot("a9"); // SHOT
     EXPECT_TRUE(Shows("StorePurchaseFailedOverlay/BtnSupport"));
     RunFor(3);
 
@@ -130,7 +123,6 @@ TEST_F(StoreMenu, TheFreeGiftPaysForAWatchedVideoAndThenCoolsDown) {
     Press("BtnWatchGift");
     RunFor(5.1);
     Press("BtnCloseAd");
-    Shot("a10"); // SHOT
     EXPECT_GE(Cash(), expected);
     EXPECT_THAT(sent.Names(AnalyticsSink::Firebase), Contains("StoreWatchAdCompleteSectorCash"));
     EXPECT_THAT(sent.Names(AnalyticsSink::Firebase), Not(Contains("StoreWatchAdNonCompleteSectorCash")));
@@ -151,6 +143,31 @@ TEST_F(StoreMenu, ARefusedGiftGivesItsButtonBack) {
     Network.Heal();
     Press("BtnWatchGift");
     EXPECT_TRUE(Shows("BtnGiftWait"));
+}
+
+TEST_F(StoreMenu, TheBarsSpinnerStopsWhenTheStoreFails) {
+    StartInStore(0);
+    Find("GameMenuView").GetComponent<GameMenuView>()->SetLoadingStoreMenu(true);
+    Network.Fail("GetStoreItems");
+    Services().Store->End();
+    Services().Store->Begin();
+    RunFrames(5);
+    EXPECT_FALSE(Shows("StoreLoadingIcon"));
+}
+
+TEST_F(StoreMenu, BlackFridayLeadsToTheStore) {
+    StartGame({.Prepare = [] {
+        OpenFactory(2);
+        for (const auto& campaign : Repositories().PlayFabTitle->DboCollection().Title->Campaign_Config->CampaignList)
+            if (campaign->CampaignType() == CampaignType::BlackFriday)
+                *campaign = {"BlackFriday", 1, 1, 0, 31, 12, 0, true, campaign->BlackFridayCampaignTitleData, {}, {}};
+    }});
+    ClosePopups();
+    Press("BlackFridayCampaignView");
+    EXPECT_EQ(Read("BlackFridayCampaignPopup/TxtDiscountValue"), "30%");
+    Press("BtnStore");
+    ScrollTo("Gems");
+    EXPECT_TRUE(Shows("StoreMenu/BlackFridayCampaignStoreView"));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "minigame/popups/MiniGameRefillPopup.h"
 
 #include "engine/render/Text.h"
+#include "engine/ui/Layout.h"
 #include "framework/widgets/ZButton.h"
 #include "minigame/MiniGameManager.h"
 #include "minigame/popups/MiniGameAdArea.h"
+#include "monetization/offers/OfferExtensionUIContainer.h"
 #include "monetization/purchase/PurchaseGetMorePopup.h"
 #include "services/analytics/AnalyticService.h"
 #include "shell/AudioManager.h"
@@ -19,21 +21,25 @@ void MiniGameRefillPopup::Bind(Binder& scene) {
     scene("BtnUseGem", _btnUseGem)("BtnUseGem/Label", _txtClawAmountBtnUseGem);
     scene("BtnUseGem/TxtAmount", _txtGemAmountBtnUseGem)("BtnHide", _btnHide);
     scene("AdSpinner", _btnWatchAdLoadingAnimIcon)("GemSpinner", _btnUseGemLoadingAnimIcon);
+    scene("OfferExtensionUIContainer", _offerExtensionUIContainer);
 }
 
 void MiniGameRefillPopup::OnShow() {
     Analytics().Firebase->MiniGameRefillAdShown();
     InitTexts();
     InitButtons();
+    _offerExtensionUIContainer->Show();
     AddEvents();
 }
 
 void MiniGameRefillPopup::OnHide() {
+    _offerExtensionUIContainer->Hide();
     RemoveEvents();
 }
 
 void MiniGameRefillPopup::OnPopupShowAnimationFinished() {
-    // TODO(#11): the offer strip.
+    _offerExtensionUIContainer->Init();
+    Layout::Rebuild(Node());
 }
 
 void MiniGameRefillPopup::InitTexts() {

@@ -48,7 +48,6 @@ private:
     Ref<MiniGameAdArea> _adArea;
     Ref<vantrel::Node> _btnWatchAdLoadingAnimIcon;
     Ref<vantrel::Node> _btnUseGemLoadingAnimIcon;
-    Ref<vantrel::Node> _container;
     Ref<OfferExtensionUIContainer> _offerExtensionUIContainer;
 };
 

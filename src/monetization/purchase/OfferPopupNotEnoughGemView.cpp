@@ -42,8 +42,9 @@ void OfferPopupNotEnoughGemView::Show() {
         _storeItemView->SourceUI = SourceUI;
         _storeItemView->Begin();
     }
-    _txtInfo->SetText(fmt::format(
-        "You need\n<voffset=-0.15em><sprite=0></voffset><color=#FFDC00>{}</color> to do this, take it!", RequiredAmount));
+    _txtInfo->SetText(
+        fmt::format("You need\n<voffset=-0.15em><sprite=0></voffset><color=#FFDC00>{}</color> to do this, take it!",
+                    RequiredAmount));
 }
 
 void OfferPopupNotEnoughGemView::Hide() {

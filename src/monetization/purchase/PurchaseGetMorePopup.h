@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/ZPopup.h"
 #include "engine/core/Callback.h"
+#include "framework/ui/ZPopup.h"
 #include "monetization/purchase/SourceUI.h"
 
 namespace vantrel {

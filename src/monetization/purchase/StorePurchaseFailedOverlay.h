@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/ZOverlay.h"
 #include "engine/core/Callback.h"
+#include "framework/ui/ZOverlay.h"
 #include "monetization/purchase/SourceUI.h"
 
 namespace vantrel {

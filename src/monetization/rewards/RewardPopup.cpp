@@ -51,9 +51,7 @@ std::string RewardPopup::ShowHeader() {
     _offerItemPurchaseHeader->Hide();
     const ZData& record = PopupConfig->Data;
     switch (Data().RewardPopupType) {
-    case RewardPopupType::Default:
-        _defaultHeader->Show(record.As<DefaultRewardPopupData>()->HeaderData);
-        break;
+    case RewardPopupType::Default: _defaultHeader->Show(record.As<DefaultRewardPopupData>()->HeaderData); break;
     case RewardPopupType::StoreItemPurchase:
         _storeItemPurchaseHeader->Show(record.As<StoreItemPurchaseRewardPopupData>()->HeaderData);
         return _storeItemPurchaseHeader->Data().StoreItemDbo->Id;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/ZPopup.h"
 #include "data/reward/RewardDbo.h"
+#include "framework/ui/ZPopup.h"
 
 #include <functional>
 

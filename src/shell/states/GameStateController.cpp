@@ -174,7 +174,8 @@ void GameStateController::ShowMenu(GameMenuId menuId) {
                   _view->GalaxyMenuView, &GalaxyMenuController::OnGalaxyMenuHideEvent);
 
     if (menuId == GameMenuId::Store)
-        BeginMenu(_storeMenuController, MvcFactory::Instance().CreateModel<StoreMenuModel>(), _view->StoreMenuView, &StoreMenuController::OnStoreMenuHideEvent);
+        BeginMenu(_storeMenuController, MvcFactory::Instance().CreateModel<StoreMenuModel>(), _view->StoreMenuView,
+                  &StoreMenuController::OnStoreMenuHideEvent);
 
     _currentMenuId = menuId;
     Scoreboard().SetCurrentMenuId(menuId);

@@ -3,16 +3,13 @@
 #include "backend/ServiceContainer.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
-#include "economy/boosters/BoosterManager.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Binder.h"
 #include "framework/util/ZDoubleExtension.h"
-#include "framework/util/ZTimeUtil.h"
 #include "services/resources/MainKey.h"
 #include "services/resources/ResourceService.h"
 #include "services/resources/ResourceUtil.h"
-#include "shell/ManagerContainer.h"
 #include "ui/components/SectorCashIconComponent.h"
 
 namespace vantrel {
@@ -47,19 +44,11 @@ void RewardCurrencyInfoUI::OnInitChilds() {
 }
 
 void RewardBoostInfoUI::Bind(Binder& scene) {
-    scene("ImgBooster", _imgOfflineCash)("TxtValue", _txtValue)("TxtMultiplierValue", _txtMultiplierValue);
+    _face.Bind(scene);
 }
 
 void RewardBoostInfoUI::OnInitChilds() {
-    const Shared<BoosterConfigDbo> booster = Managers().Booster->GetBoosterDefinition(Data().Id);
-    if (!booster)
-        return;
-    const float seconds = booster->DurationSeconds();
-    _txtValue->SetText(
-        ZTimeUtil::Format(seconds, seconds >= 60 ? ZTimeFormatStyle::HH_MM : ZTimeFormatStyle::HH_MM_SS));
-    _txtMultiplierValue->SetText("<size=75%>x</size>" + booster->MultiplierValue);
-    _imgOfflineCash->SetSprite(Services().Resource->GetSprite(fmt::format("Image_{}", booster->Type), MainKey::Common));
-    _imgOfflineCash->Node().SetActive(true);
+    _face.Draw(Data().Id);
 }
 
 } // namespace vantrel

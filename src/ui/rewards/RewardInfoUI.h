@@ -2,6 +2,7 @@
 
 #include "data/reward/RewardDbo.h"
 #include "framework/ui/ZBehaviour.h"
+#include "monetization/store/items/StoreItemFaces.h"
 
 namespace vantrel {
 
@@ -45,9 +46,7 @@ public:
 private:
     void OnInitChilds() override;
 
-    Ref<Image> _imgOfflineCash; ///< The picture of any type of booster.
-    Ref<Text> _txtValue;
-    Ref<Text> _txtMultiplierValue;
+    BoosterFace _face;
 };
 
 } // namespace vantrel

@@ -51,6 +51,8 @@ void GameTest::Apply(const TestPlayer& player) {
     if (!player.SeesOffers) {
         if (const auto& starters = Repositories().Offer->DboCollection().StarterOfferSequence; !starters.empty())
             Repositories().Offer->AddOfferStatusDbo(starters.front()->Id, true);
+        for (const auto& offer : Repositories().Offer->DboCollection().RemoveAdsOfferConfigDboList)
+            Repositories().Offer->AddOfferStatusDbo(offer->Id, true);
         Repositories().RemoveAds->DboCollection().IsFreeRewardGranted = true;
     }
     if (player.IsPastTutorial && !player.IsNewToPrompts) {

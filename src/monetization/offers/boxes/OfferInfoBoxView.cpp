@@ -25,14 +25,10 @@ constexpr int DAY = 24 * HOUR;
 /// The name of a box's class and of its template; empty for a type without one.
 std::string_view BoxFor(RewardType type) {
     switch (type) {
-    case RewardType::Currency:
-        return "CurrencyOfferInfoBoxView";
-    case RewardType::Ads:
-        return "RemoveAdsOfferInfoBoxView";
-    case RewardType::Manager:
-        return "OfflineCashManagerOfferInfoBoxView";
-    default:
-        return {};
+    case RewardType::Currency: return "CurrencyOfferInfoBoxView";
+    case RewardType::Ads: return "RemoveAdsOfferInfoBoxView";
+    case RewardType::Manager: return "OfflineCashManagerOfferInfoBoxView";
+    default: return {};
     }
 }
 

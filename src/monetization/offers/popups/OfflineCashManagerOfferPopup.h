@@ -14,6 +14,7 @@ struct OfflineCashManagerOfferPopupData {
 
 class OfflineCashManagerOfferPopup final : public OfferPopupBase<OfflineCashManagerOfferPopupData> {
     void OnBind(Binder& scene) override;
+    bool AllowShow() override;
     std::string OnShowOffer() override;
     void OnClose() override;
     void OnPurchase() override;
@@ -21,6 +22,7 @@ class OfflineCashManagerOfferPopup final : public OfferPopupBase<OfflineCashMana
     Ref<Text> _txtDurationInfo;
     Ref<Text> _txtInfo;
     Ref<OfferInfoBoxView> _offlineCashManagerOfferInfoBoxView;
+    bool _wasOrdered = false;
 };
 
 } // namespace vantrel

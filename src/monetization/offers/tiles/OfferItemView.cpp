@@ -46,7 +46,8 @@ void IOfferItemView::Begin() {
     _txtTitle->SetText(ToUpper(_offerData->Name));
     _txtPrice->SetText(_listing.Entry->LocalizedPriceText);
     SetCommonSprite(*_imgFrame, OnBegin());
-    _btnPurchase->AddOnClickListener(this, [this] { Managers().Purchase->Purchase(_listing.Entry, SourceUI::StoreMenu); });
+    _btnPurchase->AddOnClickListener(this,
+                                     [this] { Managers().Purchase->Purchase(_listing.Entry, SourceUI::StoreMenu); });
     _btnInfo->AddOnClickListener(this, &IOfferItemView::OnBtnInfoClick);
 }
 

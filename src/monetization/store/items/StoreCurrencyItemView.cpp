@@ -72,7 +72,8 @@ void StoreCurrencyItemView::SetFreeAmount() {
     if (!_isFree)
         return;
     const Shared<RewardConfig> rewards = RewardHelper::GetRewardConfig(Repositories().Sector->CurrentSector()->Id);
-    if (const auto gift = rewards ? rewards->GetTutorialRewardConfig(TutorialPartId::Store, FREE_PURCHASE_STEP) : nullptr)
+    if (const auto gift =
+            rewards ? rewards->GetTutorialRewardConfig(TutorialPartId::Store, FREE_PURCHASE_STEP) : nullptr)
         _face.TxtValue->SetText(fmt::format("{}", gift->Reward->Amount));
 }
 

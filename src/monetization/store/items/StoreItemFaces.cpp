@@ -59,8 +59,11 @@ void BoosterFace::Draw(const std::string& boosterId) const {
     if (!booster)
         return;
     const float seconds = booster->DurationSeconds();
-    TxtDuration->SetText(ZTimeUtil::Format(seconds, seconds >= 60 ? ZTimeFormatStyle::HH_MM : ZTimeFormatStyle::HH_MM_SS));
+    TxtDuration->SetText(
+        ZTimeUtil::Format(seconds, seconds >= 60 ? ZTimeFormatStyle::HH_MM : ZTimeFormatStyle::HH_MM_SS));
     TxtMultiplier->SetText("<size=75%>x</size>" + booster->MultiplierValue);
+    // Endless minerals multiply nothing.
+    TxtMultiplier->Node().SetActive(booster->MultiplierValue != "1");
     SetCommonSprite(*ImgBooster, ResourceUtil::GetBoosterSpriteInfo(booster->Type));
     ImgBooster->Node().SetActive(true);
 }

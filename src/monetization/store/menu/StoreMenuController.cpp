@@ -75,17 +75,17 @@ void StoreMenuController::OnAddEvents() {
     tutorial.OnTutorialInitializationCompletedEvent.Add(this, &StoreMenuController::RefreshTutorial);
     tutorial.OnTutorialStepStartEvent.Add(this, &StoreMenuController::RefreshTutorial);
     tutorial.OnTutorialStepCompleteEvent.Add(this, &StoreMenuController::RefreshTutorial);
-    tutorial.OnTutorialPartCompleteEvent.Add(this,
-                                             [] { Managers().Tutorial->InvokePartAction(TutorialActionDataDefault()); });
+    tutorial.OnTutorialPartCompleteEvent.Add(
+        this, [] { Managers().Tutorial->InvokePartAction(TutorialActionDataDefault()); });
 }
 
 void StoreMenuController::OnRemoveEvents() {
     TutorialManager& tutorial = *Managers().Tutorial;
     RemoveFromAll(this, _view->OnStoreMenuHideEvent, Managers().Reward->OnGiveTutorialRewardSuccessEvent,
                   Managers().Reward->OnGiveTutorialRewardFailEvent, Managers().Offer->OnRefreshOfferUIEvent,
-                  Managers().RemoveAds->OnRemoveAdsUserDataUpdatedEvent, tutorial.OnTutorialInitializationCompletedEvent,
-                  tutorial.OnTutorialStepStartEvent, tutorial.OnTutorialStepCompleteEvent,
-                  tutorial.OnTutorialPartCompleteEvent);
+                  Managers().RemoveAds->OnRemoveAdsUserDataUpdatedEvent,
+                  tutorial.OnTutorialInitializationCompletedEvent, tutorial.OnTutorialStepStartEvent,
+                  tutorial.OnTutorialStepCompleteEvent, tutorial.OnTutorialPartCompleteEvent);
 }
 
 void StoreMenuController::InitializeStoreSections() {
@@ -102,9 +102,11 @@ void StoreMenuController::InitializeStoreSections() {
     CreateCurrencyItemViews(isEarning ? _model->SectorCashStoreItemDbos : SharedList<StoreItemDbo>{}, SectorCash);
 
     const bool hasFirstWorker = FactoryDataHelper::HasUnlockedWorker(Repositories().Sector->CurrentSector()->Id, 0, 0);
-    if (hasFirstWorker && AllowShowOfferArea())
+    const bool hasOffers = hasFirstWorker && AllowShowOfferArea();
+    if (hasOffers)
         CreateOfferItemViews();
-    _view->Section(Offers).SetShown(!_offerItemViews.empty());
+    _view->Section(Offers).SetShown(hasOffers);
+    _view->NoOffersMarker->SetActive(_offerItemViews.empty());
     _view->Section(FreeGift).SetShown(hasFirstWorker && !TutorialHelper::IsTutorialActive());
 
     Layout::Rebuild(_view->Node());
@@ -159,8 +161,11 @@ void StoreMenuController::CreateOfferItemViews() {
 }
 
 bool StoreMenuController::AllowShowOfferArea() const {
+    if (_model->OfferItemDbos.empty())
+        return false;
     const RemoveAdsRepository& removeAds = *Repositories().RemoveAds;
-    return std::ranges::any_of(_model->OfferItemDbos, [](const auto& entry) { return IsAlwaysOffered(entry->OfferType); }) ||
+    return std::ranges::any_of(_model->OfferItemDbos,
+                               [](const auto& entry) { return IsAlwaysOffered(entry->OfferType); }) ||
            (removeAds.IsFreeRewardExpired() && !removeAds.IsRemoveAdsDurable());
 }
 
@@ -202,10 +207,11 @@ void StoreMenuController::PurchaseCancel() {
 void StoreMenuController::ShowPurchaseSuccessPopup(const Shared<RewardDbo>& reward) {
     if (reward->RewardType != RewardType::Currency || reward->RewardSubType != RewardSubType::HC)
         return;
-    const auto give = [refresh = Callback(this, &StoreMenuController::RefreshTutorial)](const SharedList<RewardDbo>& rewards) {
-        Managers().Reward->Give(rewards, true);
-        refresh();
-    };
+    const auto give =
+        [refresh = Callback(this, &StoreMenuController::RefreshTutorial)](const SharedList<RewardDbo>& rewards) {
+            Managers().Reward->Give(rewards, true);
+            refresh();
+        };
     const std::string& title = Repositories().PlayFabTitle->DboCollection().Title->StorePurchaseSuccessPopup_Title;
     PopupManager::ShowDefault(PopupName::RewardPopup,
                               DefaultRewardPopupData{{RewardPopupType::Default, {reward}, give}, {title}});

@@ -31,7 +31,7 @@ constexpr float SNAP_SECONDS = 0.5f;
 
 void StoreMenuView::Bind(Binder& scene) {
     scene("StoreList", _scroll)("StoreList/Content", _sections)("FreeGift", _freeGift);
-    scene("BtnCloseStore", _btnClose)("Banner", _banner)("Campaign", _campaignContainer);
+    scene("BtnCloseStore", _btnClose)("Banner", _banner)("Campaign", _campaignContainer)("NoOffers", NoOffersMarker);
 }
 
 void StoreMenuView::ClearSections() {

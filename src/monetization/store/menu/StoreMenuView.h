@@ -20,6 +20,8 @@ class StoreMenuView final : public ZView<StoreMenuModel> {
 public:
     Event<GameMenuHideEventArgs> OnStoreMenuHideEvent;
 
+    Ref<vantrel::Node> NoOffersMarker;
+
     void Bind(Binder& scene) override;
 
     StoreSectionView& Section(StoreSection section) const { return *_sections.at(static_cast<size_t>(section)); }
