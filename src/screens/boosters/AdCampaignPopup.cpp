@@ -50,6 +50,11 @@ double ActiveAmount() {
     return AnalyticHelper::GetActiveAdCampaignAmount();
 }
 
+void IncreaseRewardedAdCounter() {
+    if (Managers().Ad->AllowRequestCommand_IncreaseAdCount())
+        Managers().Ad->RequestCommand_IncreaseAdCount(PLACEMENT);
+}
+
 void AddCampaignBooster() {
     BoosterManager& boosters = *Managers().Booster;
     const Shared<BoosterConfigDbo> definition = boosters.GetBoosterDefinition(
@@ -109,8 +114,7 @@ void AdCampaignPopup::OnHide() {
     if (CoreTutorial::IsStepInProgress(CoreTutorialStepId::Step_19))
         CoreTutorial::SendStepCompleted(CLOSE_STEP, "AdCampaignComplete");
     _offerExtensionUIContainer->Hide();
-    if (Managers().Ad->AllowRequestCommand_IncreaseAdCount())
-        Managers().Ad->RequestCommand_IncreaseAdCount(PLACEMENT);
+    IncreaseRewardedAdCounter();
     RemoveEvents();
 }
 
@@ -253,6 +257,8 @@ void AdCampaignPopup::OnRewardedAdSuccess() {
     Analytics().Firebase->AdCampaignWatchAdComplete({.ActiveAdCampaignAmount = ActiveAmount()});
 
     AddCampaignBooster();
+    // The backend pays for a streak only when it has heard of the videos, and all of them may fall in one showing.
+    IncreaseRewardedAdCounter();
     if (AdCount() == Managers().Ad->GetMaxAdCount(PLACEMENT) && !Managers().RemoveAds->IsActive())
         Managers().Reward->RequestCommand_WatchAdStreakRewardGive(PLACEMENT);
     RefreshChilds();
