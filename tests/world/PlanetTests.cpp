@@ -5,6 +5,7 @@
 #include "screens/rocket/RocketPopup.h"
 #include "shell/states/GameStateController.h"
 #include "shell/states/StateContainer.h"
+#include "ui/PopupManager.h"
 #include "ui/effects/ShakeComponent.h"
 #include "world/planet/UFORocketAnimView.h"
 
@@ -35,6 +36,7 @@ TEST_F(PlanetTest, AFactoryThatTheBaseStationOpenedSurvivesACrashAndCanBeBuilt) 
     RunFor(0.5);
     FinishStationBlock();
     KillGame();
+    Managers().Popup->HideAll(); // The block's reward.
     ASSERT_EQ(Factory(1).LockedState, FactoryLockedState::Available);
 
     Find("FactoryList/Content").AnchoredPosition.Y = 1000;
@@ -49,6 +51,7 @@ TEST_F(PlanetTest, TheNextFactoryWaitsForAWorkerInTheOneBefore) {
     StartWith(0);
     FinishStationBlock();
     KillGame();
+    Managers().Popup->HideAll(); // The block's reward.
     EXPECT_EQ(Factory(1).LockedState, FactoryLockedState::WaitForAvailable);
 
     Tap(Named("BtnUnlock", 0));
