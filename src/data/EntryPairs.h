@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 // For a repository's merge. What these throw has the saved document set aside as damaged.
 namespace vantrel {
 
@@ -19,12 +17,6 @@ const std::string& EntryKey(const T& entry) {
 }
 
 template <class T>
-void RequireNoGaps(const SharedList<T>& list) {
-    if (std::ranges::find(list, Shared<T>()) != list.end())
-        throw Error("A list holds an empty entry");
-}
-
-template <class T>
 struct EntryPair {
     const T& BuiltIn;
     T& Saved;
@@ -33,7 +25,6 @@ struct EntryPair {
 /// Each of a template's entries with the saved one of the same key, which must be there.
 template <class T>
 std::vector<EntryPair<T>> PairEntries(const SharedList<T>& builtIn, const SharedList<T>& saved) {
-    RequireNoGaps(saved);
     std::vector<EntryPair<T>> pairs;
     for (const Shared<T>& entry : builtIn) {
         const Shared<T> match = FirstWhere(saved, [&](const T& other) { return EntryKey(other) == EntryKey(*entry); });

@@ -34,6 +34,31 @@
 #include <filesystem>
 
 namespace vantrel {
+namespace {
+
+void EndTutorialIfBegun() {
+    TutorialRepository& tutorial = *Repositories().Tutorial;
+    const bool hasBuilt = Repositories().Factory->DboCollection().FactoryDboList.at(0)->IsUnlocked();
+    if (!hasBuilt && !tutorial.GetPartDbo(TutorialPartId::Core)->GetStepDbo(1)->IsState(TutorialStepState::Complete))
+        return;
+    for (const Shared<TutorialPartDbo>& part : tutorial.DboCollection().TutorialPartDboList)
+        TutorialRepository::MarkComplete(*part);
+    tutorial.Save();
+}
+
+/// A document that is set aside goes back in time while the others do not, which could leave the player no way on.
+void MendAfterDamage(RepositoryManager& all) {
+    // The base station opens each factory only once.
+    all.Factory->OnDocumentSetAside.Add(&all, [] { BaseStationRepository::RequestFix(); });
+
+    // The tutorial lets nothing be tapped but what it points at, and that may no longer be there.
+    const auto endTutorial = [&all] { all.Tutorial->OnLoadSuccess.Add(all.Tutorial.Get(), [] { EndTutorialIfBegun(); }); };
+    for (const auto& repository :
+         SharedList<ZRepositoryBase>{all.Product, all.Worker, all.Transporter, all.Factory, all.Sector, all.Tutorial})
+        repository->OnDocumentSetAside.Add(&all, endTutorial);
+}
+
+} // namespace
 
 RepositoryManager& RepositoryManager::Instance() {
     return App().Store<RepositoryManager>();
@@ -98,6 +123,7 @@ void RepositoryManager::CreateRepositories() {
     Create(Click, {.FileName = "Click"});
     Create(Reward, {.FileName = "Reward"});
     Create(OfflineCashManager, {.FileName = "OfflineCashManager"});
+    MendAfterDamage(*this);
 }
 
 void RepositoryManager::Log(std::string_view step) const {

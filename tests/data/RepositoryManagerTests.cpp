@@ -110,6 +110,10 @@ TEST_F(RepositoryManagerTest, ReadableDocumentsThatTheGameCouldNotRunOnAreSetAsi
         {FIRST_FOLDER + "Factory", R"("FactoryDboList": [)", R"("FactoryDboList": [null,)"},
         {FIRST_FOLDER + "BaseStation", R"("Rewards": {)", R"("Rewards": {"first": [],)"},
         {FIRST_FOLDER + "Config/WorkerConfig", "WorkerConfigDboList", "Other"},
+        {FIRST_FOLDER + "Config/TransporterConfig", "VisitCount", "Other"},
+        {"Data/Common/Ad", "ROCKET_AD", "Other"},
+        {"Data/Common/Click", "WorkerMalfunction", "Other"},
+        {"Data/Common/Player", R"("Version": "1.0")", R"("Version": 1)"},
     };
     for (const auto& [key, from, to] : damages) {
         SaveAll();

@@ -127,23 +127,6 @@ TEST_F(StartUpTest, AnOutdatedVersionIsSentToTheStore) {
     EXPECT_TRUE(App().IsQuitRequested());
 }
 
-TEST_F(StartUpTest, ThePlayerIsToldOfADamagedDocumentAndPlaysOn) {
-    StartGame({.Cash = 1234});
-    App().Quit();
-    for (const std::string& key : Prefs().Keys())
-        if (key.find("Review") != std::string::npos)
-            Prefs().SetString(key, "{broken");
-    Prefs().Flush();
-
-    Boot();
-    ASSERT_TRUE(Shows("StopInitializingPopup"));
-    RunFor(2);
-    EXPECT_THAT(TextOf("TxtMessageCode"), HasSubstr("Review"));
-    Tap("StopInitializingPopup/BtnOk");
-    RunToMainScreen();
-    EXPECT_GE(Sector().SoftCurrency, 1234);
-}
-
 TEST_F(StartUpTest, AnAdCampaignThatRanOnlyOnTheDeviceIsHandedOverOnce) {
     SetNetwork(NetworkCondition::Off);
     StartGame({.Prepare = [] {

@@ -32,4 +32,10 @@ auto AdRepository::OnUpdateData(const Collection& local, const Collection& user)
     return updated;
 }
 
+void AdRepository::OnMergeData(const Collection& local, const Collection& user) {
+    for (const Shared<AdDbo>& ad : local->AdDboList)
+        if (!FindPlacement(*user, ad->PlacementName))
+            throw Error(fmt::format("The placement {} is missing", ad->PlacementName));
+}
+
 } // namespace vantrel

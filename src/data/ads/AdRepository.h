@@ -33,6 +33,7 @@ public:
 
 private:
     Collection OnUpdateData(const Collection& local, const Collection& user) override;
+    void OnMergeData(const Collection& local, const Collection& user) override;
 };
 
 } // namespace vantrel

@@ -5,12 +5,16 @@
 
 namespace vantrel {
 
+/// Throws when one of the saved record's lists is shorter than the built-in one, which the derivation would run past.
+void RequireFullLists(const Json& builtIn, const Json& saved);
+
 /// One kind of tuning, with a document in each sector's configuration folder.
 template <class TCollection, auto LIST>
 class ConfigRepository : public SectorListRepository<TCollection, LIST> {
     std::vector<std::string> OnGetPathList() const override { return ConfigRepositoryHelper::GetConfigFilePathList(); }
     void OnMergeData(const Shared<TCollection>& local, const Shared<TCollection>& user) override {
-        RequireEntries((*local).*LIST, (*user).*LIST);
+        for (const auto& [builtIn, saved] : PairEntries((*local).*LIST, (*user).*LIST))
+            RequireFullLists(ToJson(builtIn), ToJson(saved));
     }
 };
 

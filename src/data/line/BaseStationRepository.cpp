@@ -66,7 +66,9 @@ void FixFactory(FactoryDbo& factory, int baseStationLevel) {
         if (factory.SlotIndex == 0)
             FixFirstFactory(factory);
     } else if (factory.WorkerDboList.front()->Locked) {
-        if (baseStationLevel == factory.SlotIndex * BaseStationDbo::DEFAULT_BLOCK_SIZE)
+        const int opensAt = factory.SlotIndex * BaseStationDbo::DEFAULT_BLOCK_SIZE;
+        const bool wasPassedOver = baseStationLevel > opensAt && factory.LockedState == FactoryLockedState::Locked;
+        if (baseStationLevel == opensAt || wasPassedOver)
             factory.LockedState = FactoryLockedState::Available;
     } else if (!factory.IsUnlocked()) {
         UnlockWithLevel(factory);
@@ -81,6 +83,10 @@ bool BaseStationRepository::IsFixed() {
     return Prefs().GetBool(FIXED_KEY);
 }
 
+void BaseStationRepository::RequestFix() {
+    Prefs().DeleteKey(FIXED_KEY);
+}
+
 void BaseStationRepository::Fix() {
     for (const auto& station : Entries()) {
         if (!station->PlanetDbo)
@@ -93,9 +99,7 @@ void BaseStationRepository::Fix() {
 }
 
 void BaseStationRepository::OnMergeData(const Collection& local, const Collection& user) {
-    for (const auto& [builtIn, saved] : PairEntries(local->BaseStationDboList, user->BaseStationDboList))
-        for (const auto& [level, rewards] : saved.Rewards)
-            RequireNoGaps(rewards);
+    RequireEntries(local->BaseStationDboList, user->BaseStationDboList);
 }
 
 void BaseStationRepository::OnInjectData(const Collection& collection) {

@@ -20,6 +20,8 @@ public:
 
     /// Whether this device has had its one repair.
     static bool IsFixed();
+    /// Has the repair run once more, after the next derivation.
+    static void RequestFix();
     /// Brings the factories of an old save into line with their base stations and workers. It needs every repository
     /// loaded and the factories' MaxLevel derived.
     void Fix();

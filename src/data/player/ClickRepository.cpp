@@ -1,5 +1,7 @@
 #include "data/player/ClickRepository.h"
 
+#include "data/EntryPairs.h"
+
 namespace vantrel {
 
 template class ZRepository<ClickCollection>;
@@ -29,6 +31,10 @@ auto ClickRepository::OnUpdateData(const Collection& local, const Collection& us
         if (const Shared<ClickDbo> saved = FindById(user->ClickDboList, click->Id))
             click = saved;
     return updated;
+}
+
+void ClickRepository::OnMergeData(const Collection& local, const Collection& user) {
+    RequireEntries(local->ClickDboList, user->ClickDboList);
 }
 
 } // namespace vantrel

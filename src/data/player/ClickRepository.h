@@ -69,6 +69,7 @@ public:
 
 private:
     Collection OnUpdateData(const Collection& local, const Collection& user) override;
+    void OnMergeData(const Collection& local, const Collection& user) override;
 };
 
 } // namespace vantrel

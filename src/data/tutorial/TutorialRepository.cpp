@@ -37,6 +37,12 @@ std::vector<TutorialPartId>& TutorialRepository::GetOrderList() const {
     return DboCollection().TutorialOrderDbo->TutorialPartOrderList;
 }
 
+void TutorialRepository::MarkComplete(TutorialPartDbo& part) {
+    part.State = TutorialPartState::Complete;
+    for (const Shared<TutorialStepDbo>& step : part.StepDboList)
+        step->SetState(TutorialStepState::Complete);
+}
+
 void TutorialRepository::VerifyRebeginTutorialDataIntegrity() {
     const Shared<TutorialPartDbo> part = GetRunningPart();
     if (!part)
@@ -85,12 +91,7 @@ void TutorialRepository::OnLoadData(const Collection& collection) {
     VerifyTutorialDataIntegrity();
 
     // The base station's part is never played.
-    const Shared<TutorialPartDbo> baseStation = GetPartDbo(TutorialPartId::BaseStation);
-    if (!baseStation->IsState(TutorialPartState::Complete)) {
-        baseStation->State = TutorialPartState::Complete;
-        for (const Shared<TutorialStepDbo>& step : baseStation->StepDboList)
-            step->SetState(TutorialStepState::Complete);
-    }
+    MarkComplete(*GetPartDbo(TutorialPartId::BaseStation));
 
     if (!ServiceContainer::HasInstance() ||
         ABStrategySelectorFactory::Create<ABTutorialStrategySelector>().HasStrategy())

@@ -23,6 +23,8 @@ public:
     Shared<TutorialPartDbo> GetPartDbo(TutorialPartId id) const;
     std::vector<TutorialPartId>& GetOrderList() const;
 
+    /// Ends a part and all its steps without playing them.
+    static void MarkComplete(TutorialPartDbo& part);
     /// Rolls the running part back to its last save point, or to its first step when it has passed none.
     void VerifyRebeginTutorialDataIntegrity();
 

@@ -19,13 +19,6 @@ std::string FreeAsideKey(const std::string& key) {
     return aside;
 }
 
-/// An emptied document reads as a new player's, unless it is known to have held more.
-bool WasEmptied(const std::string& key) {
-    constexpr std::string_view VERSION = "\"Version\"";
-    return Prefs().HasKey(key) && !Contains(Prefs().GetString(key), VERSION) &&
-           Contains(Prefs().GetString(LastLoadedKey(key)), VERSION);
-}
-
 } // namespace
 
 void ZRepositoryBase::Load() {
@@ -69,7 +62,8 @@ bool ZRepositoryBase::LoadProcess(const std::string& path) {
 void ZRepositoryBase::LoadOrRecover(const std::string& path) {
     const std::string key = path + _config.FileName;
     const std::string saved = Prefs().GetString(key);
-    if (!WasEmptied(key) && TryLoadDocument(path, saved))
+    const bool wasEmptied = saved.empty() && Prefs().HasKey(key);
+    if (!wasEmptied && TryLoadDocument(path, saved))
         return;
 
     const std::string earlier = Prefs().GetString(LastLoadedKey(key));

@@ -14,6 +14,8 @@ void ABTestingService::OnBuild() {
     ZLog::Log("ABTestingRepository: Create", ZLogName::ABTesting);
     _abTestingRepository = Share<vantrel::ABTestingRepository>();
     _abTestingRepositoryInfo = {.Repository = *_abTestingRepository, .Config = {.FileName = std::string(FILE_NAME)}};
+    _abTestingRepository->OnDocumentSetAside.Add(
+        this, [this](const DocumentSetAsideEventArgs& document) { _setAside.push_back(document); });
 }
 
 void ABTestingService::OnBegin() {

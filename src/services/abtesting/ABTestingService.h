@@ -31,6 +31,9 @@ public:
         return AllowActivation(GetABTestingDbo<T>(id), GetRemoteABTestingDbo<T>(id));
     }
 
+    /// The damaged copies that loads have met since the last call.
+    std::vector<DocumentSetAsideEventArgs> TakeSetAsideDocuments() { return std::exchange(_setAside, {}); }
+
     void ExportABTestingRepository(const std::string& folder) const;
 
 private:
@@ -47,6 +50,7 @@ private:
 
     Shared<vantrel::ABTestingRepository> _abTestingRepository;
     ZRepositoryInfo _abTestingRepositoryInfo;
+    std::vector<DocumentSetAsideEventArgs> _setAside;
 };
 
 } // namespace vantrel

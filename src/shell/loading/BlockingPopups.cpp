@@ -1,10 +1,11 @@
 #include "shell/loading/BlockingPopups.h"
 
+#include "backend/ServiceContainer.h"
 #include "data/RepositoryManager.h"
 #include "data/config/ConfigRepositoryManager.h"
 #include "engine/core/Application.h"
-#include "engine/core/Text.h"
 #include "engine/scene/Binder.h"
+#include "services/abtesting/ABTestingService.h"
 #include "shell/loading/ForceUpdatePopup.h"
 #include "shell/loading/StopInitializingPopup.h"
 #include "shell/startup/Initializer.h"
@@ -36,20 +37,19 @@ void BlockingPopups::ShowFailure(const InitializerManagerFailEventArgs& args) {
 void BlockingPopups::TellOfDamagedDocuments(Action then) {
     auto documents = ConfigRepositoryManager::Instance().TakeSetAsideDocuments();
     std::ranges::move(Repositories().TakeSetAsideDocuments(), std::back_inserter(documents));
+    std::ranges::move(Services().ABTesting->TakeSetAsideDocuments(), std::back_inserter(documents));
     if (documents.empty()) {
         if (then)
             then();
         return;
     }
 
-    std::vector<std::string> keys;
-    for (const DocumentSetAsideEventArgs& document : documents)
-        keys.push_back(document.Key);
+    const std::string others = documents.size() > 1 ? fmt::format(" and {} more", documents.size() - 1) : "";
     const bool areAllRestored = std::ranges::all_of(documents, &DocumentSetAsideEventArgs::UsedEarlierCopy);
     _stopInitializingPopup->SetData({
         .Message = fmt::format("A part of your saved game could not be read and was set aside. {}",
                                areAllRestored ? "An earlier copy takes its place." : "That part starts afresh."),
-        .MessageCode = Join(keys, ", "),
+        .MessageCode = documents.front().Key + others,
         .OkAction =
             [this, then] {
                 _stopInitializingPopup->Hide();
