@@ -1,5 +1,4 @@
 #include "backend/PlayFabDataStore.h"
-#include "backend/ServiceContainer.h"
 #include "data/config/ConfigRepositories.h"
 #include "data/config/ConfigRepositoryManager.h"
 #include "data/config/InitialDataManager.h"
@@ -8,7 +7,7 @@
 #include "data/line/FactoryRepository.h"
 #include "data/line/PlanetDataHelper.h"
 #include "data/line/WorkerRepository.h"
-#include "support/game/DataTest.h"
+#include "support/game/BackendTest.h"
 #include "world/product/ProductHelper.h"
 
 namespace vantrel {
@@ -119,12 +118,11 @@ TEST_F(DerivationTest, TheBackendsTuningIsUsedAndKeptUnlessItIsUnusable) {
     EXPECT_TRUE(WasLogged("sectorConfigDbo is NULL! (config.SectorId: 9)"));
 }
 
-TEST_F(DerivationTest, NewFeatureBannersNeedThePlayersTag) {
+TEST_F(BackendTest, NewFeatureBannersNeedThePlayersTag) {
     const auto countBanners = [] {
         Derive();
         return std::ranges::count_if(Factory().WorkerDboList, [](const auto& worker) { return worker->NewFeature; });
     };
-    Root().AddChild("Services").AddComponent<ServiceContainer>(); // A tag names the title, which it knows.
     auto& tags = PlayFabDataStore::Instance().Tags;
     tags = std::vector{PlayFabDataStore::GetPlayFabPlayerTag(PlayFabPlayerTag::ShowNewFeatureBanner)};
     EXPECT_GT(countBanners(), 0);
