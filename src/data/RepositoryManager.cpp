@@ -52,7 +52,9 @@ void MendAfterDamage(RepositoryManager& all) {
     all.Factory->OnDocumentSetAside.Add(&all, [] { BaseStationRepository::RequestFix(); });
 
     // The tutorial lets nothing be tapped but what it points at, and that may no longer be there.
-    const auto endTutorial = [&all] { all.Tutorial->OnLoadSuccess.Add(all.Tutorial.Get(), [] { EndTutorialIfBegun(); }); };
+    const auto endTutorial = [&all] {
+        all.Tutorial->OnLoadSuccess.Add(all.Tutorial.Get(), [] { EndTutorialIfBegun(); });
+    };
     for (const auto& repository :
          SharedList<ZRepositoryBase>{all.Product, all.Worker, all.Transporter, all.Factory, all.Sector, all.Tutorial})
         repository->OnDocumentSetAside.Add(&all, endTutorial);

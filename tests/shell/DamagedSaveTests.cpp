@@ -33,7 +33,9 @@ constexpr Damage DAMAGES[] = {
     {"WrongTypes", [](const std::string& text) { return WithEveryMember(text, "many"); }},
     {"NullEntries", [](const std::string& text) { return WithEveryMember(text, Json::Array({Json()})); }},
     {"VersionAlone",
-     [](const std::string& text) { return Json::Object({{"Version", Json::Parse(text)["Version"]}}).Dump(); }},
+     [](const std::string& text) {
+         return Json::Object({{"Version", Json::Parse(text)["Version"]}}).Dump();
+     }},
 };
 
 class DamagedSaveTest : public GameTest {

@@ -1,5 +1,7 @@
 #include "data/line/SectorRepository.h"
+#include "data/minigame/ClawMachineMiniGameData.h"
 #include "economy/states/StateManager.h"
+#include "minigame/MiniGameManager.h"
 #include "services/resources/ResourceService.h"
 #include "shell/ReviewManager.h"
 #include "support/game/GameTest.h"
@@ -56,7 +58,7 @@ TEST_F(GameTest, AStateSwitchHidesBehindItsPanelAndAColdStartIsTheMainGame) {
     StartGame();
     bool wasCovered = false;
     Game::Instance().GameStateChangedEvent.Add(this, [&] { wasCovered = App().Scene().Find("StateLoadingPanel"); });
-    Managers().State->ChangeState(GameState::MiniGame);
+    Managers().MiniGame->StartMiniGame(ClawMachineMiniGameData::ID);
     RunFor(2);
     EXPECT_TRUE(wasCovered);
     EXPECT_FALSE(App().Scene().Find("StateLoadingPanel"));

@@ -1,11 +1,13 @@
 #include "data/Config.h"
 #include "data/RepositoryManager.h"
+#include "data/minigame/ClawMachineMiniGameData.h"
 #include "data/store/StoreDbo.h"
 #include "data/tutorial/TutorialRepository.h"
 #include "economy/currency/CurrencyManager.h"
 #include "economy/states/StateManager.h"
 #include "engine/audio/Mixer.h"
 #include "engine/render/Text.h"
+#include "minigame/MiniGameManager.h"
 #include "shell/AudioManager.h"
 #include "shell/ManagerContainer.h"
 #include "shell/scoreboard/ScoreboardControllerView.h"
@@ -108,7 +110,7 @@ TEST_F(MainScreenTest, ANewPlayerSeesOnlyTheSettingsButton) {
 
 TEST_F(MainScreenTest, TheMiniGameReplacesTheScreenUntilTheNextStart) {
     StartGame();
-    Managers().State->ChangeState(GameState::MiniGame);
+    Managers().MiniGame->StartMiniGame(ClawMachineMiniGameData::ID);
     ASSERT_TRUE(RunUntil([] { return IsShown("MiniGameStateView"); }));
     EXPECT_FALSE(IsShown("GameStateView"));
     KillGame();
