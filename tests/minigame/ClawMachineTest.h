@@ -26,10 +26,11 @@ protected:
 
     void StartOnPlanet(int gems = 100) {
         StartGame({.Gems = gems, .Prepare = [] { OpenFactory(3); }});
+        RunFor(1);
     }
 
     void Enter() {
-        Managers().MiniGame->StartMiniGame("ClawMachine");
+        Tap("BtnClawMachine");
         ASSERT_TRUE(RunUntil([] { return IsShown("ClawMachine"); }));
         RunFor(2);
     }

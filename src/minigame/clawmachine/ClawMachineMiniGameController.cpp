@@ -111,6 +111,7 @@ void ClawMachineMiniGameController::CatchUp() {
         static_cast<float>(std::max((DateTime::UtcNow() - _model->Dbo()->LastOnlineTime).TotalSeconds(), 0.0));
     if (Prizes().IsActive)
         Prizes().DropTimerLeft -= elapsed;
+    _isAway = false;
     ClawMachineTimers().TimerDrop->StopTimer(false);
     ContinueDropTimer();
     CalculateTicketGain(elapsed);
@@ -118,12 +119,17 @@ void ClawMachineMiniGameController::CatchUp() {
 }
 
 void ClawMachineMiniGameController::Settle() {
-    _isSettling = true;
+    _isAway = true;
     _view->PrizeFactory->FinishCollectAnimations();
     MiniChestProgressCompleted();
     PayMiniChest();
-    _isSettling = false;
     _view->Save();
+}
+
+// The game also saves by itself, and time that the timers have counted must not be caught up again.
+void ClawMachineMiniGameController::MarkTime() {
+    if (!_isAway)
+        _model->Dbo()->LastOnlineTime = DateTime::UtcNow();
 }
 
 // Claws.
@@ -182,6 +188,7 @@ void ClawMachineMiniGameController::StartDropTimer() {
 void ClawMachineMiniGameController::OnDropTimerTick(float elapsed) {
     if (Prizes().IsActive)
         Prizes().DropTimerLeft -= elapsed;
+    MarkTime();
 }
 
 void ClawMachineMiniGameController::ContinueDropTimer() {
@@ -250,7 +257,7 @@ void ClawMachineMiniGameController::OnPrizeCollected(const Ref<PrizeItem>& prize
     if (_view->PrizeFactory->IsAnimationPrizeCollectFinished()) {
         Managers().MiniGame->GiveHCRewards(std::exchange(_collectedRewards, {}));
         _view->Save();
-        if (!_isSettling)
+        if (!_isAway)
             _view->OfferRefill();
     }
     Refresh();

@@ -23,12 +23,15 @@ public:
 private:
     void OnBegin() override;
     void OnEnd() override;
+    void OnRefresh() override { MarkTime(); }
     void OnAddEvents() override;
     void OnRemoveEvents() override;
 
     ClawMachineMiniGameTicketData& Tickets() const { return *_model->Dbo()->TicketData; }
     ClawMachineMiniGamePrizeData& Prizes() const { return *_model->Dbo()->PrizeData; }
     ClawMachineMiniGameMiniChestData& MiniChest() const { return *_model->Dbo()->MiniChestData; }
+
+    void MarkTime();
 
     void CalculateTicketGain(float elapsed);
     void GiveTicket(int count);
@@ -59,7 +62,7 @@ private:
     std::vector<MiniChestRewardData> _unpaidChestRewards;
     int _ticketUseCount = 0;
     int _miniChestOpenCount = 0;
-    bool _isSettling = false;
+    bool _isAway = false; ///< From Settle to the next CatchUp.
 };
 
 } // namespace vantrel

@@ -1,0 +1,337 @@
+#include "data/booster/BoosterRepository.h"
+#include "data/minigame/MiniGameConfigRepository.h"
+#include "economy/rewards/RewardHelper.h"
+#include "engine/render/Text.h"
+#include "minigame/ClawMachineTest.h"
+#include "monetization/ads/AdManager.h"
+#include "platform/ads/AdNetwork.h"
+#include "support/game/SentAnalytics.h"
+
+namespace vantrel {
+namespace {
+
+using enum PrizeType;
+using enum PrizeSize;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+std::string TextOf(std::string_view name) {
+    return HeadlessHost::Find(name).GetComponent<Text>()->PlainText();
+}
+
+double CashFor(double seconds) {
+    return RewardHelper::CreateRewardDbo(RewardType::Currency, RewardSubType::SC, seconds)->Amount;
+}
+
+std::vector<std::string> Describe(const PrizeFactory& heap) {
+    std::vector<std::string> prizes;
+    for (const Ref<PrizeItem>& prize : heap.PrizeItems())
+        prizes.push_back(prize->Data().Id() + prize->Data().ImageId.value_or(""));
+    return prizes;
+}
+
+class ClawRefillTest : public ClawMachineTest {
+protected:
+    /// The refill popup is open, over a heap of one.
+    void EnterWithoutClaws(int gems = 100) {
+        StartOnPlanet(gems);
+        Claws() = 0;
+        Record().LastOnlineTime = DateTime::UtcNow();
+        EnterWith({{SC, Small}});
+    }
+
+    void WatchAd(std::string_view button) {
+        Tap(button);
+        RunFor(6);
+        Tap("BtnCloseAd");
+        RunFor(1);
+    }
+};
+
+TEST_F(ClawMachineTest, TheThirdWorkerOpensItAndThePlanetRunsOnAfterwards) {
+    StartGame({.Cash = 1e9, .Prepare = [] { OpenFactory(2); }});
+    RunFor(1);
+    EXPECT_FALSE(IsShown("BtnClawMachine"));
+    SentAnalytics sent;
+    Drag("Strip", {-300, 0});
+    RunFor(1);
+    Tap("BtnUnlock_" + Worker(2).Id);
+    ASSERT_TRUE(RunUntil([] { return IsShown("ClawMachine"); }));
+    RunFor(2);
+    EXPECT_EQ(Heap().GetRemainingPrizeItemCount(), 30);
+    EXPECT_TRUE(IsShown("JoystickMarker") && IsShown("CollectMarker"));
+
+    // The view follows the claw, and both stop at the cabinet's end.
+    Drag("Joystick", {240, 0}, 4);
+    EXPECT_NEAR(Find("Claw").AnchoredPosition.X, 796, 4);
+    EXPECT_NEAR(Find("Claw").WorldPosition().X, 880, 12);
+    Grab();
+    EXPECT_FALSE(IsShown("JoystickMarker") || IsShown("CollectMarker"));
+    EXPECT_EQ(TextOf("TxtRemainingTicket"), "4 / 5");
+
+    Leave();
+    EXPECT_EQ(MiniGameManager::CurrentMiniGameId(), "");
+    EXPECT_THAT(sent.Names(AnalyticsSink::Firebase),
+                IsSupersetOf({"MGClawMachineOpenStart", "MGClawMachineOpenComplete", "MGClawMachineCollect",
+                              "MGClawMachineExitStart", "MGClawMachineExitComplete"}));
+    EXPECT_TRUE(RunUntil([cash = Cash()] { return Cash() > cash; }, 60));
+    EXPECT_TRUE(IsShown("BtnClawMachine"));
+}
+
+TEST_F(ClawMachineTest, WithoutANetworkItStaysShut) {
+    StartOnPlanet();
+    SetNetwork(NetworkCondition::Off);
+    Tap("BtnClawMachine");
+    RunFor(3);
+    EXPECT_TRUE(IsShown("NoInternetPopup"));
+    EXPECT_FALSE(IsShown("ClawMachine"));
+}
+
+TEST_F(ClawMachineTest, CashAndGemsOfEachSizeArePaid) {
+    struct Case {
+        PrizeSize Size;
+        double Seconds;
+        int Gems;
+    };
+    StartOnPlanet();
+    for (const Case& prize : {Case{Small, 15, 1}, Case{Medium, 30, 2}, Case{Large, 75, 5}}) {
+        for (const PrizeType type : {SC, HC}) {
+            Claws() = 5;
+            EnterWith({{type, prize.Size}});
+            const double cash = Cash() + (type == SC ? CashFor(prize.Seconds) : 0);
+            const int gems = Gems() + (type == HC ? prize.Gems : 0);
+            Grab();
+            EXPECT_DOUBLE_EQ(Cash(), cash);
+            EXPECT_EQ(TextOf("TxtHardCurrency"), std::to_string(gems));
+            EXPECT_EQ(BackendGems(), gems);
+            Leave();
+        }
+    }
+}
+
+TEST_F(ClawMachineTest, ABoostWaitsUntilTheBackendHasConfirmedIt) {
+    StartOnPlanet();
+    EnterWith({{Boost, Large}});
+    Grab();
+    Network.Fail("request_UseBooster");
+    Leave();
+    EXPECT_EQ(Record().PrizeData->WaitingPrizeItemDataList.size(), 1);
+    EXPECT_THAT(Repositories().Booster->GetActiveBoosterGroupDboList(), IsEmpty());
+
+    Network.Heal();
+    KillGame();
+    RunFor(1);
+    EXPECT_THAT(Record().PrizeData->WaitingPrizeItemDataList, IsEmpty());
+    EXPECT_EQ(Repositories().Booster->GetActiveBoosterGroupDboList().size(), 1);
+}
+
+TEST_F(ClawMachineTest, OfTwoLargePrizesOneFallsBack) {
+    StartOnPlanet();
+    EnterWith({{SC, Large}, {SC, Large}});
+    Grab();
+    ASSERT_EQ(Heap().GetRemainingPrizeItemCount(), 1);
+    Find("Claw").AnchoredPosition.X = Heap().PrizeItems().front()->Node().AnchoredPosition.X;
+    Grab();
+    EXPECT_EQ(Heap().GetRemainingPrizeItemCount(), 0);
+}
+
+TEST_F(ClawMachineTest, TwoChestPrizesOpenOneChestAndTheRefillOfferWaitsForIt) {
+    StartOnPlanet();
+    Record().MiniChestData->CurrentProgress = 4;
+    Record().LastOnlineTime = DateTime::UtcNow();
+    Claws() = 1;
+    EnterWith({{MiniChest, Large}, {MiniChest, Large}});
+    // The grip would drop the second of two large ones.
+    Heap().PrizeItems().back()->Data().Size = Small;
+    SentAnalytics sent;
+    const double cash = Cash();
+    Grab();
+    ASSERT_EQ(Heap().GetRemainingPrizeItemCount(), 0);
+    RunFor(2);
+    EXPECT_THAT(sent.Names(AnalyticsSink::Firebase), Contains("MGClawMachineChestOpenStart").Times(1));
+
+    for (int tap = 0; tap < 4; ++tap) {
+        EXPECT_EQ(TextOf("TxtTapToOpen"), "TAP TO OPEN");
+        Tap("BtnClickArea");
+        RunFor(0.5);
+        EXPECT_EQ(IsShown("Reward0"), tap == 1 || tap == 3);
+        EXPECT_EQ(IsShown("Reward1"), tap >= 2);
+    }
+    EXPECT_EQ(TextOf("TxtTapToOpen"), "TAP TO COLLECT");
+    const int gems = 100 + std::stoi(TextOf("Reward1/TxtRewardValue").substr(1));
+    EXPECT_EQ(Gems(), 100);
+    Tap("BtnClickArea");
+    RunFor(0.5);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(BackendGems(), gems);
+    EXPECT_GE(Cash() - cash, CashFor(179));
+    EXPECT_EQ(TextOf("MiniChestUI/TxtProgress"), "0 / 5");
+    EXPECT_TRUE(IsShown("MiniGameRefillPopup"));
+}
+
+TEST_F(ClawMachineTest, PrizesInFlightAndTheChestThatTheyFillArePaidOnLeavingAndOnQuitting) {
+    StartOnPlanet();
+    for (const bool quits : {false, true}) {
+        Record().MiniChestData->CurrentProgress = 4;
+        EnterWith({{HC, Small}, {MiniChest, Large}});
+        const int before = Gems();
+        Lift();
+        ASSERT_EQ(Heap().GetRemainingPrizeItemCount(), 0);
+        quits ? RestartGame() : Leave();
+        EXPECT_THAT(Gems() - before, testing::AnyOf(6, 11, 21));
+        EXPECT_EQ(Gems(), BackendGems());
+        EXPECT_EQ(Record().MiniChestData->CurrentProgress, 0);
+    }
+}
+
+TEST_F(ClawMachineTest, AChestThatAPauseInterruptsIsPaidOnce) {
+    StartOnPlanet();
+    Record().MiniChestData->CurrentProgress = 5;
+    Enter();
+    Away(5);
+    RunFor(0.5);
+    const int gems = Gems();
+    EXPECT_GT(gems, 100);
+    for (int tap = 0; tap < 5; ++tap) {
+        Tap("BtnClickArea");
+        RunFor(0.3);
+    }
+    EXPECT_FALSE(IsShown("ChestOpenUI"));
+    EXPECT_EQ(BackendGems(), gems);
+}
+
+TEST_F(ClawMachineTest, TheHeapAndBothTimersSurviveAnAbsenceARestartAndACrash) {
+    StartOnPlanet();
+    Record().PrizeData->DropThreshold = 30;
+    Enter();
+    while (Heap().GetRemainingPrizeItemCount() == 30)
+        Grab();
+    Claws() = 1;
+    const std::vector<std::string> heap = Describe(Heap());
+    const DateTime clawDue = Record().TicketData->TicketGainEndTime();
+    const DateTime heapDue = Record().PrizeData->DropEndTime;
+    const auto expectOnTime = [&](int claws) {
+        EXPECT_EQ(Describe(Heap()), heap);
+        EXPECT_EQ(Claws(), claws);
+        EXPECT_NEAR((Record().TicketData->TicketGainEndTime() - clawDue).TotalSeconds(), 1800 * (claws - 1), 4);
+        EXPECT_NEAR((Record().PrizeData->DropEndTime - heapDue).TotalSeconds(), 0, 4);
+        EXPECT_TRUE(IsShown("SkipTimerUI"));
+    };
+    const auto comeBack = [&] {
+        RunFor(1);
+        Managers().MiniGame->StartMiniGame("ClawMachine");
+        RunFor(3);
+    };
+
+    Away(3700);
+    expectOnTime(3);
+    RunFor(20);
+    RestartGame(600);
+    comeBack();
+    expectOnTime(3);
+    // Long enough for the game to save by itself.
+    RunFor(70);
+    KillGame(1200);
+    comeBack();
+    expectOnTime(4);
+
+    Away(1e7);
+    EXPECT_EQ(Claws(), 5);
+    EXPECT_EQ(Heap().GetRemainingPrizeItemCount(), 30);
+    EXPECT_FALSE(IsShown("SkipTimerUI"));
+}
+
+TEST_F(ClawMachineTest, BothTimersRunOutWhileThePlayerWatches) {
+    StartOnPlanet();
+    Record().TicketData->TicketGainTimerDuration = 10;
+    Record().PrizeData->DropTimerDuration = 10;
+    EnterWith({{SC, Small}});
+    Grab();
+    EXPECT_EQ(Claws(), 4);
+    // As if the timer were about to end early.
+    Record().PrizeData->DropTimerLeft += 0.5f;
+    RunFor(13);
+    EXPECT_EQ(Claws(), 5);
+    EXPECT_EQ(Heap().GetRemainingPrizeItemCount(), 30);
+}
+
+TEST_F(ClawMachineTest, SharesThatMakeNoPrizeLeaveTheHeapToSmallCash) {
+    StartOnPlanet();
+    MiniGameConfigDbo& config = *Repositories().MiniGameConfig->GetMiniGameConfigDbo("ClawMachine");
+    config.SCSmallDropRatio = config.SCMediumDropRatio = config.SCLargeDropRatio = config.HCSmallDropRatio = 0;
+    config.HCMediumDropRatio = config.HCLargeDropRatio = config.MiniChestLargeDropRatio = 0;
+    Enter();
+    EXPECT_THAT(Describe(Heap()), Contains("Large_Boost").Times(16));
+    EXPECT_THAT(Describe(Heap()), Contains("Small_SC").Times(14));
+}
+
+TEST_F(ClawRefillTest, AWatchedAdRefillsAndAFailedOneDoesNot) {
+    EnterWithoutClaws();
+    int failures = 0;
+    Managers().MiniGame->OnMiniGameRefillTicketsWithAdFailedEvent.Add(this, [&] { ++failures; });
+    App().Provided<AdNetwork>().Condition = AdCondition::FailsToShow;
+    Tap("BtnWatchAd");
+    RunFor(2);
+    EXPECT_EQ(Claws(), 0);
+
+    App().Provided<AdNetwork>().Condition = AdCondition::Working;
+    RunFor(5);
+    WatchAd("BtnWatchAd");
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(Claws(), 5);
+    EXPECT_EQ(Heap().GetRemainingPrizeItemCount(), 30);
+    Leave();
+    EXPECT_EQ(Network.Sent("request_IncreaseAdCount").size(), 1);
+}
+
+TEST_F(ClawRefillTest, ThePanelOffersTheAdOnceThePopupIsClosed) {
+    EnterWithoutClaws();
+    EXPECT_FALSE(IsShown("RefillPanel"));
+    Tap("MiniGameRefillPopup/BtnHide");
+    RunFor(0.5);
+    WatchAd("BtnRefillClaws");
+    EXPECT_EQ(Claws(), 5);
+    EXPECT_FALSE(IsShown("RefillPanel"));
+}
+
+TEST_F(ClawRefillTest, GemsRefillOnlyWhenThereAreEnough) {
+    EnterWithoutClaws(30);
+    Tap("BtnUseGem");
+    RunFor(1);
+    EXPECT_EQ(Claws(), 5);
+    EXPECT_FALSE(IsShown("MiniGameRefillPopup"));
+
+    Claws() = 0;
+    View().OfferRefill();
+    RunFor(0.5);
+    Tap("BtnUseGem");
+    RunFor(1);
+    EXPECT_EQ(Claws(), 0);
+    EXPECT_TRUE(IsShown("PurchaseGetMorePopup"));
+    EXPECT_EQ(Gems(), 5);
+    EXPECT_EQ(BackendGems(), 5);
+}
+
+TEST_F(ClawRefillTest, AnAdSkipsTheWaitForTheNextHeap) {
+    StartOnPlanet();
+    EnterWith({{SC, Small}});
+    Grab();
+    EXPECT_EQ(TextOf("SkipTimerUI/TxtTimeLeft"), "2h 0m 0s");
+    const auto open = [&] {
+        Tap("BtnSkipTimerPopup");
+        RunFor(0.5);
+    };
+    open();
+    Tap("SkipTimerPopup/BtnHide");
+    RunFor(0.5);
+    open();
+    WatchAd("BtnWatchAd");
+    EXPECT_EQ(Heap().GetRemainingPrizeItemCount(), 30);
+    EXPECT_FALSE(IsShown("SkipTimerPopup") || IsShown("SkipTimerUI"));
+    // Looking at the offer uses up none of the day's ads.
+    EXPECT_EQ(Managers().Ad->GetAdCount(AdPlacementName::MINI_GAME_PRIZE_RESET_AD), 1);
+}
+
+} // namespace
+} // namespace vantrel
