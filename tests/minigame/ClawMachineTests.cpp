@@ -1,11 +1,13 @@
 #include "data/booster/BoosterRepository.h"
 #include "data/minigame/MiniGameConfigRepository.h"
+#include "data/tutorial/TutorialRepository.h"
 #include "economy/rewards/RewardHelper.h"
 #include "engine/render/Text.h"
 #include "minigame/ClawMachineTest.h"
 #include "monetization/ads/AdManager.h"
 #include "platform/ads/AdNetwork.h"
 #include "support/game/SentAnalytics.h"
+#include "tutorial/TutorialHelper.h"
 
 namespace vantrel {
 namespace {
@@ -50,12 +52,13 @@ protected:
 };
 
 TEST_F(ClawMachineTest, TheThirdWorkerOpensItAndThePlanetRunsOnAfterwards) {
-    StartGame({.Cash = 1e9, .Prepare = [] { OpenFactory(2); }});
+    StartGame({.Cash = 1e9, .Prepare = [] {
+ OpenFactory(2);
+ Worker(2).PurchaseState = WorkerPurchaseState::Available;
+ }});
     RunFor(1);
     EXPECT_FALSE(IsShown("BtnClawMachine"));
     SentAnalytics sent;
-    Drag("Strip", {-300, 0});
-    RunFor(1);
     Tap("BtnUnlock_" + Worker(2).Id);
     ASSERT_TRUE(RunUntil([] { return IsShown("ClawMachine"); }));
     RunFor(2);
@@ -264,6 +267,25 @@ TEST_F(ClawMachineTest, SharesThatMakeNoPrizeLeaveTheHeapToSmallCash) {
     Enter();
     EXPECT_THAT(Describe(Heap()), Contains("Large_Boost").Times(16));
     EXPECT_THAT(Describe(Heap()), Contains("Small_SC").Times(14));
+}
+
+TEST_F(ClawMachineTest, ThePlanetsPromptsAndTutorialWaitOutside) {
+    StartGame({.Prepare =
+                   [] {
+                       OpenFactory(3);
+                       const auto part = Repositories().Tutorial->GetPartDbo(TutorialPartId::Sector);
+                       part->State = TutorialPartState::Wait;
+                       for (const auto& step : part->StepDboList)
+                           step->State = TutorialStepState::Wait;
+                   }});
+    RunFor(1);
+    EnterWith({{SC, Small}});
+    Managers().Currency->SetSoftCurrencyValue(Sector(2).UnLockPrice);
+    Grab();
+    Host().RunFrames(600, 1);
+    EXPECT_TRUE(TutorialHelper::IsPartWait(TutorialPartId::Sector));
+    Leave();
+    EXPECT_TRUE(RunUntil([] { return TutorialHelper::IsStepInProgress(TutorialPartId::Sector, 1); }));
 }
 
 TEST_F(ClawRefillTest, AWatchedAdRefillsAndAFailedOneDoesNot) {
