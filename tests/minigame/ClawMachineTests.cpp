@@ -1,3 +1,4 @@
+#include "data/ads/RemoveAdsRepository.h"
 #include "data/booster/BoosterRepository.h"
 #include "data/minigame/MiniGameConfigRepository.h"
 #include "data/tutorial/TutorialRepository.h"
@@ -80,6 +81,7 @@ TEST_F(ClawMachineTest, TheThirdWorkerOpensItAndThePlanetRunsOnAfterwards) {
                               "MGClawMachineExitStart", "MGClawMachineExitComplete"}));
     EXPECT_TRUE(RunUntil([cash = Cash()] { return Cash() > cash; }, 60));
     EXPECT_TRUE(IsShown("BtnClawMachine"));
+    Screenshot("/tmp/claw/p.png");
 }
 
 TEST_F(ClawMachineTest, WithoutANetworkItStaysShut) {
@@ -176,15 +178,18 @@ TEST_F(ClawMachineTest, TwoChestPrizesOpenOneChestAndTheRefillOfferWaitsForIt) {
 TEST_F(ClawMachineTest, PrizesInFlightAndTheChestThatTheyFillArePaidOnLeavingAndOnQuitting) {
     StartOnPlanet();
     for (const bool quits : {false, true}) {
-        Record().MiniChestData->CurrentProgress = 4;
-        EnterWith({{HC, Small}, {MiniChest, Large}});
-        const int before = Gems();
-        Lift();
-        ASSERT_EQ(Heap().GetRemainingPrizeItemCount(), 0);
-        quits ? RestartGame() : Leave();
-        EXPECT_THAT(Gems() - before, testing::AnyOf(6, 11, 21));
-        EXPECT_EQ(Gems(), BackendGems());
-        EXPECT_EQ(Record().MiniChestData->CurrentProgress, 0);
+        for (const PrizeType type : {HC, MiniChest}) {
+            Record().MiniChestData->CurrentProgress = 4;
+            EnterWith({{type, Large}});
+            const int before = Gems();
+            Lift();
+            ASSERT_EQ(Heap().GetRemainingPrizeItemCount(), 0);
+            quits ? RestartGame() : Leave();
+            RunFor(1);
+            EXPECT_THAT(Gems() - before, testing::AnyOf(5, 10, 20));
+            EXPECT_EQ(Gems(), BackendGems());
+            EXPECT_EQ(Record().MiniChestData->CurrentProgress, type == HC ? 4 : 0);
+        }
     }
 }
 
@@ -269,7 +274,7 @@ TEST_F(ClawMachineTest, SharesThatMakeNoPrizeLeaveTheHeapToSmallCash) {
     EXPECT_THAT(Describe(Heap()), Contains("Small_SC").Times(14));
 }
 
-TEST_F(ClawMachineTest, ThePlanetsPromptsAndTutorialWaitOutside) {
+TEST_F(ClawMachineTest, TheTutorialWaitsForThePlanet) {
     StartGame({.Prepare =
                    [] {
                        OpenFactory(3);
@@ -333,6 +338,31 @@ TEST_F(ClawRefillTest, GemsRefillOnlyWhenThereAreEnough) {
     EXPECT_TRUE(IsShown("PurchaseGetMorePopup"));
     EXPECT_EQ(Gems(), 5);
     EXPECT_EQ(BackendGems(), 5);
+}
+
+TEST_F(ClawRefillTest, AnAdFreePlayerClaimsTheSkipAndTheRefill) {
+    StartOnPlanet();
+    Claws() = 1;
+    Record().LastOnlineTime = DateTime::UtcNow();
+    EnterWith({{SC, Small}});
+    const auto removal = Share<RemoveAdsDbo>();
+    removal->IsActive = true;
+    removal->Type = RemoveAdsUseType::Durable;
+    Repositories().RemoveAds->UpdateRemoveAdsDbo(removal);
+    const auto tap = [this](std::initializer_list<std::string_view> buttons) {
+        for (const std::string_view button : buttons) {
+            RunFor(0.5);
+            Tap(button);
+        }
+        RunFor(0.5);
+    };
+
+    Grab();
+    tap({"MiniGameRefillPopup/BtnHide", "BtnSkipTimerPopup", "SkipTimerPopup/BtnClaim"});
+    EXPECT_EQ(Heap().GetRemainingPrizeItemCount(), 30);
+    View().OfferRefill();
+    tap({"MiniGameRefillPopup/BtnClaim"});
+    EXPECT_EQ(Claws(), 5);
 }
 
 TEST_F(ClawRefillTest, AnAdSkipsTheWaitForTheNextHeap) {

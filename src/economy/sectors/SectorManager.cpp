@@ -12,6 +12,7 @@
 #include "economy/currency/CurrencyManager.h"
 #include "economy/currency/GameConfigManager.h"
 #include "economy/sectors/SectorTransitionProcessor.h"
+#include "economy/states/StateManager.h"
 #include "framework/log/ZEventExtension.h"
 #include "framework/log/ZLog.h"
 #include "framework/timer/TimerContainer.h"
@@ -416,7 +417,8 @@ void SectorManager::OnSoftCurrencyChanged() {
 }
 
 void SectorManager::OfferSectorTutorial() {
-    if (!TutorialHelper::IsPartWait(TutorialPartId::Sector))
+    // Cash is also won in the claw machine, where there is no menu to point at.
+    if (!TutorialHelper::IsPartWait(TutorialPartId::Sector) || StateManager::CurrentGameState() != GameState::MainGame)
         return;
     const SectorRepository& sectors = *Repositories().Sector;
     const Shared<SectorDbo> next = sectors.GetNextSectorDbo(sectors.CurrentSector()->Id);
