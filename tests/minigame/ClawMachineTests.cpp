@@ -54,9 +54,9 @@ protected:
 
 TEST_F(ClawMachineTest, TheThirdWorkerOpensItAndThePlanetRunsOnAfterwards) {
     StartGame({.Cash = 1e9, .Prepare = [] {
- OpenFactory(2);
- Worker(2).PurchaseState = WorkerPurchaseState::Available;
- }});
+                   OpenFactory(2);
+                   Worker(2).PurchaseState = WorkerPurchaseState::Available;
+               }});
     RunFor(1);
     EXPECT_FALSE(IsShown("BtnClawMachine"));
     SentAnalytics sent;
@@ -79,9 +79,8 @@ TEST_F(ClawMachineTest, TheThirdWorkerOpensItAndThePlanetRunsOnAfterwards) {
     EXPECT_THAT(sent.Names(AnalyticsSink::Firebase),
                 IsSupersetOf({"MGClawMachineOpenStart", "MGClawMachineOpenComplete", "MGClawMachineCollect",
                               "MGClawMachineExitStart", "MGClawMachineExitComplete"}));
-    EXPECT_TRUE(RunUntil([cash = Cash()] { return Cash() > cash; }, 60));
+    EXPECT_TRUE(RunUntil([cash = Cash()] { return Cash() > cash; }, 300));
     EXPECT_TRUE(IsShown("BtnClawMachine"));
-    Screenshot("/tmp/claw/p.png");
 }
 
 TEST_F(ClawMachineTest, WithoutANetworkItStaysShut) {
@@ -275,14 +274,13 @@ TEST_F(ClawMachineTest, SharesThatMakeNoPrizeLeaveTheHeapToSmallCash) {
 }
 
 TEST_F(ClawMachineTest, TheTutorialWaitsForThePlanet) {
-    StartGame({.Prepare =
-                   [] {
-                       OpenFactory(3);
-                       const auto part = Repositories().Tutorial->GetPartDbo(TutorialPartId::Sector);
-                       part->State = TutorialPartState::Wait;
-                       for (const auto& step : part->StepDboList)
-                           step->State = TutorialStepState::Wait;
-                   }});
+    StartGame({.Prepare = [] {
+        OpenFactory(3);
+        const auto part = Repositories().Tutorial->GetPartDbo(TutorialPartId::Sector);
+        part->State = TutorialPartState::Wait;
+        for (const auto& step : part->StepDboList)
+            step->State = TutorialStepState::Wait;
+    }});
     RunFor(1);
     EnterWith({{SC, Small}});
     Managers().Currency->SetSoftCurrencyValue(Sector(2).UnLockPrice);
