@@ -1,4 +1,5 @@
 #include "economy/states/StateManager.h"
+#include "engine/prefs/Preferences.h"
 #include "support/game/GameTest.h"
 
 namespace vantrel {
@@ -9,6 +10,7 @@ using StateSwitchTest = GameTest;
 
 TEST_F(StateSwitchTest, EachSwitchBeginsTheLayersOnceAndRemembersTheStateThatWasLeft) {
     StartGame();
+    Prefs().SetString("CurrentMiniGameId", "ClawMachine");
     int switches = 0;
     Game::Instance().GameStateChangedEvent.Add(this, [&] { ++switches; });
 
