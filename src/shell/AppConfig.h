@@ -1,17 +1,24 @@
 #pragma once
 
-namespace vantrel::AppConfig {
+#include "engine/core/Application.h"
 
-// A publisher puts its own pages here.
-constexpr char AppUrlStore[] = "https://vantrel.example/download";
-constexpr char UrlPrivacypolicy[] = "https://vantrel.example/privacy";
-constexpr char UrlTerms[] = "https://vantrel.example/terms";
-constexpr char LinkFacebook[] = "https://vantrel.example/social/facebook";
-constexpr char LinkTwitter[] = "https://vantrel.example/social/twitter";
-constexpr char LinkInstagram[] = "https://vantrel.example/social/instagram";
-constexpr char LinkTikTok[] = "https://vantrel.example/social/tiktok";
+namespace vantrel {
 
-/// The longest message that the support chat takes.
-constexpr int SupportInputCharacterLimit = 400;
+/// A publisher puts the addresses of its own pages here. The game shows no button for one that is empty.
+struct AppConfig {
+    /// The longest message that the support chat takes.
+    static constexpr int SupportInputCharacterLimit = 400;
 
-} // namespace vantrel::AppConfig
+    static AppConfig& Instance() { return App().Store<AppConfig>(); }
+
+    std::string AppUrlStore;
+    std::string UrlPrivacypolicy;
+    std::string UrlTerms;
+    std::string UrlContest;
+    std::string LinkFacebook;
+    std::string LinkTwitter;
+    std::string LinkInstagram;
+    std::string LinkTikTok;
+};
+
+} // namespace vantrel

@@ -6,7 +6,10 @@
 #include "data/line/SectorRepository.h"
 #include "data/line/WorkerDbo.h"
 #include "data/player/ReviewRepository.h"
+#include "data/title/PlayFabTitleRepository.h"
 #include "services/abtesting/ABTestingService.h"
+#include "ui/PopupManager.h"
+#include "ui/popups/ReviewPopup.h"
 
 namespace vantrel {
 namespace {
@@ -46,8 +49,8 @@ bool ReviewManager::AllowShowReviewPopup(int factorySlotIndex, int workerSlotInd
 void ReviewManager::ShowReviewPopup() {
     if (!AllowShowReviewPopup())
         return;
-    // TODO(#10): show ReviewPopup (Default, with history, no previous popup) with the title data and its
-    // ReviewPopup_Reward_Duration.
+    const Shared<PlayFabTitleDbo>& title = Repositories().PlayFabTitle->DboCollection().Title;
+    PopupManager::ShowDefault(PopupName::ReviewPopup, ReviewPopupData{title, title->ReviewPopup_Reward_Duration});
     Review().IsReviewPopupShow = true;
     Repositories().Review->Save();
 }

@@ -117,13 +117,14 @@ TEST_F(StartUpTest, ASlowStartIsReportedOnceWithTheTimeOfEachStep) {
 TEST_F(StartUpTest, AnOutdatedVersionIsSentToTheStore) {
     Network.ReplyWithData("request_PlayFabUserConfigData_Get_v3", R"({"MinApiVersion_Android": "99.0.0"})");
     Boot();
+    AppConfig::Instance().AppUrlStore = "https://vantrel.example/download";
     ASSERT_TRUE(Shows("ForceUpdatePopup"));
     RunFor(3);
     EXPECT_EQ(TextOf("TxtLoadingProcess"), "35%");
 
     Tap("ForceUpdatePopup/BtnOk");
     RunFor(0.2);
-    EXPECT_EQ(Device::Instance().LastOpenedUrl(), AppConfig::AppUrlStore);
+    EXPECT_EQ(Device::Instance().LastOpenedUrl(), AppConfig::Instance().AppUrlStore);
     EXPECT_TRUE(App().IsQuitRequested());
 }
 

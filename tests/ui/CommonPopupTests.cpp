@@ -3,6 +3,7 @@
 #include "engine/render/Text.h"
 #include "engine/scene/Templates.h"
 #include "framework/log/ZLog.h"
+#include "shell/AppConfig.h"
 #include "shell/ManagerContainer.h"
 #include "support/game/GameTest.h"
 #include "ui/OverlayManager.h"
@@ -70,6 +71,7 @@ TEST_F(CommonPopupTest, AVideoEndsByItselfEvenWhenItIsMissing) {
 }
 
 TEST_F(CommonPopupTest, JoiningTheContestOpensItsPageAndIsRemembered) {
+    AppConfig::Instance().UrlContest = "https://vantrel.example/contest";
     PopupManager::ShowDefault(PopupName::FollowAndEarnGemPopup);
     RunFor(0.5);
     Tap("FollowAndEarnGemPopup/BtnOk");

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "data/booster/BoosterDbo.h"
 #include "engine/animation/Tween.h"
-
-#include <string>
 
 namespace vantrel {
 
@@ -15,6 +14,15 @@ namespace BoosterScreens {
 Tween MoveBar(Slider& bar, double value, float seconds = 0);
 /// Takes a screen's handlers off all of the booster manager's events.
 void StopListening(const Object* screen);
+
+SharedList<BoosterGroupDbo> ActiveGroups(BoosterType type);
+/// The number after a small "x".
+std::string MultiplierText(std::string_view multiplier);
+
+/// In place of all open popups.
+void ShowNoInternet();
+/// Leaves all popups for the store's boosters. False while the store is starting or cannot be reached.
+bool OpenStore();
 
 } // namespace BoosterScreens
 } // namespace vantrel

@@ -14,8 +14,11 @@ void ForceUpdatePopup::Bind(Binder& scene) {
 }
 
 void ForceUpdatePopup::OnShow() {
-    _btnOk->AddOnClickListener(this, [] {
-        Device::Instance().OpenUrl(AppConfig::AppUrlStore);
+    const std::string& storePage = AppConfig::Instance().AppUrlStore;
+    _btnOk->SetText(storePage.empty() ? "QUIT" : "UPDATE");
+    _btnOk->AddOnClickListener(this, [storePage] {
+        if (!storePage.empty())
+            Device::Instance().OpenUrl(storePage);
         App().RequestQuit();
     });
 }

@@ -19,7 +19,7 @@
 #include "ui/PopupManager.h"
 #include "ui/collect/CoinCollectAnimView.h"
 #include "ui/components/SectorCashIconComponent.h"
-#include "ui/popups/SettingsPopupData.h"
+#include "ui/popups/SettingsPopup.h"
 
 namespace vantrel {
 

@@ -8,6 +8,7 @@
 #include "tutorial/overlay/ClickUIContainer.h"
 #include "tutorial/overlay/DimmingUIContainer.h"
 #include "tutorial/overlay/TutorialUIContainer.h"
+#include "ui/support/SupportUIView.h"
 #include "world/galaxy/GalaxyMenuView.h"
 #include "world/planet/GameSectorController.h"
 #include "world/productmenu/ProductMenuView.h"
@@ -21,7 +22,7 @@ void GameStateView::Bind(Binder& scene) {
     scene("ProductMenu", ProductMenuView)("GalaxyMenu", GalaxyMenuView);
     scene("GameMenuView", GameMenuView)("Scoreboard", ScoreboardControllerView)("PopupArea", _popupArea);
     scene("Popups", PopupContainer)("Tooltips", TooltipContainer)("Support", SupportContainer);
-    scene("Overlays", OverlayContainer)("StoreMenu", StoreMenuView);
+    scene("Overlays", OverlayContainer)("SupportUIView", _supportUIView)("StoreMenu", StoreMenuView);
     scene("TutorialUIContainer", TutorialUIContainer)("DimmingUIContainer", _dimmingUIContainer);
     scene("ClickUIContainer", _clickUIContainer);
 }
@@ -47,12 +48,12 @@ void GameStateView::OnEnd() {
 
 void GameStateView::ShowSupportUI() {
     SupportContainer->SetActive(true);
-    // TODO(#10): _supportUIView->Begin();
+    _supportUIView->Begin();
 }
 
 void GameStateView::HideSupportUI() {
     SupportContainer->SetActive(false);
-    // TODO(#10): _supportUIView->End();
+    _supportUIView->End();
 }
 
 } // namespace vantrel

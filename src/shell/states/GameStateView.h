@@ -14,6 +14,7 @@ class PopupArea;
 class ProductMenuView;
 class ScoreboardControllerView;
 class StoreMenuView;
+class SupportUIView;
 class TutorialUIContainer;
 
 struct GameStateModel : ZModel<> {};
@@ -45,6 +46,7 @@ private:
     void OnEnd() override;
 
     Ref<PopupArea> _popupArea;
+    Ref<SupportUIView> _supportUIView;
     Ref<ClickUIContainer> _clickUIContainer;
     Ref<DimmingUIContainer> _dimmingUIContainer;
 };

@@ -17,7 +17,7 @@
 #include "tutorial/overlay/KeepOnScreen.h"
 #include "tutorial/overlay/TutorialBubbleComponent.h"
 #include "ui/PopupManager.h"
-#include "ui/popups/SettingsPopupData.h"
+#include "ui/popups/SettingsPopup.h"
 #include "ui/popups/VideoPopup.h"
 
 namespace vantrel {

@@ -4,6 +4,7 @@
 #include "engine/scene/Binder.h"
 #include "framework/widgets/ZButton.h"
 #include "services/analytics/AnalyticService.h"
+#include "shell/AppConfig.h"
 #include "shell/AudioManager.h"
 #include "shell/ManagerContainer.h"
 #include "ui/popups/FollowAndEarnGemPopupDataStore.h"
@@ -13,12 +14,13 @@ namespace vantrel {
 REGISTER_COMPONENT(FollowAndEarnGemPopup);
 
 void FollowAndEarnGemPopup::Bind(Binder& scene) {
-    scene("BtnHide", _btnHide)("BtnOk", _btnOk).Value("contest-url", _contestUrl);
+    scene("BtnHide", _btnHide)("BtnOk", _btnOk);
 }
 
 void FollowAndEarnGemPopup::OnShow() {
     FollowAndEarnGemPopupDataStore::Instance().IsPopupOpen = true;
     Analytics().SendEvent(InstagramContest1PopupOpenAnalyticEvent{});
+    _btnOk->Node().SetActive(!AppConfig::Instance().UrlContest.empty());
     _btnHide->AddOnClickListener(this, &FollowAndEarnGemPopup::OnCloseClick);
     _btnOk->AddOnClickListener(this, &FollowAndEarnGemPopup::OnJoinClick);
 }
@@ -36,7 +38,7 @@ void FollowAndEarnGemPopup::OnCloseClick() {
 void FollowAndEarnGemPopup::OnJoinClick() {
     FollowAndEarnGemPopupDataStore::SetIsClickJoin(true);
     Managers().Audio->PlayCloseButtonAudio();
-    Device::Instance().OpenUrl(_contestUrl);
+    Device::Instance().OpenUrl(AppConfig::Instance().UrlContest);
     Analytics().SendEvent(InstagramContest1PopupJoinAnalyticEvent{});
     Hide();
 }

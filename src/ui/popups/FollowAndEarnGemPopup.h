@@ -8,7 +8,7 @@ class ZButton;
 
 struct FollowAndEarnGemPopupData {};
 
-/// Invites the player to the contest, whose page its template names in `contest-url`.
+/// Invites the player to the contest.
 class FollowAndEarnGemPopup final : public ZPopup<FollowAndEarnGemPopupData> {
 public:
     void Bind(Binder& scene) override;
@@ -21,7 +21,6 @@ private:
 
     Ref<ZButton> _btnHide;
     Ref<ZButton> _btnOk;
-    std::string _contestUrl;
 };
 
 } // namespace vantrel
