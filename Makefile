@@ -1,10 +1,11 @@
 # The commands of README.md. Each installs missing packages and builds what it needs.
 JOBS ?= $(shell nproc)
 PRESET ?= release
+PREFIX ?= /usr/local
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src apps tests bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: all packages configure run test sanitize bench format check-format lint clean
+.PHONY: all packages configure run install test sanitize bench format check-format lint clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -18,6 +19,10 @@ configure: packages
 run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target vantrel
 	$(BUILD)/vantrel $(ARGS)
+
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target vantrel-player vantrel-server
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(abspath $(PREFIX))"
 
 test: all
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error --timeout 600

@@ -15,6 +15,11 @@ only server 'server'
 only platform 'engine|server|platform'
 only framework 'engine|platform|framework'
 
+if grep -rnE '^#include "debug/' . | grep -v '^\./debug/'; then
+    echo "the installed game has no debug folder, so nothing else in src may include from it" >&2
+    status=1
+fi
+
 if grep -rnE '^#include <(SDL|box2d/|sqlite3)' . | grep -vE '^\./(engine|platform|server)/[^:]*\.cpp:'; then
     echo "SDL, Box2D and SQLite belong in the .cpp files of engine, platform and server" >&2
     status=1

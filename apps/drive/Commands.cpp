@@ -1,9 +1,11 @@
 #include "Commands.h"
 
 #include "Driver.h"
+#include "debug/DebugOptions.h"
 #include "engine/core/Text.h"
 #include "engine/host/Reach.h"
 #include "engine/input/HitTest.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Text.h"
@@ -150,6 +152,26 @@ void Follow(Driver& driver, const Arguments& arguments) {
     }
 }
 
+void StrikeKey(Driver& driver, const Arguments& arguments) {
+    const std::optional<Key> key = ParseEnum<Key>(arguments[0]);
+    if (!key)
+        throw Error("there is no such key");
+    HeadlessHost& game = driver.Game();
+    Input::Instance().PressKey(*key);
+    game.RunFrames(1);
+    Input::Instance().ReleaseKey(*key);
+    game.RunFrames(1);
+}
+
+void RunDebugOption(Driver& driver, const Arguments& arguments) {
+    HeadlessHost& game = driver.Game();
+    const DebugOption& option = DebugOptions::Current().Get(arguments[0]);
+    if (!game.RunUntil(DebugOptions::IsGameReady, PATIENCE_SECONDS))
+        throw Error("the game is not running");
+    option.Run();
+    game.RunFrames(1);
+}
+
 constexpr Command COMMANDS[] = {
     {"scene", "NAME", "open this template, now and at every later start",
      [](Driver& driver, const Arguments& arguments) { driver.OpenScene(arguments[0]); }},
@@ -163,6 +185,7 @@ constexpr Command COMMANDS[] = {
     {"drag", "NAME DX DY [S]", "drag from the node, y up, in S (0.3) seconds", Drag},
     {"type", "TEXT", "type into the field that was tapped; \\n is Enter",
      [](Driver& driver, const Arguments& arguments) { driver.Game().Type(arguments.Text(0)); }},
+    {"key", "KEY", "press and release a key, such as F1 or A", StrikeKey},
     {"expect", "NAME TEXT", "the text in the node, without tags, contains TEXT", Expect},
     {"list", "", "print what can be tapped, dragged and read", List},
     {"doc", "KEY", "print a stored document", PrintDocument},
@@ -172,6 +195,7 @@ constexpr Command COMMANDS[] = {
     {"restart", "[S]", "quit, and start S seconds later", Interrupt<&HeadlessHost::Restart>},
     {"kill", "[S]", "the same without the quit", Interrupt<&HeadlessHost::Kill>},
     {"net", "on|off|flaky", "set the network; flaky loses, delays and repeats requests and replies", SetNetwork},
+    {"debug", "OPTION", "run a debug option, once the game is running; a wrong name lists them", RunDebugOption},
     {"follow", "[S]", "tap what the tutorial points at until it lets go; fail after S (600)", Follow},
 };
 

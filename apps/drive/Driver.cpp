@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include "Commands.h"
+#include "debug/DebugPanel.h"
 #include "engine/scene/Scene.h"
 #include "platform/backend/BackendClient.h"
 
@@ -72,6 +73,7 @@ void Driver::SetNetwork(NetworkCondition condition) {
 void Driver::Boot() {
     BootGame(_options.Boot, TransportMode::Lockstep);
     App().Provided<BackendClient>().SetNetworkCondition(_network);
+    DebugPanel::Enable();
 }
 
 void Driver::Execute(std::string_view line) {

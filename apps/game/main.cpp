@@ -7,6 +7,10 @@
 #include "platform/notifications/NotificationCenter.h"
 #include "shell/GameBoot.h"
 
+#ifdef VANTREL_DEVELOPMENT
+#include "debug/DebugPanel.h"
+#endif
+
 #include <fmt/format.h>
 
 #include <random>
@@ -17,7 +21,9 @@ namespace {
 constexpr CommandLine::Flag FLAGS[] = {
     {"--data", "DIR", "keep the saved game here (default: $XDG_DATA_HOME/vantrel)"},
     {"--backend", "DIR|URL", "an embedded backend's folder, or a server (default: in the data folder)"},
+#ifdef VANTREL_DEVELOPMENT
     {"--scene", "NAME", "open this template in place of the game"},
+#endif
     {"--help", "", "print this text"},
     {"--version", "", "print the version"},
 };
@@ -48,6 +54,9 @@ void Play(const CommandLine& line) {
     WindowHost host("Vantrel", settings, clock, [&] {
         BootGame(options, TransportMode::Background);
         ReachThePlayer();
+#ifdef VANTREL_DEVELOPMENT
+        DebugPanel::Enable();
+#endif
     });
     host.OnPausedWait.Add(&host, [] { App().Provided<NotificationCenter>().DeliverDue(); });
     host.PrintConsole();

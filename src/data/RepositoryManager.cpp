@@ -78,9 +78,9 @@ void RepositoryManager::Begin() {
 
 void RepositoryManager::ClearUserData() {
     if (const std::string& folder = App().Settings().DataFolder; !folder.empty()) {
-        // The preferences' own files are open, and are emptied instead.
+        // The preferences' own files are open, and are emptied instead. The embedded backend is not the device's.
         for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (!entry.path().filename().string().starts_with("preferences."))
+            if (const std::string name = entry.path().filename(); !name.starts_with("preferences.") && name != "backend")
                 std::filesystem::remove_all(entry);
     }
     Prefs().DeleteAll();

@@ -69,7 +69,10 @@ public:
     /// Loads them all anew. Ends in OnReady or OnFail before it returns.
     void Begin();
 
-    /// Deletes everything in the data folder, and every preference.
+    /// Writes nothing: an export is for handing to others, and the player's documents stay out of it.
+    static void ExportRepositories(const std::string& /*folder*/) {}
+
+    /// Deletes everything in the data folder but an embedded backend, and every preference.
     static void ClearUserData();
     /// Deletes the data folder's JSON file of that name and, if there was one, the preference of that name.
     static void ClearUserData(const std::string& fileName);

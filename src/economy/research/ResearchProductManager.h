@@ -62,6 +62,8 @@ public:
     void StartResearch_Request(const Shared<ProductDbo>& product);
     /// With `forcePopup` the completion popup does not wait for other popups to close.
     void IsResearchCompleted_Request(bool forcePopup);
+    /// Raises the product's level on this device, without asking the backend.
+    void ResearchComplete(Shared<ProductDbo> product);
 
     // A skip needs a running research. If it completes one while the research popup is open, the completion popup
     // takes the history and chain settings of `popupConfig`, which may be empty.
@@ -110,7 +112,6 @@ private:
     OnRequestSuccess_ProductResearchSkipWithHC(const Shared<PFCommand_ProductResearchSkipWithHCResponseData>& data);
     void OnRequestFail_ProductResearchSkipWithHC();
 
-    void ResearchComplete(Shared<ProductDbo> product);
     void ShowCompletePopup(const Shared<ProductDbo>& product);
 
     Shared<ProductDbo> _researchingProductDbo;

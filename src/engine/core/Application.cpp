@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/TimeScale.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Scene.h"
 
@@ -59,6 +60,7 @@ Application::~Application() {
 void Application::Step(float deltaTime) {
     if (_isPaused)
         return;
+    deltaTime *= Store<TimeScale>().Factor;
     _deltaTime = deltaTime;
     _time += deltaTime;
     ++_frameCount;

@@ -108,6 +108,10 @@ void Window::Handle(const SDL_Event& event) {
         if (const std::optional<Key> key = KeyOf(event.key.keysym); key && (_isTyping || !event.key.repeat))
             Input::Instance().PressKey(*key);
         return;
+    case SDL_KEYUP:
+        if (const std::optional<Key> key = KeyOf(event.key.keysym))
+            Input::Instance().ReleaseKey(*key);
+        return;
     case SDL_TEXTINPUT: return Input::Instance().Type(event.text.text);
     case SDL_RENDER_DEVICE_RESET: return _renderer->ClearCache();
     case SDL_WINDOWEVENT:

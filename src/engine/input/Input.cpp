@@ -48,6 +48,10 @@ bool Input::WasPressed(Key key) const {
     return std::ranges::find(_pressedKeys, key) != _pressedKeys.end();
 }
 
+bool Input::WasReleased(Key key) const {
+    return std::ranges::find(_releasedKeys, key) != _releasedKeys.end();
+}
+
 void Input::SetFocus(Ref<Component> component) {
     if (component == _focus)
         return;
@@ -98,6 +102,13 @@ void Input::PressKey(Key key) {
     });
 }
 
+void Input::ReleaseKey(Key key) {
+    Queue([=, this] {
+        if (!FocusedHandler())
+            _releasedKeys.push_back(key);
+    });
+}
+
 void Input::Type(std::string text) {
     Queue([this, text = std::move(text)] {
         if (KeyboardHandler* handler = FocusedHandler())
@@ -115,6 +126,7 @@ void Input::Queue(Action input) {
 
 void Input::OnFrame() {
     _pressedKeys.clear();
+    _releasedKeys.clear();
     for (const Action& input : std::exchange(_queue, {}))
         Guarded(input);
 }

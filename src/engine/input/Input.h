@@ -43,6 +43,8 @@ public:
 
     /// Whether `OnKey` carried that key in this frame.
     bool WasPressed(Key key) const;
+    /// Whether the key came up in this frame, while nothing had the focus.
+    bool WasReleased(Key key) const;
 
     /// Gives the keyboard to a component that is a KeyboardHandler, or to nobody. A press elsewhere takes it away.
     void SetFocus(Ref<Component> component);
@@ -57,6 +59,7 @@ public:
     void CancelPointers();
     void Scroll(Vec2 position, Vec2 notches);
     void PressKey(Key key);
+    void ReleaseKey(Key key);
     void Type(std::string text);
 
 private:
@@ -80,6 +83,7 @@ private:
     std::vector<Action> _queue;
     std::vector<Gesture> _gestures;
     std::vector<Key> _pressedKeys;
+    std::vector<Key> _releasedKeys;
     Ref<Component> _focus;
     bool _isEnabled = true;
 };

@@ -1,0 +1,151 @@
+#include "data/Config.h"
+#include "data/line/ProductDbo.h"
+#include "debug/DebugOptions.h"
+#include "debug/DebugPanel.h"
+#include "economy/currency/CurrencyManager.h"
+#include "economy/states/StateManager.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "support/game/GameTest.h"
+#include "tutorial/TutorialHelper.h"
+#include "ui/PopupManager.h"
+
+namespace vantrel {
+namespace {
+
+using testing::Contains;
+using testing::EndsWith;
+
+class DebugOptionsTest : public GameTest {
+protected:
+    void Debug(std::string_view name) {
+        ASSERT_TRUE(RunUntil(DebugOptions::IsGameReady));
+        DebugOptions::Current().Get(name).Run();
+        RunFrames(2);
+    }
+
+    void PressF1() {
+        Input::Instance().PressKey(Key::F1);
+        RunFrames(2);
+    }
+
+    void Press(std::string_view name) {
+        Tap(name);
+        RunFor(0.2);
+    }
+
+    static double Cash() { return Managers().Currency->SoftCurrencyValue(); }
+    static bool IsShown(std::string_view name) { return App().Scene().Find(name) != nullptr; }
+    static bool IsInMiniGame() { return StateManager::CurrentGameState() == GameState::MiniGame; }
+
+    /// All but those that change the game's state. Each starts with no popup open, so that its own is really shown.
+    void RunEveryOption() {
+        for (const DebugOption& option : DebugOptions::Current().All()) {
+            if (option.Category == "State")
+                continue;
+            SCOPED_TRACE(option.Name);
+            Managers().Popup->HideAll();
+            Debug(option.Name);
+            if (option.Category == "Ad" && RunUntil([] { return IsShown("BtnCloseAd"); }, 8))
+                Press("BtnCloseAd");
+            EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+        }
+    }
+};
+
+TEST_F(DebugOptionsTest, EveryOptionRunsOnThePlanet) {
+    StartGame({.Prepare = [] { OpenFactory(1); }});
+    RunEveryOption();
+    EXPECT_TRUE(WasLogged("Ad: ROCKET_AD: Success"));
+    EXPECT_TRUE(WasLogged("Adjust: Is SDK Enabled ? True"));
+    EXPECT_FALSE(FeatureConfig::EXPLODING_ANIMATION_ENABLED);
+    EXPECT_EQ(Network.Sent("request_WatchAdStreakReward_Give").size(), 1);
+    RestartGame(60);
+}
+
+TEST_F(DebugOptionsTest, InTheClawMachineThePlanetIsLeftAlone) {
+    StartGame();
+    Debug("StartClawMachine");
+    ASSERT_TRUE(RunUntil([] { return IsInMiniGame() && DebugOptions::IsGameReady(); }));
+    RunEveryOption();
+    EXPECT_NE(Factory(1).LockedState, FactoryLockedState::Unlocked);
+    Debug("ReturnToMainGame");
+    EXPECT_TRUE(RunUntil([] { return !IsInMiniGame() && DebugOptions::IsGameReady(); }));
+}
+
+TEST_F(DebugOptionsTest, ThePanelOpensOverTheTutorialAndItsButtonsAct) {
+    StartGame({.IsPastTutorial = false});
+    DebugPanel::Enable();
+    PressF1();
+    Press("Tab_SectorCash");
+    Press("IncreaseSoftCurrency_100AE");
+    EXPECT_DOUBLE_EQ(Cash(), 1e29);
+    Press("ResetSoftCurrency");
+    EXPECT_EQ(Cash(), 0);
+
+    Press("Tab_Ostrel");
+    Press("UnlockTutorialAndAllLocks");
+    EXPECT_FALSE(TutorialHelper::IsActive());
+    EXPECT_TRUE(TutorialHelper::IsPartComplete(TutorialPartId::Store));
+    PressF1();
+    EXPECT_FALSE(IsShown("DebugPanel"));
+}
+
+TEST_F(DebugOptionsTest, WorkersAreBoughtOnceAndProductsStopAtTheirLastLevel) {
+    StartGame();
+    Debug("UnLockFactory5Workers");
+    EXPECT_EQ(Factory(4).LockedState, FactoryLockedState::Unlocked);
+    EXPECT_GT(Factory(4).Level, 1);
+    EXPECT_NE(Factory(3).LockedState, FactoryLockedState::Unlocked);
+
+    WorkerDbo& veteran = *Factory(4).WorkerDboList.front();
+    veteran.Level = 7;
+    Debug("UnLockWorkers");
+    EXPECT_EQ(veteran.Level, 7);
+    for (int slot = 0; slot < 5; ++slot)
+        for (const Shared<WorkerDbo>& worker : Factory(slot).WorkerDboList)
+            EXPECT_FALSE(worker->Locked) << worker->Id;
+
+    Debug("UpgradeFactory5Products");
+    EXPECT_EQ(veteran.ProductDbo->Level, 2);
+    for (int i = 0; i < 6; ++i)
+        Debug("UpgradeFactory5Products");
+    EXPECT_EQ(veteran.ProductDbo->Level, 6);
+}
+
+TEST_F(DebugOptionsTest, PopupOptionsOpenTheirPopups) {
+    StartGame();
+    using enum PopupName;
+    for (const auto& [option, popup] : {std::pair{"ShowVideoPopup", VideoPopup},
+                                        {"ShowTVPopup", NewFactoryTVPopup},
+                                        {"ShowLoginPopup", LoginPopup},
+                                        {"ShowFreeBoosterPopup", FreeBoosterRewardPopup},
+                                        {"ShowOfferRewardPopup", RewardPopup}}) {
+        Debug(option);
+        EXPECT_TRUE(Managers().Popup->IsPopupOpen(popup)) << option;
+        Managers().Popup->HideAll();
+    }
+}
+
+TEST_F(DebugOptionsTest, SpeedStatisticsAndExport) {
+    StartGame();
+    Debug("GameSpeed_X5");
+    EXPECT_FLOAT_EQ(App().DeltaTime(), 5 * FRAME);
+    Debug("GameSpeed_X1");
+    EXPECT_FLOAT_EQ(App().DeltaTime(), FRAME);
+
+    for (const bool isShown : {true, false, true}) {
+        Debug("ToggleStats");
+        EXPECT_EQ(IsShown("StatsPanel"), isShown);
+    }
+
+    const std::string folder =
+        fmt::format("{}/ExportedData_{}", App().Settings().DataFolder, Clock.UtcNow().ToUnixMilliseconds() / 1000);
+    Debug("ExportLogs");
+    EXPECT_EQ(ListFiles(folder).size(), 3);
+    EXPECT_THAT(ListFiles(folder), Contains(EndsWith("/_StackTrace_Log.txt")));
+    EXPECT_THAT(ReadFile(folder + "/_ZLog.txt").value(), testing::HasSubstr("Initializer"));
+}
+
+} // namespace
+} // namespace vantrel
