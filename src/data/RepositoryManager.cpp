@@ -80,7 +80,8 @@ void RepositoryManager::ClearUserData() {
     if (const std::string& folder = App().Settings().DataFolder; !folder.empty()) {
         // The preferences' own files are open, and are emptied instead. The embedded backend is not the device's.
         for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (const std::string name = entry.path().filename(); !name.starts_with("preferences.") && name != "backend")
+            if (const std::string name = entry.path().filename();
+                !name.starts_with("preferences.") && name != "backend")
                 std::filesystem::remove_all(entry);
     }
     Prefs().DeleteAll();

@@ -168,9 +168,8 @@ void DebugOptions::AddPopups() {
     Add("RequestStoreReview", "Application", "Show: StoreReview (IOS)", [] {});
     Add("ShowMalfunction", "Malfunction", "Show malfunction",
         [] { Managers().ClickUI->ShowWorkerMalfunctionIndicator(); });
-    Add("ShowVideoPopup", "Popup", "Show VideoPopup", [] {
-        PopupManager::ShowDefault(PopupName::VideoPopup, VideoPopupData{{.VideoName = "NewPlanetZozazazo"}});
-    });
+    Add("ShowVideoPopup", "Popup", "Show VideoPopup",
+        [] { PopupManager::ShowDefault(PopupName::VideoPopup, VideoPopupData{{.VideoName = "NewPlanetZozazazo"}}); });
     Add("ShowTVPopup", "Popup", "Show TVPopup", [] {
         PopupManager::ShowDefault(PopupName::NewFactoryTVPopup, NewFactoryTVPopupData{"Factory_Food", "Meat"}, false);
     });

@@ -46,8 +46,10 @@ protected:
             SCOPED_TRACE(option.Name);
             Managers().Popup->HideAll();
             Debug(option.Name);
-            if (option.Category == "Ad" && RunUntil([] { return IsShown("BtnCloseAd"); }, 8))
+            if (option.Category == "Ad" && RunUntil([] { return IsShown("BtnCloseAd"); }, 2)) {
+                RunFrames(24, 0.25f);
                 Press("BtnCloseAd");
+            }
             EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
         }
     }

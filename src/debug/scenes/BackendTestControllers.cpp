@@ -99,7 +99,8 @@ PFCommandRequestBase& PlayFab_TestController_ResearchProduct::Request_ResearchPr
     return Send<PFCommand_ProductResearchGet>();
 }
 
-PFCommandRequestBase& PlayFab_TestController_ResearchProduct::Request_ResearchProduct_Start(std::string_view productId) {
+PFCommandRequestBase&
+PlayFab_TestController_ResearchProduct::Request_ResearchProduct_Start(std::string_view productId) {
     return Send<PFCommand_ProductResearchStart>({{"sectorId", "1"}, {"productId", productId}});
 }
 

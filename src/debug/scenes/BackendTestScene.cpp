@@ -21,7 +21,8 @@ public:
         int level = 0;
         scene.Value("product", product).Value("base-station-level", level);
 
-        Link(scene, "BtnHardCurrency", [this]() -> auto& { return _currency->Request_HardCurrency_Get(); });
+        Link(
+            scene, "BtnHardCurrency", [this]() -> auto& { return _currency->Request_HardCurrency_Get(); });
         Link(scene, "BtnBoosters", PlayFab_TestController_Boosters::Request_Boosters_Get);
         Link(scene, "BtnConfig", PlayFab_TestController_PlayFabConfig::Request_PlayFab_GetConfig);
         Link(scene, "BtnProductConfig", Product::Request_Product_GetConfig);
@@ -30,15 +31,21 @@ public:
         Link(scene, "BtnSuperDeal", Offers::Request_InitialSuperDealOffer_Get);
         Link(scene, "BtnSuperDealBought", Offers::Request_SuperDealOfferPurchasedSet);
         Link(scene, "BtnResearchGet", Research::Request_ResearchProduct_Get);
-        Link(scene, "BtnResearchStart", [=]() -> auto& { return Research::Request_ResearchProduct_Start(product); });
+        Link(
+            scene, "BtnResearchStart", [=]() -> auto& { return Research::Request_ResearchProduct_Start(product); });
         Link(scene, "BtnResearchAd", Research::Request_ResearchProduct_SkipWithAd);
-        Link(scene, "BtnResearchGems", [this]() -> auto& { return _research->Request_ResearchProduct_SkipWithHC(); });
+        Link(
+            scene, "BtnResearchGems", [this]() -> auto& { return _research->Request_ResearchProduct_SkipWithHC(); });
         Link(scene, "BtnResearchDone", Research::Request_ResearchProduct_IsCompleted);
-        Link(scene, "BtnPastProgress", [this]() -> auto& { return _reward->Request_PastProgressReward_Give(); });
-        Link(scene, "BtnBaseStation", [=, this]() -> auto& { return _reward->Request_BaseStationReward_Give(level); });
-        Link(scene, "BtnTutorialReward", [this]() -> auto& { return _reward->Request_TutorialReward_Give(); });
+        Link(
+            scene, "BtnPastProgress", [this]() -> auto& { return _reward->Request_PastProgressReward_Give(); });
+        Link(
+            scene, "BtnBaseStation", [ =, this ]() -> auto& { return _reward->Request_BaseStationReward_Give(level); });
+        Link(
+            scene, "BtnTutorialReward", [this]() -> auto& { return _reward->Request_TutorialReward_Give(); });
         for (const std::string source : {"Factory", "Transporter", "Worker"})
-            Link(scene, "Btn" + source, [=, this]() -> auto& { return _reward->Request_LevelReward_Give(source); });
+            Link(
+                scene, "Btn" + source, [ =, this ]() -> auto& { return _reward->Request_LevelReward_Give(source); });
     }
 
 private:
@@ -73,7 +80,8 @@ private:
             co_await NextFrame();
 
         const bool isSuccess = command->State() == PFCommandRequestState::Success;
-        _txtAnswer->SetText(fmt::format("{}\n{}", command->FunctionName(), isSuccess ? "Success" : "Failed. " + _failure));
+        _txtAnswer->SetText(
+            fmt::format("{}\n{}", command->FunctionName(), isSuccess ? "Success" : "Failed. " + _failure));
     }
 
     void OnRequestFail(const OnCommandRequestFailEventArgs& e) { _failure = e.Error.Message; }
