@@ -171,7 +171,7 @@ void DebugOptions::AddPopups() {
     Add("ShowVideoPopup", "Popup", "Show VideoPopup",
         [] { PopupManager::ShowDefault(PopupName::VideoPopup, VideoPopupData{{.VideoName = "NewPlanetZozazazo"}}); });
     Add("ShowTVPopup", "Popup", "Show TVPopup", [] {
-        PopupManager::ShowDefault(PopupName::NewFactoryTVPopup, NewFactoryTVPopupData{"Factory_Food", "Meat"}, false);
+        PopupManager::ShowDefault(PopupName::NewFactoryTVPopup, NewFactoryTVPopupData{"Factory_Meat", "Meat"}, false);
     });
     Add("ShowLoginPopup", "Login Test", "Show Login Popup", [] { LoginService::ShowLoginPopup(true); });
 }
