@@ -27,7 +27,7 @@ std::vector<std::string> ReadWords(std::string_view line) {
 
 Driver::Driver(DriverOptions options)
     : _options(std::move(options)), _clock(_options.Start), _host(_options.Application, _clock, [this] { Boot(); }) {
-    _host.PrintConsole(_options.PrintsLog);
+    _host.PrintConsole(_options.PrintsLog ? ConsoleDetail::Everything : ConsoleDetail::Warnings);
     _host.OnConsoleLine.Add(this, &Driver::OnConsoleLine);
 }
 

@@ -24,6 +24,7 @@ constexpr CommandLine::Flag FLAGS[] = {
 #ifdef VANTREL_DEVELOPMENT
     {"--scene", "NAME", "open this template in place of the game"},
 #endif
+    {"--log", "", "print the game's log and its warnings, not only errors"},
     {"--help", "", "print this text"},
     {"--version", "", "print the version"},
 };
@@ -59,7 +60,7 @@ void Play(const CommandLine& line) {
 #endif
     });
     host.OnPausedWait.Add(&host, [] { App().Provided<NotificationCenter>().DeliverDue(); });
-    host.PrintConsole();
+    host.PrintConsole(line.Has("--log") ? ConsoleDetail::Everything : ConsoleDetail::Errors);
     host.Run();
 }
 

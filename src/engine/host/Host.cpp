@@ -35,11 +35,16 @@ std::string_view PrefixOf(LogType type) {
     return type == LogType::Log ? "" : type == LogType::Warning ? "warning: " : "error: ";
 }
 
+ConsoleDetail DetailOf(LogType type) {
+    using enum ConsoleDetail;
+    return type == LogType::Log ? Everything : type == LogType::Warning ? Warnings : Errors;
+}
+
 } // namespace
 
-void Host::PrintConsole(bool everything) {
-    OnConsoleLine.Add(this, [everything](const ConsoleLine& line) {
-        if (everything || line.Type != LogType::Log)
+void Host::PrintConsole(ConsoleDetail detail) {
+    OnConsoleLine.Add(this, [detail](const ConsoleLine& line) {
+        if (DetailOf(line.Type) <= detail)
             std::fputs(fmt::format("{}{}\n", PrefixOf(line.Type), WithoutTags(line.Text)).c_str(), stderr);
     });
 }

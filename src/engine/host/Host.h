@@ -4,14 +4,17 @@
 
 namespace vantrel {
 
+/// How much of the console is printed. Each includes the one before.
+enum class ConsoleDetail { Errors, Warnings, Everything };
+
 /// Base of what runs an application: it makes one, boots the game into it, and steps it.
 class Host : public Object {
 public:
     /// The console of whichever application is running.
     Event<ConsoleLine> OnConsoleLine;
 
-    /// Sends warnings and errors to stderr, without their tags; with `everything`, plain lines too.
-    void PrintConsole(bool everything = false);
+    /// Sends the console to stderr, without its tags.
+    void PrintConsole(ConsoleDetail detail);
 
 protected:
     /// `boot` runs in each fresh application before its first frame, to hand in services and load a scene.
