@@ -5,6 +5,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
 find_package(Python3 3.11 REQUIRED COMPONENTS Interpreter)
 
 find_package(PkgConfig REQUIRED)

@@ -65,6 +65,16 @@ TEST_F(AssetTest, WhatIsMissingOrDamagedIsNamed) {
         EXPECT_FALSE(groups.IsLoaded("Moon"));
     }
 
+    Write("Moon", ATLAS);
+    const std::string path = Folder.Path() + "/Moon/page-0.png";
+    const std::string png = ReadFile(path).value();
+    std::string flipped = png;
+    flipped[png.find("IDAT") + 6] ^= 1;
+    for (const std::string& bad : {std::string(), png.substr(0, png.size() - 20), flipped}) {
+        WriteFile(path, bad);
+        EXPECT_THAT([&] { groups.Load("Moon"); }, ThrowsMessage<Error>(HasSubstr("Moon is damaged: page-0.png")));
+    }
+
     WriteFile(Folder.Path() + "/BuiltIn/page-0.png", "not a picture");
     SpritePage& page = *groups.Get("Coin").Data()->Page;
     EXPECT_THAT([&] { page.Pixels(); }, ThrowsMessage<Error>(HasSubstr("BuiltIn/page-0.png")));

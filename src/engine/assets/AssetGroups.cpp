@@ -6,6 +6,8 @@
 #include "engine/core/Text.h"
 #include "engine/scene/Element.h"
 
+#include <zlib.h>
+
 #include <filesystem>
 
 namespace vantrel {
@@ -39,10 +41,41 @@ struct SpriteEntry {
     }
 };
 
+std::uint32_t ReadBigEndian(std::string_view bytes) {
+    std::uint32_t number = 0;
+    for (const unsigned char byte : bytes.substr(0, 4))
+        number = number << 8 | byte;
+    return number;
+}
+
+/// Whether every chunk is there and matches its checksum. That is far quicker than decoding, which waits for the
+/// page's first use.
+bool IsIntactPng(std::string_view file) {
+    constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1A\n";
+    constexpr size_t FRAME = 12; // The length and the type before a chunk's data, and the checksum after it.
+    if (!file.starts_with(SIGNATURE))
+        return false;
+    for (file.remove_prefix(SIGNATURE.size()); file.size() >= FRAME;) {
+        const size_t length = ReadBigEndian(file);
+        if (length > file.size() - FRAME)
+            return false;
+        const std::string_view chunk = file.substr(4, length + 4);
+        if (crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size()) !=
+            ReadBigEndian(file.substr(length + 8)))
+            return false;
+        if (chunk.starts_with("IEND"))
+            return true;
+        file.remove_prefix(length + FRAME);
+    }
+    return false;
+}
+
 Shared<SpritePage> OpenPage(const std::string& folder, const PageEntry& entry) {
     const std::string path = folder + "/" + entry.File;
     if (!std::filesystem::is_regular_file(path))
         throw Error(entry.File + " is missing");
+    if (!IsIntactPng(ReadFile(path).value_or("")))
+        throw Error(entry.File + " is not an intact picture");
     return Share(SpritePage([path, entry] {
         Bitmap pixels = Bitmap::LoadPng(path);
         if (pixels.Width != entry.Width || pixels.Height != entry.Height)
