@@ -69,6 +69,7 @@ TEST_F(Purchases, EachKindOfItemIsBoughtAndOutlastsAKill) {
 
 TEST_F(Purchases, ARefusalChargesNothing) {
     StartEarning();
+    const SentAnalytics sent;
     int failures = 0;
     Managers().Purchase->OnPurchaseIAPItemFailedEvent.Add(this, [&] { ++failures; });
     for (const char* answer : {"BtnCancelPayment", "BtnFailPayment"}) {
@@ -76,6 +77,10 @@ TEST_F(Purchases, ARefusalChargesNothing) {
         AwaitResult();
     }
     EXPECT_EQ(failures, 2);
+    for (const char* name : {"StorePurchaseMoneyCancelled", "StorePurchaseMoneyFailed"})
+        EXPECT_THAT(sent.Names(AnalyticsSink::Firebase), Contains(name).Times(1));
+    EXPECT_THAT(sent.Names(AnalyticsSink::AppsFlyer), testing::IsSupersetOf({"af_purchase_cancelled", "af_purchase_failed"}));
+    EXPECT_THAT(sent.Names(AnalyticsSink::Adjust), testing::IsSupersetOf({"buycan", "buyerr"}));
 
     PurchaseFailEventArgs tooDear;
     Managers().Store->OnPurchaseVCPItemFailEvent.Add(this, [&](const PurchaseFailEventArgs& args) { tooDear = args; });

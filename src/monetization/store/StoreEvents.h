@@ -32,11 +32,15 @@ struct PurchaseSuccessEventArgs {
     int FirstPurchaseGems = 0; ///< Granted on top of the item.
 };
 
+/// Why the platform took no money. None when it did, and for a purchase with gems.
+enum class PaymentFault { None, Cancelled, Failed };
+
 struct PurchaseFailEventArgs {
     std::string Id;
     // These two are for a purchase with gems. The manager fills the price in.
     int Price = 0;
     BackendErrorCode ErrorCode{};
+    PaymentFault Fault{};
 };
 
 using StoreManagerPurchaseVCPItemSuccessEventArgs = PurchaseSuccessEventArgs;

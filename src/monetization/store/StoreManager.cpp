@@ -58,6 +58,28 @@ void ReportPayment(const IAPItemDbo& price) {
         {.ReceiptId = id, .Revenue = price.LocalizedPrice, .Currency = currency});
 }
 
+void ReportPaymentFault(const IAPItemDbo& price, PaymentFault fault) {
+    const std::string& id = price.StoreId;
+    const std::string& amount = price.LocalizedPrice;
+    const std::string& currency = price.ISOCurrencyCode;
+    // Only here does an ad-free item count as an offer.
+    const bool isAdFree =
+        price.Type != StoreItemType::OfferItem && Repositories().Store->GetStoreItemDbo(id)->Type == RewardType::Ads;
+    const AnalyticCollectType type = isAdFree ? AnalyticCollectType::offer : CollectType(price);
+    if (fault == PaymentFault::Cancelled) {
+        Analytics().Firebase->StorePurchaseMoneyCancelled(
+            {.collectType = type, .Id = id, .MoneyPrice = MoneyPrice(price), .MoneyType = currency});
+        Analytics().SendEvent(
+            StorePurchaseCancelledAnalyticEvent{.ReceiptId = id, .Price = amount, .Currency = currency});
+        Analytics().Adjust->SendEvent_StorePurchaseCancelled({.ReceiptId = id, .Price = amount, .Currency = currency});
+    } else if (fault == PaymentFault::Failed) {
+        Analytics().Firebase->StorePurchaseMoneyFailed(
+            {.collectType = type, .Id = id, .MoneyPrice = MoneyPrice(price), .MoneyType = currency});
+        Analytics().SendEvent(StorePurchaseFailedAnalyticEvent{.ReceiptId = id, .Price = amount, .Currency = currency});
+        Analytics().Adjust->SendEvent_StorePurchaseFailed({.ReceiptId = id, .Price = amount, .Currency = currency});
+    }
+}
+
 } // namespace
 
 void StoreManager::OnRegister() {
@@ -75,6 +97,8 @@ void StoreManager::OnRegister() {
     store.OnIAPPurchaseStartedEvent.Add(this, &StoreManager::OnIAPPurchaseStarted);
     store.OnIAPPurchaseSuccessEvent.Add(this, &StoreManager::OnIAPPurchaseSuccess);
     store.OnIAPPurchaseFailEvent.Add(this, [this](const PurchaseFailEventArgs& args) {
+        if (const Shared<IAPItemDbo> price = Repositories().Store->GetIAPItemDbo(args.Id))
+            ReportPaymentFault(*price, args.Fault);
         ZEventExtension::Raise(OnPurchaseIAPItemFailEvent, this, args);
     });
 }

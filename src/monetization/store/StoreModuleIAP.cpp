@@ -34,7 +34,10 @@ void StoreModuleIAP::OnBegin() {
         OnIAPPurchaseStartedEvent({product.Id, product.LocalizedPrice(), PurchaseProduct::CurrencyCode()});
     });
     platform.OnPurchasePaid.Add(this, &StoreModuleIAP::OnPurchasePaid);
-    platform.OnPurchaseFailed.Add(this, [this](const std::string& id) { OnIAPPurchaseFailEvent({id}); });
+    platform.OnPurchaseFailed.Add(this, [this](const PurchaseFailure& failure) {
+        OnIAPPurchaseFailEvent(
+            {.Id = failure.ProductId, .Fault = failure.IsCancelled ? PaymentFault::Cancelled : PaymentFault::Failed});
+    });
 
     // The payment stays pending, and is redeemed when the backend answers again.
     const auto onUnredeemed = [this](const auto& args) { OnIAPPurchaseFailEvent({args.Request.ItemId}); };

@@ -27,15 +27,15 @@ void PaymentSheet::Bind(Binder& scene) {
 }
 
 void PaymentSheet::Awake() {
-    _confirm->OnClick.Add(this, [this] { Close(true); });
-    _fail->OnClick.Add(this, [this] { Close(false); });
-    _cancel->OnClick.Add(this, [this] { Close(false); });
+    _confirm->OnClick.Add(this, [this] { Close(Answer::Paid); });
+    _fail->OnClick.Add(this, [this] { Close(Answer::Declined); });
+    _cancel->OnClick.Add(this, [this] { Close(Answer::Cancelled); });
 }
 
-void PaymentSheet::Close(bool isPaid) {
+void PaymentSheet::Close(Answer answer) {
     if (!_onDone)
         return;
-    App().Post([onDone = std::exchange(_onDone, nullptr), isPaid] { onDone(isPaid); });
+    App().Post([onDone = std::exchange(_onDone, nullptr), answer] { onDone(answer); });
     Node().Destroy();
 }
 

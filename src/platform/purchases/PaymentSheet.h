@@ -11,7 +11,8 @@ struct PurchaseProduct;
 /// Asks the player to confirm a purchase, and says that no money is charged. It can also play a declined payment.
 class PaymentSheet final : public Component {
 public:
-    using Handler = std::function<void(bool isPaid)>;
+    enum class Answer { Paid, Declined, Cancelled };
+    using Handler = std::function<void(Answer)>;
 
     /// Opens a sheet over everything else.
     static void Open(const PurchaseProduct& product, Handler onDone);
@@ -20,7 +21,7 @@ public:
 
 private:
     void Awake() override;
-    void Close(bool isPaid);
+    void Close(Answer answer);
 
     Ref<Text> _name;
     Ref<Text> _price;

@@ -26,13 +26,13 @@ void PurchaseService::Purchase(const std::string& productId) {
 void PurchaseService::OpenSheet(const std::string& productId) {
     const auto product = std::ranges::find(_products, productId, &PurchaseProduct::Id);
     if (product == _products.end())
-        return OnPurchaseFailed(productId);
+        return OnPurchaseFailed({productId});
 
-    const auto onDone = [this, productId](bool isPaid) {
-        if (isPaid)
+    const auto onDone = [this, productId](PaymentSheet::Answer answer) {
+        if (answer == PaymentSheet::Answer::Paid)
             OnPurchasePaid({productId, BackendClient::NewCallId()});
         else
-            OnPurchaseFailed(productId);
+            OnPurchaseFailed({productId, answer == PaymentSheet::Answer::Cancelled});
     };
     PaymentSheet::Open(*product, Callback(this, onDone));
     OnPurchaseStarted(*product);

@@ -21,6 +21,11 @@ struct PurchasePayment {
     std::string TransactionId;
 };
 
+struct PurchaseFailure {
+    std::string ProductId;
+    bool IsCancelled = false; ///< By the player.
+};
+
 /// Stands in for the platform's purchase service with a payment sheet that charges nothing. Its events come on a later
 /// frame than the call that causes them, and every purchase ends as paid or as failed.
 class PurchaseService final : public Object {
@@ -29,7 +34,7 @@ public:
     Event<> OnInitializeFailed;
     Event<PurchaseProduct> OnPurchaseStarted;
     Event<PurchasePayment> OnPurchasePaid;
-    Event<std::string> OnPurchaseFailed; ///< Carries the product's id. A cancelled purchase has failed.
+    Event<PurchaseFailure> OnPurchaseFailed;
 
     /// Fails when there is nothing to sell.
     void Initialize(std::vector<PurchaseProduct> products);
