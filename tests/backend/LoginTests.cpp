@@ -2,18 +2,19 @@
 #include "backend/login/AppleLoginPlatform.h"
 #include "backend/login/LoginService.h"
 #include "data/line/WorkerRepository.h"
-#include "engine/assets/AssetGroups.h"
 #include "engine/core/Files.h"
-#include "engine/scene/Templates.h"
 #include "server/Server.h"
 #include "server/http/HttpListener.h"
-#include "support/game/BackendTest.h"
+#include "support/game/GameTest.h"
 
 namespace vantrel {
 namespace {
 
-class Login : public BackendTest {
+template <class Fixture>
+class SigningIn : public Fixture {
 protected:
+    using Fixture::ConsoleLines, Fixture::RunFor, Fixture::RunUntil, Fixture::Tap, Fixture::Type, Fixture::WasLogged;
+
     static LoginService& Flow() { return *Services().Login; }
 
     void Enter(std::string_view name, std::string_view passphrase) {
@@ -39,6 +40,8 @@ protected:
         return wasShown;
     }
 };
+
+using Login = SigningIn<BackendTest>;
 
 TEST_F(Login, TheLinkIsOfferedOnceAfterTheSeventhWorker) {
     EXPECT_FALSE(LoginService::AllowShowLoginPopup(false));
@@ -90,9 +93,9 @@ TEST_F(Login, TheApplePlatformIsAbsentButWorks) {
     EXPECT_EQ(PlayFabDataStore::PlayFabId(), player);
 }
 
-/// Two data folders on one served backend. The first has linked its account; the second, running, has been asked to
+/// Two whole games, each with its data folder, on one served backend. The first has linked its account; the second, running, has been asked to
 /// choose between the two.
-class TwoDevices : public Login {
+class TwoDevices : public SigningIn<GameTest> {
 protected:
     static constexpr int FIRST_LEVEL = 11;
     static constexpr int SECOND_LEVEL = 22;
@@ -107,13 +110,8 @@ protected:
     ~TwoDevices() override { StartApplication(); }
 
     std::string PlayAndLink(const TemporaryFolder& folder, int level) {
-        StartDevice(folder.Path());
-        // With no game behind it, the loading panel must stand still.
-        AssetGroups::Instance().Load("Common");
-        Instantiate("PanelContainer", Root()).SetActive(false);
-        Build(R"(<node component="RestartGameInitializerManager"/>)");
-        LogIn();
-        Worker(0, 0, 2).Level = level;
+        Host().Settings().DataFolder = folder.Path();
+        StartGame({.Prepare = [level] { Worker(0, 0, 2).Level = level; }});
         Upload();
         Link();
         return PlayFabDataStore::PlayFabId();
@@ -125,17 +123,17 @@ protected:
         RunFor(0.5);
     }
 
-    /// Runs a download to its end. It plays the loading panel, and a game that saves meanwhile.
+    /// Runs a download to its end, in a game that tries to save meanwhile.
     void FinishDownload() {
         RunFor(0.1);
         Upload();
-        RunFor(17);
-        if (!WasLogged("ShowDefault: LoginFailedPopup")) {
-            BeforeRead();
-            Services().PlayFab->RestoreDataModule->RestoreDataTransitionReadDataStart();
-            RunFor(17);
-            LoadData();
-        }
+        const auto isOver = [this] {
+            return !Game::Instance().RestartGameProcessInProgress() &&
+                   (Flow().CurrentLoginProcess() == LoginProcess::None || WasLogged("ShowDefault: LoginFailedPopup"));
+        };
+        for (int step = 0; step < 240 && !isOver(); ++step)
+            RunFrames(1, 0.25f);
+        EXPECT_TRUE(isOver());
         Network.Heal();
         SetNetwork(NetworkCondition::On);
         Upload();
@@ -159,7 +157,6 @@ protected:
     const TemporaryFolder Second;
     std::string FirstPlayer;
     std::string SecondPlayer;
-    Action BeforeRead = [] {};
 
 private:
     server::HttpListener _listener{*Server, "127.0.0.1", 0};
@@ -169,7 +166,7 @@ TEST_F(TwoDevices, TheSecondDownloadsTheProgressOfTheFirst) {
     Services().PlayFab->SendWriteAllRequest(); // Its later batches must not follow the login.
     Flow().StartDownloadProgress();
     FinishDownload();
-    EXPECT_EQ(Flow().CurrentLoginProcess(), LoginProcess::None);
+    EXPECT_EQ(Worker(0, 0, 2).Level, FIRST_LEVEL);
     EXPECT_EQ(PlayFabDataStore::PlayFabLinkedAccountType(), "Facebook");
     ExpectDevice(Second, FirstPlayer, FIRST_LEVEL);
     ExpectDevice(First, FirstPlayer, FIRST_LEVEL);
@@ -202,7 +199,8 @@ TEST_F(TwoDevices, ADownloadThatFailsAtAnyStepLeavesBothAsTheyWere) {
         }
     }
 
-    BeforeRead = [] { SetNetwork(NetworkCondition::Off); };
+    Services().PlayFab->RestoreDataModule->OnRestoreDataModuleRequestEndLayers.Add(
+        this, [this] { SetNetwork(NetworkCondition::Off); });
     Flow().TryAgain();
     FinishDownload();
     EXPECT_TRUE(WasShown("LoginFailedPopup"));
@@ -213,10 +211,12 @@ TEST_F(TwoDevices, ADownloadThatFailsAtAnyStepLeavesBothAsTheyWere) {
 
 TEST_F(TwoDevices, AGameKilledDuringTheDownloadKeepsItsAccount) {
     Flow().StartDownloadProgress();
+    Network.Drop("GetUserData");
     RunFor(1);
     Upload();
     Services().PlayFab->AddPlayerTags(PlayFabPlayerTag::RAVariant_1);
     EXPECT_TRUE(Network.Sent("request_AddPlayerTag").empty());
+    Network.Heal();
     ExpectDevice(Second, SecondPlayer, SECOND_LEVEL);
     ExpectDevice(First, FirstPlayer, FIRST_LEVEL);
 }

@@ -144,10 +144,7 @@ void LoginService::CompleteProcess() {
 }
 
 void LoginService::RestoreData() {
-    if (Game::HasInstance())
-        Game::Instance().RestartGame();
-    else
-        Services().PlayFab->RestoreDataModule->RestoreDataTransitionStart();
+    Game::Instance().RestartGame();
 }
 
 void LoginService::AbandonDownload() {
@@ -237,10 +234,7 @@ void LoginService::OnRestoreSuccess() {
 
 void LoginService::OnRestoreFailed() {
     // No popup can show while the layers are down.
-    if (Game::HasInstance())
-        Game::Instance().GameRestartGameCompletedEvent.Add(this, &LoginService::OnRestartedAfterFailure);
-    else
-        ShowLoginFailedPopup();
+    Game::Instance().GameRestartGameCompletedEvent.Add(this, &LoginService::OnRestartedAfterFailure);
     AbandonDownload();
 }
 
