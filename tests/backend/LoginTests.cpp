@@ -93,8 +93,8 @@ TEST_F(Login, TheApplePlatformIsAbsentButWorks) {
     EXPECT_EQ(PlayFabDataStore::PlayFabId(), player);
 }
 
-/// Two whole games, each with its data folder, on one served backend. The first has linked its account; the second, running, has been asked to
-/// choose between the two.
+/// Two whole games, each with its data folder, on one served backend. The first has linked its account; the second,
+/// running, has been asked to choose between the two.
 class TwoDevices : public SigningIn<GameTest> {
 protected:
     static constexpr int FIRST_LEVEL = 11;

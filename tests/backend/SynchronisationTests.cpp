@@ -88,6 +88,14 @@ TEST_F(Synchronisation, AStartInWhichAnyOneRequestFailsLosesNothing) {
     }
 }
 
+TEST_F(Synchronisation, AResearchThatWasConfirmedUnheardIsOverEvenWithoutItsList) {
+    Ask<PFCommand_ProductResearchSkipWithHC>(ProductResearchRequestData{"1", "Product_Cow"});
+    Network.Fail(ProductResearch_Get);
+    Synchronise();
+    EXPECT_EQ(Cow().Level, 3);
+    EXPECT_FALSE(Cow().IsResearching());
+}
+
 TEST_F(Synchronisation, LevelsThatWereNeverReportedAreOwedOnce) {
     OpenFactory(1);
     Worker().Level = 100;

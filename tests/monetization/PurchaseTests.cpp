@@ -79,7 +79,8 @@ TEST_F(Purchases, ARefusalChargesNothing) {
     EXPECT_EQ(failures, 2);
     for (const char* name : {"StorePurchaseMoneyCancelled", "StorePurchaseMoneyFailed"})
         EXPECT_THAT(sent.Names(AnalyticsSink::Firebase), Contains(name).Times(1));
-    EXPECT_THAT(sent.Names(AnalyticsSink::AppsFlyer), testing::IsSupersetOf({"af_purchase_cancelled", "af_purchase_failed"}));
+    EXPECT_THAT(sent.Names(AnalyticsSink::AppsFlyer),
+                testing::IsSupersetOf({"af_purchase_cancelled", "af_purchase_failed"}));
     EXPECT_THAT(sent.Names(AnalyticsSink::Adjust), testing::IsSupersetOf({"buycan", "buyerr"}));
 
     PurchaseFailEventArgs tooDear;

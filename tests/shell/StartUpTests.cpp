@@ -141,11 +141,18 @@ TEST_F(StartUpTest, AnAdCampaignThatRanOnlyOnTheDeviceIsHandedOverOnce) {
     }});
 
     SetNetwork(NetworkCondition::On);
-    RestartGame(240);
+    Network.Fail("request_GetBoostersConfig");
+    Network.Fail("request_UseAdCampaignBoosterWithDuration");
+    RestartGame(120);
+    EXPECT_TRUE(Repositories().Booster->GetBoosterGroupDbo(BoosterCategory::AdCampaign));
+
+    Network.Heal();
+    Network.ForgetSent();
+    RestartGame(120);
     RestartGame();
     const std::vector<Json> sent = Network.Sent("request_UseAdCampaignBoosterWithDuration");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_NEAR(sent[0]["Duration"].AsDouble(), 360'000, 3000);
+    EXPECT_NEAR(sent[0]["Duration"].AsDouble(), 360'000, 6000);
     EXPECT_TRUE(Repositories().Booster->GetBoosterGroupDbo(BoosterCategory::AdCampaign));
 }
 

@@ -52,7 +52,13 @@ void PFCommand_ProductListGet::OnUpdateData(const Reply& data) {
             continue;
         for (const Shared<ProductDbo>& product : Repositories().Sector->GetProductDboList(sectorId)) {
             const auto listed = FindById(*levels, product->Id);
-            product->Level = listed ? listed->Level : 1;
+            const int level = listed ? listed->Level : 1;
+            // Its research was confirmed unheard. Should the research list not arrive, it must not count again.
+            if (level > product->Level) {
+                product->ResearchStartTime = product->ResearchEndTime = {};
+                product->ResearchTimeLeft = 0;
+            }
+            product->Level = level;
         }
     }
     Repositories().Product->Save();

@@ -2,6 +2,7 @@
 
 #include "backend/BackendItems.h"
 #include "backend/PlayFabConfig.h"
+#include "backend/commands/CommandData.h"
 #include "backend/protocol/PFCommandApi.h"
 #include "backend/protocol/PFCommandRequest.h"
 
@@ -11,7 +12,10 @@ struct GetUserInventoryResult {
     std::map<std::string, int> VirtualCurrency; ///< Gems are under `PlayFabConfig::HardCurrencyCode`.
     std::vector<ItemInstance> Inventory;
 
-    void Fields(auto& json) { json(FIELDS(VirtualCurrency, Inventory)); }
+    void Fields(auto& json) {
+        json(FIELDS(VirtualCurrency));
+        ReadRequiredList(json, "Inventory", Inventory);
+    }
 };
 
 struct PFCommand_GetUserInventory final : PFCommandApi<PFCommandApiNoData, GetUserInventoryResult> {

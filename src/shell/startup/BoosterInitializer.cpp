@@ -56,6 +56,11 @@ void BoosterInitializer::OnInit() {
     if (!Services().PlayFab->CheckAllowRequest())
         return InitNext();
 
+    // The backend's answer replaces the running groups.
+    _deviceGroups = Repositories().Booster->GetActiveBoosterGroupDboList();
+    const auto campaign = Repositories().Booster->GetBoosterGroupDbo(BoosterCategory::AdCampaign);
+    _adCampaignTimeLeft = campaign ? campaign->TimeLeftMilliseconds : 0;
+
     auto& getConfig = Command<PFCommand_GetBoostersConfig>();
     auto& getBoosters = Command<PFCommand_GetBoosters>();
     getConfig.Subscribe(this, &Self::OnRequestSuccess_GetBoostersConfig, &Self::OnRequestFail_GetBoostersConfig);
@@ -88,14 +93,12 @@ void BoosterInitializer::OnRequestSuccess_GetBoostersConfig(
     }
     if (data && data->FreeBoosterConfig)
         Repositories().BoosterConfig->SyncFreeBoosterConfigDbo(*data->FreeBoosterConfig);
-    if (const auto group = Repositories().Booster->GetBoosterGroupDbo(BoosterCategory::AdCampaign))
-        _adCampaignTimeLeft = group->TimeLeftMilliseconds;
     SetAnswered(Function::GetBoostersConfig);
 }
 
 void BoosterInitializer::OnRequestFail_GetBoostersConfig() {
     Log("OnRequestFailed_GetBoostersConfig");
-    Ready();
+    SetAnswered(Function::GetBoostersConfig);
 }
 
 void BoosterInitializer::OnRequestSuccess_GetBoosters(const Shared<PFCommand_GetBoostersResponseData>& data) {
@@ -130,14 +133,25 @@ bool BoosterInitializer::HandOverAdCampaign() {
 void BoosterInitializer::OnRequestSuccess_UseAdCampaign(
     const Shared<PFCommand_UseAdCampaignBoosterWithDurationResponseData>& data) {
     LogSuccess("UseAdCampaignBoosterWithDuration", static_cast<bool>(data));
-    if (data)
+    if (data && data->ActiveBoosterGroupList)
         Repositories().Booster->SyncBoosterGroupData(data->ActiveBoosterGroupList);
+    else
+        KeepAdCampaign();
     SetAnswered(Function::GetBoosters);
 }
 
 void BoosterInitializer::OnRequestFail_UseAdCampaign() {
     Log("OnRequestFail_UseAdCampaignBoosterWithDuration");
+    KeepAdCampaign();
     SetAnswered(Function::GetBoosters);
+}
+
+void BoosterInitializer::KeepAdCampaign() {
+    for (const Shared<BoosterGroupDbo>& group : _deviceGroups)
+        group->Update();
+    Repositories().Booster->GetActiveBoosterGroupDboList() = _deviceGroups;
+    Repositories().Booster->Save();
+    Prefs().SetBool(AD_CAMPAIGN_SYNC_KEY, false);
 }
 
 void BoosterInitializer::LogSuccess(std::string_view command, bool hasData) const {

@@ -4,6 +4,7 @@
 
 namespace vantrel {
 
+struct BoosterGroupDbo;
 struct PFCommand_GetBoostersConfigResponseData;
 struct PFCommand_GetBoostersResponseData;
 struct PFCommand_UseAdCampaignBoosterWithDurationResponseData;
@@ -26,8 +27,11 @@ private:
     bool HandOverAdCampaign();
     void OnRequestSuccess_UseAdCampaign(const Shared<PFCommand_UseAdCampaignBoosterWithDurationResponseData>& data);
     void OnRequestFail_UseAdCampaign();
+    /// After a failed hand-over the campaign runs on here, and the next start tries again.
+    void KeepAdCampaign();
     void LogSuccess(std::string_view command, bool hasData) const;
 
+    SharedList<BoosterGroupDbo> _deviceGroups;
     double _adCampaignTimeLeft = 0; ///< Milliseconds, at the last exit.
 };
 

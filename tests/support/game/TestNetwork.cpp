@@ -60,4 +60,11 @@ std::vector<Json> TestNetwork::Sent(std::string_view call) const {
     return bodies;
 }
 
+std::set<std::string> TestNetwork::Calls() const {
+    std::set<std::string> calls;
+    for (const Json& request : _requests)
+        calls.insert(request["Call"].AsString());
+    return calls;
+}
+
 } // namespace vantrel

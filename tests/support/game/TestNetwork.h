@@ -5,6 +5,7 @@
 #include "platform/backend/BackendTransport.h"
 
 #include <map>
+#include <set>
 
 namespace vantrel {
 
@@ -27,6 +28,8 @@ public:
 
     /// The bodies of that call's sends, oldest first.
     std::vector<Json> Sent(std::string_view call) const;
+    /// The names of the calls that were sent.
+    std::set<std::string> Calls() const;
     void ForgetSent() { _requests.clear(); }
 
 private:
