@@ -23,6 +23,9 @@ void GemClaim::Request(AdPlacementName placement, std::function<void(Answer)> on
 
 void GemClaim::OnSuccess(const OnClaimAdWithHCSuccessEventArgs& e) {
     Managers().Currency->SetHardCurrency(e.TotalHcValue);
+    // A repeated reply tells the balance as it was then.
+    if (_mayBePaid)
+        Managers().Currency->RefreshHardCurrency();
     Finish(Answer::Paid);
 }
 
@@ -33,6 +36,7 @@ void GemClaim::OnFailed() {
 }
 
 void GemClaim::Finish(Answer answer) {
+    _mayBePaid = answer == Answer::Failed;
     AdManager& ads = *Managers().Ad;
     ads.OnClaimAdWithHCSuccessEvent.RemoveAll(this);
     ads.OnClaimAdWithHCNotEnoughHCEvent.RemoveAll(this);

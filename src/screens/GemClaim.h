@@ -19,6 +19,8 @@ public:
     /// By the time of Paid, the gem balance is the backend's.
     void Request(AdPlacementName placement, std::function<void(Answer)> onAnswer);
     bool IsPending() const { return static_cast<bool>(_onAnswer); }
+    /// The last request failed, but may have been paid. Another one then costs nothing.
+    bool MayBePaid() const { return _mayBePaid; }
 
 private:
     void OnSuccess(const OnClaimAdWithHCSuccessEventArgs& e);
@@ -26,6 +28,7 @@ private:
     void Finish(Answer answer);
 
     std::function<void(Answer)> _onAnswer;
+    bool _mayBePaid = false;
 };
 
 } // namespace vantrel

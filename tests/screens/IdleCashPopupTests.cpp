@@ -27,6 +27,14 @@ protected:
         RunFor(0.5);
     }
 
+    void Buy(std::string_view button) {
+        Press(button);
+        Press("BtnConfirmPayment");
+        ASSERT_TRUE(RunUntil([] { return IsShown("BtnDone"); }));
+        RunFor(2);
+        Press("BtnDone");
+    }
+
     static double TimesPaid() { return std::round(Cash() / IDLE_CASH); }
     static int Price() { return GemClaim::Price(AdPlacementName::IDLE_CASH_AD); }
 };
@@ -70,6 +78,20 @@ TEST_F(IdleCashPopupTest, AfterAFailedVideoAndAFailedClaimGemsStillTripleIt) {
     EXPECT_EQ(Gems(), 100 - Price());
 }
 
+TEST_F(IdleCashPopupTest, AClaimWhoseReplyWasLostIsNotPaidTwice) {
+    Return();
+    Network.DropReply(PFCommandFunctionNames::ClaimAdWithHC);
+    Press("BtnCollectWithHC");
+    ASSERT_TRUE(RunUntil([] { return Gems() < 100; }, 90));
+
+    Network.Heal();
+    Managers().Currency->SetHardCurrency(0);
+    Press("BtnCollectWithHC");
+    Press("BtnOk");
+    EXPECT_EQ(TimesPaid(), 3);
+    EXPECT_EQ(BackendGems(), 100 - Price());
+}
+
 TEST_F(IdleCashPopupTest, APaidTriplingSurvivesAPauseAtItsResult) {
     Return();
     Press("BtnCollectWithHC");
@@ -99,10 +121,30 @@ TEST_F(IdleCashPopupTest, TooFewGemsAskNothingOfTheBackendAndLoseNoCash) {
     Return(5400, 1);
     Press("BtnCollectWithHC");
     EXPECT_TRUE(Network.Sent(PFCommandFunctionNames::ClaimAdWithHC).empty());
-    if (IsShown("PurchaseGetMorePopup"))
-        Press("PurchaseGetMorePopup/BtnHide");
+    Press("PurchaseGetMorePopup/BtnHide");
     Press("IdleCashPopup/BtnHide");
     EXPECT_EQ(TimesPaid(), 1);
+}
+
+TEST_F(IdleCashPopupTest, GemsBoughtOnTheSpotStillTripleIt) {
+    Return(5400, 1);
+    Press("BtnCollectWithHC");
+    Buy("PurchaseGetMorePopup/BtnPurchase");
+    Press("BtnCollectWithHC");
+    Press("BtnOk");
+    EXPECT_EQ(TimesPaid(), 3);
+}
+
+TEST_F(IdleCashPopupTest, TheManagersOfferLeadsBackWhetherRefusedOrBought) {
+    Return();
+    Press("BtnHire");
+    Press("OfflineCashManagerOfferPopup/BtnHide");
+    Press("BtnHire");
+    Buy("OfflineCashManagerOfferPopup/BtnPurchase");
+    EXPECT_TRUE(IsShown("ManagerHired"));
+    Press("IdleCashPopup/BtnHide");
+    EXPECT_EQ(TimesPaid(), 1);
+    EXPECT_FALSE(IsShown("IdleCashPopup"));
 }
 
 TEST_F(IdleCashPopupTest, TheBreakdownShowsOnlyMultipliersThatApplied) {

@@ -3,6 +3,7 @@
 #include "backend/PlayFabConfig.h"
 #include "backend/ServiceContainer.h"
 #include "backend/cloudsave/PlayFabDataTransferModule.h"
+#include "backend/protocol/PFCommandFunctionNames.h"
 #include "backend/service/PlayFabService.h"
 #include "framework/log/ZLog.h"
 #include "framework/timer/TimerContainer.h"
@@ -15,6 +16,11 @@ using enum PFCommandRequestState;
 
 constexpr float TICK_SECONDS = 0.5f;
 
+/// The backend takes the gems and the device gives the goods, so no later read makes up for a lost reply.
+bool IsPaidOutByTheDevice(std::string_view call) {
+    return call == PFCommandFunctionNames::ClaimAdWithHC;
+}
+
 } // namespace
 
 void PFCommand::Cancel() {
@@ -26,8 +32,11 @@ void PFCommand::Cancel() {
 void PFCommand::Start(Call call) {
     if (_state != Waiting)
         ForgetEarlierSends();
+    // Under the old id, a second try is told of the first one's payment instead of paying again.
+    const bool isSecondTry = (_state == TimeOut || _state == PFCommandRequestState::Fail) && call.Body == _call.Body;
+    if (!isSecondTry || !IsPaidOutByTheDevice(call.Name))
+        _callId = BackendClient::NewCallId();
     _call = std::move(call);
-    _callId = BackendClient::NewCallId();
     Send();
 }
 

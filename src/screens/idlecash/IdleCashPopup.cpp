@@ -205,7 +205,7 @@ void IdleCashPopup::OnCollectWithHCButtonClicked() {
     if (!Services().PlayFab->CheckAllowRequest()) {
         SetLoading(false);
         PopupManager::ShowDefault(PopupName::NoInternetPopup);
-    } else if (!Managers().Currency->AllowBuyWithHardCurrency(GemClaim::Price(PLACEMENT))) {
+    } else if (!_gemClaim.MayBePaid() && !Managers().Currency->AllowBuyWithHardCurrency(GemClaim::Price(PLACEMENT))) {
         ShowPurchaseGetMorePopup();
     } else {
         _gemClaim.Request(PLACEMENT, [this, claimed = SharedData(), idleCash = Data().SectorDbo->IdleCashValue](
