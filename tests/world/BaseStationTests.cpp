@@ -93,10 +93,15 @@ TEST_F(BaseStationScreenTest, AFinishedGroupOpensTheNextFactoryAndTheNextGroupHa
     EXPECT_EQ(Dbo().Level, 9);
 }
 
-TEST_F(BaseStationScreenTest, WaitsForTheSecondWorker) {
+TEST_F(BaseStationScreenTest, WaitsForTheSecondWorkerAndTheNewsOfTheNextFactory) {
     StartWith(1, 1e12);
     RunFor(1);
     EXPECT_FALSE(IsRunning());
+
+    Tap(Named("BtnUnlock", 1));
+    ASSERT_TRUE(RunUntil([] { return Sees("NewFactoryTVPopup"); }, 2));
+    EXPECT_THAT(TextOf("FactoryText"), testing::StartsWith(" You Can Build " + Factory(1).Name));
+    EXPECT_TRUE(RunUntil(IsRunning, 10));
 }
 
 TEST_F(BaseStationScreenTest, LeavesForGoodOnceTheLastFactoryIsOpen) {

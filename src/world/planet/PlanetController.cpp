@@ -164,8 +164,10 @@ void PlanetController::OnWorkerPurchase(const WorkerPurchasedEventArgs& args) {
     ZEventExtension::Raise(WorkerPurchasedEvent, this, args);
 }
 
+/// Announces the factory that follows the one at `index`.
 void PlanetController::ShowTVPopup(int index) {
-    const FactoryDbo& factory = *_model->Dbo()->FactoryDboList.at(index);
+    const SharedList<FactoryDbo>& factories = _model->Dbo()->FactoryDboList;
+    const FactoryDbo& factory = *factories.at(std::min<size_t>(index + 1, factories.size() - 1));
     PopupManager::ShowDefault(PopupName::NewFactoryTVPopup, NewFactoryTVPopupData{factory.Id, factory.Name}, false);
 }
 
