@@ -1,19 +1,19 @@
 #include "screens/CurrentSectorArt.h"
 
-#include "backend/ServiceContainer.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
 #include "services/resources/ResourceService.h"
 #include "ui/components/SectorCashIconComponent.h"
+#include "world/SectorArt.h"
 
 namespace vantrel::CurrentSectorArt {
 
 Sprite GetSprite(std::string_view key) {
-    return Services().Resource->GetSprite(key, ResourceUtil::GetMainKey_CurrentSector());
+    return SectorSprite(key);
 }
 
 Sprite GetScenery(std::string_view prefix) {
-    return GetSprite(ResourceUtil::GetPrefix_Image(std::string(prefix) + ResourceUtil::GetMainKey_CurrentSector()));
+    return GetSprite(ResourceUtil::GetFactoryBackgroundSpriteInfo(prefix));
 }
 
 void ShowCoin(SectorCashIconComponent& icon, bool isOutlined) {

@@ -1,4 +1,6 @@
 #include "WorkerTest.h"
+#include "economy/idle/IdleCashManager.h"
+#include "economy/taps/ClickUIConfig.h"
 #include "economy/taps/ClickUIManager.h"
 #include "engine/render/Image.h"
 #include "support/game/SentAnalytics.h"
@@ -34,6 +36,8 @@ TEST_F(WorkerTapTest, ATapMakesAProductButNoFasterThanTheLastLevelWould) {
     RunFor(0.3);
     EXPECT_EQ(Controller(1).Products().size(), 1);
     EXPECT_NE(Controller(1).View()->Content().Scale, Vec2(1, 1));
+    RunFor(2);
+    EXPECT_EQ(Cash(), Worker(1).ProductDbo->UnitPrice);
 }
 
 TEST_F(WorkerTapTest, HeatOutlastsAShortPauseButNotALongOne) {
@@ -71,6 +75,23 @@ TEST_F(WorkerTapTest, TheHandOfTheLoopLeavesAfterFiveSeconds) {
     RunFor(0.2);
     EXPECT_FALSE(Shows(1, "Hand"));
     EXPECT_EQ(Worker(1).MechState, WorkerMechState::None);
+}
+
+TEST_F(WorkerTest, TenTapsOfRepairPayTheMalfunctionsReward) {
+    StartWith(2);
+    Managers().ClickUI->ShowWorkerMalfunctionIndicatorForTutorial();
+    for (int i = 0; i < 9; ++i) {
+        RunFor(0.15);
+        Tap("BtnFix");
+    }
+    RunFor(0.15);
+    const double reward =
+        Managers().IdleCash->GetEarningRate(true) * ClickUIConfig::WORKER_MALFUNCTION_SECTOR_CASH_REWARD;
+    const double before = Cash();
+    ASSERT_LT(before, reward / 2);
+    Tap("BtnFix");
+    RunFor(0.15);
+    EXPECT_NEAR(Cash() - before, reward, reward / 10);
 }
 
 TEST_F(WorkerTapTest, AMalfunctionClearsTheHeatAndOnlyItsRepairClearsIt) {

@@ -41,7 +41,8 @@ void UpgradeFeatureInfoControl::SetCurrentValue(double value) {
 
 void UpgradeFeatureInfoControl::SetIncValue(double value) {
     _txtIncValue->SetText("+" + AmountText(value));
-    _txtIncValue->Node().SetActive(value > 0);
+    // Any less would read "+0.00".
+    _txtIncValue->Node().SetActive(value >= 0.005);
 }
 
 std::string UpgradeFeatureInfoControl::AmountText(double value) const {

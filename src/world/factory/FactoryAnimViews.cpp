@@ -85,15 +85,16 @@ void FactorySparkleAnimView::StopUnlockSparkles() {
 }
 
 void FactoryCoinParticleAnimView::Bind(Binder& scene) {
-    scene("Coins", _coins);
+    scene("Coins", _coins)("ImgCoinSign", _imgCoinSign);
 }
 
 void FactoryCoinParticleAnimView::OnBegin() {
-    if (const Sprite coin =
-            SectorMaterial(ResourceUtil::GetCoinSpreadMaterialInfo(SectorDataHelper::GetCurrentSector()->Id)))
-        _coins->SetSprite(coin);
-    else
-        ZLog::Log("FactoryCoinParticleAnimView: SetMaterial: material is NULL!", ZLogName::Common);
+    const Sprite coin =
+        SectorMaterial(ResourceUtil::GetCoinSpreadMaterialInfo(SectorDataHelper::GetCurrentSector()->Id));
+    if (!coin)
+        return ZLog::Log("FactoryCoinParticleAnimView: SetMaterial: material is NULL!", ZLogName::Common);
+    _coins->SetSprite(coin);
+    _imgCoinSign->SetSprite(coin);
 }
 
 void FactoryCoinParticleAnimView::OnPlayAnimation(const std::string& /*name*/) {

@@ -96,6 +96,7 @@ private:
     void OnPlayAnimation(const std::string& name) override;
 
     Ref<Particles> _coins;
+    Ref<Image> _imgCoinSign;
 };
 
 } // namespace vantrel
