@@ -20,6 +20,7 @@
 #include "shell/startup/InitializerManager.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <fstream>
@@ -72,6 +73,10 @@ private:
     Application _application{{.AssetsFolder = VANTREL_ASSETS_DIR, .DataFolder = _data.Path()}, _clock};
 };
 
+double HeapMegabytes() {
+    return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
+}
+
 double ResidentMegabytes() {
     std::ifstream status("/proc/self/status");
     double kilobytes = 0;
@@ -91,6 +96,7 @@ void FullSectorStep(benchmark::State& state) {
 
 /// The budgets are 5 ms a frame, 10 ms for 99 frames of 100, and 100 MB.
 void FullSectorFrame(benchmark::State& state) {
+    malloc_trim(0); // What earlier benchmarks have freed is not the game's.
     FullSector sector;
     Renderer renderer(540, 960);
     std::vector<double> milliseconds;
@@ -106,9 +112,25 @@ void FullSectorFrame(benchmark::State& state) {
     state.counters["resident_MB"] = ResidentMegabytes();
 }
 
-// Both run for minutes of play, so that saves and the passing events are part of them.
+/// The heap must not grow. The first half of the time fills what is bounded: the log's history and the pools.
+void FullSectorEightHours(benchmark::State& state) {
+    constexpr int FRAMES_PER_HOUR = 60 * 60 * 60;
+    FullSector sector;
+    std::vector<double> heapByHour;
+    for ([[maybe_unused]] const auto hour : state) {
+        for (int frame = 0; frame < FRAMES_PER_HOUR; ++frame)
+            sector.Step();
+        heapByHour.push_back(HeapMegabytes());
+    }
+    state.counters["heap_MB_hour_1"] = heapByHour.front();
+    state.counters["heap_MB_hour_4"] = heapByHour.at(3);
+    state.counters["heap_MB_hour_8"] = heapByHour.back();
+}
+
+// All run for minutes of play, so that saves and the passing events are part of them.
 BENCHMARK(FullSectorStep)->Iterations(5 * 60 * 60)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullSectorFrame)->Iterations(70 * 60)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullSectorEightHours)->Iterations(8)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace vantrel
