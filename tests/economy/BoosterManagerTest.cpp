@@ -7,6 +7,7 @@
 #include "monetization/store/StoreManager.h"
 #include "support/game/GameTest.h"
 #include "support/game/SentAnalytics.h"
+#include "framework/timer/TimerContainer.h"
 
 #include <gmock/gmock.h>
 
@@ -146,6 +147,28 @@ TEST_F(BoosterManagerTest, TheStockOutlastsAJourneyButNotARestore) {
     Services().PlayFab->RestoreDataModule->RestoreDataTransitionStart();
     ASSERT_TRUE(RunUntil([&] { return isRestored; }));
     EXPECT_THAT(Stock(), IsEmpty());
+}
+
+TEST_F(BoosterManagerTest, TimeAwayIsBoostedAlikeAfterAResumeAndAfterAStart) {
+    StartGame({.Gems = 1000, .Prepare = [] { OpenFactory(1); }});
+    const auto leaveWithAnHourLeft = [this](const Action& leave) {
+        Buy(LONG_TRIPLE, 180);
+        Use(LONG_TRIPLE);
+        RunFor(1.1);
+        // The next check is due in the very next frame.
+        TimerContainer::Instance().CreateTimer("BoosterManager")->RestartTimer(false);
+        RunFrames(1, 0.999f);
+        leave();
+        const double minutesPaid = Sector().IdleCashValue / Factory().LastIdleCashBase / MINUTE;
+        RestartGame(60 * MINUTE);
+        return minutesPaid;
+    };
+
+    for (const auto& [away, paid] : {std::pair(50, 3 * 50), std::pair(70, 3 * 60 + 10)}) {
+        const double seconds = away * MINUTE;
+        EXPECT_NEAR(leaveWithAnHourLeft([&] { Away(seconds); }), paid, 0.5) << away;
+        EXPECT_NEAR(leaveWithAnHourLeft([&] { RestartGame(seconds); }), paid, 0.5) << away;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "economy/idle/OfflineCashInfoData.h"
 #include "economy/idle/OfflineManager.h"
 #include "support/game/GameTest.h"
+#include "economy/idle/IdleCashManager.h"
 
 namespace vantrel {
 namespace {
@@ -113,6 +114,18 @@ TEST_F(OfflineEarningsTest, AreWaitingAfterARestartAndAfterAResume) {
     EXPECT_DOUBLE_EQ(Sector().IdleCashValue, rate * 2 * HOUR);
     Away(600);
     EXPECT_DOUBLE_EQ(Sector().IdleCashValue, rate * 600);
+}
+
+TEST_F(OfflineEarningsTest, AreNotOfferedAgainAfterACrash) {
+    RunFor(1.5);
+    RestartGame(HOUR);
+    const double earned = Sector().IdleCashValue;
+    Managers().IdleCash->GiveIdleCashReward(Sector(), IdleCashCollectType::Default, "test", false);
+    RunFrames(1);
+
+    KillGame();
+    EXPECT_GE(Sector().SoftCurrency, earned);
+    EXPECT_LT(Sector().IdleCashValue, earned / 100);
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include "services/analytics/AnalyticService.h"
 #include "shell/ManagerContainer.h"
 #include "ui/PopupManager.h"
+#include "shell/Game.h"
+#include "economy/states/StateManager.h"
 
 namespace vantrel {
 namespace {
@@ -61,6 +63,9 @@ void ShowFinishedReminder(const ActiveBoosterDbo& booster) {
         Log("AllowCheck Booster Type : It is not CashMultiplier or Offline IdleCash Booster.");
         return;
     }
+    // It leads to the store, which the mini-game's screen lacks.
+    if (StateManager::CurrentGameState() != GameState::MainGame)
+        return;
     ZLog::Log("Booster Finished Reminder Popup Show", ZLogName::Booster);
     Managers().Popup->ShowDefault(PopupName::BoosterFinishedReminderPopup, BoosterFinishedReminderPopupData{});
 }
@@ -83,6 +88,8 @@ void BoosterManager::OnBegin() {
     _timer->OnTick.Add(this, &BoosterManager::CheckBoosters);
     Managers().Store->OnPurchaseVCPItemSuccessEvent.Add(this, &BoosterManager::RequestCommand_GetBoosters);
 
+    // No check may fall in the frame of a resume: the offline earnings at its end pay for what ran out meanwhile.
+    Game::Instance().OnGameExitEvent.Add(this, [this] { _timer->RestartTimer(false); });
     InitInventory();
     _timer->StartTimer(Config::TIMER_DEFAULT_INTERVAL, TIMER_ROUND_SECONDS, true);
 }
@@ -90,6 +97,7 @@ void BoosterManager::OnBegin() {
 void BoosterManager::OnEnd() {
     _timer->StopTimer(true);
     _timer->OnTick.RemoveAll(this);
+    Game::Instance().OnGameExitEvent.RemoveAll(this);
     Managers().Store->OnPurchaseVCPItemSuccessEvent.RemoveAll(this);
     Command<PFCommand_GetBoosters>().Unsubscribe(this);
     Command<PFCommand_UseBooster>().Unsubscribe(this);

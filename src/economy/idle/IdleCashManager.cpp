@@ -111,8 +111,8 @@ void IdleCashManager::GiveIdleCashReward(const SectorDbo& sector, IdleCashCollec
     CurrentSector().IdleDuration = 0;
     CurrentSector().IdleCashValue = 0;
     Managers().Currency->IncreaseSoftCurrency(value, withAnim);
-    // Only now, or a crash would find the idle cash gone and not yet paid.
-    Repositories().Sector->Save();
+    // This saves the payment together with a new stamp, so that a crash neither loses the cash nor offers it again.
+    Repositories().Sector->SetLastOnlineTime(CurrentSector());
 }
 
 void IdleCashManager::ShowRewardedAd() {

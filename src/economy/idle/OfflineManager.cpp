@@ -5,7 +5,6 @@
 #include "data/line/PlanetDbo.h"
 #include "data/line/SectorRepository.h"
 #include "data/player/OfflineCashManagerRepository.h"
-#include "economy/boosters/BoosterHelper.h"
 #include "economy/boosters/BoosterManager.h"
 #include "economy/idle/OfflineCashInfoData.h"
 #include "framework/log/ZEventExtension.h"
@@ -34,11 +33,20 @@ double SelectRate(const BoosterGroupDbo& group, const FactoryDbo& factory) {
     return group.Booster() && multipliesCash ? factory.LastIdleCashBase : factory.LastIdleCash;
 }
 
+/// What a group had left when the player went away. Its own count says so, unless the backend has since brought it up
+/// to date; then the dates tell for how long it has run.
+double TimeLeftOnLeaving(const BoosterGroupDbo& group, const SectorDbo& sector) {
+    const double toEnd = (group.EndDateUTC - DateTime::UtcNow()).TotalSeconds();
+    const double sinceLeaving = (DateTime::Now() - sector.LastOnlineTime).TotalSeconds();
+    const double hasRun = std::min(sinceLeaving, group.TotalDuration - toEnd);
+    return std::max({0.0, group.TimeLeft, toEnd > 0 ? hasRun : 0.0});
+}
+
 std::vector<Boost> RunningBoosts(const FactoryDbo& factory) {
     std::vector<Boost> boosts;
     for (const auto& group : Managers().Booster->GetActiveBoosterGroupDboList()) {
         const auto category = group->AdCampaign() ? BoosterCategory::AdCampaign : BoosterCategory::Booster;
-        boosts.push_back({category, group->Type, group->MultiplierValue, group->TimeLeft, SelectRate(*group, factory)});
+        boosts.push_back({category, group->Type, group->MultiplierValue, TimeLeftOnLeaving(*group, *factory.SectorDbo), SelectRate(*group, factory)});
     }
     return boosts;
 }
@@ -79,7 +87,11 @@ OfflineCashInfoData CalculateForFactory(const FactoryDbo& factory, double timeAw
 }
 
 void DrainMinerals(FactoryDbo& factory, double timeAway) {
-    const double seconds = timeAway - std::max(0.0, BoosterHelper::GetTotal_TimeLeft(BoosterType::Unlimited_Mineral));
+    double seconds = timeAway;
+    for (const auto& group : Managers().Booster->GetActiveBoosterGroupDboList()) {
+        if (group->Type == BoosterType::Unlimited_Mineral)
+            seconds -= TimeLeftOnLeaving(*group, *factory.SectorDbo);
+    }
     if (seconds <= 0)
         return;
     const double drain = factory.GetTotalMineralRequirementPerSecond() - factory.Get_m_speed_fs();
