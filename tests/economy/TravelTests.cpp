@@ -8,6 +8,9 @@
 #include "shell/Game.h"
 #include "shell/ManagerContainer.h"
 #include "support/game/GameTest.h"
+#include "economy/currency/CurrencyManager.h"
+#include "economy/research/ResearchProductManager.h"
+#include "backend/protocol/PFCommandFunctionNames.h"
 
 #include <malloc.h>
 
@@ -35,8 +38,10 @@ int CountNodes(const Node& node) {
 
 class Travel : public GameTest {
 protected:
+    static constexpr int GEMS = 5000;
+
     Travel() {
-        StartGame({.Prepare = [] { Sector(2).State = SectorState::UnLocked; }});
+        StartGame({.Gems = GEMS, .Prepare = [] { Sector(2).State = SectorState::UnLocked; }});
         Game::Instance().GameSectorChangedEvent.Add(this, [this] { ++Arrivals; });
         Game::Instance().GameStateChangedEvent.Add(this, [this] { ++Arrivals; });
     }
@@ -79,6 +84,31 @@ TEST_F(Travel, TurnsBackFromASectorWithoutAssets) {
     EXPECT_TRUE(WasLogged("Sector 99 could not be opened"));
     EXPECT_TRUE(Managers().Sector->IsCurrentSector("1"));
     GoTo("2");
+}
+
+TEST_F(Travel, GemSkipsWhoseRepliesAreLostAreSettledAfterIt) {
+    Sector(2).SoftCurrency = Sector(3).UnLockPrice;
+    const auto third = [] { return Repositories().Sector->GetSectorDbo("3"); };
+    Managers().Sector->StartUnlockProcess_Request(third());
+    Managers().Research->StartResearch_Request(Worker().ProductDbo);
+    RunFrames(3);
+    Network.DropReply(PFCommandFunctionNames::SectorUnlockProcess_SkipWithHC);
+    Network.DropReply("request_SkipResearchProductWithHC_v2");
+    ASSERT_TRUE(Managers().Sector->UnlockProcessSkipWithHardCurrencyRequest(third(), false));
+    Managers().Research->SkipWith_HardCurrency_Request(Worker().ProductDbo, {});
+    RunFrames(3);
+
+    // The player leaves after the time-outs, before any question about them has got through.
+    SetNetwork(NetworkCondition::Off);
+    RunFrames(80, 0.25f);
+    GoTo("2");
+    SetNetwork(NetworkCondition::On);
+    GoTo("1");
+    RunFrames(60, 0.25f);
+    EXPECT_EQ(third()->State, SectorState::UnLocked);
+    EXPECT_EQ(Worker().ProductDbo->Level, 2);
+    EXPECT_LT(BackendGems(), GEMS);
+    EXPECT_EQ(Managers().Currency->HardCurrencyValue(), BackendGems());
 }
 
 TEST_F(Travel, FiftyTravelsAndStateSwitchesLeaveNothingBehind) {

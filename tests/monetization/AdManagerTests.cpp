@@ -138,13 +138,15 @@ TEST_F(AdManagerTest, AClaimWithGemsGetsOneOfThreeAnswers) {
         Heard.push_back(fmt::format("short {}", e.TotalHCValue));
     });
     Ads().OnClaimAdWithHCFailedEvent.Add(&listener, [this] { Heard.emplace_back("failed"); });
-    for (size_t claim = 1; claim <= 3; ++claim) {
+    for (size_t claim = 1; claim <= 4; ++claim) {
         if (claim == 3)
             Network.Fail("request_ClaimAdWithHC");
+        if (claim == 4)
+            Network.ReplyWithData("request_ClaimAdWithHC", "null");
         Ads().RequestCommand_ClaimAdWithHC(PLACEMENT);
         RunUntil([&] { return Heard.size() == claim; });
     }
-    EXPECT_THAT(Heard, ElementsAre("paid 10", "short 10", "failed"));
+    EXPECT_THAT(Heard, ElementsAre("paid 10", "short 10", "failed", "failed"));
 }
 
 TEST_F(AdManagerTest, AnInterstitialCompletesOnceWhateverBecomesOfItAndThenCoolsDown) {

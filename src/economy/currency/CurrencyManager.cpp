@@ -7,6 +7,7 @@
 #include "data/store/StoreDbo.h"
 #include "framework/log/ZEventExtension.h"
 #include "framework/timer/TimerContainer.h"
+#include "economy/currency/UnansweredPayments.h"
 
 #include <cmath>
 
@@ -24,6 +25,11 @@ SectorDbo& SectorWithId(std::string_view id) {
 }
 
 } // namespace
+
+void CurrencyManager::OnBegin() {
+    if (UnansweredPayments::Instance().IsBalanceInDoubt)
+        RefreshHardCurrency();
+}
 
 void CurrencyManager::OnEnd() {
     if (!_refreshTimer)
@@ -102,6 +108,7 @@ void CurrencyManager::SetHardCurrency(int value) {
 }
 
 void CurrencyManager::RefreshHardCurrency() {
+    UnansweredPayments::Instance().IsBalanceInDoubt = true;
     if (!_refreshTimer) {
         _refreshTimer = TimerContainer::Instance().CreateTimer("CurrencyManager");
         _refreshTimer->OnStop.Add(this, &CurrencyManager::RequestHardCurrency);
@@ -111,6 +118,7 @@ void CurrencyManager::RefreshHardCurrency() {
 
 void CurrencyManager::RequestHardCurrency() {
     const auto onSuccess = [this](const Shared<PFCommand_HardCurrencyGetResponseData>& data) {
+        UnansweredPayments::Instance().IsBalanceInDoubt = false;
         if (data)
             SetHardCurrency(data->HardCurrency);
     };

@@ -84,6 +84,7 @@ public:
     bool BuyWithHardCurrency(int value);
 
 private:
+    void OnBegin() override;
     void OnEnd() override;
 
     void RequestHardCurrency();

@@ -20,6 +20,7 @@
 #include "shell/ManagerContainer.h"
 #include "ui/PopupManager.h"
 #include "world/product/PoolContainer.h"
+#include "economy/currency/UnansweredPayments.h"
 
 namespace vantrel {
 namespace {
@@ -39,6 +40,10 @@ void LogSkipWithoutData(std::string_view handler) {
 
 const std::string& CurrentSectorId() {
     return Repositories().Sector->CurrentSector()->Id;
+}
+
+std::string& UnansweredSkipSectorId() {
+    return UnansweredPayments::Instance().ResearchSectorId;
 }
 
 bool IsResearchPopupOpen() {
@@ -99,6 +104,8 @@ void ResearchProductManager::Init() {
     }
     StartTimer();
     OnResearchStartedEvent({_researchingProductDbo});
+    if (UnansweredSkipSectorId() == CurrentSectorId())
+        AskAgainLater();
 }
 
 Shared<ProductDbo> ResearchProductManager::GetResearchProductDbo(std::string_view sectorId) const {
@@ -207,12 +214,14 @@ void ResearchProductManager::OnRequestSuccess_ProductResearchIsCompleted(
     const Shared<PFCommand_ProductResearchIsCompletedResponseData>& data) {
     if (!data) {
         Log("OnRequestSuccess_ProductResearchIsCompleted: command.Response.Data is NULL!", LogType::Error);
-        OnRequestFail_ProductResearchIsCompleted();
-    } else if (data->IsCompleted && IsResearching()) {
-        ResearchComplete(_researchingProductDbo);
-    } else if (_timerCounter <= 0) {
-        AskAgainLater();
+        return OnRequestFail_ProductResearchIsCompleted();
     }
+    if (UnansweredSkipSectorId() == CurrentSectorId())
+        UnansweredSkipSectorId().clear();
+    if (data->IsCompleted && IsResearching())
+        ResearchComplete(_researchingProductDbo);
+    else if (_timerCounter <= 0)
+        AskAgainLater();
 }
 
 void ResearchProductManager::OnRequestFail_ProductResearchIsCompleted() {
@@ -300,7 +309,9 @@ void ResearchProductManager::SkipWith_HardCurrency_Request(const Shared<ProductD
         return;
     _completePopupConfig = std::move(popupConfig);
     _gemSkip = {.IsOfRunningResearch = product == _researchingProductDbo,
-                .IsSent = Services().PlayFab->CheckAllowRequest()};
+                .IsRefused = !Services().PlayFab->CheckAllowRequest()};
+    if (!_gemSkip.IsRefused)
+        UnansweredSkipSectorId() = CurrentSectorId();
     Command<PFCommand_ProductResearchSkipWithHC>().Request({CurrentSectorId(), product->Id}, true);
 }
 
@@ -312,6 +323,7 @@ void ResearchProductManager::OnRequestSuccess_ProductResearchSkipWithHC(
         OnRequestFail_ProductResearchSkipWithHC();
         return;
     }
+    UnansweredSkipSectorId().clear();
     if (!data->IsCompleted) {
         if (data->HasEnoughHC)
             OnResearchProductSkipWithHCFailEvent({NotCompleted});
@@ -332,7 +344,7 @@ void ResearchProductManager::OnRequestSuccess_ProductResearchSkipWithHC(
 
 void ResearchProductManager::OnRequestFail_ProductResearchSkipWithHC() {
     _completePopupConfig = nullptr;
-    if (_gemSkip.IsSent) {
+    if (!_gemSkip.IsRefused) {
         // The backend may have taken the gems and finished the research, and only its answer been lost.
         Managers().Currency->RefreshHardCurrency();
         AskAgainLater();

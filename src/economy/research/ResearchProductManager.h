@@ -81,7 +81,7 @@ private:
     /// How things stood when gems were last offered.
     struct GemSkip {
         bool IsOfRunningResearch = false;
-        bool IsSent = false;
+        bool IsRefused = false; ///< On the device, so nothing can have been paid.
     };
 
     void OnBuild() override;

@@ -27,6 +27,8 @@
 #include "tutorial/TutorialHelper.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/PopupManager.h"
+#include "economy/currency/UnansweredPayments.h"
+#include "economy/states/StateManager.h"
 
 #include <cmath>
 
@@ -53,6 +55,16 @@ Shared<SectorDbo> SectorOfReply(std::string_view handler, const Shared<Data>& da
 template <class T>
 bool IsWaiting() {
     return Command<T>().State() == PFCommandRequestState::Waiting;
+}
+
+std::string& UnansweredSkipSectorId() {
+    return UnansweredPayments::Instance().UnlockSectorId;
+}
+
+/// The main screen still names its last menu while the mini-game runs.
+bool IsAtHome() {
+    return StateManager::CurrentGameState() == GameState::MainGame &&
+           States().MainGameState->GetCurrentGameMenuId() == GameMenuId::Home;
 }
 
 void PauseSectorTutorial() {
@@ -104,7 +116,7 @@ bool SectorManager::UnlockProcessSkipWithHardCurrencyRequest(const Shared<Sector
     if (!AllowRequest() || !(isFree || Managers().Currency->AllowBuyWithHardCurrency(sector->SkipWithHCCount)))
         return false;
     Log("RequestCommand_UnlockSectorProcessSkipWithHC: SectorId: " + sector->Id);
-    _unansweredSkipSectorId = sector->Id;
+    UnansweredSkipSectorId() = sector->Id;
     Command<PFCommand_SectorUnlockProcessSkipWithHC>().Request({.SectorId = sector->Id, .IsFree = isFree}, true);
     return true;
 }
@@ -196,8 +208,10 @@ void SectorManager::SetState(const Shared<SectorDbo>& sector, SectorState state)
 
 void SectorManager::OnRequestSuccess_SectorUnlockProcessStart(const Shared<SectorUnlockProcessData>& data) {
     const Shared<SectorDbo> sector = SectorOfReply("OnRequestSuccess_SectorUnlockProcessStart", data);
+    if (!sector)
+        return OnRequestFail_SectorUnlockProcessStart();
     // The backend answers a repeated start like the first, which must not be paid for twice.
-    if (!sector || IsProcessing(sector->Id) || sector->State == SectorState::UnLocked)
+    if (IsProcessing(sector->Id) || sector->State == SectorState::UnLocked)
         return;
 
     _unlockSectorProcessDboList.push_back(sector);
@@ -290,8 +304,8 @@ void SectorManager::OnRequestSuccess_SectorUnlockProcessIsCompleted(
     if (!sector)
         return;
 
-    if (sector->Id == _unansweredSkipSectorId && !IsWaiting<PFCommand_SectorUnlockProcessSkipWithHC>())
-        _unansweredSkipSectorId.clear();
+    if (sector->Id == UnansweredSkipSectorId() && !IsWaiting<PFCommand_SectorUnlockProcessSkipWithHC>())
+        UnansweredSkipSectorId().clear();
     if (data->IsCompleted)
         SectorUnlockProcessComplete(sector);
 }
@@ -323,18 +337,18 @@ void SectorManager::AskAgain() {
         sector->IsCompleteRequestSent = false;
 
     const bool isSkipInDoubt =
-        !_unansweredSkipSectorId.empty() && !IsWaiting<PFCommand_SectorUnlockProcessSkipWithHC>();
+        IsProcessing(UnansweredSkipSectorId()) && !IsWaiting<PFCommand_SectorUnlockProcessSkipWithHC>();
     if (isSkipInDoubt && Services().PlayFab->CheckAllowRequest())
-        Command<PFCommand_SectorUnlockProcessIsCompleted>().Request({.SectorId = _unansweredSkipSectorId}, true);
+        Command<PFCommand_SectorUnlockProcessIsCompleted>().Request({.SectorId = UnansweredSkipSectorId()}, true);
 }
 
 void SectorManager::OnRequestSuccess_SectorUnlockProcessSkipWithHC(
     const Shared<PFCommand_SectorUnlockProcessSkipWithHCResponseData>& data) {
     const Shared<SectorDbo> sector = SectorOfReply("OnRequestSuccess_SectorUnlockProcessSkipWithHC", data);
     if (!sector)
-        return;
+        return OnRequestFail_SectorUnlockProcessSkipWithHC();
 
-    _unansweredSkipSectorId.clear();
+    UnansweredSkipSectorId().clear();
     if (data->IsCompleted) {
         Log("UnlockProcessSkipWithHardCurrencySuccess");
         Managers().Currency->SetHardCurrency(data->HardCurrency);
@@ -423,7 +437,7 @@ void SectorManager::OfferSectorTutorial() {
     const SectorRepository& sectors = *Repositories().Sector;
     const Shared<SectorDbo> next = sectors.GetNextSectorDbo(sectors.CurrentSector()->Id);
     if (!next || !Managers().Currency->AllowBuyWithSoftCurrency(next->UnLockPrice) ||
-        States().MainGameState->GetCurrentGameMenuId() != GameMenuId::Home || Managers().Popup->IsPopupOpen() ||
+        !IsAtHome() || Managers().Popup->IsPopupOpen() ||
         !Services().PlayFab->CheckAllowRequest())
         return;
 

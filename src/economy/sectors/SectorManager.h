@@ -114,8 +114,6 @@ private:
     Shared<ZTimer> _sectorUnlockProcessTimer;
     SharedList<SectorDbo> _unlockSectorProcessDboList;
     float _secondsSinceAnswer = 0;
-    /// The sector of a skip that has had no reply. The backend may have taken the gems all the same.
-    std::string _unansweredSkipSectorId;
 
     Shared<ZTimer> _sectorDownloadProcessTimer;
     Shared<SectorDbo> _downloadingSectorDbo;

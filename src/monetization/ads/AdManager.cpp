@@ -305,6 +305,7 @@ void AdManager::RequestCommand_ClaimAdWithHC(AdPlacementName placement) {
 void AdManager::OnRequestSuccess_ClaimAdWithHC(const Shared<PFCommand_ClaimAdWithHCResponseData>& data) {
     if (!data) {
         ZLog::Error("AdManager: OnRequestSuccess_ClaimAdWithHC: command.Response.Data is NULL!", ZLogName::AdManager);
+        ZEventExtension::Raise(OnClaimAdWithHCFailedEvent, this);
     } else if (data->IsSuccess) {
         ZEventExtension::Raise(OnClaimAdWithHCSuccessEvent, this, {data->TotalHCAmount});
     } else {
