@@ -59,6 +59,7 @@ void GameStateController::OnBegin() {
     InitializeGameSectorMVC();
     InitializeGameMenuMVC();
     InitializeScoreboard();
+    AnalyticHelper::SetScreenType(AnalyticScreenType::Factory);
     Managers().Tutorial->StartPart();
 }
 
@@ -165,6 +166,8 @@ void GameStateController::ShowMenu(GameMenuId menuId) {
     if (menuId == _currentMenuId)
         return;
 
+    if (menuId == GameMenuId::Home)
+        AnalyticHelper::SetScreenType(AnalyticScreenType::Factory);
     if (menuId == GameMenuId::Product)
         BeginMenu(_productMenuController, MvcFactory::Instance().CreateModel<ProductMenuModel>(),
                   _view->ProductMenuView, &ProductMenuController::OnProductMenuHideEvent);
