@@ -4,10 +4,10 @@
 #include "data/booster/BoosterRepository.h"
 #include "economy/boosters/BoosterHelper.h"
 #include "economy/player/AnalyticHelper.h"
+#include "framework/timer/TimerContainer.h"
 #include "monetization/store/StoreManager.h"
 #include "support/game/GameTest.h"
 #include "support/game/SentAnalytics.h"
-#include "framework/timer/TimerContainer.h"
 
 #include <gmock/gmock.h>
 

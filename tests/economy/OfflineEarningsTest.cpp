@@ -1,9 +1,9 @@
 #include "data/booster/BoosterRepository.h"
 #include "data/player/OfflineCashManagerRepository.h"
+#include "economy/idle/IdleCashManager.h"
 #include "economy/idle/OfflineCashInfoData.h"
 #include "economy/idle/OfflineManager.h"
 #include "support/game/GameTest.h"
-#include "economy/idle/IdleCashManager.h"
 
 namespace vantrel {
 namespace {

@@ -1,5 +1,8 @@
 #include "backend/ServiceContainer.h"
+#include "backend/protocol/PFCommandFunctionNames.h"
 #include "data/line/SectorRepository.h"
+#include "economy/currency/CurrencyManager.h"
+#include "economy/research/ResearchProductManager.h"
 #include "economy/sectors/SectorManager.h"
 #include "economy/states/StateManager.h"
 #include "engine/prefs/Preferences.h"
@@ -8,9 +11,6 @@
 #include "shell/Game.h"
 #include "shell/ManagerContainer.h"
 #include "support/game/GameTest.h"
-#include "economy/currency/CurrencyManager.h"
-#include "economy/research/ResearchProductManager.h"
-#include "backend/protocol/PFCommandFunctionNames.h"
 
 #include <malloc.h>
 

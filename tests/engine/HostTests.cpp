@@ -5,6 +5,8 @@
 #include "engine/prefs/Preferences.h"
 #include "support/engine/EngineTest.h"
 
+#include <SDL.h>
+
 #include <csignal>
 
 namespace vantrel {
@@ -54,6 +56,27 @@ TEST_F(HostTest, SleepIsAPauseAtTheLastFrameAndASignalIsQuit) {
     });
     host.Run();
     EXPECT_THAT(Notes, ElementsAre("pause 0", "resume 10", "quit 10"));
+}
+
+TEST_F(HostTest, MinimisingPausesRestoringResumesAndClosingQuits) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto push = [](SDL_EventType type, SDL_WindowEventID change = SDL_WINDOWEVENT_NONE) {
+        SDL_Event event{.window = {.type = type, .event = static_cast<Uint8>(change)}};
+        SDL_PushEvent(&event);
+    };
+    WindowHost host("Test", App().Settings(), Clock, [&] {
+        Listen();
+        App().On(Phase::Update).Add(this, [&] {
+            if (Notes.empty())
+                push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+            else
+                push(SDL_QUIT);
+        });
+    });
+    host.OnPausedWait.Add(this, [&] { push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED); });
+    host.Run();
+    EXPECT_THAT(Notes, ElementsAre("pause 0", "resume 0", "quit 0"));
 }
 
 TEST_F(HostTest, ThePlayerSeesAFailedSaveForAsLongAsItLasts) {

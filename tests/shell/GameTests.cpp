@@ -1,11 +1,16 @@
 #include "data/line/SectorRepository.h"
 #include "data/minigame/ClawMachineMiniGameData.h"
 #include "economy/states/StateManager.h"
+#include "engine/prefs/Preferences.h"
 #include "minigame/MiniGameManager.h"
 #include "services/resources/ResourceService.h"
 #include "shell/ReviewManager.h"
 #include "support/game/GameTest.h"
 #include "support/game/SentAnalytics.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace vantrel {
 namespace {
@@ -34,6 +39,29 @@ TEST_F(GameTest, ACrashCostsHalfAMinuteAtMost) {
     const DateTime stamp = Sector().LastOnlineTime;
     EXPECT_LT((DateTime::Now() - stamp).TotalSeconds(), 3);
 
+    KillGame();
+    EXPECT_GE(Sector().SoftCurrency, 5e6);
+}
+
+TEST_F(GameTest, AFullDiskIsShownUntilTheGameCanBeSavedAgain) {
+    StartGame();
+    const auto isWarned = [] { return App().Scene().Find("SaveWarning") != nullptr; };
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{0, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    Prefs().Flush();
+    Sector().SoftCurrency = 5e6;
+    setrlimit(RLIMIT_FSIZE, &full);
+    Repositories().Sector->Save();
+    Prefs().Flush();
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    EXPECT_TRUE(isWarned());
+
+    Prefs().Flush();
+    RunFrames(1);
+    EXPECT_FALSE(isWarned());
     KillGame();
     EXPECT_GE(Sector().SoftCurrency, 5e6);
 }

@@ -3,6 +3,7 @@
 #include "data/player/CurrencyRepository.h"
 #include "engine/input/Device.h"
 #include "engine/render/Text.h"
+#include "services/abtesting/ABTestingService.h"
 #include "shell/AppConfig.h"
 #include "shell/IntroDataStore.h"
 #include "shell/scenes/SceneName.h"
@@ -125,6 +126,21 @@ TEST_F(StartUpTest, AnOutdatedVersionIsSentToTheStore) {
     Tap("ForceUpdatePopup/BtnOk");
     RunFor(0.2);
     EXPECT_EQ(Device::Instance().LastOpenedUrl(), AppConfig::Instance().AppUrlStore);
+    EXPECT_TRUE(App().IsQuitRequested());
+}
+
+TEST_F(StartUpTest, AStepThatCannotGoOnSaysWhyAndQuits) {
+    Boot();
+    RunFrames(1);
+    Services().ABTesting->OnReadyEvent.Add(this, [] { throw Error("The tests are unreadable"); });
+    ASSERT_TRUE(Shows("StopInitializingPopup"));
+    EXPECT_EQ(TakeExceptions().size(), 1u);
+    RunFor(3);
+    EXPECT_EQ(App().Scene().Name(), SceneName::INIT);
+    EXPECT_EQ(TextOf("TxtMessage"), "The game cannot start.\nThe tests are unreadable");
+
+    Tap("StopInitializingPopup/BtnOk");
+    RunFor(0.2);
     EXPECT_TRUE(App().IsQuitRequested());
 }
 

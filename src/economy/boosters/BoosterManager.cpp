@@ -12,15 +12,15 @@
 #include "economy/boosters/BoosterHelper.h"
 #include "economy/boosters/BoosterLog.h"
 #include "economy/player/PlayerManager.h"
+#include "economy/states/StateManager.h"
 #include "framework/log/ZEventExtension.h"
 #include "framework/timer/TimerContainer.h"
 #include "monetization/store/StoreManager.h"
 #include "screens/boosters/BoosterFinishedReminderPopup.h"
 #include "services/analytics/AnalyticService.h"
+#include "shell/Game.h"
 #include "shell/ManagerContainer.h"
 #include "ui/PopupManager.h"
-#include "shell/Game.h"
-#include "economy/states/StateManager.h"
 
 namespace vantrel {
 namespace {

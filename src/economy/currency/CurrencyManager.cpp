@@ -5,9 +5,9 @@
 #include "data/line/SectorRepository.h"
 #include "data/player/CurrencyRepository.h"
 #include "data/store/StoreDbo.h"
+#include "economy/currency/UnansweredPayments.h"
 #include "framework/log/ZEventExtension.h"
 #include "framework/timer/TimerContainer.h"
-#include "economy/currency/UnansweredPayments.h"
 
 #include <cmath>
 

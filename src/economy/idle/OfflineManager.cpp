@@ -46,7 +46,8 @@ std::vector<Boost> RunningBoosts(const FactoryDbo& factory) {
     std::vector<Boost> boosts;
     for (const auto& group : Managers().Booster->GetActiveBoosterGroupDboList()) {
         const auto category = group->AdCampaign() ? BoosterCategory::AdCampaign : BoosterCategory::Booster;
-        boosts.push_back({category, group->Type, group->MultiplierValue, TimeLeftOnLeaving(*group, *factory.SectorDbo), SelectRate(*group, factory)});
+        boosts.push_back({category, group->Type, group->MultiplierValue, TimeLeftOnLeaving(*group, *factory.SectorDbo),
+                          SelectRate(*group, factory)});
     }
     return boosts;
 }

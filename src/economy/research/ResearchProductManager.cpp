@@ -9,6 +9,7 @@
 #include "data/line/SectorRepository.h"
 #include "data/title/PlayFabTitleRepository.h"
 #include "economy/currency/CurrencyManager.h"
+#include "economy/currency/UnansweredPayments.h"
 #include "economy/research/ResearchAnalytics.h"
 #include "framework/log/ZEventExtension.h"
 #include "framework/log/ZLog.h"
@@ -20,7 +21,6 @@
 #include "shell/ManagerContainer.h"
 #include "ui/PopupManager.h"
 #include "world/product/PoolContainer.h"
-#include "economy/currency/UnansweredPayments.h"
 
 namespace vantrel {
 namespace {

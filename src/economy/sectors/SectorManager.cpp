@@ -11,6 +11,7 @@
 #include "data/title/GameConfigRepository.h"
 #include "economy/currency/CurrencyManager.h"
 #include "economy/currency/GameConfigManager.h"
+#include "economy/currency/UnansweredPayments.h"
 #include "economy/sectors/SectorTransitionProcessor.h"
 #include "economy/states/StateManager.h"
 #include "framework/log/ZEventExtension.h"
@@ -27,8 +28,6 @@
 #include "tutorial/TutorialHelper.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/PopupManager.h"
-#include "economy/currency/UnansweredPayments.h"
-#include "economy/states/StateManager.h"
 
 #include <cmath>
 
@@ -436,9 +435,8 @@ void SectorManager::OfferSectorTutorial() {
         return;
     const SectorRepository& sectors = *Repositories().Sector;
     const Shared<SectorDbo> next = sectors.GetNextSectorDbo(sectors.CurrentSector()->Id);
-    if (!next || !Managers().Currency->AllowBuyWithSoftCurrency(next->UnLockPrice) ||
-        !IsAtHome() || Managers().Popup->IsPopupOpen() ||
-        !Services().PlayFab->CheckAllowRequest())
+    if (!next || !Managers().Currency->AllowBuyWithSoftCurrency(next->UnLockPrice) || !IsAtHome() ||
+        Managers().Popup->IsPopupOpen() || !Services().PlayFab->CheckAllowRequest())
         return;
 
     Managers().Tutorial->InvokePartAction(TutorialActionDataSoftCurrencyChange());
