@@ -42,8 +42,8 @@ check-format: packages
 	@tools/check-layers.sh
 
 lint: check-format
-	cmake --preset dev -B build/lint -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
-	run-clang-tidy -p build/lint -j $(JOBS) -quiet '/(src|apps)/'
+	cmake --preset dev -B build/lint -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+	run-clang-tidy-16 -p build/lint -j $(JOBS) -quiet '/(src|apps)/'
 
 clean:
 	rm -rf build
