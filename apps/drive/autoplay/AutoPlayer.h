@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Hands.h"
+#include "ShoppingList.h"
+#include "engine/core/DateTime.h"
+
+#include <set>
+
+namespace vantrel {
+
+struct DepartmentDbo;
+struct SectorDbo;
+
+/// One visit of a sensible player, who decides by the game's data and acts by real input: buys what pays back soonest,
+/// keeps the supply up, researches, joins in the tap events, watches some advertisements and never pays.
+/// It prints each worker, factory and sector as it is gained, with the time. See docs/pacing.md.
+class AutoPlayer {
+public:
+    explicit AutoPlayer(HeadlessHost& game) : _hands(game) {}
+
+    /// Ends at the planet, and so may run over. Throws when the game will not sell what the player can afford.
+    void Play(double seconds);
+
+private:
+    void PlaySector(DateTime end);
+    void TravelTo(const std::string& sectorId);
+
+    void JoinTapEvents();
+    void WatchBoostAd();
+    void StartResearch();
+    bool BuildFactory();
+    bool Buy(const ShoppingList& list);
+    bool Upgrade(const DepartmentDbo& department, int level, const std::string& button, const std::string& popup);
+    bool UnlockNextSector();
+
+    void PrintGains();
+
+    Hands _hands;
+    std::set<std::string> _gains;
+    DateTime _nextAd;
+    DateTime _nextResearch;
+    double _longestWait = 0; ///< The seconds for which nothing could be afforded.
+};
+
+} // namespace vantrel

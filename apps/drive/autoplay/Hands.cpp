@@ -1,0 +1,158 @@
+#include "Hands.h"
+
+#include "economy/states/GameState.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/host/Reach.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/ui/ZPopup.h"
+#include "shell/ManagerContainer.h"
+#include "shell/states/MainGameState.h"
+#include "shell/states/StateContainer.h"
+#include "ui/PopupManager.h"
+
+namespace vantrel {
+namespace {
+
+/// Days of play take a third of the time at a slow device's frame rate.
+constexpr float FRAME = 1.0f / 20;
+constexpr double TAP_SECONDS = 0.2;
+/// To take in what has just appeared.
+constexpr double LOOK_SECONDS = 0.6;
+constexpr double LOST_SECONDS = 600;
+
+/// How the names of a popup's buttons begin that lead out of it, the best first.
+constexpr std::string_view WAYS_OUT[] = {"BtnCollectWithAd", "BtnClaim", "BtnDone", "BtnOk", "BtnHide", "BtnClose"};
+
+} // namespace
+
+bool Hands::IsShown(std::string_view name) {
+    return App().Scene().Find(name) != nullptr;
+}
+
+bool Hands::IsAtPlanet() {
+    const Node* home = IsShown("PlanetView") ? App().Scene().Find("BtnMenu_Home") : nullptr;
+    return home && Reach::ForTap(*home).Point && !Managers().Popup->IsPopupOpen() &&
+           States().MainGameState->GetCurrentGameMenuId() == GameMenuId::Home;
+}
+
+void Hands::Wait(double seconds) {
+    _game.RunFrames(static_cast<int>(std::lround(seconds / FRAME)), FRAME);
+}
+
+bool Hands::WaitUntil(const std::function<bool()>& condition, double limitSeconds) {
+    for (double seconds = 0; !condition(); seconds += TAP_SECONDS) {
+        if (seconds >= limitSeconds)
+            return false;
+        Wait(TAP_SECONDS);
+    }
+    return true;
+}
+
+bool Hands::Press(std::string_view name) {
+    const Node* node = App().Scene().Find(name);
+    return node && Press(*node);
+}
+
+bool Hands::Press(const Node& node) {
+    const Control* control = node.GetComponent<Control>();
+    const std::optional<Vec2> point = Reach::ForTap(node).Point;
+    if (!point || (control && !control->IsInteractable()))
+        return false;
+    _game.TapAt(*point);
+    Wait(TAP_SECONDS);
+    return true;
+}
+
+bool Hands::ScrollAndPress(std::string_view name) {
+    constexpr int MOST_SWIPES = 16;
+    for (int swipes = 0; swipes < MOST_SWIPES && IsShown(name); ++swipes) {
+        if (Press(name))
+            return true;
+        if (!IsAtPlanet() || !ScrollTowards(HeadlessHost::Find(name)))
+            break;
+    }
+    return false;
+}
+
+/// One swipe, in the outermost scroll view that does not have the node near its middle.
+bool Hands::ScrollTowards(const Node& node) {
+    constexpr int FINGER = 0;
+    constexpr int SWIPE_FRAMES = 4;
+    constexpr float NEAR = 150;
+
+    const Vec2 target = node.WorldBounds().Center();
+    Vec2 from;
+    Vec2 distance;
+    for (const Node* above = node.Parent(); above; above = above->Parent()) {
+        const ScrollView* scroll = above->GetComponent<ScrollView>();
+        if (!scroll)
+            continue;
+        const auto axis = scroll->Vertical ? &Vec2::Y : &Vec2::X;
+        const Rect view = scroll->Viewport().WorldBounds();
+        const Rect content = scroll->Content().WorldBounds();
+        const float wanted = std::min(std::max((view.Center() - target).*axis, (view.Max() - content.Max()).*axis),
+                                      (view.Min - content.Min).*axis);
+        if (std::abs(wanted) < NEAR)
+            continue;
+        const float longest = view.Size.*axis / 2;
+        distance = {};
+        distance.*axis = std::clamp(wanted, -longest, longest);
+        from = view.Center() - distance / 2;
+    }
+    if (distance == Vec2{})
+        return false;
+
+    // The finger rests before it lifts, or the list would fly on.
+    Input& input = Input::Instance();
+    input.Press(FINGER, from);
+    for (int frame = 0; frame <= SWIPE_FRAMES; ++frame) {
+        input.Move(FINGER, from + distance * (static_cast<float>(frame) / SWIPE_FRAMES));
+        Wait(FRAME);
+    }
+    Wait(TAP_SECONDS);
+    input.Release(FINGER, from + distance);
+    Wait(TAP_SECONDS);
+    return true;
+}
+
+bool Hands::Open(std::string_view name, std::string_view opened) {
+    if (!ScrollAndPress(name))
+        return false;
+    do
+        Wait(LOOK_SECONDS);
+    while (SitThroughAd());
+    return IsShown(opened);
+}
+
+bool Hands::SitThroughAd() {
+    if (IsShown("AdCloseHint"))
+        return Press("BtnCloseAd");
+    return IsShown("BtnCloseAd") || IsShown("InterstitialAdLoadingOverlay");
+}
+
+void Hands::ReturnToPlanet() {
+    for (double seconds = 0; !IsAtPlanet(); seconds += LOOK_SECONDS) {
+        if (seconds > LOST_SECONDS)
+            throw Error("there is no way back to the planet");
+        Wait(LOOK_SECONDS);
+        if (SitThroughAd() || Press("BtnTutorial") || Press("NoInternetPopup/BtnOk") || IsShown("TutorialBlocker"))
+            continue;
+        if (IsShown("Game") && Managers().Popup && Managers().Popup->IsPopupOpen())
+            ClosePopup();
+        else if (!IsAtPlanet() && !Press("BtnLeave"))
+            Press("BtnMenu_Home");
+    }
+}
+
+void Hands::ClosePopup() {
+    const Ref<IZPopup> popup = Managers().Popup->PopupListOpened().back();
+    for (const std::string_view way : WAYS_OUT)
+        for (const Ref<Control>& button : popup->Node().GetComponentsInChildren<Control>())
+            if (button->Node().Name().starts_with(way) && Press(button->Node()))
+                return;
+}
+
+} // namespace vantrel
