@@ -1,6 +1,5 @@
 #include "Hands.h"
 
-#include "economy/states/GameState.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/Reach.h"
 #include "engine/input/Input.h"

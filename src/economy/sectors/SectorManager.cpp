@@ -439,6 +439,8 @@ void SectorManager::OfferSectorTutorial() {
         Managers().Popup->IsPopupOpen() || !Services().PlayFab->CheckAllowRequest())
         return;
 
+    // The part is saved as it starts, and counts on this cash.
+    Repositories().Sector->Save();
     Managers().Tutorial->InvokePartAction(TutorialActionDataSoftCurrencyChange());
     if (TutorialHelper::IsStepInProgress(TutorialPartId::Sector, 1))
         Analytics().SendEvent(

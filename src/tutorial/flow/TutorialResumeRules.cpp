@@ -6,6 +6,7 @@
 #include "data/RepositoryManager.h"
 #include "data/line/ProductRepository.h"
 #include "data/line/SectorRepository.h"
+#include "economy/currency/CurrencyManager.h"
 #include "framework/log/ZLog.h"
 #include "shell/ManagerContainer.h"
 #include "shell/states/MainGameState.h"
@@ -38,6 +39,13 @@ bool IsMenuOpen(GameMenuId menu) {
 
 bool IsInFinishSector() {
     return Repositories().Sector->CurrentSector()->Id == SECTOR_TUTORIAL_INTEGRITY_FINISH_SECTOR_ID;
+}
+
+/// It takes the backend, and cash that the player may have spent while the part was paused.
+bool CanUnlockFinishSector() {
+    const SectorDbo& sector = *Repositories().Sector->GetSectorDbo(SECTOR_TUTORIAL_INTEGRITY_FINISH_SECTOR_ID);
+    return Services().PlayFab->CheckAllowRequest() &&
+           (sector.State != SectorState::Available || Managers().Currency->AllowBuyWithSoftCurrency(sector));
 }
 
 void CheckCoreSteps() {
@@ -153,8 +161,7 @@ void TutorialManager::CheckSectorPartIntegrity() {
         _currentPartProcessor = GetPartProcessor(Sector);
         InvokePartAction(Sector);
     } else if (IsPartReady(Sector)) {
-        // Up to the unlock, the part cannot be played without the backend.
-        if (Services().PlayFab->CheckAllowRequest() || IsStepComplete(Sector, SectorTutorialStepId::Step_3))
+        if (CanUnlockFinishSector() || IsStepComplete(Sector, SectorTutorialStepId::Step_3))
             InvokePartAction(Sector);
         else if (_currentPartProcessor)
             _currentPartProcessor->Paused = true;
