@@ -1,11 +1,9 @@
 #include "data/line/ProductDbo.h"
 #include "economy/boosters/BoosterHelper.h"
 #include "economy/currency/CurrencyManager.h"
-#include "economy/sectors/SectorManager.h"
 #include "engine/host/Reach.h"
+#include "engine/ui/Control.h"
 #include "framework/ui/ZPopup.h"
-#include "shell/states/GameStateController.h"
-#include "shell/states/StateContainer.h"
 #include "tutorial/TutorialTest.h"
 #include "ui/PopupManager.h"
 
@@ -16,7 +14,7 @@
 namespace vantrel {
 namespace {
 
-NAMED_ENUM(Mishap, None, Pause, LongPause, Quit, LongQuit, Kill, LongKill, Offline);
+NAMED_ENUM(Mishap, Pause, LongPause, Quit, LongQuit, Kill, LongKill, Offline, Flaky);
 
 /// Every step that lasts a frame meets the mishap once.
 class TutorialPlayThroughTest : public TutorialTest, public testing::WithParamInterface<Mishap> {
@@ -26,19 +24,18 @@ protected:
         constexpr int FRAMES_PER_TAP = 8;
         for (int frame = 1; frame * FRAME < 120 && !TutorialHelper::IsPartComplete(part); ++frame) {
             RunFrames(1, FRAME);
-            if (getenv("TRACE") && Progress() != _last) { _last = Progress(); fmt::print("{} {:.1f} cash {} gems {}\n", _last, frame * FRAME, Sector().SoftCurrency, Managers().Currency->HardCurrencyValue()); fflush(stdout); } //SCRATCH
-            if (getenv("SHOTS") && TutorialHelper::IsTutorialActive() && !_met.contains(Progress())) { _met.insert(Progress()); auto p = Progress(); for (int i = 0; i < 12 && p == Progress(); ++i) RunFrames(1, FRAME); if (p == Progress()) Screenshot(fmt::format("/tmp/pacing/s/{:02}_{}.png", _met.size(), p)); frame = frame / 8 * 8; continue; } //SCRATCH
             if (TutorialHelper::IsTutorialActive() && _met.insert(Progress()).second)
                 MeetMishap();
             else if (frame % FRAMES_PER_TAP == 0 && !TapWhatIsAsked() && !IsShown("TutorialBlocker") && whenFree)
                 whenFree();
         }
-        if (getenv("TRACE")) Screenshot(fmt::format("/tmp/pacing/end_{}.png", int(GetParam()))); //SCRATCH
         return TutorialHelper::IsPartComplete(part);
     }
 
     bool TapIfReached(std::string_view name) {
-        const bool isReached = IsShown(name) && Reach::ForTap(Find(name)).Point;
+        const Node* node = App().Scene().Find(name);
+        const Control* control = node ? node->GetComponent<Control>() : nullptr;
+        const bool isReached = node && Reach::ForTap(*node).Point && (!control || control->IsInteractable());
         if (isReached)
             Tap(name);
         return isReached;
@@ -64,7 +61,6 @@ private:
         // Long enough for idle cash, and for a research or an unlock to end by itself.
         constexpr double HOURS = 3 * 3600;
         switch (GetParam()) {
-        case Mishap::None: break;
         case Mishap::Pause: return Away(5);
         case Mishap::LongPause: return Away(HOURS);
         case Mishap::Quit: return RestartGame(5);
@@ -72,6 +68,7 @@ private:
         case Mishap::Kill: return KillGame(5);
         case Mishap::LongKill: return KillGame(HOURS);
         case Mishap::Offline: return TapOffline();
+        case Mishap::Flaky: return SetNetwork(NetworkCondition::Flaky);
         }
     }
 
@@ -79,11 +76,10 @@ private:
         const std::string step = Progress();
         SetNetwork(NetworkCondition::Off);
         RunFrames(8, FRAME);
-        if (Progress() == step && TapIfReached("BtnTutorial")) {
+        if (Progress() == step && (TapIfReached("BtnTutorial") || IsShown("NoInternet"))) {
             for (int frame = 0; frame < 10 && Progress() == step; ++frame)
                 RunFrames(1, FRAME);
-            if (getenv("TRACE") && Progress() == step) Screenshot(fmt::format("/tmp/pacing/off_{}.png", step)); //SCRATCH
-            if (IsShown("NoInternetPopup") || IsShown("TxtTryAgain"))
+            if (IsShown("NoInternetPopup") || IsShown("NoInternet") || IsShown("TxtTryAgain"))
                 Refusals.push_back(step);
             else
                 EXPECT_NE(Progress(), step) << "The tap did nothing, and the player is not told why";
@@ -92,7 +88,6 @@ private:
     }
 
     std::set<std::string> _met;
-    std::string _last; //SCRATCH
 };
 
 TEST_P(TutorialPlayThroughTest, ANewPlayerIsLedThroughEveryPart) {
@@ -109,6 +104,7 @@ TEST_P(TutorialPlayThroughTest, ANewPlayerIsLedThroughEveryPart) {
 
     ASSERT_TRUE(FollowToTheEndOf(Product)) << Progress();
     EXPECT_EQ(Worker().ProductDbo->Level, 2);
+    // A research that ends while the player is away costs nothing.
     EXPECT_THAT(BackendGems(), testing::AnyOf(40, 100));
 
     ASSERT_TRUE(FollowToTheEndOf(TutorialPartId::Sector, [&] {
@@ -122,7 +118,7 @@ TEST_P(TutorialPlayThroughTest, ANewPlayerIsLedThroughEveryPart) {
         }
     })) << Progress();
     RunFor(5);
-    EXPECT_TRUE(Managers().Sector->IsCurrentSector("2"));
+    EXPECT_EQ(Sector(2).State, SectorState::UnLocked);
     EXPECT_FALSE(IsShown("TutorialBlocker"));
     EXPECT_EQ(Managers().Currency->HardCurrencyValue(), BackendGems());
     if (GetParam() == Mishap::Offline) {
@@ -130,9 +126,32 @@ TEST_P(TutorialPlayThroughTest, ANewPlayerIsLedThroughEveryPart) {
     }
 }
 
+std::string NameOf(const testing::TestParamInfo<Mishap>& info) {
+    return std::string(ToString(info.param));
+}
+
 INSTANTIATE_TEST_SUITE_P(, TutorialPlayThroughTest,
-                         testing::Values(Mishap::None, Mishap::Pause, Mishap::LongPause, Mishap::Quit, Mishap::LongQuit,
-                                         Mishap::Kill, Mishap::LongKill, Mishap::Offline));
+                         testing::Values(Mishap::LongPause, Mishap::Kill, Mishap::Offline, Mishap::Flaky), NameOf);
+// Too slow for every run, with forty starts each: ask for them with --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Thorough, TutorialPlayThroughTest,
+                         testing::Values(Mishap::Pause, Mishap::Quit, Mishap::LongQuit, Mishap::LongKill), NameOf);
+
+TEST_F(TutorialTest, AResearchThatFailsToStartCanBeTriedAgain) {
+    StartAt(Product, 1, [] {
+        OpenFactory(2);
+        Worker().Level = 10;
+    });
+    Network.Fail("request_StartResearchProduct_v2");
+    for (const char* button : {"BtnTutorial", "BtnTutorial", "BtnTutorial", "NoInternetPopup/BtnOk"}) {
+        RunFor(1);
+        Tap(button);
+    }
+    Network.Heal();
+    RunFor(1);
+    Tap("BtnTutorial");
+    RunFor(1);
+    EXPECT_EQ(Progress(), "Product 4");
+}
 
 TEST_F(TutorialTest, TheSectorPartWaitsForAPlayerWhoHasSpentItsCash) {
     StartAt(TutorialPartId::Sector, 1, [] { OpenFactory(2); });

@@ -15,8 +15,8 @@
 namespace vantrel {
 namespace {
 
-/// Days of play take a third of the time at a slow device's frame rate.
-constexpr float FRAME = 1.0f / 20;
+/// Few and long frames get days of play done in minutes. A factory steps only five times a second anyway.
+constexpr float FRAME = 0.1f;
 constexpr double TAP_SECONDS = 0.2;
 /// To take in what has just appeared.
 constexpr double LOOK_SECONDS = 0.6;
@@ -79,7 +79,7 @@ bool Hands::ScrollAndPress(std::string_view name) {
 /// One swipe, in the outermost scroll view that does not have the node near its middle.
 bool Hands::ScrollTowards(const Node& node) {
     constexpr int FINGER = 0;
-    constexpr int SWIPE_FRAMES = 4;
+    constexpr int SWIPE_FRAMES = 2;
     constexpr float NEAR = 150;
 
     const Vec2 target = node.WorldBounds().Center();

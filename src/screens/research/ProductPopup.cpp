@@ -41,9 +41,7 @@ void ProductPopup::OnShow() {
 }
 
 void ProductPopup::OnHide() {
-    _onWaitingForProductResearchResponse = false;
-    for (const Ref<ProductPopupItem>& item : _items)
-        item->HideLoadingAnim();
+    StopWaiting();
     if (Data().OnPopupHide)
         Data().OnPopupHide();
     RemoveEvents();
@@ -53,6 +51,11 @@ void ProductPopup::OnHide() {
 void ProductPopup::OnRefresh() {
     InitProducts();
     _workerMalfunctionContainer->Watch(*Data().WorkerDbo);
+}
+
+void ProductPopup::Update() {
+    if (_isOffline && Visible() && Services().PlayFab->CheckAllowRequest())
+        InitProducts();
 }
 
 void ProductPopup::OnAddEvents() {
@@ -81,6 +84,7 @@ void ProductPopup::OnRemoveEvents() {
 void ProductPopup::InitProducts() {
     const Shared<ProductDbo>& product = Data().ProductDbo;
     const int workerLevel = Data().WorkerLevel;
+    _isOffline = !Services().PlayFab->AllowRequest();
     for (int level = 1; level <= Config::MAX_PRODUCT_LEVEL; ++level) {
         const Ref<ProductPopupItem>& item = _items.at(level - 1);
         const bool isOpen =
@@ -140,7 +144,19 @@ void ProductPopup::StartResearch(ProductPopupItem& item) {
                                                     .ProductId = data.ProductDbo->Id});
 }
 
+void ProductPopup::StopWaiting() {
+    _onWaitingForProductResearchResponse = false;
+    for (const Ref<ProductPopupItem>& item : _items)
+        item->HideLoadingAnim();
+}
+
 void ProductPopup::CancelResearch() {
+    // The tutorial points into this popup, and would let nobody open it again.
+    if (ResearchScreens::IsTutorialAtStep(3)) {
+        StopWaiting();
+        PopupManager::ShowModal(PopupName::NoInternetPopup);
+        return;
+    }
     Hide();
     PopupManager::ShowDefault(PopupName::NoInternetPopup);
 }

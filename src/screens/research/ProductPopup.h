@@ -29,6 +29,7 @@ private:
     void OnShow() override;
     void OnHide() override;
     void OnRefresh() override;
+    void Update() override;
     void OnAddEvents() override;
     void OnRemoveEvents() override;
     void InitProducts();
@@ -38,6 +39,7 @@ private:
     void OnResearchStarted();
     void OnResearchTimerTick();
     void StartResearch(ProductPopupItem& item);
+    void StopWaiting();
     void CancelResearch();
     void ShowResearchPopup();
 
@@ -48,6 +50,7 @@ private:
     std::vector<Ref<ProductPopupLineGroup>> _lineGroups; ///< Each is drawn after the item at its position.
     Ref<WorkerMalfunctionMarker> _workerMalfunctionContainer;
     Ref<ProductPopupItem> _researchProductItem; ///< Of the level being researched; may be empty.
+    bool _isOffline = false; ///< The tree shows a notice in place of its button.
     bool _onWaitingForProductResearchResponse = false;
 };
 
