@@ -34,7 +34,7 @@ class Player:
         command = [driver, "--seed", str(seed), "--start", f"{START.isoformat()}Z", "-"]
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         self.now = 0
-        self.gains = {"sector 1": 0, "sector 1 factory 1": 0, "sector 1 worker 1": 0}
+        self.gains = {"sector 1": 0}
 
     def send(self, command):
         print(command, file=self.process.stdin, flush=True)
@@ -47,7 +47,7 @@ class Player:
             self.now = (datetime.fromisoformat(date[:19]) - START).total_seconds()
             if text.startswith("longest wait"):
                 return int(text.split()[2])
-            self.gains[text] = self.now
+            self.gains.setdefault(text, self.now)
             print(f"{when(self.now)}: {text}", file=sys.stderr)
         sys.exit("The driver has stopped.")
 

@@ -2,7 +2,6 @@
 
 #include "Driver.h"
 #include "debug/DebugOptions.h"
-#include "autoplay/AutoPlayer.h"
 #include "engine/core/Text.h"
 #include "engine/host/Reach.h"
 #include "engine/input/HitTest.h"
@@ -199,7 +198,7 @@ constexpr Command COMMANDS[] = {
     {"debug", "OPTION", "run a debug option, once the game is running; a wrong name lists them", RunDebugOption},
     {"follow", "[S]", "tap what the tutorial points at until it lets go; fail after S (600)", Follow},
     {"autoplay", "S", "play like a sensible player for S seconds, and print what is gained",
-     [](Driver& driver, const Arguments& arguments) { AutoPlayer(driver.Game()).Play(arguments.Seconds(0)); }},
+     [](Driver& driver, const Arguments& arguments) { driver.Autoplay(arguments.Seconds(0)); }},
 };
 
 } // namespace

@@ -70,6 +70,11 @@ void Driver::SetNetwork(NetworkCondition condition) {
         App().Provided<BackendClient>().SetNetworkCondition(condition);
 }
 
+void Driver::Autoplay(double seconds) {
+    Game();
+    _player.Play(seconds);
+}
+
 void Driver::Boot() {
     BootGame(_options.Boot, TransportMode::Lockstep);
     App().Provided<BackendClient>().SetNetworkCondition(_network);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autoplay/AutoPlayer.h"
 #include "engine/host/HeadlessHost.h"
 #include "platform/backend/SimulatedNetwork.h"
 #include "shell/GameBoot.h"
@@ -30,6 +31,7 @@ public:
     void OpenScene(const std::string& name);
     /// Holds now, and at every later start.
     void SetNetwork(NetworkCondition condition);
+    void Autoplay(double seconds);
     const DriverOptions& Options() const { return _options; }
 
 private:
@@ -43,6 +45,7 @@ private:
     std::optional<std::string> _thrown; ///< The first thing that a callback threw.
     NetworkCondition _network = NetworkCondition::On;
     HeadlessHost _host;
+    AutoPlayer _player{_host};
 };
 
 } // namespace vantrel

@@ -78,7 +78,8 @@ void AutoPlayer::Play(double seconds) {
     // What a start brings comes a moment after it.
     _hands.Wait(1);
     _hands.ReturnToPlanet();
-    std::ranges::copy(Gains(), std::inserter(_gains, _gains.end()));
+    PrintGains();
+    _longestWait = 0;
 
     std::vector<std::string> sectors = SectorsToVisit();
     const std::string newest = sectors.back();

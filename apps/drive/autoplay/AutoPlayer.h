@@ -11,14 +11,14 @@ namespace vantrel {
 struct DepartmentDbo;
 struct SectorDbo;
 
-/// One visit of a sensible player, who decides by the game's data and acts by real input: buys what pays back soonest,
+/// A sensible player, who decides by the game's data and acts by real input: buys what pays back soonest,
 /// keeps the supply up, researches, joins in the tap events, watches some advertisements and never pays.
 /// It prints each worker, factory and sector as it is gained, with the time. See docs/pacing.md.
 class AutoPlayer {
 public:
     explicit AutoPlayer(HeadlessHost& game) : _hands(game) {}
 
-    /// Ends at the planet, and so may run over. Throws when the game will not sell what the player can afford.
+    /// One visit. It ends at the planet, and so may run over. Throws when the game will not sell what the player can afford.
     void Play(double seconds);
 
 private:
@@ -39,7 +39,7 @@ private:
     std::set<std::string> _gains;
     DateTime _nextAd;
     DateTime _nextResearch;
-    double _longestWait = 0; ///< The seconds for which nothing could be afforded.
+    double _longestWait = 0; ///< The seconds of this visit for which nothing could be afforded.
 };
 
 } // namespace vantrel
