@@ -40,7 +40,7 @@ class Player:
         print(command, file=self.process.stdin, flush=True)
 
     def play(self, seconds):
-        """Returns the longest that there was nothing to buy, in seconds."""
+        """Returns the most seconds between two purchases."""
         self.send(f"autoplay {seconds}")
         for line in self.process.stdout:
             date, text = line.strip().split(" ", 1)
@@ -93,7 +93,7 @@ def main():
     player.quit()
 
     print_timeline(player.gains)
-    print(f"\nIn the first half hour the longest wait for something to buy is {longest_wait} s.")
+    print(f"\nIn the first half hour the longest wait between two purchases is {longest_wait} s.")
     missed = ["the longest wait"] * (longest_wait > LONGEST_WAIT)
     for gain, earliest, latest in TARGETS:
         came = player.gains.get(gain)

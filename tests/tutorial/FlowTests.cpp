@@ -89,7 +89,7 @@ TEST_F(TutorialFlowTest, AnUnlockedSectorWhosePopupWillNotComeDoesNotHoldTheTuto
 }
 
 TEST_F(TutorialFlowTest, TheSectorPartLetsGoWithoutAConnectionUntilItIsContinued) {
-    StartAt(TutorialPartId::Sector, 1);
+    StartAt(TutorialPartId::Sector, 1, [] { Sector().SoftCurrency = Sector(2).UnLockPrice; });
     SetNetwork(NetworkCondition::Off);
     Away(5);
     RunFrames(2);

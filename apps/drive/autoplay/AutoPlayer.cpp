@@ -95,7 +95,7 @@ void AutoPlayer::Play(double seconds) {
 }
 
 void AutoPlayer::PlaySector(DateTime end) {
-    DateTime lastChoice = DateTime::UtcNow();
+    DateTime lastPurchase = DateTime::UtcNow();
     for (int failedRounds = 0; DateTime::UtcNow() < end; PrintGains()) {
         JoinTapEvents();
         WatchBoostAd();
@@ -103,13 +103,13 @@ void AutoPlayer::PlaySector(DateTime end) {
 
         const Shared<SectorDbo> next = NextSector();
         const ShoppingList list = ShoppingList::For(Sector(), next ? next->UnLockPrice : INFINITY);
+        const DateTime listed = DateTime::UtcNow();
         failedRounds = BuildFactory() && Buy(list) ? 0 : failedRounds + 1;
         if (failedRounds > MOST_FAILED_ROUNDS)
             throw Error("the player cannot buy what there is cash for");
-        if (list.IsEmpty && !list.CanAffordAnything)
-            _longestWait = std::max(_longestWait, (DateTime::UtcNow() - lastChoice).TotalSeconds());
-        else
-            lastChoice = DateTime::UtcNow();
+        _longestWait = std::max(_longestWait, (listed - lastPurchase).TotalSeconds());
+        if (!list.IsEmpty)
+            lastPurchase = DateTime::UtcNow();
 
         _hands.Wait(SECONDS_BETWEEN_ROUNDS);
         _hands.ReturnToPlanet();
@@ -151,7 +151,8 @@ void AutoPlayer::StartResearch() {
     if (best == workers.end() || ResearchGain(*best) == 0)
         return;
     _nextResearch = DateTime::UtcNow().AddSeconds(SECONDS_BETWEEN_RESEARCH_TRIES);
-    if (_hands.Open("BtnUpgrade_" + (*best)->Id, "WorkerPopup") && _hands.Open("WorkerPopup/BtnProduct", "ProductPopup"))
+    if (_hands.Open("BtnUpgrade_" + (*best)->Id, "WorkerPopup") &&
+        _hands.Open("WorkerPopup/BtnProduct", "ProductPopup"))
         _hands.Open("BtnResearch_ProductItem_" + (*best)->ProductId, "ProductResearchPopup");
     _hands.ReturnToPlanet();
 }

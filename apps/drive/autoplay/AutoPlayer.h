@@ -18,7 +18,8 @@ class AutoPlayer {
 public:
     explicit AutoPlayer(HeadlessHost& game) : _hands(game) {}
 
-    /// One visit. It ends at the planet, and so may run over. Throws when the game will not sell what the player can afford.
+    /// One visit. It ends at the planet, and so may run over. Throws when the game will not sell what the player can
+    /// afford.
     void Play(double seconds);
 
 private:
@@ -39,7 +40,7 @@ private:
     std::set<std::string> _gains;
     DateTime _nextAd;
     DateTime _nextResearch;
-    double _longestWait = 0; ///< The seconds of this visit for which nothing could be afforded.
+    double _longestWait = 0; ///< The most seconds between two purchases of this visit.
 };
 
 } // namespace vantrel

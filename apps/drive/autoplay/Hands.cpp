@@ -23,7 +23,8 @@ constexpr double LOOK_SECONDS = 0.6;
 constexpr double LOST_SECONDS = 600;
 
 /// How the names of a popup's buttons begin that lead out of it, the best first.
-constexpr std::string_view WAYS_OUT[] = {"BtnCollectWithAd", "BtnClaim", "BtnDone", "BtnOk", "BtnDecline", "BtnNotNow", "BtnHide", "BtnCollect"};
+constexpr std::string_view WAYS_OUT[] = {"BtnCollectWithAd", "BtnClaim",  "BtnDone", "BtnOk",
+                                         "BtnDecline",       "BtnNotNow", "BtnHide", "BtnCollect"};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "ShoppingList.h"
 
+#include "data/formulas/FeatureCalculator.h"
 #include "data/line/BaseStationDbo.h"
 #include "data/line/FactoryDbo.h"
 #include "data/line/PlanetDbo.h"
@@ -7,7 +8,6 @@
 #include "data/line/SectorDbo.h"
 #include "data/line/TransporterDbo.h"
 #include "data/line/WorkerDbo.h"
-#include "data/formulas/FeatureCalculator.h"
 #include "tutorial/TutorialHelper.h"
 #include "world/worker/WorkerModel.h"
 
@@ -51,7 +51,8 @@ double Income(const FactoryDbo& factory, const Line& line) {
     for (size_t slot = 0; slot < line.Workers.size(); ++slot) {
         const WorkerDbo& worker = *factory.WorkerDboList[slot];
         const int level = line.Workers[slot];
-        income += WorkerHelper::GetProductSoftCurrencyValue(worker, level) * worker.CalculateNthLevelProductionSpeed(level);
+        income +=
+            WorkerHelper::GetProductSoftCurrencyValue(worker, level) * worker.CalculateNthLevelProductionSpeed(level);
     }
     return income > 0 ? income * std::min(1.0, Supply(factory, line) / Need(factory, line)) : 0;
 }
@@ -150,7 +151,6 @@ ShoppingList ShoppingList::For(const SectorDbo& sector, double nextSectorPrice) 
             list.IsEmpty = false;
             break;
         }
-        list.CanAffordAnything |= std::ranges::min(options, {}, &Option::Price).Price <= cash;
 
         const auto wait = [&](double price) { return std::max(price - cash, 0.0) / income; };
         const Option* choice = &*std::ranges::min_element(

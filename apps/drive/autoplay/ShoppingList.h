@@ -20,8 +20,6 @@ struct ShoppingList {
     int StationLevel = 0;
     bool UnlocksNextSector = false;
     bool IsEmpty = true;
-    /// Whether the cash would buy some upgrade or worker, even if it is better saved.
-    bool CanAffordAnything = false;
 
     /// `nextSectorPrice` is infinite when there is none to unlock.
     static ShoppingList For(const SectorDbo& sector, double nextSectorPrice);

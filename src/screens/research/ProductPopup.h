@@ -50,7 +50,7 @@ private:
     std::vector<Ref<ProductPopupLineGroup>> _lineGroups; ///< Each is drawn after the item at its position.
     Ref<WorkerMalfunctionMarker> _workerMalfunctionContainer;
     Ref<ProductPopupItem> _researchProductItem; ///< Of the level being researched; may be empty.
-    bool _isOffline = false; ///< The tree shows a notice in place of its button.
+    bool _isOffline = false;                    ///< The tree shows a notice in place of its button.
     bool _onWaitingForProductResearchResponse = false;
 };
 
