@@ -52,7 +52,21 @@ protected:
 private:
     static constexpr float FRAME = 0.1f;
 
+    /// The tutorial's button passes a tap on to its target even where the player cannot see that.
+    static void ExpectNoPopupOverTheTarget() {
+        if (!IsShown("BtnTutorial") || IsShown("NoInternetPopup"))
+            return;
+        const TutorialPartId part = TutorialHelper::InProgressPart();
+        const TutorialStepDbo& step = *Part(part).GetCurrentStepDbo();
+        const Node* target = App().Scene().Find(step.UIData->ActionObjectData.Name);
+        const Ref<IZPopup> popup = Managers().Popup->CurrentPopup();
+        if (target && popup) {
+            EXPECT_TRUE(target->IsWithin(popup->Node())) << popup->Node().Name() << " is open at " << Progress();
+        }
+    }
+
     bool TapWhatIsAsked() {
+        ExpectNoPopupOverTheTarget();
         return TapIfReached("NoInternetPopup/BtnOk") || TapIfReached("BtnTutorial") ||
                TapIfReached("VideoPopup/BtnHide") || TapIfReached("BtnCloseAd");
     }
@@ -91,7 +105,7 @@ private:
 };
 
 TEST_P(TutorialPlayThroughTest, ANewPlayerIsLedThroughEveryPart) {
-    StartGame({.IsPastTutorial = false});
+    StartGame({.IsPastTutorial = false, .IsNewToPrompts = true, .SeesOffers = true});
     ASSERT_TRUE(FollowToTheEndOf(Core)) << Progress();
     EXPECT_LE(BoosterHelper::GetTotal_TimeLeft(BoosterType::Ad_Campaign), 600);
 

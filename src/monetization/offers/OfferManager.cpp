@@ -177,6 +177,9 @@ void OfferManager::ShowRandomPopup(OfferType type, OfferPopupOpenSource source) 
 }
 
 void OfferManager::ShowOffersPopupsAutomatic() {
+    // A popup would hide what the tutorial points at, and could not be closed. The offers wait for the next occasion.
+    if (TutorialHelper::IsTutorialActive())
+        return;
     if (SectorDataHelper::GetCurrentSector()->PlanetDbo->FactoryDboList.at(0)->WorkerDboList.at(0)->Locked)
         return;
     for (const auto& [type, module] : _offerModuleDictionary) {
