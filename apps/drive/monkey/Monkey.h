@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/scene/Node.h"
+
+#include <deque>
+
+namespace vantrel {
+
+class Driver;
+class HeadlessHost;
+
+/// Tries to break the game: random input, mixed with pauses, restarts, kills, clock jumps and a bad network. The same
+/// seed, start and saved game give the same run.
+class Monkey {
+public:
+    explicit Monkey(Driver& driver);
+
+    /// Throws, with the latest moves, when a callback throws or an invariant does not hold. Ends on the planet, with
+    /// the network on.
+    void Play(int inputs);
+
+private:
+    struct Move {
+        int Weight;
+        void (Monkey::*Make)();
+    };
+
+    void MakeOneOf(std::span<const Move> moves);
+    void Note(std::string move);
+    void FindTheWayBack();
+    void CompareGems();
+
+    void TapControl();
+    void HammerControl();
+    void TapWithTwoFingers();
+    void HoldControl();
+    void TapAnywhere();
+    void Drag();
+    void TurnWheel();
+    void Type();
+
+    void Linger();
+    void Pause();
+    void Restart();
+    void Kill();
+    void JumpClock();
+    void ChangeNetwork();
+
+    /// A place on a control that is within reach, or anywhere when there is none.
+    Vec2 AimAtControl(std::string_view verb);
+    Vec2 AnyPoint();
+    /// From a second to a month; now and then into the past.
+    double AnyGap();
+    void RunFrames(int least, int most);
+
+    Driver& _driver;
+    HeadlessHost& _game;
+    Random _random;
+    std::deque<std::string> _latestMoves;
+};
+
+} // namespace vantrel
