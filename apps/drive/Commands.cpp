@@ -2,6 +2,7 @@
 
 #include "Driver.h"
 #include "debug/DebugOptions.h"
+#include "economy/currency/CurrencyManager.h"
 #include "engine/core/Text.h"
 #include "engine/host/Reach.h"
 #include "engine/input/HitTest.h"
@@ -11,6 +12,8 @@
 #include "engine/render/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
+#include "monkey/Monkey.h"
+#include "shell/ManagerContainer.h"
 #include "tutorial/TutorialHelper.h"
 
 namespace vantrel {
@@ -116,6 +119,21 @@ void PrintDocument(Driver& driver, const Arguments& arguments) {
     fmt::print("{}\n", Prefs().GetString(key, number == "nan" ? std::to_string(Prefs().GetInt(key)) : number));
 }
 
+void PrintWallet(Driver& driver, const Arguments&) {
+    driver.Game();
+    // Virtual seconds outrun the disk, which real ones do not.
+    Prefs().Flush();
+    const CurrencyManager& currency = *Managers().Currency;
+    fmt::print("{} {} {}\n", DateTime::UtcNow().ToString(), currency.SoftCurrencyValue(), currency.HardCurrencyValue());
+}
+
+void LooseMonkey(Driver& driver, const Arguments& arguments) {
+    const std::optional<int> inputs = ParseInt(arguments[0]);
+    if (!inputs || *inputs < 0)
+        throw Error(arguments[0] + " is not a number of inputs");
+    Monkey(driver).Play(*inputs);
+}
+
 /// Lets seconds pass with the game stopped in one way or another, and runs the first frame after it.
 template <void (HeadlessHost::*Interruption)(double)>
 void Interrupt(Driver& driver, const Arguments& arguments) {
@@ -189,6 +207,7 @@ constexpr Command COMMANDS[] = {
     {"expect", "NAME TEXT", "the text in the node, without tags, contains TEXT", Expect},
     {"list", "", "print what can be tapped, dragged and read", List},
     {"doc", "KEY", "print a stored document", PrintDocument},
+    {"wallet", "", "print the time, the cash and the gems", PrintWallet},
     {"shot", "FILE", "save a PNG",
      [](Driver& driver, const Arguments& arguments) { driver.Game().Screenshot(arguments[0], driver.Options().Shot); }},
     {"away", "S", "pause, and resume S seconds later", Interrupt<&HeadlessHost::Away>},
@@ -199,6 +218,7 @@ constexpr Command COMMANDS[] = {
     {"follow", "[S]", "tap what the tutorial points at until it lets go; fail after S (600)", Follow},
     {"autoplay", "S", "play like a sensible player for S seconds, and print what is gained",
      [](Driver& driver, const Arguments& arguments) { driver.Autoplay(arguments.Seconds(0)); }},
+    {"monkey", "N", "N random inputs among pauses, restarts, clock jumps and a bad network", LooseMonkey},
 };
 
 } // namespace

@@ -32,13 +32,16 @@ public:
     /// Holds now, and at every later start.
     void SetNetwork(NetworkCondition condition);
     void Autoplay(double seconds);
+    /// Forwards or back, without a word to the game.
+    void MoveClock(double seconds) { _clock.Advance(seconds); }
     const DriverOptions& Options() const { return _options; }
+    /// Throws when one of the game's callbacks has.
+    void FailIfThrown() const;
 
 private:
     void Boot();
     void Execute(std::string_view line);
     void OnConsoleLine(const ConsoleLine& line);
-    void FailIfThrown() const;
 
     DriverOptions _options;
     VirtualClock _clock;

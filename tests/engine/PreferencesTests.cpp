@@ -1,4 +1,5 @@
 #include "engine/core/Files.h"
+#include "engine/prefs/PreferenceFile.h"
 #include "engine/prefs/Preferences.h"
 
 #include <gmock/gmock.h>
@@ -96,11 +97,18 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedAndTriedAgain) {
     EXPECT_TRUE(Preferences(_folder).GetString("document") == document);
 }
 
-TEST_F(PreferencesTest, ADamagedFileIsNamedAndLeftAlone) {
-    const std::string junk(5000, '?');
-    WriteFile(_file, junk);
-    EXPECT_THAT([&] { Preferences prefs(_folder); }, ThrowsMessage<std::exception>(HasSubstr(_file)));
-    EXPECT_TRUE(ReadFile(_file) == junk);
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndItsSpareTakesOver) {
+    {
+        Preferences prefs(_folder);
+        prefs.SetInt("Level", 7);
+        prefs.Commit();
+    }
+    for (const std::string& junk : {std::string(5000, '?'), std::string(), ReadFile(_file).value().substr(0, 5000)}) {
+        WriteFile(_file, junk);
+        const Preferences prefs(_folder);
+        EXPECT_EQ(prefs.GetInt("Level"), 7);
+        EXPECT_TRUE(ReadFile(_folder + '/' + prefs.GetString(PreferenceFile::SET_ASIDE_KEY)) == junk);
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "engine/render/Text.h"
 #include "engine/scene/Scene.h"
 #include "platform/backend/BackendClient.h"
+#include "shell/Game.h"
 #include "shell/ManagerContainer.h"
 
 namespace vantrel::Invariants {
@@ -52,7 +53,7 @@ bool IsBadNumber(std::string_view word) {
 } // namespace
 
 void CheckAmounts() {
-    if (!Managers().IsAllManagersReady())
+    if (!Game::HasInstance() || !Managers().IsAllManagersReady())
         return;
     CheckAmount("the player", "number of gems", Managers().Currency->HardCurrencyValue());
     for (const Shared<SectorDbo>& sector : Repositories().Sector->DboCollection().SectorDboList) {

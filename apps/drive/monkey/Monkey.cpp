@@ -57,6 +57,7 @@ void Monkey::Play(int inputs) {
         }
     } catch (const std::exception&) {
         fmt::print(stderr, "The monkey's moves up to input {}:\n  {}\n", input, Join({_latestMoves.begin(), _latestMoves.end()}, "\n  "));
+        _game.Screenshot(_driver.Options().Application.DataFolder + "/monkey.png");
         throw;
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 
 #include <deque>
+#include <span>
 
 namespace vantrel {
 
@@ -16,8 +17,8 @@ class Monkey {
 public:
     explicit Monkey(Driver& driver);
 
-    /// Throws, with the latest moves, when a callback throws or an invariant does not hold. Ends on the planet, with
-    /// the network on.
+    /// Ends on the planet, with the network on. When a callback throws or an invariant does not hold, it prints the
+    /// latest moves, leaves monkey.png in the data folder and throws.
     void Play(int inputs);
 
 private:

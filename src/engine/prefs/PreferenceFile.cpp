@@ -13,6 +13,12 @@ namespace vantrel {
 namespace {
 
 constexpr auto RETRY_INTERVAL = std::chrono::seconds(2);
+constexpr const char* FILE_NAME = "/preferences.db";
+constexpr const char* SPARE_NAME = "/preferences.spare.db";
+
+struct DamageError : Error {
+    using Error::Error;
+};
 
 /// Makes the file before SQLite does, so that it and its journal are the owner's alone from the start.
 void CreatePrivately(const std::string& folder, const std::string& path) {
@@ -27,16 +33,29 @@ void CreatePrivately(const std::string& folder, const std::string& path) {
     close(file);
 }
 
+/// Renames the database and its journal to a name that is still free, and returns that.
+std::string SetAside(const std::string& folder) {
+    std::string name;
+    for (int number = 1; name.empty() || std::filesystem::exists(folder + '/' + name); ++number)
+        name = fmt::format("preferences.damaged-{}.db", number);
+    std::error_code noJournal;
+    std::filesystem::rename(folder + FILE_NAME + "-wal", folder + '/' + name + "-wal", noJournal);
+    std::filesystem::rename(folder + FILE_NAME, folder + '/' + name);
+    return name;
+}
+
 } // namespace
 
 class PreferenceFile::Database {
 public:
-    explicit Database(const std::string& folder) : _path(folder + "/preferences.db") {
+    Database(const std::string& folder, const char* name) : _folder(folder), _path(folder + name) {
         CreatePrivately(folder, _path);
         sqlite3* connection = nullptr;
         const int opened = sqlite3_open_v2(_path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
         _connection.reset(connection);
         Check(opened);
+        if (sqlite3_db_readonly(connection, "main") == 1)
+            throw Error(fmt::format("Cannot save to {}: it is read-only", _path));
         // The exclusive lock is held until the file is closed, which is what keeps a second game out.
         Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
                 "BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value); COMMIT;");
@@ -67,6 +86,22 @@ public:
         } catch (const Error& error) {
             sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             return error.what();
+        }
+    }
+
+    /// When this fails, the earlier spare stays.
+    void TryWriteSpare() {
+        const std::string draft = _folder + SPARE_NAME + ".new";
+        std::error_code ignored;
+        std::filesystem::remove(draft, ignored);
+        try {
+            CreatePrivately(_folder, draft);
+            const Statement copy = Prepare("VACUUM INTO ?");
+            BindText(copy, 1, draft);
+            Check(sqlite3_step(copy.get()));
+            std::filesystem::rename(draft, _folder + SPARE_NAME, ignored);
+        } catch (const Error&) {
+            std::filesystem::remove(draft, ignored);
         }
     }
 
@@ -108,18 +143,24 @@ private:
     int Check(int result) const {
         if (result == SQLITE_BUSY)
             throw Error(fmt::format("Another game is already running on {}", _path));
+        if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB)
+            throw DamageError(fmt::format("{} is damaged", _path));
         if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-            throw Error(fmt::format("{}: {}", _path, sqlite3_errmsg(_connection.get())));
+            throw Error(fmt::format("Cannot save to {}: {}. Is its folder full or read-only?", _path, sqlite3_errmsg(_connection.get())));
         return result;
     }
 
+    std::string _folder;
     std::string _path;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _connection{nullptr, sqlite3_close};
 };
 
-PreferenceFile::PreferenceFile(const std::string& folder, PreferenceValues& values)
-    : _database(std::make_unique<Database>(folder)) {
-    values = _database->Read();
+PreferenceFile::PreferenceFile(const std::string& folder, PreferenceValues& values) {
+    try {
+        Open(folder, values);
+    } catch (const DamageError&) {
+        Recover(folder, values);
+    }
     _writer = std::thread(&PreferenceFile::Run, this);
 }
 
@@ -130,6 +171,32 @@ PreferenceFile::~PreferenceFile() {
     }
     _signal.notify_all();
     _writer.join();
+    _database->TryWriteSpare();
+}
+
+void PreferenceFile::Open(const std::string& folder, PreferenceValues& values) {
+    // SQLite takes an emptied file for a new one.
+    std::error_code absent;
+    if (std::filesystem::file_size(folder + FILE_NAME, absent) == 0 && std::filesystem::exists(folder + SPARE_NAME))
+        throw DamageError("The database is empty");
+    _database = std::make_unique<Database>(folder, FILE_NAME);
+    values = _database->Read();
+}
+
+void PreferenceFile::Recover(const std::string& folder, PreferenceValues& values) {
+    _database.reset();
+    values.clear();
+    try {
+        if (std::filesystem::exists(folder + SPARE_NAME))
+            values = Database(folder, SPARE_NAME).Read();
+    } catch (const DamageError&) {
+        // The game starts afresh, as it does without a spare.
+    }
+    values.insert_or_assign(std::string(USED_SPARE_KEY), values.empty() ? 0 : 1);
+    values.insert_or_assign(std::string(SET_ASIDE_KEY), SetAside(folder));
+    _database = std::make_unique<Database>(folder, FILE_NAME);
+    _waiting = {values.begin(), values.end()};
+    _isDue = true;
 }
 
 void PreferenceFile::Write(PreferenceChanges changes) {

@@ -9,8 +9,15 @@
 namespace vantrel {
 
 /// The database behind the preferences, and the thread that writes it.
+///
+/// It leaves a spare copy when it closes. A damaged database is set aside, and the spare takes its place.
 class PreferenceFile {
 public:
+    /// Set for the game to tell the player, and delete: the name under which a damaged database was set aside, and
+    /// whether there was a spare.
+    static constexpr std::string_view SET_ASIDE_KEY = "DamagedFile/Name";
+    static constexpr std::string_view USED_SPARE_KEY = "DamagedFile/UsedSpare";
+
     /// Claims the folder and reads its values. Throws when another game has it or the file cannot be used.
     PreferenceFile(const std::string& folder, PreferenceValues& values);
     /// Writes what is still waiting.
@@ -26,6 +33,8 @@ public:
 private:
     class Database;
 
+    void Open(const std::string& folder, PreferenceValues& values);
+    void Recover(const std::string& folder, PreferenceValues& values);
     void Run();
 
     std::unique_ptr<Database> _database;

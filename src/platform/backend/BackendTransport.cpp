@@ -6,6 +6,7 @@
 #include "platform/backend/BackendError.h"
 #include "platform/backend/HttpConnection.h"
 #include "server/Server.h"
+#include "server/core/Database.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -93,11 +94,16 @@ std::unique_ptr<BackendTransport> MakeTransport(Exchange exchange, TransportMode
 } // namespace
 
 std::shared_ptr<server::Server> OpenEmbeddedBackend(const std::string& folder) {
+    try {
     return std::make_shared<server::Server>(server::ServerOptions{
         .ConfigFile = App().AssetPath("backend.json"),
         .DataFolder = folder,
         .Clock = [&clock = App().Clock()] { return clock.UtcNow().ToUnixMilliseconds(); },
     });
+    } catch (const server::DatabaseError& error) {
+        // A fresh backend would silently take the player's gems and purchases.
+        throw Error(fmt::format("The gems and purchases in {} cannot be used ({}), and were left as they are. If the folder is neither full nor read-only, put back a copy of it, or move it away to play on without them.", folder, error.what()));
+    }
 }
 
 std::unique_ptr<BackendTransport> MakeEmbeddedTransport(std::shared_ptr<server::Server> backend, TransportMode mode) {

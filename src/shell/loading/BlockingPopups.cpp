@@ -4,6 +4,7 @@
 #include "data/RepositoryManager.h"
 #include "data/config/ConfigRepositoryManager.h"
 #include "engine/core/Application.h"
+#include "engine/prefs/PreferenceFile.h"
 #include "engine/scene/Binder.h"
 #include "services/abtesting/ABTestingService.h"
 #include "shell/loading/ForceUpdatePopup.h"
@@ -11,6 +12,20 @@
 #include "shell/startup/Initializer.h"
 
 namespace vantrel {
+namespace {
+
+/// The whole database, when it was found damaged.
+std::vector<DocumentSetAsideEventArgs> TakeSetAsideFile() {
+    if (!Prefs().HasKey(PreferenceFile::SET_ASIDE_KEY))
+        return {};
+    const DocumentSetAsideEventArgs file{.Key = Prefs().GetString(PreferenceFile::SET_ASIDE_KEY),
+                                         .UsedEarlierCopy = Prefs().GetBool(PreferenceFile::USED_SPARE_KEY)};
+    Prefs().DeleteKey(PreferenceFile::SET_ASIDE_KEY);
+    Prefs().DeleteKey(PreferenceFile::USED_SPARE_KEY);
+    return {file};
+}
+
+} // namespace
 
 REGISTER_COMPONENT(BlockingPopups);
 
@@ -35,7 +50,8 @@ void BlockingPopups::ShowFailure(const InitializerManagerFailEventArgs& args) {
 }
 
 void BlockingPopups::TellOfDamagedDocuments(Action then) {
-    auto documents = ConfigRepositoryManager::Instance().TakeSetAsideDocuments();
+    auto documents = TakeSetAsideFile();
+    std::ranges::move(ConfigRepositoryManager::Instance().TakeSetAsideDocuments(), std::back_inserter(documents));
     std::ranges::move(Repositories().TakeSetAsideDocuments(), std::back_inserter(documents));
     std::ranges::move(Services().ABTesting->TakeSetAsideDocuments(), std::back_inserter(documents));
     if (documents.empty()) {
