@@ -1,8 +1,8 @@
 #include "Monkey.h"
 
 #include "../Driver.h"
-#include "../autoplay/Hands.h"
 #include "Invariants.h"
+#include "WayBack.h"
 #include "engine/core/Text.h"
 #include "engine/input/HitTest.h"
 #include "engine/input/Input.h"
@@ -83,7 +83,7 @@ void Monkey::FindTheWayBack() {
     Note("go back to the planet");
     // The tutorial's steps in the store wait for the backend.
     _driver.SetNetwork(NetworkCondition::On);
-    Hands(_game).ReturnToPlanet();
+    WalkBackToPlanet(_game);
     _driver.FailIfThrown();
 }
 
