@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src apps tests bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: all packages configure run install test sanitize bench format check-format lint clean
+.PHONY: all packages configure run install test sanitize soak bench format check-format lint clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -29,6 +29,15 @@ test: all
 
 sanitize:
 	$(MAKE) test PRESET=sanitize
+
+# ARGS go to both runs of tools/soak.py. The sanitizers get a share of the monkey's inputs.
+SANITIZED_INPUTS ?= 10000
+soak: configure
+	cmake --build $(BUILD) -j $(JOBS) --target vantrel-drive
+	tools/soak.py $(BUILD)/vantrel-drive --jobs $(JOBS) $(ARGS)
+	$(MAKE) configure PRESET=sanitize
+	cmake --build build/sanitize -j $(JOBS) --target vantrel-drive
+	tools/soak.py build/sanitize/vantrel-drive --jobs $(JOBS) $(ARGS) --only monkey --inputs $(SANITIZED_INPUTS)
 
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target vantrel-bench

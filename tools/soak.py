@@ -1,0 +1,300 @@
+#!/usr/bin/env python3
+"""Tries to break the game through vantrel-drive: random input, real kills, damaged saves and a failing disk.
+
+docs/testing.md says what each trial holds the game to.
+"""
+
+import argparse
+import json
+import os
+import random
+import resource
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from concurrent.futures import ThreadPoolExecutor
+from contextlib import closing
+from datetime import datetime, timedelta
+from functools import partial
+from pathlib import Path
+
+FIRST_START = ["until BtnSkip", "wait 1", "tap BtnSkip", "until Game", "wait 1"]
+SAVES = {
+    "new": [],
+    "mid-tutorial": [*FIRST_START, "follow"],
+    "mid-game": [*FIRST_START, "autoplay 1200"],
+    "full": [*FIRST_START, "debug UnlockTutorialAndAllLocks", "restart", "debug UnLockWorkers", "debug UnLockFactories",
+             "wait 10"],
+}
+LATER = "2026-03-01T13:00:00Z"  # After the end of each of them.
+READY = ["until Game", "wait 1"]
+NOTICE = "StopInitializingPopup"
+
+INPUTS_PER_RUN = 2000
+KILLS_PER_RUN = 10
+LOSABLE_SECONDS = 30
+LIMIT_SECONDS = 3600
+NOBODY = 65534
+
+
+class Failure(Exception):
+    pass
+
+
+def require(condition, complaint):
+    if not condition:
+        raise Failure(complaint)
+
+
+def last_words(output):
+    return "\n".join([line for line in output.splitlines() if not line.startswith("warning:")][-60:])
+
+
+class Game:
+    """A data folder, and the program that plays on it."""
+
+    def __init__(self, program, folder):
+        self.program, self.folder = program, folder
+        self.database = folder / "preferences.db"
+
+    def command(self, seed=1, start=LATER):
+        return [self.program, "--data", self.folder, "--seed", str(seed), "--start", start, "-"]
+
+    def attempt(self, script, seed=1, start=LATER, **options):
+        return subprocess.run(self.command(seed, start), input="\n".join(script), text=True, errors="replace",
+                              capture_output=True, timeout=LIMIT_SECONDS, **options)
+
+    def play(self, script, **options):
+        """The lines that the script printed."""
+        result = self.attempt(script, **options)
+        require(result.returncode == 0, f"exit status {result.returncode}\n{last_words(result.stderr)}")
+        return result.stdout.splitlines()
+
+    def stored(self):
+        with closing(sqlite3.connect(self.database)) as database:
+            return dict(database.execute("SELECT key, value FROM preferences"))
+
+    def store(self, key, value):
+        with closing(sqlite3.connect(self.database)) as database, database:
+            database.execute("UPDATE preferences SET value = ? WHERE key = ?", (value, key))
+
+    def progress(self):
+        """The level of each worker in the first sector."""
+        document = json.loads(self.stored()["Data/Sectors/Sector_1/Worker"])
+        return [(worker["Locked"], worker["Level"]) for worker in document["WorkerDboList"]]
+
+    def refuses_to_start(self, message, **options):
+        result = self.attempt(READY, **options)
+        require(result.returncode == 1 and message in result.stderr, f"no clear refusal\n{last_words(result.stderr)}")
+
+
+def monkey(game, seed, inputs):
+    game.play([f"monkey {inputs}"], seed=seed)
+
+
+def kill_after(game, script, seconds, seed, start):
+    """Returns the time and the cash of each `wallet` that the game lived to print."""
+    with tempfile.TemporaryFile("w+") as source, tempfile.TemporaryFile("w+", errors="replace") as log:
+        source.write("\n".join(script))
+        source.seek(0)
+        with subprocess.Popen(game.command(seed, start), stdin=source, stdout=subprocess.PIPE, stderr=log,
+                              text=True) as process:
+            killer = threading.Timer(seconds, process.kill)
+            killer.start()
+            wallets = [line.split() for line in process.stdout if line.endswith("\n")]
+        killer.cancel()
+        log.seek(0)
+        require(process.returncode == -9, f"it ended by itself\n{last_words(log.read())}")
+    return [(datetime.fromisoformat(when), float(cash)) for when, cash, _ in wallets]
+
+
+def kills(game, seed, count):
+    """Kills the game while it starts, earns or is played, and holds each start to the cash before the kill."""
+    chance = random.Random(seed)
+    began = time.monotonic()
+    game.play(["until Game 120"])
+    start_seconds = time.monotonic() - began
+    start, owed = LATER, 0
+
+    def check(cash):
+        require(cash >= owed, f"{cash} in cash after a kill, and {owed} {LOSABLE_SECONDS} s before it")
+
+    for _ in range(count):
+        is_played = chance.random() < 0.5
+        rest = ["monkey 1000000"] if is_played else ["wait 1", "wallet"] * 50_000
+        wallets = kill_after(game, [*READY, "wallet", *rest], chance.uniform(0, 4 * start_seconds),
+                             chance.randrange(2**31), start)
+        if wallets:
+            check(wallets[0][1])
+            end = wallets[-1][0]
+            safe = [cash for when, cash in wallets if when <= end - timedelta(seconds=LOSABLE_SECONDS + 0.1)]
+            owed = 0 if is_played else max([owed, *safe])  # The monkey spends, and travels.
+            start = f"{end + timedelta(seconds=2):%Y-%m-%dT%H:%M:%SZ}"
+    check(float(game.play([*READY, "wallet"], start=start)[0].split()[1]))
+    require(not [key for key in game.stored() if key.startswith("Damaged")], "a kill damaged a document")
+    require(not list(game.folder.glob("*damaged*")), "a kill damaged the database")
+
+
+def with_wrong_types(text):
+    return json.dumps({key: value if key == "Version" else [[7]] for key, value in json.loads(text).items()})
+
+
+def overwritten(content):
+    return content[:4096] + b"?" * (len(content) - 4096)
+
+
+DAMAGES = {"truncated": lambda content: content[: len(content) // 2], "emptied": lambda content: content[:0]}
+DOCUMENT_DAMAGES = {**DAMAGES, "given wrong types": with_wrong_types}
+FILE_DAMAGES = {**DAMAGES, "overwritten": overwritten, "without its header": lambda content: b"?" * 99 + content[99:]}
+
+
+def start_past_notice(game, named):
+    game.play([f"until {NOTICE}", "wait 2", f"expect {NOTICE} could not be read", f"expect {NOTICE} {named}",
+               f"tap {NOTICE}/BtnOk", *READY])
+
+
+def damaged_document(game, key, damage):
+    game.play(READY)
+    progress, text = game.progress(), damage(game.stored()[key])
+    game.store(key, text)
+    start_past_notice(game, key)
+    require(game.stored().get(f"Damaged/{key}") == text, "the damaged text was not kept")
+    require(game.progress() == progress, "progress was lost")
+
+
+def damaged_database(game, damage):
+    progress, content = game.progress(), damage(game.database.read_bytes())
+    game.database.write_bytes(content)
+    start_past_notice(game, "preferences.damaged-1.db")
+    require((game.folder / "preferences.damaged-1.db").read_bytes() == content, "the damaged file was not kept")
+    require(game.progress() == progress, "progress was lost")
+
+
+def damaged_backend(game, damage):
+    file = game.folder / "backend/backend.db"
+    progress, content = game.progress(), damage(file.read_bytes())
+    file.write_bytes(content)
+    game.refuses_to_start("were left as they are")
+    require(file.read_bytes() == content, "the damaged file was not kept")
+    shutil.rmtree(file.parent)
+    game.play(READY)
+    require(game.progress() == progress, "progress was lost")
+
+
+def read_only_folder(game):
+    progress, paths = game.progress(), [game.folder, *game.folder.rglob("*")]
+    for path in paths:
+        path.chmod(0o555 if path.is_dir() else 0o444)
+    try:
+        game.refuses_to_start("read-only", user=NOBODY if os.geteuid() == 0 else None)  # Nothing stops root.
+    finally:
+        for path in paths:
+            path.chmod(0o700)
+    game.play(READY)
+    require(game.progress() == progress, "progress was lost")
+
+
+def full_disk(game):
+    """A limit of nothing on the size of files fails every write, as a full disk does."""
+    progress = game.progress()
+    with subprocess.Popen(game.command(), stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                          text=True, restore_signals=False) as process:  # SIGXFSZ stays ignored.
+
+        def play(script):
+            print(*script, "wallet", sep="\n", file=process.stdin, flush=True)
+            output = ""
+            while not (line := process.stdout.readline())[:4].isdigit():
+                require(line, last_words(output))
+                output += line
+            return float(line.split()[1])
+
+        play(READY)
+        limits = resource.prlimit(process.pid, resource.RLIMIT_FSIZE)
+        resource.prlimit(process.pid, resource.RLIMIT_FSIZE, (0, limits[1]))
+        play(["wait 40", "away 5", "wait 5"])
+        cash = play(["until SaveWarning", "expect SaveWarning cannot be saved", "wait 31"])
+        resource.prlimit(process.pid, resource.RLIMIT_FSIZE, limits)
+        play([])
+        play(["gone SaveWarning"])
+        process.communicate()
+    require(float(game.play([*READY, "wallet"])[0].split()[1]) >= cash, "what was earned meanwhile was lost")
+    require(game.progress() == progress, "progress was lost")
+
+
+def shares(total, size):
+    """The total in parts of at most that size, at least one for each save, each with the save whose turn it is."""
+    count = min(total, max(len(SAVES), -(-total // size)))
+    return [(list(SAVES)[part % len(SAVES)], (total + part) // count) for part in range(count)]
+
+
+def plan(options, documents):
+    """The kind, the name, the save and the function of each trial."""
+    chance = random.Random(options.seed)
+    for save, inputs in shares(options.inputs, INPUTS_PER_RUN):
+        seed = chance.randrange(2**31)
+        yield "monkey", f"{inputs} inputs, seed {seed}", save, partial(monkey, seed=seed, inputs=inputs)
+    for save, count in shares(options.kills, KILLS_PER_RUN):
+        seed = chance.randrange(2**31)
+        yield "kills", f"{count}, seed {seed}", save, partial(kills, seed=seed, count=count)
+    cases = [(key, name) for key in documents for name in DOCUMENT_DAMAGES]
+    for key, name in chance.sample(cases, min(options.documents, len(cases))):
+        yield "documents", f"{key} {name}", "full", partial(damaged_document, key=key, damage=DOCUMENT_DAMAGES[name])
+    for name, damage in FILE_DAMAGES.items():
+        yield "files", f"the database {name}", "full", partial(damaged_database, damage=damage)
+        if name != "emptied":
+            yield "files", f"the backend's database {name}", "full", partial(damaged_backend, damage=damage)
+    yield "files", "a read-only folder", "full", read_only_folder
+    yield "files", "a full disk", "full", full_disk
+
+
+def read_options():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("program", type=Path, help="vantrel-drive")
+    parser.add_argument("--only", nargs="+", choices=["monkey", "kills", "documents", "files"])
+    parser.add_argument("--inputs", type=int, default=200_000, help="of the monkey, in all")
+    parser.add_argument("--kills", type=int, default=200)
+    parser.add_argument("--documents", type=int, default=sys.maxsize, help="damaged in turn (default: all)")
+    parser.add_argument("--seed", type=int, default=random.randrange(1_000_000))
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    return parser.parse_args()
+
+
+def main():
+    options = read_options()
+    program, root = options.program.resolve(), Path(tempfile.mkdtemp(prefix="vantrel-soak-"))
+    root.chmod(0o755)
+    print(f"Soaking with --seed {options.seed}", flush=True)
+
+    def make_save(name):
+        (root / name).mkdir()
+        Game(program, root / name).play(SAVES[name], start="2026-03-01T12:00:00Z")
+
+    def run(number, trial):
+        kind, name, save, function = trial
+        game = Game(program, shutil.copytree(root / save, root / str(number)))
+        try:
+            function(game)
+        except (Failure, subprocess.TimeoutExpired) as failure:
+            print(f"FAILED {kind} ({save}): {name}, in {game.folder}: {failure}", flush=True)
+            return False
+        print(f"ok     {kind} ({save}): {name}", flush=True)
+        shutil.rmtree(game.folder)
+        return True
+
+    with ThreadPoolExecutor(options.jobs) as pool:
+        list(pool.map(make_save, SAVES))
+        documents = sorted(key for key in Game(program, root / "full").stored() if key.startswith("Data/"))
+        trials = [trial for trial in plan(options, documents) if not options.only or trial[0] in options.only]
+        passed = sum(pool.map(run, range(len(trials)), trials))
+    print(f"{passed} of {len(trials)} trials passed")
+    if passed < len(trials):
+        sys.exit(f"The saves, and the folders of the failed trials, are in {root}")
+    shutil.rmtree(root)
+
+
+if __name__ == "__main__":
+    main()
