@@ -2,6 +2,7 @@
 
 #include "../Driver.h"
 #include "Invariants.h"
+#include "Targets.h"
 #include "WayBack.h"
 #include "engine/core/Text.h"
 #include "engine/input/HitTest.h"
@@ -17,15 +18,6 @@ constexpr int INPUTS_PER_GEM_CHECK = 600;
 constexpr size_t MOVES_TOLD = 25;
 /// A slow device's, which gets more play into a run.
 constexpr float FRAME = 1.0f / 20;
-
-void CollectControls(Node& node, std::vector<Node*>& controls) {
-    if (!node.IsActiveInHierarchy())
-        return;
-    if (node.GetComponent<PressHandler>())
-        controls.push_back(&node);
-    for (const auto& child : node.Children())
-        CollectControls(*child, controls);
-}
 
 } // namespace
 
@@ -145,7 +137,7 @@ void Monkey::Type() {
     constexpr const char* TEXTS[] = {"monkey", "a@b.c", " ", "<size=900><b>", "{} %s \\ \"", "'; --", "żółć 猿", "\n"};
     if (!Input::Instance().Focus())
         return TapControl();
-    const std::string text = TEXTS[_random.Range(0, static_cast<int>(std::size(TEXTS)))];
+    const std::string text = AnyOf(TEXTS);
     Note("type " + text);
     _game.Type(text);
 }
@@ -182,27 +174,20 @@ void Monkey::JumpClock() {
 void Monkey::ChangeNetwork() {
     using enum NetworkCondition;
     constexpr std::pair<NetworkCondition, const char*> CONDITIONS[] = {{On, "on"}, {On, "on"}, {Flaky, "flaky"}, {Flaky, "flaky"}, {Off, "off"}};
-    const auto [condition, name] = CONDITIONS[_random.Range(0, static_cast<int>(std::size(CONDITIONS)))];
+    const auto [condition, name] = AnyOf(CONDITIONS);
     Note(fmt::format("net {}", name));
     _driver.SetNetwork(condition);
 }
 
 Vec2 Monkey::AimAtControl(std::string_view verb) {
-    std::vector<Node*> controls;
-    CollectControls(App().Scene().Root(), controls);
-    while (!controls.empty()) {
-        const auto pick = controls.begin() + _random.Range(0, static_cast<int>(controls.size()));
-        const Node& control = **pick;
-        controls.erase(pick);
-        const Vec2 spot{_random.Range(0.2f, 0.8f), _random.Range(0.2f, 0.8f)};
-        const Vec2 point = control.WorldTransform().Point(control.LocalRect().At(spot));
-        if (const Ref<Node> hit = IsInSight(control, point) ? HitTest(point) : nullptr; hit && hit->IsWithin(control)) {
-            Note(fmt::format("{} {}", verb, control.Path()));
-            return point;
-        }
+    const std::vector<Target> targets = TargetsAt({_random.Range(0.2f, 0.8f), _random.Range(0.2f, 0.8f)});
+    if (targets.empty()) {
+        Note(fmt::format("{} nothing", verb));
+        return AnyPoint();
     }
-    Note(fmt::format("{} nothing", verb));
-    return AnyPoint();
+    const Target& target = AnyOf(targets);
+    Note(fmt::format("{} {}", verb, target.Node->Path()));
+    return target.Point;
 }
 
 Vec2 Monkey::AnyPoint() {

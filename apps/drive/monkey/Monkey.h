@@ -50,6 +50,7 @@ private:
 
     /// A place on a control that is within reach, or anywhere when there is none.
     Vec2 AimAtControl(std::string_view verb);
+    const auto& AnyOf(const auto& items) { return items[_random.Range(0, static_cast<int>(std::size(items)))]; }
     Vec2 AnyPoint();
     /// From a second to a month; now and then into the past.
     double AnyGap();

@@ -1,5 +1,6 @@
 #include "WayBack.h"
 
+#include "Targets.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/Reach.h"
 #include "engine/scene/Scene.h"
@@ -16,22 +17,22 @@ constexpr int LOST_SECONDS = 600;
 constexpr int FRAMES_A_SECOND = 20;
 
 /// How the names of those buttons begin, the best first.
-constexpr std::string_view WAYS_OUT[] = {"BtnTutorial", "BtnCloseAd", "BtnCancel", "BtnHide", "BtnClose", "BtnDone",
+constexpr std::string_view WAYS_OUT[] = {"BtnTutorial", "BtnCloseAd", "BtnCancel", "BtnHide", "BtnClose", "BtnBack", "BtnNotNow", "BtnDecline", "BtnDone",
                                          "BtnOk", "BtnClaim", "BtnClickArea", "BtnLeave", "BtnMenu_Home"};
 
 bool IsAtPlanet() {
     const Node* home = App().Scene().Find("PlanetView") ? App().Scene().Find("BtnMenu_Home") : nullptr;
-    return home && Reach::ForTap(*home).Point && !Managers().Popup->IsPopupOpen() &&
-           States().MainGameState->GetCurrentGameMenuId() == GameMenuId::Home;
+    return home && !Managers().Popup->IsPopupOpen() &&
+           States().MainGameState->GetCurrentGameMenuId() == GameMenuId::Home && Reach::ForTap(*home).Point;
 }
 
 void TapWayOut(HeadlessHost& game) {
-    const std::vector<Ref<Control>> controls = App().Scene().Root().GetComponentsInChildren<Control>();
+    const std::vector<Target> targets = TargetsAt({0.5f, 0.5f});
     for (const std::string_view way : WAYS_OUT)
-        for (const Ref<Control>& control : controls)
-            if (const Node& node = control->Node();
-                node.Name().starts_with(way) && control->IsInteractable() && Reach::ForTap(node).Point)
-                return game.Tap(node);
+        for (const auto& [node, point] : targets)
+            if (const Control* control = node->GetComponent<Control>();
+                control && control->IsInteractable() && node->Name().starts_with(way))
+                return game.TapAt(point);
 }
 
 } // namespace

@@ -91,10 +91,19 @@ std::unique_ptr<BackendTransport> MakeTransport(Exchange exchange, TransportMode
     return std::make_unique<BackgroundTransport>(std::move(exchange), patience);
 }
 
+/// Damage past the first page would otherwise show only as a backend that fails every call.
+void CheckForDamage(const std::filesystem::path& file) {
+    if (std::error_code absent; std::filesystem::exists(file, absent) &&
+                                server::Database(file).All("PRAGMA quick_check(1)").at(0).Text(0) != "ok")
+        throw server::DatabaseError(file.filename().string() + " is damaged");
+}
+
 } // namespace
 
 std::shared_ptr<server::Server> OpenEmbeddedBackend(const std::string& folder) {
     try {
+        if (!folder.empty())
+            CheckForDamage(std::filesystem::path(folder) / server::DATABASE_FILE);
     return std::make_shared<server::Server>(server::ServerOptions{
         .ConfigFile = App().AssetPath("backend.json"),
         .DataFolder = folder,
