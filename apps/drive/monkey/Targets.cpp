@@ -1,5 +1,6 @@
 #include "Targets.h"
 
+#include "engine/core/Application.h"
 #include "engine/input/HitTest.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/DrawOrder.h"

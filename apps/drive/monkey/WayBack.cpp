@@ -1,6 +1,7 @@
 #include "WayBack.h"
 
 #include "Targets.h"
+#include "backend/PlayFabDataStore.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/Reach.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +15,7 @@ namespace vantrel {
 namespace {
 
 constexpr int LOST_SECONDS = 600;
+constexpr int PATIENT_SECONDS = 120;
 constexpr int FRAMES_A_SECOND = 20;
 
 /// How the names of those buttons begin, the best first.
@@ -41,6 +43,9 @@ void WalkBackToPlanet(HeadlessHost& game) {
     for (int seconds = 0; !IsAtPlanet(); ++seconds) {
         if (seconds > LOST_SECONDS)
             throw Error("there is no way back to the planet");
+        // Some of the tutorial's steps need the backend, and only a start logs in.
+        if (seconds == PATIENT_SECONDS && App().Scene().Find("TutorialBlocker") && !PlayFabDataStore::Instance().LoggedIn)
+            game.Restart();
         TapWayOut(game);
         game.RunFrames(FRAMES_A_SECOND, 1.0f / FRAMES_A_SECOND);
     }
