@@ -78,8 +78,8 @@ void CheckGems(HeadlessHost& game) {
         .Name = "request_HardCurrency_Get",
         .Body = Json::Object({}),
         .Id = BackendClient::NewCallId(),
-        .OnResult =
-            Callback(&caller, [&](const Json& result) { counted = result["responseResult"]["Data"]["HardCurrency"].AsInt(); }),
+        .OnResult = Callback(
+            &caller, [&](const Json& result) { counted = result["responseResult"]["Data"]["HardCurrency"].AsInt(); }),
         .OnError = [](const BackendError&) {},
     });
     if (!game.RunUntil([&] { return counted.has_value(); }))

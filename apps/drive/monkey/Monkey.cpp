@@ -23,13 +23,16 @@ constexpr float FRAME = 1.0f / 20;
 
 Monkey::Monkey(Driver& driver)
     : _driver(driver), _game(driver.Game()),
-      _random(Random(driver.Options().Application.Seed).Next() ^ static_cast<std::uint64_t>(DateTime::UtcNow().Ticks)) {}
+      _random(Random(driver.Options().Application.Seed).Next() ^ static_cast<std::uint64_t>(DateTime::UtcNow().Ticks)) {
+}
 
 void Monkey::Play(int inputs) {
-    static constexpr Move INPUTS[] = {{66, &Monkey::TapControl}, {6, &Monkey::HammerControl}, {4, &Monkey::TapWithTwoFingers},
-        {2, &Monkey::HoldControl}, {7, &Monkey::TapAnywhere}, {11, &Monkey::Drag}, {2, &Monkey::TurnWheel}, {2, &Monkey::Type}};
-    static constexpr Move UPSETS[] = {{8, &Monkey::Linger}, {5, &Monkey::Pause}, {1, &Monkey::Restart},
-        {1, &Monkey::Kill}, {2, &Monkey::JumpClock}, {4, &Monkey::ChangeNetwork}};
+    static constexpr Move INPUTS[] = {{66, &Monkey::TapControl},       {6, &Monkey::HammerControl},
+                                      {4, &Monkey::TapWithTwoFingers}, {2, &Monkey::HoldControl},
+                                      {7, &Monkey::TapAnywhere},       {11, &Monkey::Drag},
+                                      {2, &Monkey::TurnWheel},         {2, &Monkey::Type}};
+    static constexpr Move UPSETS[] = {{8, &Monkey::Linger}, {5, &Monkey::Pause},     {1, &Monkey::Restart},
+                                      {1, &Monkey::Kill},   {2, &Monkey::JumpClock}, {4, &Monkey::ChangeNetwork}};
 
     int input = 1;
     try {
@@ -48,7 +51,8 @@ void Monkey::Play(int inputs) {
                 CompareGems();
         }
     } catch (const std::exception&) {
-        fmt::print(stderr, "The monkey's moves up to input {}:\n  {}\n", input, Join({_latestMoves.begin(), _latestMoves.end()}, "\n  "));
+        fmt::print(stderr, "The monkey's moves up to input {}:\n  {}\n", input,
+                   Join({_latestMoves.begin(), _latestMoves.end()}, "\n  "));
         _game.Screenshot(_driver.Options().Application.DataFolder + "/monkey.png");
         throw;
     }
@@ -173,7 +177,8 @@ void Monkey::JumpClock() {
 
 void Monkey::ChangeNetwork() {
     using enum NetworkCondition;
-    constexpr std::pair<NetworkCondition, const char*> CONDITIONS[] = {{On, "on"}, {On, "on"}, {Flaky, "flaky"}, {Flaky, "flaky"}, {Off, "off"}};
+    constexpr std::pair<NetworkCondition, const char*> CONDITIONS[] = {
+        {On, "on"}, {On, "on"}, {Flaky, "flaky"}, {Flaky, "flaky"}, {Off, "off"}};
     const auto [condition, name] = AnyOf(CONDITIONS);
     Note(fmt::format("net {}", name));
     _driver.SetNetwork(condition);

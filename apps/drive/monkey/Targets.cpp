@@ -18,7 +18,8 @@ std::vector<Target> TargetsAt(Vec2 spot) {
         if (node.GetComponent<PressHandler>()) {
             const Vec2 point = node.WorldTransform().Point(node.LocalRect().At(spot));
             const auto catches = [&](const PlacedGraphic& placed) { return placed.Catches(point); };
-            const auto hit = IsInSight(node, point) ? std::find_if(catchers.rbegin(), catchers.rend(), catches) : catchers.rend();
+            const auto hit =
+                IsInSight(node, point) ? std::find_if(catchers.rbegin(), catchers.rend(), catches) : catchers.rend();
             if (hit != catchers.rend() && hit->Graphic->Node().IsWithin(node))
                 targets.push_back({&node, point});
         }

@@ -19,8 +19,9 @@ constexpr int PATIENT_SECONDS = 120;
 constexpr int FRAMES_A_SECOND = 20;
 
 /// How the names of those buttons begin, the best first.
-constexpr std::string_view WAYS_OUT[] = {"BtnTutorial", "BtnCloseAd", "BtnCancel", "BtnHide", "BtnClose", "BtnBack", "BtnNotNow", "BtnDecline", "BtnDone",
-                                         "BtnOk", "BtnClaim", "BtnClickArea", "BtnLeave", "BtnMenu_Home"};
+constexpr std::string_view WAYS_OUT[] = {"BtnTutorial", "BtnCloseAd",   "BtnCancel",  "BtnHide",     "BtnClose",
+                                         "BtnBack",     "BtnNotNow",    "BtnDecline", "BtnDone",     "BtnOk",
+                                         "BtnClaim",    "BtnClickArea", "BtnLeave",   "BtnMenu_Home"};
 
 bool IsAtPlanet() {
     const Node* home = App().Scene().Find("PlanetView") ? App().Scene().Find("BtnMenu_Home") : nullptr;
@@ -44,7 +45,8 @@ void WalkBackToPlanet(HeadlessHost& game) {
         if (seconds > LOST_SECONDS)
             throw Error("there is no way back to the planet");
         // Some of the tutorial's steps need the backend, and only a start logs in.
-        if (seconds == PATIENT_SECONDS && App().Scene().Find("TutorialBlocker") && !PlayFabDataStore::Instance().LoggedIn)
+        if (seconds == PATIENT_SECONDS && App().Scene().Find("TutorialBlocker") &&
+            !PlayFabDataStore::Instance().LoggedIn)
             game.Restart();
         TapWayOut(game);
         game.RunFrames(FRAMES_A_SECOND, 1.0f / FRAMES_A_SECOND);

@@ -146,7 +146,8 @@ private:
         if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB)
             throw DamageError(fmt::format("{} is damaged", _path));
         if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-            throw Error(fmt::format("Cannot save to {}: {}. Is its folder full or read-only?", _path, sqlite3_errmsg(_connection.get())));
+            throw Error(
+                fmt::format("{}: {}. Is its folder full or read-only?", _path, sqlite3_errmsg(_connection.get())));
         return result;
     }
 

@@ -104,14 +104,17 @@ std::shared_ptr<server::Server> OpenEmbeddedBackend(const std::string& folder) {
     try {
         if (!folder.empty())
             CheckForDamage(std::filesystem::path(folder) / server::DATABASE_FILE);
-    return std::make_shared<server::Server>(server::ServerOptions{
-        .ConfigFile = App().AssetPath("backend.json"),
-        .DataFolder = folder,
-        .Clock = [&clock = App().Clock()] { return clock.UtcNow().ToUnixMilliseconds(); },
-    });
+        return std::make_shared<server::Server>(server::ServerOptions{
+            .ConfigFile = App().AssetPath("backend.json"),
+            .DataFolder = folder,
+            .Clock = [&clock = App().Clock()] { return clock.UtcNow().ToUnixMilliseconds(); },
+        });
     } catch (const server::DatabaseError& error) {
         // A fresh backend would silently take the player's gems and purchases.
-        throw Error(fmt::format("The gems and purchases in {} cannot be used ({}), and were left as they are. If the folder is neither full nor read-only, put back a copy of it, or move it away to play on without them.", folder, error.what()));
+        throw Error(
+            fmt::format("The gems and purchases in {} cannot be used ({}), and were left as they are. If the folder is "
+                        "neither full nor read-only, put back a copy of it, or move it away to play on without them.",
+                        folder, error.what()));
     }
 }
 
