@@ -20,7 +20,6 @@ FRAMES = {
     "Image_StarterOffer_Banner_Background": "blue",
     "Image_StarterOffer_InfoUI_Background_Default": "blue",
     "Image_Background_Offer_SuperDeal_Default": "violet",
-    "Image_Background_Offer_Banner_SuperDeal_Default": "violet",
     "Image_SuperDealOffer_InfoBG_Default": "violet",
     "Image_Background_Offer_RemoveAds_Forever": "red",
     "Image_Background_Offer_RemoveAds_TwoDays": "orange",
