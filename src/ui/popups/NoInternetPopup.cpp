@@ -31,11 +31,11 @@ void NoInternetPopup::OnShow() {
 void NoInternetPopup::OnHide() {
     _btnOk->RemoveOnClickListener();
     _timer->OnStop.RemoveAll(this);
+    _timer->StopTimer(false);
 }
 
 void NoInternetPopup::OnOk() {
     Managers().Audio->PlayCloseButtonAudio();
-    _timer->StopTimer(false);
     Hide();
 }
 
