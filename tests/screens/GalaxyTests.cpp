@@ -92,6 +92,7 @@ TEST_F(GalaxyTest, NoRefusalLeavesASpinnerOn) {
 
     Network.Heal();
     Press(BTN_UNLOCK);
+    EXPECT_TRUE(IsShown("BtnSkip_SectorUnlock/Disabled"));
     Press("BtnSkip_SectorUnlock");
     EXPECT_FALSE(IsShown("GalaxyMenu/LoadingAnim"));
 

@@ -128,6 +128,19 @@ TEST_F(ResearchScreensTest, GemsFinishAResearchAndTheBeltCarriesTheNewProduct) {
               ZDoubleExtension::FormatDouble(2 * price));
 }
 
+TEST_F(ResearchScreensTest, TooFewGemsAskForThePriceOnTheButtonAndThePackLeadsBack) {
+    StartResearch(5);
+    WatchAd();
+    ASSERT_EQ(TextOf("BtnSkip_ProductResearch/TxtAmount"), "30");
+    Press("BtnSkip_ProductResearch");
+    EXPECT_THAT(TextOf("NotEnoughGemView/TxtInfo"), testing::HasSubstr(">25<"));
+
+    for (const char* button : {"NotEnoughGemView/BtnPurchase", "BtnConfirmPayment", "RewardPopup/BtnDone"})
+        Press(button);
+    Press("BtnSkip_ProductResearch");
+    ExpectJuicySteakAndClose();
+}
+
 TEST_F(ResearchScreensTest, TwoAdvertisementsFinishAnHoursResearch) {
     StartResearch();
     EXPECT_EQ(TextOf("BtnAdWatch/Label"), "-30 min");
@@ -250,8 +263,7 @@ TEST_F(ResearchScreensTest, RefusalsStopTheSpinnersAndLeaveAWayOut) {
 
     Press("BtnSkip_ProductResearch");
     EXPECT_FALSE(IsShown("LoadingAnimHC"));
-    if (IsOpen(PopupName::PurchaseGetMorePopup))
-        Managers().Popup->CurrentPopup()->Hide();
+    Press("PurchaseGetMorePopup/BtnHide");
 
     SetNetwork(NetworkCondition::Off);
     Press("BtnSkip_ProductResearch");

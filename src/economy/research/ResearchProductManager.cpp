@@ -325,10 +325,11 @@ void ResearchProductManager::OnRequestSuccess_ProductResearchSkipWithHC(
     }
     UnansweredSkipSectorId().clear();
     if (!data->IsCompleted) {
+        const int price = CalculateSkipWith_HardCurrencyPrice(*product, product->IsResearching());
         if (data->HasEnoughHC)
             OnResearchProductSkipWithHCFailEvent({NotCompleted});
         else
-            OnResearchProductSkipWithHCFailEvent({NotEnoughHC, CalculateSkipWith_HardCurrencyPrice(*product, false)});
+            OnResearchProductSkipWithHCFailEvent({NotEnoughHC, price});
         return;
     }
 

@@ -2,6 +2,7 @@
 
 #include "backend/ServiceContainer.h"
 #include "data/line/SectorDbo.h"
+#include "economy/currency/CurrencyManager.h"
 #include "economy/sectors/SectorManager.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
@@ -80,6 +81,7 @@ void SectorMenuItemProcessingStateUI::RefreshChilds() {
         return;
 
     _txtHardCurrencyForSkip->SetText(std::to_string(Sector().SkipWithHCCount));
+    _btnSkip->SetDisable(!Managers().Currency->AllowBuyWithHardCurrency(Sector().SkipWithHCCount));
     _fillImage->FillAmount = static_cast<float>(1 - Sector().UnlockPercentage());
     _txtRemainingTime->SetText(ZTimeUtil::Format(Sector().UnLockTimeLeft, ZTimeFormatStyle::HH_MM_SS));
 }
