@@ -111,7 +111,11 @@ TEST_F(OfferScreens, AdFreeTimeAndTheManagerAreBoughtInTheStore) {
     Pay("RemoveAdsOfferPopup/BtnPurchase");
     Press("BtnDone");
     EXPECT_TRUE(Managers().RemoveAds->IsActive());
-    EXPECT_TRUE(Shows("BtnClaimGift"));
+    ScrollTo("Gift");
+    const double cash = Managers().Currency->SoftCurrencyValue();
+    Press("BtnClaimGift");
+    EXPECT_GT(Managers().Currency->SoftCurrencyValue(), cash);
+    EXPECT_TRUE(Shows("BtnGiftWait"));
 
     DragIntoView("iap_offer_offlinecashmanager_2days");
     Press("iap_offer_offlinecashmanager_2days/BtnInfo");

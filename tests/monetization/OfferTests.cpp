@@ -144,16 +144,27 @@ TEST_F(Offers, TheManagerIsHiredForTwoDaysAndThenForGood) {
     EXPECT_TRUE(Manager().AllowOfferBanner(OfferType::OfflineCashManager));
     EXPECT_FALSE(HasOpened("iap_offer_offlinecashmanager_2days"));
 
+    // The hours that are paid for after an absence.
+    const auto paidAfter = [this](double hours) {
+        RestartGame(hours * HOUR);
+        const double paid = Sector().IdleDuration / HOUR;
+        ClosePopups();
+        return std::round(paid);
+    };
+    EXPECT_EQ(paidAfter(10), 2);
+
     Buy("iap_offer_offlinecashmanager_2days");
     EXPECT_TRUE(Managers().Offline->IsActive());
     EXPECT_FALSE(Manager().AllowOfferBanner(OfferType::OfflineCashManager));
     EXPECT_TRUE(Manager().AllowOfferStore(OfferType::OfflineCashManager));
-    RestartGame(49 * HOUR);
+    EXPECT_EQ(paidAfter(10), 10);
+    // The absence in which the two days end is still the manager's.
+    EXPECT_EQ(paidAfter(39), 39);
     EXPECT_FALSE(Managers().Offline->IsActive());
+    EXPECT_EQ(paidAfter(10), 2);
 
-    ClosePopups();
     Buy("iap_offer_offlinecashmanager_forever");
-    RestartGame(1000 * HOUR);
+    EXPECT_EQ(paidAfter(1000), 48);
     EXPECT_TRUE(Managers().Offline->IsActive());
     EXPECT_FALSE(Manager().AllowOfferStore(OfferType::OfflineCashManager));
 }

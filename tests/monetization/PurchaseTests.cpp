@@ -1,9 +1,11 @@
 #include "economy/rewards/RewardHelper.h"
 #include "engine/prefs/Preferences.h"
-#include "monetization/StoreTest.h"
+#include "monetization/ShopTest.h"
 #include "monetization/store/PendingPurchases.h"
 #include "monetization/store/StoreManager.h"
 #include "monetization/store/StoreService.h"
+#include "shell/states/GameStateController.h"
+#include "shell/states/StateContainer.h"
 #include "support/game/SentAnalytics.h"
 #include "ui/OverlayManager.h"
 
@@ -13,7 +15,7 @@ namespace {
 using testing::Contains;
 using testing::IsEmpty;
 
-class Purchases : public StoreTest {
+class Purchases : public ShopTest {
 protected:
     static constexpr int GEMS = 500;
 
@@ -143,6 +145,67 @@ TEST_F(Purchases, AKillAtAnyStageGrantsOnceOrNotAtAll) {
     AwaitResult();
     KillGame();
     ExpectSettled(gems - 40, 9);
+}
+
+TEST_F(Purchases, TheGoodsAreGivenOnceHoweverTheRewardPopupEnds) {
+    const std::vector<std::pair<const char*, Action>> endings = {
+        {"closed", [this] { Press("BtnDone"); }},
+        {"killed as it closes",
+         [this] {
+             Tap("BtnDone");
+             RunUntil([] { return !IsOpen(PopupName::RewardPopup); });
+             KillGame();
+         }},
+        {"killed", [this] { KillGame(); }},
+        {"quit", [this] { RestartGame(); }},
+        {"paused", [this] { Away(5); }},
+    };
+    StartEarning();
+    int gems = GEMS;
+    int packs = 0;
+    int bonus = FIRST_PURCHASE_GEMS;
+    const auto shop = [this](const char* section) {
+        MainScreen().ChangeMenu(GameMenuId::Store);
+        RunFrames(2);
+        ScrollTo(section);
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        shop("Gems");
+        Pay("iap_hc_1/BtnPurchase");
+        EXPECT_EQ(Gems(), gems);
+        end();
+        ExpectSettled(gems += 100 + std::exchange(bonus, 0), packs);
+
+        shop("Cash");
+        Press("vcp_sc_1/BtnPurchase");
+        Press("BtnOk");
+        ASSERT_TRUE(IsOpen(PopupName::RewardPopup));
+        EXPECT_EQ(CashPacks(), packs);
+        end();
+        ExpectSettled(gems -= 40, ++packs);
+    }
+}
+
+TEST_F(Purchases, APaymentWhoseReplyIsLostIsGrantedOnce) {
+    StartEarning();
+    Network.DropReply("RedeemPurchase");
+    Order("iap_offer_starter_1");
+    AwaitResult();
+    EXPECT_TRUE(Shows("StorePurchaseFailedOverlay"));
+    Network.Heal();
+    int gems = GEMS + 400 + FIRST_PURCHASE_GEMS;
+    ExpectSettled(gems, 8);
+
+    // The resend is answered only after a pause.
+    Network.DropReply("RedeemPurchase");
+    Order("iap_hc_1");
+    RunFrames(2);
+    Network.Heal();
+    Away(5);
+    AwaitResult();
+    ClosePopups();
+    ExpectSettled(gems += 100, 8);
 }
 
 TEST_F(Purchases, APauseAtThePaymentSheetOrTheRewardLosesNothing) {

@@ -94,8 +94,9 @@ TEST_F(StoreMenu, AFailedPurchaseSaysSoAndLeavesByItself) {
     ScrollTo("Gems");
     Press("iap_hc_1/BtnPurchase");
     Press("BtnFailPayment");
-    EXPECT_TRUE(Shows("StorePurchaseFailedOverlay/BtnSupport"));
-    RunFor(3);
+    Press("StorePurchaseFailedOverlay/BtnSupport");
+    EXPECT_FALSE(Shows("StorePurchaseFailedOverlay"));
+    Press("BtnBack");
 
     Network.Fail("PurchaseItem");
     ScrollTo("Cash");
