@@ -87,12 +87,13 @@ Shared<ZMiniGameData> ClawMachineRecord() {
     return Repositories().MiniGame->GetMiniGameDbo(ClawMachineMiniGameData::ID)->MiniGameData;
 }
 
-SharedList<PrizeItemData>& WaitingPrizes() {
-    return ClawMachineRecord().As<ClawMachineMiniGameData>()->PrizeData->WaitingPrizeItemDataList;
+ClawMachineMiniGamePrizeData& Prizes() {
+    return *ClawMachineRecord().As<ClawMachineMiniGameData>()->PrizeData;
 }
 
 void ClearWaitingPrizes() {
-    WaitingPrizes().clear();
+    Prizes().WaitingPrizeItemDataList.clear();
+    Prizes().WaitingBatchId.reset();
     Repositories().MiniGame->Save();
 }
 
@@ -228,7 +229,8 @@ void MiniGameManager::OnRequestFail_MiniGameGiveReward() {
 }
 
 void MiniGameManager::GiveWaitingRewards() {
-    if (WaitingPrizes().empty() || _areWaitingRewardsSent)
+    const int count = static_cast<int>(Prizes().WaitingPrizeItemDataList.size());
+    if (count == 0 || _areWaitingRewardsSent)
         return;
     BoosterManager& boosters = *Managers().Booster;
     const Shared<BoosterConfigDbo> definition = boosters.GetBoosterDefinition(
@@ -238,7 +240,7 @@ void MiniGameManager::GiveWaitingRewards() {
 
     _areWaitingRewardsSent = true;
     boosters.OnBoosterActivatedEvent.Add(this, &MiniGameManager::OnWaitingRewardsAnswered);
-    boosters.Use(definition->Id, static_cast<int>(WaitingPrizes().size()));
+    boosters.Use(definition->Id, count, Prizes().WaitingBatchId);
 }
 
 void MiniGameManager::OnWaitingRewardsAnswered(const BoosterActivatedEventArgs& e) {

@@ -2,6 +2,7 @@
 #include "data/booster/BoosterRepository.h"
 #include "data/minigame/MiniGameConfigRepository.h"
 #include "data/tutorial/TutorialRepository.h"
+#include "economy/boosters/BoosterHelper.h"
 #include "economy/rewards/RewardHelper.h"
 #include "engine/render/Text.h"
 #include "minigame/ClawMachineTest.h"
@@ -9,6 +10,7 @@
 #include "platform/ads/AdNetwork.h"
 #include "support/game/SentAnalytics.h"
 #include "tutorial/TutorialHelper.h"
+#include "ui/PopupManager.h"
 
 namespace vantrel {
 namespace {
@@ -128,6 +130,34 @@ TEST_F(ClawMachineTest, ABoostWaitsUntilTheBackendHasConfirmedIt) {
     RunFor(1);
     EXPECT_THAT(Record().PrizeData->WaitingPrizeItemDataList, IsEmpty());
     EXPECT_EQ(Repositories().Booster->GetActiveBoosterGroupDboList().size(), 1);
+}
+
+TEST_F(ClawMachineTest, ABoostWhoseConfirmationIsLostIsGivenOnce) {
+    const auto winUnconfirmed = [this] {
+        EnterWith({{Boost, Large}});
+        Grab();
+        Network.DropReply("request_UseBooster");
+        Leave();
+        Network.Heal();
+    };
+    const auto expectAfterAKill = [this](double away, double secondsLeft) {
+        KillGame(away);
+        RunFor(1);
+        Managers().Popup->HideAll();
+        EXPECT_THAT(Record().PrizeData->WaitingPrizeItemDataList, IsEmpty());
+        EXPECT_NEAR(BoosterHelper::GetTotal_TimeLeft(BoosterType::Cash_Multiplier), secondsLeft, 60);
+    };
+    StartOnPlanet();
+    winUnconfirmed();
+    expectAfterAKill(0, 600);
+
+    // A second joins the one that waits.
+    winUnconfirmed();
+    winUnconfirmed();
+    expectAfterAKill(0, 1760);
+
+    winUnconfirmed();
+    expectAfterAKill(3600, 0);
 }
 
 TEST_F(ClawMachineTest, OfTwoLargePrizesOneFallsBack) {
@@ -336,6 +366,15 @@ TEST_F(ClawRefillTest, GemsRefillOnlyWhenThereAreEnough) {
     EXPECT_TRUE(IsShown("PurchaseGetMorePopup"));
     EXPECT_EQ(Gems(), 5);
     EXPECT_EQ(BackendGems(), 5);
+
+    // The pack that is offered leads back to the refill.
+    for (const char* button : {"NotEnoughGemView/BtnPurchase", "BtnConfirmPayment", "BtnDone", "BtnUseGem"}) {
+        Tap(button);
+        RunFor(0.7);
+    }
+    EXPECT_EQ(Claws(), 5);
+    EXPECT_EQ(Gems(), 140);
+    EXPECT_EQ(BackendGems(), 140);
 }
 
 TEST_F(ClawRefillTest, AnAdFreePlayerClaimsTheSkipAndTheRefill) {

@@ -54,8 +54,13 @@ struct UseBoosterRequestData {
     std::string CatalogVersion = PlayFabConfig::CatalogVersion;
     std::string BoosterId;
     int UseCount = 1;
+    std::optional<std::string> BatchId{}; ///< Uses that were asked for under this id before are not made again.
 
-    void Fields(auto& json) { json(FIELDS(CatalogVersion, BoosterId, UseCount)); }
+    void Fields(auto& json) {
+        json(FIELDS(CatalogVersion, BoosterId, UseCount));
+        if (BatchId)
+            json(FIELDS(BatchId));
+    }
 };
 
 struct PFCommand_UseBoosterResponseData {
@@ -63,8 +68,11 @@ struct PFCommand_UseBoosterResponseData {
     std::optional<std::vector<BoosterGroupData>> ActiveBoosterGroupList;
     Shared<BoosterData> UsedBooster;
     bool IsUsed = false;
+    bool IsBatchOver = false; ///< All of the batch was used earlier, and has run out since.
 
-    void Fields(auto& json) { json(FIELDS(InventoryBoosters, ActiveBoosterGroupList, UsedBooster, IsUsed)); }
+    void Fields(auto& json) {
+        json(FIELDS(InventoryBoosters, ActiveBoosterGroupList, UsedBooster, IsUsed, IsBatchOver));
+    }
 };
 
 class PFCommand_UseBooster final : public PFCommandApplied<PFCommand_UseBoosterResponseData, UseBoosterRequestData> {

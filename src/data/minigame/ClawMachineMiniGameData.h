@@ -52,12 +52,13 @@ struct ClawMachineMiniGamePrizeData {
     float DropTimerLeft = 0;
     SharedList<PrizeItemData> RewardItemDataList;       ///< Lying in the machine.
     SharedList<PrizeItemData> WaitingPrizeItemDataList; ///< Boosts that are won and not yet given.
+    std::optional<std::string> WaitingBatchId;          ///< By it the backend knows which of them it has given.
 
     DateTime DropEndTime;
 
     void Fields(auto& json) {
         json(FIELDS(IsActive, RemainingPrizeCount, MaxPrizeCount, DropThreshold, DropTimerDuration, DropTimerLeft,
-                    RewardItemDataList, WaitingPrizeItemDataList));
+                    RewardItemDataList, WaitingPrizeItemDataList, WaitingBatchId));
     }
 };
 

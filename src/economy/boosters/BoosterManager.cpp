@@ -180,9 +180,9 @@ void BoosterManager::OnRequestSuccess_GetBoosters(const Shared<PFCommand_GetBoos
 
 // Starting one.
 
-void BoosterManager::Use(const std::string& id, int count) {
+void BoosterManager::Use(const std::string& id, int count, const std::optional<std::string>& batchId) {
     Log("Use.");
-    RequestCommand_UseBooster(id, count);
+    RequestCommand_UseBooster(id, count, batchId);
 }
 
 void BoosterManager::UseOffline(std::string_view id) {
@@ -197,16 +197,17 @@ void BoosterManager::UseOffline(std::string_view id) {
     RaiseActivated(true);
 }
 
-void BoosterManager::RequestCommand_UseBooster(const std::string& boosterId, int useCount) {
+void BoosterManager::RequestCommand_UseBooster(const std::string& boosterId, int useCount,
+                                               const std::optional<std::string>& batchId) {
     Log("RequestCommand_UseBooster");
     // A refusal is reported from inside the request, and a screen must not hear of the start after that.
     ZEventExtension::Raise(OnBoosterActivateStartEvent, this);
-    Command<PFCommand_UseBooster>().Request({.BoosterId = boosterId, .UseCount = useCount});
+    Command<PFCommand_UseBooster>().Request({.BoosterId = boosterId, .UseCount = useCount, .BatchId = batchId});
 }
 
 void BoosterManager::OnRequestSuccess_UseBooster(const Shared<PFCommand_UseBoosterResponseData>& data) {
     if (!BoosterLog::Reply("UseBooster", data) || !data->IsUsed) {
-        RaiseActivated(false);
+        RaiseActivated(data && data->IsBatchOver);
         return;
     }
     const BoosterGroupData* group = FindGroupOfUsedBooster(*data);

@@ -31,7 +31,8 @@ public:
     Event<> OnGiveBoosterFreeRewardSuccessEvent;
     Event<> OnGiveBoosterFreeRewardFailedEvent;
 
-    void Use(const std::string& id, int count);
+    /// With a batch id it is safe to ask again: the backend makes only the uses that the batch has not had yet.
+    void Use(const std::string& id, int count, const std::optional<std::string>& batchId = {});
     /// Starts one booster without the backend.
     void UseOffline(std::string_view id);
     /// Reads the stock and the running boosters anew.
@@ -79,7 +80,8 @@ private:
     void CheckBooster(const Shared<BoosterGroupDbo>& group);
     void Retire(const Shared<BoosterGroupDbo>& group, const Shared<ActiveBoosterDbo>& booster);
 
-    void RequestCommand_UseBooster(const std::string& boosterId, int useCount);
+    void RequestCommand_UseBooster(const std::string& boosterId, int useCount,
+                                   const std::optional<std::string>& batchId);
     void RequestCommand_HasBoosterFinished();
     void OnRequestSuccess_UseBooster(const Shared<PFCommand_UseBoosterResponseData>& data);
     void OnRequestFail_UseBooster();

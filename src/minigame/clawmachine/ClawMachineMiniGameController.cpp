@@ -13,6 +13,7 @@
 #include "minigame/ui/ControlPanelUI.h"
 #include "minigame/ui/MiniChestUI.h"
 #include "minigame/ui/SkipTimerUI.h"
+#include "platform/backend/BackendClient.h"
 #include "services/analytics/AnalyticService.h"
 #include "shell/ManagerContainer.h"
 #include "ui/PopupManager.h"
@@ -271,7 +272,11 @@ void ClawMachineMiniGameController::Pay(const PrizeItem& prize) {
         MiniChest().CurrentProgress = std::clamp(MiniChest().CurrentProgress + 1, 0, MiniChest().MaxProgress);
         _view->MiniChestUI->Refresh();
         break;
-    case PrizeType::Boost: Prizes().WaitingPrizeItemDataList.push_back(prize.SharedData()); break;
+    case PrizeType::Boost:
+        if (Prizes().WaitingPrizeItemDataList.empty())
+            Prizes().WaitingBatchId = BackendClient::NewCallId();
+        Prizes().WaitingPrizeItemDataList.push_back(prize.SharedData());
+        break;
     }
 }
 

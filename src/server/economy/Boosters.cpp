@@ -121,20 +121,37 @@ Json GetBoosters(Call& call) {
             {"ExpiredBoosterList", std::move(expired)}};
 }
 
+/// How many of a batch's uses are new. The device asks until it hears back, and its batch may grow meanwhile.
+std::int64_t ClaimBatch(const Call& call, const std::string& batchId, std::int64_t count) {
+    const std::string mark = "booster batch " + batchId;
+    const std::int64_t before = call.Mark(mark);
+    call.SetMark(mark, std::max(count, before));
+    return std::max<std::int64_t>(count - before, 0);
+}
+
 Json UseBooster(Call& call) {
     CheckCatalogVersion(call.Args);
     const auto& [id, booster] = Named(call.Config.Boosters, call.Args, "BoosterId");
-    const std::int64_t count = call.Args.Int("UseCount", 1, MAX_USE_COUNT);
+    std::int64_t count = call.Args.Int("UseCount", 1, MAX_USE_COUNT);
+    if (call.Args.Has("BatchId")) {
+        Require(booster.Category == AD_CAMPAIGN, "Only the ad campaign is used in batches");
+        count = ClaimBatch(call, call.Args.Text("BatchId"), count);
+    }
 
     Json used;
-    if (booster.Category == AD_CAMPAIGN || TakeBoosters(call, id, count)) {
+    if (count == 0) {
+        for (const Turn& turn : RunningTurns(call))
+            if (turn.Is(booster))
+                used = Describe(turn, turn.Ends - call.Now);
+    } else if (booster.Category == AD_CAMPAIGN || TakeBoosters(call, id, count)) {
         const Turn turn = Extend(call, booster, booster.Duration * count);
         used = Describe(turn, turn.Ends - call.Now);
     }
     return {{"InventoryBoosters", BoosterInventory(call)},
             {"ActiveBoosterGroupList", ActiveGroups(call)},
             {"UsedBooster", used},
-            {"IsUsed", !used.is_null()}};
+            {"IsUsed", !used.is_null()},
+            {"IsBatchOver", count == 0 && used.is_null()}};
 }
 
 /// Takes over an ad campaign that the device started by itself while it was offline.
