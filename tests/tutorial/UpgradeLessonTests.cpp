@@ -50,6 +50,21 @@ TEST_F(UpgradeLessonTest, TheShipAndTheFactoryAreEachRaisedByTenLevels) {
                                    Completed(14, "Factory1UpgradeComplete"), Completed(15, "Factory1PopupClose")));
 }
 
+class PausedLessonTest : public UpgradeLessonTest, public testing::WithParamInterface<double> {};
+
+TEST_P(PausedLessonTest, APopupThatOpensAcrossAPauseStillMovesTheLessonOn) {
+    StartLesson(10);
+    RunFor(1);
+    // The button answers a moment after the tap, by which time the game may be paused and resumed.
+    Tap("BtnTutorial");
+    RunFor(GetParam());
+    Away(1083);
+    RunFor(1);
+    EXPECT_TRUE(!IsShown("TransporterPopup") || Progress() == "Core 11") << Progress();
+}
+
+INSTANTIATE_TEST_SUITE_P(, PausedLessonTest, testing::Values(0.0, 0.02, 0.04, 0.06, 0.08, 0.1, 0.12));
+
 TEST_F(UpgradeLessonTest, TheWorkersUpgradeEndsTheCorePart) {
     StartLesson(19);
     SentAnalytics sent;

@@ -48,15 +48,28 @@ bool CanUnlockFinishSector() {
            (sector.State != SectorState::Available || Managers().Currency->AllowBuyWithSoftCurrency(sector));
 }
 
+/// The popups of the upgrade lessons, by the step that waits for one to open; the step after next waits for it to
+/// close.
+constexpr std::pair<int, PopupName> CORE_POPUP_STEPS[] = {
+    {CoreTutorialStepId::Step_10, PopupName::TransporterPopup},
+    {CoreTutorialStepId::Step_13, PopupName::FactoryPopup},
+    {CoreTutorialStepId::Step_16, PopupName::AdCampaignPopup},
+    {CoreTutorialStepId::Step_19, PopupName::WorkerPopup},
+};
+
 void CheckCoreSteps() {
-    if (IsStepInProgress(Core, CoreTutorialStepId::Step_12))
-        Report(PopupHide(PopupName::TransporterPopup));
-    else if (IsStepInProgress(Core, CoreTutorialStepId::Step_15))
-        Report(PopupHide(PopupName::FactoryPopup));
-    else if (IsStepInProgress(Core, CoreTutorialStepId::Step_18))
-        Report(PopupHide(PopupName::AdCampaignPopup));
-    else if (IsStepInProgress(Core, CoreTutorialStepId::Step_21))
-        Report(PopupHide(PopupName::WorkerPopup));
+    for (const auto& [openStep, popup] : CORE_POPUP_STEPS) {
+        if (IsStepInProgress(Core, openStep + 2)) {
+            Report(PopupHide(popup));
+            return;
+        }
+        // A tap just before a pause opens the popup after the layers came back, and before the part did. Without this,
+        // the lesson would point under the popup for good.
+        if (IsStepInProgress(Core, openStep) && Managers().Popup->IsPopupOpen(popup)) {
+            Report(PopupShow(popup));
+            return;
+        }
+    }
 }
 
 void CheckStoreSteps() {
