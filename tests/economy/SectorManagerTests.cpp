@@ -48,7 +48,10 @@ TEST_F(SectorUnlock, IsPaidOnceAndEndsByWaitingAcrossACrash) {
     EXPECT_EQ(Second()->State, SectorState::Processing);
     EXPECT_LT(Second()->UnLockTimeLeft, 20);
     EXPECT_EQ(Second()->SkipWithHCCount, 1);
+    int countdownEnds = 0;
+    Sectors().OnProcessingTimerCompleteEvent.Add(this, [&] { ++countdownEnds; });
     ASSERT_TRUE(Reaches(SectorState::UnLocked, 21));
+    EXPECT_EQ(countdownEnds, 1);
     EXPECT_TRUE(Sectors().UnlockSectorProcessDboList().empty());
 
     KillGame();

@@ -264,7 +264,9 @@ void SectorManager::OnProcessingTimerTick(float elapsed) {
         AskAgain();
 
     const int priceStep = Managers().GameConfig->GetSectorGameConfig().PriceUpdatePerXSeconds;
+    bool hasEnded = false;
     for (const Shared<SectorDbo>& sector : _unlockSectorProcessDboList) {
+        hasEnded |= sector->UnLockTimeLeft > 0 && sector->UnLockTimeLeft <= elapsed;
         sector->UnLockTimeLeft = std::max(sector->UnLockTimeLeft - elapsed, 0.0);
         const double duration = sector->GetUnlockDuration();
         if (duration >= priceStep && std::fmod(duration, priceStep) == 0)
@@ -275,6 +277,9 @@ void SectorManager::OnProcessingTimerTick(float elapsed) {
             IsUnlockProcessCompleted_Request(*sector);
     }
     OnProcessingTimerTickEvent();
+    // The countdown is over on the device; the backend has yet to confirm it.
+    if (hasEnded)
+        OnProcessingTimerCompleteEvent();
 }
 
 void SectorManager::OnProcessingTimerStop() {

@@ -40,7 +40,7 @@ class SectorManager final : public ZManager {
 public:
     Event<> OnProcessingTimerStartEvent;
     Event<> OnProcessingTimerTickEvent;
-    /// Never raised: an unlock ends with OnStateChangeEvent.
+    /// A countdown reached zero. The unlock itself ends later, with OnStateChangeEvent, once the backend agrees.
     Event<> OnProcessingTimerCompleteEvent;
     Event<> OnDownloadingTimerStartEvent;
     Event<> OnDownloadingTimerTickEvent;
