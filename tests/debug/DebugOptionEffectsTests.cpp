@@ -17,6 +17,7 @@ namespace vantrel {
 namespace {
 
 constexpr double HOUR = 3600;
+constexpr int STREAK_GEMS = 10; ///< As rewards.toml pays for a day's ads of the x2 cash campaign.
 
 class DebugOptionEffects : public DebugOptionsTest {
 protected:
@@ -179,10 +180,10 @@ TEST_F(DebugOptionEffects, TheStreakOptionPaysForADayOfCampaignAds) {
     CallBackend("request_IncreaseAdCount", R"({"PlacementName": "AD_CAMPAIGN_X2_CASH", "AdCount": 6})");
     RestartGame();
     ExpectEffects({{"GiveWatchAdStreakReward_AdCampaign", [] { return IsOpen(PopupName::RewardPopup); }}});
-    EXPECT_EQ(BackendGems(), 10);
+    EXPECT_EQ(BackendGems(), STREAK_GEMS);
     RunFor(1);
     Tap("BtnDone");
-    EXPECT_TRUE(RunUntil([] { return Managers().Currency->HardCurrencyValue() == 10; }));
+    EXPECT_TRUE(RunUntil([] { return Managers().Currency->HardCurrencyValue() == STREAK_GEMS; }));
 }
 
 /// The blip that the option uses is sold nowhere, so this backend sells it for a gem.
