@@ -1,12 +1,9 @@
 #include "data/Config.h"
 #include "data/line/ProductDbo.h"
-#include "debug/DebugOptions.h"
+#include "debug/DebugOptionsTest.h"
 #include "debug/DebugPanel.h"
-#include "economy/currency/CurrencyManager.h"
 #include "economy/states/StateManager.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Scene.h"
-#include "support/game/GameTest.h"
 #include "tutorial/TutorialHelper.h"
 #include "ui/PopupManager.h"
 
@@ -15,15 +12,10 @@ namespace {
 
 using testing::Contains;
 using testing::EndsWith;
+using testing::IsSupersetOf;
 
-class DebugOptionsTest : public GameTest {
+class DebugOptionsRun : public DebugOptionsTest {
 protected:
-    void Debug(std::string_view name) {
-        ASSERT_TRUE(RunUntil(DebugOptions::IsGameReady));
-        DebugOptions::Current().Get(name).Run();
-        RunFrames(2);
-    }
-
     void PressF1() {
         Input::Instance().PressKey(Key::F1);
         RunFrames(2);
@@ -34,8 +26,6 @@ protected:
         RunFor(0.2);
     }
 
-    static double Cash() { return Managers().Currency->SoftCurrencyValue(); }
-    static bool IsShown(std::string_view name) { return App().Scene().Find(name) != nullptr; }
     static bool IsInMiniGame() { return StateManager::CurrentGameState() == GameState::MiniGame; }
 
     /// All but those that change the game's state. Each starts with no popup open, so that its own is really shown.
@@ -55,17 +45,18 @@ protected:
     }
 };
 
-TEST_F(DebugOptionsTest, EveryOptionRunsOnThePlanet) {
+TEST_F(DebugOptionsRun, EveryOptionRunsOnThePlanet) {
     StartGame({.Prepare = [] { OpenFactory(1); }});
     RunEveryOption();
-    EXPECT_TRUE(WasLogged("Ad: ROCKET_AD: Success"));
+    EXPECT_THAT(ConsoleLines, IsSupersetOf({"Ad: ShowInterstitial: Result: True", "Ad: ShowInterstitial",
+                                            "Ad: ROCKET_AD: Success", "Ad: ROCKET_AD: Closed"}));
     EXPECT_TRUE(WasLogged("Adjust: Is SDK Enabled ? True"));
     EXPECT_FALSE(FeatureConfig::EXPLODING_ANIMATION_ENABLED);
     EXPECT_EQ(Network.Sent("request_WatchAdStreakReward_Give").size(), 1);
     RestartGame(60);
 }
 
-TEST_F(DebugOptionsTest, InTheClawMachineThePlanetIsLeftAlone) {
+TEST_F(DebugOptionsRun, InTheClawMachineThePlanetIsLeftAlone) {
     StartGame();
     Debug("StartClawMachine");
     ASSERT_TRUE(RunUntil([] { return IsInMiniGame() && DebugOptions::IsGameReady(); }));
@@ -75,7 +66,7 @@ TEST_F(DebugOptionsTest, InTheClawMachineThePlanetIsLeftAlone) {
     EXPECT_TRUE(RunUntil([] { return !IsInMiniGame() && DebugOptions::IsGameReady(); }));
 }
 
-TEST_F(DebugOptionsTest, ThePanelOpensOverTheTutorialAndItsButtonsAct) {
+TEST_F(DebugOptionsRun, ThePanelOpensOverTheTutorialAndItsButtonsAct) {
     StartGame({.IsPastTutorial = false});
     DebugPanel::Enable();
     PressF1();
@@ -85,15 +76,20 @@ TEST_F(DebugOptionsTest, ThePanelOpensOverTheTutorialAndItsButtonsAct) {
     Press("ResetSoftCurrency");
     EXPECT_EQ(Cash(), 0);
 
+    const auto isLocked = [](std::string_view item) {
+        return Root().Find(fmt::format("{}/ImgLock", item))->IsActiveSelf();
+    };
+    EXPECT_TRUE(isLocked("BtnMenu_Product"));
     Press("Tab_Ostrel");
     Press("UnlockTutorialAndAllLocks");
     EXPECT_FALSE(TutorialHelper::IsActive());
     EXPECT_TRUE(TutorialHelper::IsPartComplete(TutorialPartId::Store));
+    EXPECT_FALSE(isLocked("BtnMenu_Store") || isLocked("BtnMenu_Product"));
     PressF1();
     EXPECT_FALSE(IsShown("DebugPanel"));
 }
 
-TEST_F(DebugOptionsTest, WorkersAreBoughtOnceAndProductsStopAtTheirLastLevel) {
+TEST_F(DebugOptionsRun, WorkersAreBoughtOnceAndProductsStopAtTheirLastLevel) {
     StartGame();
     Debug("UnLockFactory5Workers");
     EXPECT_EQ(Factory(4).LockedState, FactoryLockedState::Unlocked);
@@ -115,7 +111,7 @@ TEST_F(DebugOptionsTest, WorkersAreBoughtOnceAndProductsStopAtTheirLastLevel) {
     EXPECT_EQ(veteran.ProductDbo->Level, 6);
 }
 
-TEST_F(DebugOptionsTest, PopupOptionsOpenTheirPopups) {
+TEST_F(DebugOptionsRun, PopupOptionsOpenTheirPopups) {
     StartGame();
     using enum PopupName;
     for (const auto& [option, popup] : {std::pair{"ShowVideoPopup", VideoPopup},
@@ -129,7 +125,7 @@ TEST_F(DebugOptionsTest, PopupOptionsOpenTheirPopups) {
     }
 }
 
-TEST_F(DebugOptionsTest, SpeedStatisticsAndExport) {
+TEST_F(DebugOptionsRun, SpeedStatisticsAndExport) {
     StartGame();
     Debug("GameSpeed_X5");
     EXPECT_FLOAT_EQ(App().DeltaTime(), 5 * FRAME);
