@@ -171,6 +171,7 @@ protected:
         EXPECT_EQ(Worker(0).Level, level);
         Press("BtnSettings");
         EXPECT_EQ(TextOf("BtnFacebookConnect/Label"), "Connected");
+        EXPECT_TRUE(IsShown("BtnFacebookConnect/Linked") && !IsShown("BtnAppleConnect/Linked"));
         RestartGame();
         EXPECT_EQ(PlayFabDataStore::PlayFabId(), player);
         EXPECT_EQ(Worker(0).Level, level);

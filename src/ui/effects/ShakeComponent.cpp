@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/Random.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Binder.h"
 #include "framework/timer/TimerContainer.h"
 
@@ -12,7 +13,8 @@ REGISTER_COMPONENT(ShakeComponent);
 
 namespace {
 
-constexpr float JOLT_INTERVAL = 1.0f / 60;
+/// A new offset at each of the engine's fixed steps, and never more than one a frame.
+constexpr float JOLT_INTERVAL = PhysicsWorld::STEP_SECONDS;
 
 struct ShakeRequests {
     Event<ShakeActivatedEventArgs> OnShakeActivatedEvent;

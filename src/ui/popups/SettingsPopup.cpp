@@ -25,10 +25,11 @@ namespace {
 /// The login service has no such platform on this device.
 constexpr bool HAS_APPLE_SIGN_IN = false;
 
-void DrawConnectButton(ZButton& button, bool isConnected, bool canConnect) {
+void DrawConnectButton(ZButton& button, vantrel::Node& linkedLook, bool isConnected, bool canConnect) {
     button.SetText(isConnected ? "Connected" : "Connect");
     button.SetInteractible(canConnect);
     button.SetDisable(!isConnected && !canConnect);
+    linkedLook.SetActive(isConnected);
 }
 
 } // namespace
@@ -36,6 +37,7 @@ void DrawConnectButton(ZButton& button, bool isConnected, bool canConnect) {
 void SettingsPopup::Bind(Binder& scene) {
     scene("BtnHide", _btnHide)("BtnSupport", _btnReview)("NewMessage", _imgNewMessageNotification);
     scene("BtnFacebookConnect", _btnFacebookConnect)("BtnAppleConnect", _btnAppleConnect);
+    scene("BtnFacebookConnect/Linked", _facebookLinked)("BtnAppleConnect/Linked", _appleLinked);
     scene("BtnMusic", _btnMusic)("BtnSFX", _btnSFX)("BtnHaptic", _btnHaptic)("BtnReplayIntro", _btnReplayIntro);
     scene("BtnCopyPlayFabId", _btnCopyPlayFabId)("TxtPlayFabId", _txtPlayFabId)("TxtAppVersion", _txtAppVersion);
 
@@ -75,8 +77,8 @@ void SettingsPopup::InitAccountButtons() {
         isLoggedIn ? PlayFabLoginModule::ConvertStringToRequestType(PlayFabDataStore::PlayFabLinkedAccountType())
                    : Custom;
     const bool canConnect = isLoggedIn && linked == Custom && !TutorialHelper::IsPartActive(TutorialPartId::Core);
-    DrawConnectButton(*_btnFacebookConnect, linked == Facebook, canConnect);
-    DrawConnectButton(*_btnAppleConnect, linked == Apple, canConnect && HAS_APPLE_SIGN_IN);
+    DrawConnectButton(*_btnFacebookConnect, *_facebookLinked, linked == Facebook, canConnect);
+    DrawConnectButton(*_btnAppleConnect, *_appleLinked, linked == Apple, canConnect && HAS_APPLE_SIGN_IN);
 }
 
 void SettingsPopup::InitTexts() {

@@ -45,6 +45,8 @@ private:
     Ref<ZButton> _btnReview; ///< Opens the support chat.
     Ref<ZButton> _btnFacebookConnect;
     Ref<ZButton> _btnAppleConnect;
+    Ref<vantrel::Node> _facebookLinked; ///< The look of a linked account, over its button.
+    Ref<vantrel::Node> _appleLinked;
     Ref<ZButton> _btnCopyPlayFabId;
     Ref<ZToggleButton> _btnMusic;
     Ref<ZToggleButton> _btnSFX;
