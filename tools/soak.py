@@ -245,8 +245,7 @@ def plan(options, documents):
         yield "documents", f"{key} {name}", "full", partial(damaged_document, key=key, damage=DOCUMENT_DAMAGES[name])
     for name, damage in FILE_DAMAGES.items():
         yield "files", f"the database {name}", "full", partial(damaged_database, damage=damage)
-        if name != "emptied":
-            yield "files", f"the backend's database {name}", "full", partial(damaged_backend, damage=damage)
+        yield "files", f"the backend's database {name}", "full", partial(damaged_backend, damage=damage)
     yield "files", "a read-only folder", "full", read_only_folder
     yield "files", "a full disk", "full", full_disk
 

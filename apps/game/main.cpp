@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 #include "engine/host/CommandLine.h"
+#include "engine/host/Window.h"
 #include "engine/host/WindowHost.h"
 #include "platform/backend/BackendTransport.h"
 #include "platform/haptics/Haptics.h"
@@ -12,6 +13,7 @@
 #endif
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <random>
 
@@ -64,9 +66,15 @@ void Play(const CommandLine& line) {
     host.Run();
 }
 
+/// A player who started the game from the desktop has no terminal to read why it stopped.
+void ShowRefusal(const std::string& message) {
+    if (!isatty(STDERR_FILENO))
+        Window::Alert("Vantrel", message);
+}
+
 } // namespace
 } // namespace vantrel
 
 int main(int argc, char** argv) {
-    return vantrel::RunProgram("vantrel", vantrel::FLAGS, argc, argv, vantrel::Play);
+    return vantrel::RunProgram("vantrel", vantrel::FLAGS, argc, argv, vantrel::Play, vantrel::ShowRefusal);
 }

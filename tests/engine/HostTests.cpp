@@ -104,5 +104,30 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
     EXPECT_THROW(parse({"game", "--data", "--help"}), UsageError);
 }
 
+TEST(CommandLineTest, ARefusalIsToldAsWellAsPrintedAndKeepsItsExitCode) {
+    constexpr CommandLine::Flag FLAGS[] = {{"--help"}};
+    struct Case {
+        std::vector<const char*> Words;
+        void (*Body)(const CommandLine&);
+        int Status;
+        std::vector<std::string> Told;
+    };
+    const Case cases[] = {
+        {{"game"}, [](const CommandLine&) {}, 0, {}},
+        {{"game", "--dta"}, [](const CommandLine&) {}, 2, {"unknown flag --dta\nTry 'game --help'."}},
+        {{"game"},
+         [](const CommandLine&) { throw Error("Another game is already running"); },
+         1,
+         {"Another game is already running"}},
+    };
+    for (const Case& run : cases) {
+        std::vector<std::string> told;
+        const auto tell = [&](const std::string& message) { told.push_back(message); };
+        EXPECT_EQ(RunProgram("game", FLAGS, static_cast<int>(run.Words.size()), run.Words.data(), run.Body, tell),
+                  run.Status);
+        EXPECT_EQ(told, run.Told);
+    }
+}
+
 } // namespace
 } // namespace vantrel

@@ -249,10 +249,24 @@ TEST_F(Protocol, AnUnusableConfigurationOrDatabaseIsNamedAndLeftAlone) {
     std::ofstream(Folder / "bad.json") << config;
     EXPECT_THAT(failure(Folder / "bad.json", {}), testing::ContainsRegex("bad.json.*ghost"));
 
-    std::filesystem::create_directory(Folder / "damaged");
-    std::ofstream(Folder / "damaged" / DATABASE_FILE) << std::string(5000, '?');
-    EXPECT_THAT(failure(CONFIG_FILE, Folder / "damaged"), testing::HasSubstr(DATABASE_FILE));
-    EXPECT_EQ(file_size(Folder / "damaged" / DATABASE_FILE), 5000);
+    // An emptied file would otherwise pass for a new database, and all that it held would be handed out again.
+    for (const std::string& content : {std::string(5000, '?'), std::string()}) {
+        const std::filesystem::path damaged = Folder / fmt::format("damaged-{}", content.size());
+        std::filesystem::create_directory(damaged);
+        std::ofstream(damaged / DATABASE_FILE) << content;
+        EXPECT_THAT(failure(CONFIG_FILE, damaged), testing::HasSubstr(DATABASE_FILE));
+        EXPECT_EQ(file_size(damaged / DATABASE_FILE), content.size());
+    }
+}
+
+TEST_F(Protocol, AStartKilledWhileMakingTheDatabaseLeavesNothingInTheWay) {
+    const std::filesystem::path fresh = Folder / "fresh";
+    std::filesystem::create_directory(fresh);
+    std::ofstream(fresh / (std::string(DATABASE_FILE) + ".new")) << "";
+    { const Server first({CONFIG_FILE, fresh}); }
+    const Server again({CONFIG_FILE, fresh});
+    EXPECT_GT(file_size(fresh / DATABASE_FILE), 0);
+    EXPECT_FALSE(std::filesystem::exists(fresh / (std::string(DATABASE_FILE) + ".new")));
 }
 
 } // namespace

@@ -38,17 +38,23 @@ std::optional<std::string> CommandLine::Value(std::string_view flag) const {
 }
 
 int RunProgram(std::string_view name, std::span<const CommandLine::Flag> flags, int argc, const char* const* argv,
-               void (*body)(const CommandLine&)) {
+               void (*body)(const CommandLine&), const std::function<void(const std::string& message)>& tell) {
+    std::string message;
+    int status = 0;
     try {
         body(CommandLine(flags, argc, argv));
         return 0;
     } catch (const UsageError& error) {
-        fmt::print(stderr, "{0}: {1}\nTry '{0} --help'.\n", name, error.what());
-        return 2;
+        message = fmt::format("{}\nTry '{} --help'.", error.what(), name);
+        status = 2;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", name, error.what());
-        return 1;
+        message = error.what();
+        status = 1;
     }
+    fmt::print(stderr, "{}: {}\n", name, message);
+    if (tell)
+        tell(message);
+    return status;
 }
 
 } // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -52,7 +53,8 @@ private:
 };
 
 /// Runs a program's body and gives its exit code. What it throws is printed: 2 is for bad usage, 1 for all else.
+/// `tell` also gets the message, for a user who sees no terminal.
 int RunProgram(std::string_view name, std::span<const CommandLine::Flag> flags, int argc, const char* const* argv,
-               void (*body)(const CommandLine&));
+               void (*body)(const CommandLine&), const std::function<void(const std::string& message)>& tell = {});
 
 } // namespace vantrel

@@ -1,6 +1,7 @@
 #include "engine/host/Window.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Renderer.h"
@@ -45,6 +46,29 @@ int WidthFor(int height) {
     return static_cast<int>(static_cast<float>(height) * DESIGN_SIZE.X / DESIGN_SIZE.Y);
 }
 
+/// Breaks lines between words. SDL's message box does not, and a long line would run off the screen.
+std::string Wrapped(std::string_view text, std::size_t width) {
+    std::string wrapped;
+    for (const std::string& paragraph : Split(text, '\n')) {
+        std::size_t lineLength = 0;
+        for (const std::string& word : Words(paragraph)) {
+            if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+                wrapped += '\n';
+                lineLength = 0;
+            } else if (lineLength > 0) {
+                wrapped += ' ';
+                ++lineLength;
+            }
+            wrapped += word;
+            lineLength += word.size();
+        }
+        wrapped += '\n';
+    }
+    if (!wrapped.empty())
+        wrapped.pop_back();
+    return wrapped;
+}
+
 } // namespace
 
 Window::Video::Video() {
@@ -78,6 +102,11 @@ Window::Window(const std::string& title) : _window(nullptr, SDL_DestroyWindow) {
 }
 
 Window::~Window() = default;
+
+void Window::Alert(const std::string& title, const std::string& message) {
+    constexpr std::size_t LINE_LENGTH = 64;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(message, LINE_LENGTH).c_str(), nullptr);
+}
 
 void Window::Open(const std::string& title, bool usesGpu) {
     int height = static_cast<int>(DESIGN_SIZE.Y) / (usesGpu ? 1 : 2);

@@ -19,6 +19,10 @@ public:
     explicit Window(const std::string& title);
     ~Window();
 
+    /// Shows a message in a box of its own, and returns when the user has closed it. Without a display it does
+    /// nothing. It needs no window of the game's.
+    static void Alert(const std::string& title, const std::string& message);
+
     void Show();
     void Handle(const SDL_Event& event);
     /// Tells `Screen` what the display is like, and follows what the game has asked for.

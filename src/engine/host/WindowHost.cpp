@@ -15,8 +15,9 @@ namespace {
 
 constexpr double SLEEP_GAP_SECONDS = 60;
 constexpr float LONGEST_FRAME_SECONDS = 1.0f / 3;
-/// A signal does not always end a wait for events, so a paused game looks up this often.
-constexpr int PAUSED_WAIT_MILLISECONDS = 500;
+/// How often a paused game looks for what resumes or quits it. SDL's own wait for events would look every millisecond
+/// under some video drivers and whenever a gamepad is plugged in, which costs a minimised game a percent of a core.
+constexpr int PAUSED_LOOK_MILLISECONDS = 100;
 
 class SystemDevice final : public Device {
 public:
@@ -98,7 +99,7 @@ void WindowHost::Run() {
             return Quit();
 
         if (App().IsPaused()) {
-            SDL_WaitEventTimeout(nullptr, PAUSED_WAIT_MILLISECONDS);
+            SDL_Delay(PAUSED_LOOK_MILLISECONDS);
             Guarded([this] { OnPausedWait(); });
             pacer = {};
             continue;

@@ -19,7 +19,7 @@ public:
     WindowHost(const std::string& title, ApplicationSettings settings, const Clock& clock, Action boot);
     ~WindowHost() override;
 
-    /// Raised about twice a second while the game is paused and no frames run.
+    /// Raised about ten times a second while the game is paused and no frames run.
     Event<> OnPausedWait;
 
     /// The folder of that name among the user's data.

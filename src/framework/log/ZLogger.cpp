@@ -55,7 +55,9 @@ void ZLogger::AddLog(std::string_view log) {
         _counter = 0;
     if (_logs.size() < MAX_LOG)
         _logs.emplace_back();
-    _logs[_counter++] = GetPrefix().append(log);
+    // Moved in, not copied: a slot that is copied into keeps the room of the longest line it ever held.
+    std::string entry = GetPrefix().append(log);
+    _logs[_counter++] = std::move(entry);
 }
 
 } // namespace vantrel

@@ -5,25 +5,49 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 
 namespace vantrel::server {
 namespace {
 
+/// Makes a new database whole or not at all, so that an empty file can only be one that has lost its content.
+///
 /// SQLite would make the file readable by all. Its journals take the file's permissions.
 void CreatePrivately(const std::filesystem::path& file) {
     std::error_code ignored; // Opening reports the trouble.
+    if (std::filesystem::exists(file, ignored))
+        return;
     std::filesystem::create_directories(file.parent_path(), ignored);
-    // Closing a file that is open elsewhere in the process would drop SQLite's locks on it, hence O_EXCL.
-    if (const int descriptor = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); descriptor >= 0)
-        close(descriptor);
+    const std::string draft = file.string() + ".new";
+    for (const char* part : {"", "-wal", "-shm"})
+        std::filesystem::remove(draft + part, ignored); // Left by a start that was killed.
+    const int descriptor = open(draft.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return;
+    close(descriptor);
+    // The change of journal writes the file's first page.
+    sqlite3* connection = nullptr;
+    const bool isWritten =
+        sqlite3_open_v2(draft.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(connection, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(connection);
+    // A link, unlike a rename, leaves alone a database that another process has made meanwhile. Some file systems
+    // have no links.
+    if (isWritten && link(draft.c_str(), file.c_str()) != 0 && errno != EEXIST)
+        std::filesystem::rename(draft, file, ignored);
+    std::filesystem::remove(draft, ignored);
 }
 
 } // namespace
 
 Database::Database(const std::filesystem::path& file) : _name(file.empty() ? ":memory:" : file.string()) {
-    if (!file.empty())
+    if (!file.empty()) {
         CreatePrivately(file);
+        // SQLite would take an empty file for a new database, and so hand out again what was lost.
+        if (std::error_code absent; std::filesystem::file_size(file, absent) == 0 && !absent)
+            throw DatabaseError(fmt::format("{} is empty", file.filename().string()));
+    }
     try {
         Check(sqlite3_open_v2(_name.c_str(), &_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr));
         // The support commands open the database beside a running server.

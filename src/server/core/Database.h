@@ -46,7 +46,8 @@ private:
 /// A SQLite connection with durable commits, for one thread at a time. Failures throw `DatabaseError`.
 class Database {
 public:
-    /// Opens or makes `file`, for its owner alone. An empty path gives a database in memory.
+    /// Opens or makes `file`, for its owner alone; a file that is there but empty is damaged. An empty path gives a
+    /// database in memory.
     explicit Database(const std::filesystem::path& file);
     ~Database();
     Database(const Database&) = delete;

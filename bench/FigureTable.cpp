@@ -1,0 +1,168 @@
+#include "FigureTable.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <functional>
+#include <ostream>
+
+namespace vantrel {
+namespace {
+
+enum class Bound { None, AtMost, AtLeast };
+
+/// Reads what the benchmarks measured. What was not measured reads as NaN.
+class Measured {
+public:
+    explicit Measured(const std::map<std::string, FigureTable::Measures>& measures) : _measures(measures) {}
+
+    double operator()(const std::string& benchmark, const std::string& measure) const {
+        const auto found = _measures.find(benchmark);
+        if (found == _measures.end())
+            return NAN;
+        _hasFailed = _hasFailed || found->second.contains("failed");
+        const auto value = found->second.find(measure);
+        return value == found->second.end() ? NAN : value->second;
+    }
+
+    /// Whether one of the benchmarks read so far failed.
+    bool HasFailed() const { return _hasFailed; }
+
+private:
+    const std::map<std::string, FigureTable::Measures>& _measures;
+    mutable bool _hasFailed = false;
+};
+
+struct Figure {
+    std::string_view Name;
+    std::string_view Unit;
+    vantrel::Bound Bound = Bound::None;
+    double Limit = 0;
+    /// One value, or several that share the unit and the budget.
+    std::function<std::vector<double>(const Measured&)> Values;
+};
+
+double Growth(double from, double to) {
+    return 100 * (to - from) / from;
+}
+
+/// What the game is held to, in the order in which the table shows it.
+const std::vector<Figure>& Figures() {
+    static const std::vector<Figure> figures = {
+        {"1,500 nodes: a step", "µs", Bound::AtMost, 30,
+         [](const Measured& at) { return std::vector{1e6 * at("StepScene", "seconds")}; }},
+        {"1,500 nodes: drawn in software at 540x960", "ms", Bound::AtMost, 4,
+         [](const Measured& at) { return std::vector{1e3 * at("DrawSceneInSoftware", "seconds")}; }},
+        {"A later start, to the main screen", "s", Bound::AtMost, 1.8,
+         [](const Measured& at) { return std::vector{at("LaterStart", "seconds")}; }},
+        {"Full sector: steps without drawing", "× real time", Bound::AtLeast, 200,
+         [](const Measured& at) { return std::vector{at("FullSectorStep", "times_real_time")}; }},
+        {"Full sector: a frame drawn in software", "ms", Bound::AtMost, 5,
+         [](const Measured& at) { return std::vector{1e3 * at("FullSectorFrame", "seconds")}; }},
+        {"Full sector: 99 frames of 100", "ms", Bound::AtMost, 10,
+         [](const Measured& at) { return std::vector{at("FullSectorFrame", "p99_ms")}; }},
+        {"Full sector: resident memory", "MB", Bound::AtMost, 100,
+         [](const Measured& at) { return std::vector{at("FullSectorFrame", "resident_MB")}; }},
+        {"Full sector: heap after 1, 4 and 8 hours", "MB", Bound::None, 0,
+         [](const Measured& at) {
+             return std::vector{at("FullSectorEightHours", "heap_MB_hour_1"),
+                                at("FullSectorEightHours", "heap_MB_hour_4"),
+                                at("FullSectorEightHours", "heap_MB_hour_8")};
+         }},
+        {"Full sector: heap growth from hour 4 to 8", "%", Bound::AtMost, 1,
+         [](const Measured& at) {
+             return std::vector{
+                 Growth(at("FullSectorEightHours", "heap_MB_hour_4"), at("FullSectorEightHours", "heap_MB_hour_8"))};
+         }},
+        {"A paused game", "% of a core", Bound::AtMost, 1,
+         [](const Measured& at) { return std::vector{at("PausedGame", "core_percent")}; }},
+        {"Gem calls per bare commit: 100; 100,000 accounts", "", Bound::AtLeast, 0.5,
+         [](const Measured& at) {
+             return std::vector{at("BackendGemCalls/accounts:100", "calls/bare commit"),
+                                at("BackendGemCalls/accounts:100000", "calls/bare commit")};
+         }},
+        {"A gem call: 100; 100,000 accounts", "µs", Bound::None, 0,
+         [](const Measured& at) {
+             return std::vector{at("BackendGemCalls/accounts:100", "us/call"),
+                                at("BackendGemCalls/accounts:100000", "us/call")};
+         }},
+        // "The same cost" allows a tenth more.
+        {"A gem call: 100,000 accounts against 100", "×", Bound::AtMost, 1.1,
+         [](const Measured& at) {
+             return std::vector{at("BackendGemCalls/accounts:100000", "us/call") /
+                                at("BackendGemCalls/accounts:100", "us/call")};
+         }},
+    };
+    return figures;
+}
+
+std::string Number(double value) {
+    const double size = std::abs(value);
+    return fmt::format("{:.{}f}", value, size >= 100 ? 0 : size >= 10 ? 1 : 2);
+}
+
+std::string WithUnit(const std::string& number, std::string_view unit) {
+    return unit.empty() ? number : fmt::format("{} {}", number, unit);
+}
+
+bool Holds(const Figure& figure, double value) {
+    return figure.Bound == Bound::None ||
+           (figure.Bound == Bound::AtMost ? value <= figure.Limit : value >= figure.Limit);
+}
+
+std::string BudgetOf(const Figure& figure) {
+    if (figure.Bound == Bound::None)
+        return "";
+    return WithUnit(fmt::format("{} {}", figure.Bound == Bound::AtMost ? "≤" : "≥", figure.Limit), figure.Unit);
+}
+
+} // namespace
+
+FigureTable::FigureTable() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+
+void FigureTable::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        const benchmark::BenchmarkName& name = run.run_name;
+        if (run.run_type == Run::RT_Aggregate)
+            continue;
+        // Of repetitions, the last counts.
+        Measures& measures = _measures[name.args.empty() ? name.function_name : name.function_name + '/' + name.args];
+        measures.clear();
+        if (run.error_occurred) {
+            measures["failed"] = 1;
+            continue;
+        }
+        for (const auto& [counter, value] : run.counters)
+            measures[counter] = value.value;
+        measures["seconds"] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
+}
+
+void FigureTable::Finalize() {
+    ConsoleReporter::Finalize();
+    std::ostream& out = GetOutputStream();
+    out << fmt::format("\n{:<52}{:<26}{:<22}\n", "Figure", "Measured", "Budget");
+    for (const Figure& figure : Figures()) {
+        const Measured measured(_measures);
+        const std::vector<double> values = figure.Values(measured);
+        const bool isMeasured = std::ranges::none_of(values, [](double value) { return std::isnan(value); });
+        if (!isMeasured && !measured.HasFailed())
+            continue; // Left out by --benchmark_filter.
+        std::string text = "failed";
+        bool holds = false;
+        if (isMeasured) {
+            std::vector<std::string> numbers;
+            for (const double value : values)
+                numbers.push_back(Number(value));
+            text = WithUnit(fmt::format("{}", fmt::join(numbers, "; ")), figure.Unit);
+            holds = std::ranges::all_of(values, [&](double value) { return Holds(figure, value); });
+        }
+        _allHold = _allHold && holds;
+        const std::string_view verdict = !holds ? "MISSED" : figure.Bound == Bound::None ? "" : "holds";
+        out << fmt::format("{:<52}{:<26}{:<22}{}\n", figure.Name, text, BudgetOf(figure), verdict);
+    }
+}
+
+} // namespace vantrel
