@@ -33,7 +33,7 @@ sanitize:
 # ARGS go to both runs of tools/soak.py. The sanitizers get a share of the monkey's inputs.
 SANITIZED_INPUTS ?= 10000
 soak: configure
-	cmake --build $(BUILD) -j $(JOBS) --target vantrel-drive
+	cmake --build $(BUILD) -j $(JOBS) --target vantrel-drive tutorial_tests
 	tools/soak.py $(BUILD)/vantrel-drive --jobs $(JOBS) $(ARGS)
 	$(MAKE) configure PRESET=sanitize
 	cmake --build build/sanitize -j $(JOBS) --target vantrel-drive

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Tries to break the game through vantrel-drive: random input, real kills, damaged saves and a failing disk.
+"""Tries to break the game through vantrel-drive: random input, real kills, damaged saves and a failing disk. Also plays
+the tutorial through with a mishap at every step, by the test program that lies beside vantrel-drive.
 
 docs/testing.md says what each trial holds the game to.
 """
@@ -33,6 +34,10 @@ SAVES = {
 LATER = "2026-03-01T13:00:00Z"  # After the end of each of them.
 READY = ["until Game", "wait 1"]
 NOTICE = "StopInitializingPopup"
+
+TUTORIAL_TESTS = "tutorial_tests"
+# The play-throughs that are too slow for every run of the tests.
+THOROUGH_MISHAPS = ["Pause", "Quit", "LongQuit", "LongKill"]
 
 INPUTS_PER_RUN = 2000
 KILLS_PER_RUN = 10
@@ -137,6 +142,16 @@ def kills(game, seed, count):
     check(float(game.play([*READY, "wallet"], start=start)[0].split()[1]))
     require(not [key for key in game.stored() if key.startswith("Damaged")], "a kill damaged a document")
     require(not list(game.folder.glob("*damaged*")), "a kill damaged the database")
+
+
+def play_through(game, mishap):
+    """The tutorial from a new player to its end, with that mishap at every step."""
+    command = [game.program.parent / TUTORIAL_TESTS, "--gtest_also_run_disabled_tests",
+               f"--gtest_filter=DISABLED_Thorough/*/{mishap}"]
+    result = subprocess.run(command, cwd=game.folder, text=True, errors="replace", capture_output=True,
+                            timeout=LIMIT_SECONDS)
+    # A filter that matches nothing passes too.
+    require(result.returncode == 0 and "[  PASSED  ] 1 test." in result.stdout, last_words(result.stdout))
 
 
 def with_wrong_types(text):
@@ -248,12 +263,14 @@ def plan(options, documents):
         yield "files", f"the backend's database {name}", "full", partial(damaged_backend, damage=damage)
     yield "files", "a read-only folder", "full", read_only_folder
     yield "files", "a full disk", "full", full_disk
+    for mishap in THOROUGH_MISHAPS:
+        yield "tutorial", f"{mishap} at every step", None, partial(play_through, mishap=mishap)
 
 
 def read_options():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("program", type=Path, help="vantrel-drive")
-    parser.add_argument("--only", nargs="+", choices=["monkey", "kills", "documents", "files"])
+    parser.add_argument("--only", nargs="+", choices=["monkey", "kills", "documents", "files", "tutorial"])
     parser.add_argument("--inputs", type=int, default=200_000, help="of the monkey, in all")
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--documents", type=int, default=sys.maxsize, help="damaged in turn (default: all)")
@@ -274,13 +291,16 @@ def main():
 
     def run(number, trial):
         kind, name, save, function = trial
-        game = Game(program, shutil.copytree(root / save, root / str(number)))
+        folder = root / str(number)
+        game = Game(program, shutil.copytree(root / save, folder) if save else folder)
+        folder.mkdir(exist_ok=True)
+        title = f"{kind} ({save}): {name}" if save else f"{kind}: {name}"
         try:
             function(game)
         except (Failure, subprocess.TimeoutExpired) as failure:
-            print(f"FAILED {kind} ({save}): {name}, in {game.folder}: {failure}", flush=True)
+            print(f"FAILED {title}, in {game.folder}: {failure}", flush=True)
             return False
-        print(f"ok     {kind} ({save}): {name}", flush=True)
+        print(f"ok     {title}", flush=True)
         shutil.rmtree(game.folder)
         return True
 

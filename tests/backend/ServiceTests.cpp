@@ -58,6 +58,41 @@ TEST_F(Service, ALostNetworkIsNoticedWithinAMinute) {
     EXPECT_FALSE(Services().PlayFab->AllowRequest());
 }
 
+TEST_F(Service, AFailedLoginIsTriedAgainOnceAMinuteAndNeverTwiceAtOnce) {
+    StartDevice();
+    Network.ForgetSent();
+    int lateLogins = 0;
+    Services().PlayFab->OnPlayFabLateLoginEvent.Add(this, [&] { ++lateLogins; });
+    const auto logins = [&] { return Network.Sent("LoginWithCustomID").size(); };
+
+    // The start's own login still waits for its last answer when the first check comes, at 60 s.
+    SetNetwork(NetworkCondition::Off);
+    RunFor(48);
+    SetNetwork(NetworkCondition::On);
+    Network.Drop("LoginWithCustomID");
+    Services().PlayFab->Begin();
+    RunFor(20);
+    EXPECT_EQ(logins(), 3U);
+    EXPECT_FALSE(PlayFabDataStore::Instance().LoggedIn);
+
+    // Without a network a check tries nothing.
+    SetNetwork(NetworkCondition::Off);
+    RunFor(60);
+    EXPECT_EQ(logins(), 3U);
+
+    Network.Heal();
+    SetNetwork(NetworkCondition::On);
+    RunFor(60);
+    EXPECT_EQ(logins(), 4U);
+    EXPECT_EQ(lateLogins, 1);
+    EXPECT_TRUE(Services().PlayFab->CheckAllowRequest());
+    EXPECT_TRUE(Network.Calls().contains("GetPlayerTags"));
+
+    RunFor(120);
+    EXPECT_EQ(logins(), 4U);
+    EXPECT_EQ(lateLogins, 1);
+}
+
 TEST_F(Service, TagsAreAddedOnceAndRemoved) {
     for (int i = 0; i < 2; ++i) {
         Services().PlayFab->AddPlayerTags(PlayFabPlayerTag::RAVariant_1);

@@ -3,6 +3,7 @@
 #include "data/player/CurrencyRepository.h"
 #include "engine/input/Device.h"
 #include "engine/render/Text.h"
+#include "monetization/store/StoreManager.h"
 #include "services/abtesting/ABTestingService.h"
 #include "shell/AppConfig.h"
 #include "shell/IntroDataStore.h"
@@ -99,6 +100,26 @@ TEST_F(StartUpTest, StepsThatGetNoUsableAnswerKeepWhatTheDeviceHas) {
     Network.Reply("GetUserInventory", R"({"VirtualCurrency": {"HC": 0}, "Inventory": []})");
     RestartGame();
     EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(StartUpTest, AStartWithoutTheBackendCatchesUpOnTheNextLogin) {
+    SetNetwork(NetworkCondition::Off);
+    // The device has yet to learn of the gems that the backend gives a new player.
+    StartGame({.Gems = 40, .Prepare = [] { Repositories().Currency->DboCollection().HardCurrencyDbo->Value = 0; }});
+    EXPECT_EQ(Managers().Store->State(), StoreManagerState::Failed);
+
+    SetNetwork(NetworkCondition::On);
+    RunFor(62);
+    EXPECT_TRUE(Services().PlayFab->CheckAllowRequest());
+    EXPECT_EQ(Gems(), 40);
+    EXPECT_EQ(TextOf("TxtHardCurrency"), "40");
+    EXPECT_EQ(Managers().Store->State(), StoreManagerState::Ready);
+    // What the backend settles at a start waits for the next one.
+    EXPECT_TRUE(Network.Sent("request_Reward_PastProgressGive_v3").empty());
+
+    RestartGame();
+    EXPECT_EQ(Gems(), 40);
+    EXPECT_EQ(Network.Sent("request_Reward_PastProgressGive_v3").size(), 1U);
 }
 
 TEST_F(StartUpTest, ASlowStartIsReportedOnceWithTheTimeOfEachStep) {

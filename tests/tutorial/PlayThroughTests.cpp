@@ -146,7 +146,7 @@ std::string NameOf(const testing::TestParamInfo<Mishap>& info) {
 
 INSTANTIATE_TEST_SUITE_P(, TutorialPlayThroughTest,
                          testing::Values(Mishap::LongPause, Mishap::Kill, Mishap::Offline, Mishap::Flaky), NameOf);
-// Too slow for every run, with forty starts each: ask for them with --gtest_also_run_disabled_tests.
+// Too slow for every run, with forty starts each: make soak runs them, and so does --gtest_also_run_disabled_tests.
 INSTANTIATE_TEST_SUITE_P(DISABLED_Thorough, TutorialPlayThroughTest,
                          testing::Values(Mishap::Pause, Mishap::Quit, Mishap::LongQuit, Mishap::LongKill), NameOf);
 

@@ -5,7 +5,23 @@
 namespace vantrel {
 namespace {
 
-using WorkerLessonTest = TutorialTest;
+class WorkerLessonTest : public TutorialTest {
+protected:
+    /// From the end of Core to the gift that the second worker brings.
+    void BuySecondWorker() {
+        StartAt(Core, 22, [] {
+            OpenFactory(1);
+            Worker(0).PurchaseState = WorkerPurchaseState::Available;
+        });
+        ASSERT_TRUE(RunUntil([] { return TutorialHelper::IsPartComplete(Core); }));
+        EXPECT_TRUE(IsShown("BtnUnlock_" + Worker(1).Id));
+        RunFor(1);
+
+        Managers().Currency->IncreaseSoftCurrency(Worker(1).Price);
+        Tap("BtnUnlock_" + Worker(1).Id);
+        RunFor(2);
+    }
+};
 
 TEST_F(WorkerLessonTest, TheFreeWorkerCountsEvenWithoutCash) {
     StartAt(Core, 7, [] { OpenFactory(0); });
@@ -20,19 +36,28 @@ TEST_F(WorkerLessonTest, TheFreeWorkerCountsEvenWithoutCash) {
 }
 
 TEST_F(WorkerLessonTest, TheSecondWorkerGoesOnSaleAfterCoreAndBringsTheGift) {
-    StartAt(Core, 22, [] {
-        OpenFactory(1);
-        Worker(0).PurchaseState = WorkerPurchaseState::Available;
-    });
-    ASSERT_TRUE(RunUntil([] { return TutorialHelper::IsPartComplete(Core); }));
-    EXPECT_TRUE(IsShown("BtnUnlock_" + Worker(1).Id));
-    RunFor(1);
-
-    Managers().Currency->IncreaseSoftCurrency(Worker(1).Price);
-    Tap("BtnUnlock_" + Worker(1).Id);
-    RunFor(2);
+    BuySecondWorker();
     EXPECT_TRUE(Managers().Popup->IsPopupOpen(PopupName::FreeTutorialGemRewardPopup));
     EXPECT_EQ(Progress(), "Store 3");
+}
+
+TEST_F(WorkerLessonTest, TheGiftOfAGameThatStartedOfflineIsClaimedOnceTheNetworkIsBack) {
+    SetNetwork(NetworkCondition::Off);
+    BuySecondWorker();
+    ASSERT_EQ(Progress(), "Store 3");
+    Tap("BtnTutorial");
+    RunFor(1);
+    EXPECT_TRUE(IsShown("TxtTryAgain"));
+
+    // The login comes within a minute.
+    SetNetwork(NetworkCondition::On);
+    RunFor(62);
+    Tap("BtnTutorial");
+    RunFor(2);
+    EXPECT_TRUE(TutorialHelper::IsPartComplete(Store));
+    EXPECT_FALSE(Managers().Popup->IsPopupOpen(PopupName::FreeTutorialGemRewardPopup));
+    EXPECT_EQ(BackendGems(), 100);
+    EXPECT_EQ(Managers().Currency->HardCurrencyValue(), 100);
 }
 
 } // namespace

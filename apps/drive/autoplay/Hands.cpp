@@ -1,12 +1,12 @@
 #include "Hands.h"
 
+#include "../Targets.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/Reach.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ScrollView.h"
-#include "framework/ui/ZPopup.h"
 #include "shell/ManagerContainer.h"
 #include "shell/states/MainGameState.h"
 #include "shell/states/StateContainer.h"
@@ -22,9 +22,16 @@ constexpr double TAP_SECONDS = 0.2;
 constexpr double LOOK_SECONDS = 0.6;
 constexpr double LOST_SECONDS = 600;
 
-/// How the names of a popup's buttons begin that lead out of it, the best first.
-constexpr std::string_view WAYS_OUT[] = {"BtnCollectWithAd", "BtnClaim",  "BtnDone", "BtnOk",
-                                         "BtnDecline",       "BtnNotNow", "BtnHide", "BtnCollect"};
+/// The names of the buttons that lead out of a popup or a screen, the best first: a reward before a mere close, and
+/// a close before what might spend. A button matches by its name, or by the part of it before an underscore.
+constexpr std::string_view WAYS_OUT[] = {
+    "BtnTutorial",   "BtnCollectWithAd", "BtnClaim",     "BtnDone",  "BtnDecline", "BtnNotNow",
+    "BtnCancel",     "BtnCancelPayment", "BtnHide",      "BtnOk",    "BtnClose",   "BtnCloseStore",
+    "BtnCloseDebug", "BtnBack",          "BtnClickArea", "BtnLeave", "BtnCollect", "BtnMenu_Home"};
+
+bool IsWayOut(std::string_view name, std::string_view way) {
+    return name.starts_with(way) && (name.size() == way.size() || name[way.size()] == '_');
+}
 
 } // namespace
 
@@ -138,21 +145,22 @@ void Hands::ReturnToPlanet() {
         if (seconds > LOST_SECONDS)
             throw Error("there is no way back to the planet");
         Wait(LOOK_SECONDS);
-        if (SitThroughAd() || Press("BtnTutorial") || Press("NoInternetPopup/BtnOk") || IsShown("TutorialBlocker"))
-            continue;
-        if (IsShown("Game") && Managers().Popup && Managers().Popup->IsPopupOpen())
-            ClosePopup();
-        else if (!IsAtPlanet() && !Press("BtnLeave"))
-            Press("BtnMenu_Home");
+        if (!SitThroughAd())
+            TakeWayOut();
     }
 }
 
-void Hands::ClosePopup() {
-    const Ref<IZPopup> popup = Managers().Popup->PopupListOpened().back();
+/// Whatever lies in front, a popup or a screen, the tutorial's own layer or a sheet of the platform's.
+void Hands::TakeWayOut() {
+    const std::vector<Target> targets = TargetsAt({0.5f, 0.5f});
     for (const std::string_view way : WAYS_OUT)
-        for (const Ref<Control>& button : popup->Node().GetComponentsInChildren<Control>())
-            if (button->Node().Name().starts_with(way) && Press(button->Node()))
+        for (const auto& [node, point] : targets)
+            if (const Control* control = node->GetComponent<Control>();
+                control && control->IsInteractable() && IsWayOut(node->Name(), way)) {
+                _game.TapAt(point);
+                Wait(TAP_SECONDS);
                 return;
+            }
 }
 
 } // namespace vantrel

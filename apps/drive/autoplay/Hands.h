@@ -28,14 +28,15 @@ public:
     /// The same, and waits for what the tap opens, sitting through an advertisement that comes first.
     bool Open(std::string_view name, std::string_view opened);
 
-    /// Follows the tutorial, watches advertisements and closes the rest. Throws when there is no way back.
+    /// From wherever the player is: follows the tutorial, watches advertisements and closes the rest. Throws when ten
+    /// minutes are not enough.
     void ReturnToPlanet();
 
 private:
     bool Press(const Node& node);
     bool ScrollTowards(const Node& node);
     bool SitThroughAd();
-    void ClosePopup();
+    void TakeWayOut();
 
     HeadlessHost& _game;
 };

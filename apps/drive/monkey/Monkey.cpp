@@ -1,9 +1,8 @@
 #include "Monkey.h"
 
 #include "../Driver.h"
+#include "../Targets.h"
 #include "Invariants.h"
-#include "Targets.h"
-#include "WayBack.h"
 #include "engine/core/Text.h"
 #include "engine/input/HitTest.h"
 #include "engine/input/Input.h"
@@ -22,7 +21,7 @@ constexpr float FRAME = 1.0f / 20;
 } // namespace
 
 Monkey::Monkey(Driver& driver)
-    : _driver(driver), _game(driver.Game()),
+    : _driver(driver), _game(driver.Game()), _hands(_game),
       _random(Random(driver.Options().Application.Seed).Next() ^ static_cast<std::uint64_t>(DateTime::UtcNow().Ticks)) {
 }
 
@@ -79,7 +78,7 @@ void Monkey::FindTheWayBack() {
     Note("go back to the planet");
     // The tutorial's steps in the store wait for the backend.
     _driver.SetNetwork(NetworkCondition::On);
-    WalkBackToPlanet(_game);
+    _hands.ReturnToPlanet();
     _driver.FailIfThrown();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../autoplay/Hands.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 
@@ -58,6 +59,7 @@ private:
 
     Driver& _driver;
     HeadlessHost& _game;
+    Hands _hands; ///< For the way back.
     Random _random;
     std::deque<std::string> _latestMoves;
 };

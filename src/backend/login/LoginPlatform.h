@@ -46,6 +46,8 @@ public:
 
     /// What the backend is shown; empty while nobody is signed in.
     virtual std::string Credential() const = 0;
+    /// A backend login waits for its answer.
+    bool IsLoggingIn() const { return _command_Login->State() == PFCommandRequestState::Waiting; }
 
 protected:
     /// A platform without a link command is never linked.

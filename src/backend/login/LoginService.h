@@ -21,6 +21,8 @@ public:
     PlayFabLoginTypes CurrentPlayFabLoginType() const { return _currentPlayFabLoginType; }
     PlayFabAccountRequest CurrentPlayFabAccountRequest() const { return _currentPlayFabAccountRequest; }
     LoginProcess CurrentLoginProcess() const { return _currentLoginProcess; }
+    /// Another account's progress is on its way, and its login must not be crossed.
+    bool IsDownloading() const { return _isDownloading; }
     static bool AskedLoginQuestion();
 
     /// Offers the link once per device; with `test`, whatever the conditions.

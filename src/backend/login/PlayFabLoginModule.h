@@ -32,6 +32,8 @@ public:
 
     /// Logs in to the backend. On a social platform where nobody is signed in, it opens the sign-in instead.
     void Login(PlayFabLoginTypes loginType);
+    /// A backend login waits for its answer. Only the current platform can have one.
+    bool IsLoggingIn() const { return _currentLoginPlatform && _currentLoginPlatform->IsLoggingIn(); }
     void LoginToPlatform(PlayFabLoginTypes loginType);
     void LinkAccount(PlayFabLoginTypes linkType);
     void UnLinkAccount(PlayFabLoginTypes linkType);

@@ -1,8 +1,10 @@
 #include "backend/service/PlayFabService.h"
 
 #include "backend/PlayFabDataStore.h"
+#include "backend/ServiceContainer.h"
 #include "backend/cloudsave/PlayFabDataTransferModule.h"
 #include "backend/cloudsave/PlayFabRestoreDataModule.h"
+#include "backend/login/LoginService.h"
 #include "backend/login/PlayFabLoginModule.h"
 #include "backend/service/PlayFabConfigModule.h"
 #include "backend/service/PlayFabTagModule.h"
@@ -74,6 +76,8 @@ void PlayFabService::OnBuild() {
 
 void PlayFabService::OnBegin() {
     ZLog::Log("Step-3: PlayFabService.Begin()", ZLogName::DataInitialize);
+    // The start-up that begins it fetches all that a login brings.
+    _isLoggingInAgain = _isCatchingUp = false;
     RemoveEvents();
     AddEvents();
     for (PlayFabModule* module : Modules())
@@ -93,13 +97,36 @@ void PlayFabService::Update() {
     _allowRequestTimeCounter += App().DeltaTime();
     if (_allowRequestTimeCounter >= ALLOW_REQUEST_CHECK_SECONDS) {
         _allowRequestTimeCounter = 0;
-        CheckAllowRequest();
+        if (!CheckAllowRequest())
+            LogInAgain();
     }
 }
 
+// Without it, a game that started without a network would stay without the backend until it starts again.
+void PlayFabService::LogInAgain() {
+    const bool isLoggingIn = LoginModule->IsLoggingIn() || Services().Login->IsDownloading();
+    if (PlayFabDataStore::Instance().LoggedIn || isLoggingIn || !App().Provided<BackendClient>().IsReachable())
+        return;
+    ZLog::Log("PlayFabService: LogInAgain", ZLogName::PlayFab);
+    _isLoggingInAgain = true;
+    LoginModule->Login(PlayFabLoginTypes::Custom);
+}
+
+void PlayFabService::OnLoginModuleReady() {
+    _isCatchingUp = std::exchange(_isLoggingInAgain, false) && PlayFabDataStore::Instance().LoggedIn &&
+                    !Services().Login->IsDownloading();
+    GetPlayerTags();
+}
+
+void PlayFabService::OnTagModuleReady() {
+    OnPlayFabManagerReadyEvent();
+    if (std::exchange(_isCatchingUp, false))
+        OnPlayFabLateLoginEvent();
+}
+
 void PlayFabService::AddEvents() {
-    LoginModule->OnPlayFabLoginModuleReadyEvent.Add(this, &PlayFabService::GetPlayerTags);
-    _tagModule->OnPlayFabTagModuleReadyEvent.Add(this, [this] { OnPlayFabManagerReadyEvent(); });
+    LoginModule->OnPlayFabLoginModuleReadyEvent.Add(this, &PlayFabService::OnLoginModuleReady);
+    _tagModule->OnPlayFabTagModuleReadyEvent.Add(this, &PlayFabService::OnTagModuleReady);
     _configModule->OnPlayFabConfigModuleReadyEvent.Add(this, &PlayFabService::OnConfigModuleReady);
 
     PlayFabDataTransferModule& transfer = *DataTransferModule;

@@ -21,11 +21,15 @@ struct PlayFabConfigGetFailedEventArgs {
     InitializerFailReason Reason{};
 };
 
-/// The game's gateway to the backend. Beginning it logs the device in and starts the periodic cloud save.
+/// The game's gateway to the backend. Beginning it logs the device in and starts the periodic cloud save. Once a
+/// minute it checks the connection, and logs in again where it finds a network but no login.
 class PlayFabService final : public ZServiceBehaviour {
 public:
     /// A login and the read of the tags are over, well or badly. Later logins and tag changes raise it again.
     Event<> OnPlayFabManagerReadyEvent;
+    /// After the manager-ready event of a login that the periodic check tried: the game has the backend that it went
+    /// without, and may fetch what it could not.
+    Event<> OnPlayFabLateLoginEvent;
     Event<> OnPlayFabConfigGetSuccessEvent;
     Event<PlayFabConfigGetFailedEventArgs> OnPlayFabConfigGetFailedEvent;
     Event<> OnPlayFabWriteStorageObjectsSuccessEvent;
@@ -62,6 +66,9 @@ private:
 
     void AddEvents();
     void RemoveEvents();
+    void LogInAgain();
+    void OnLoginModuleReady();
+    void OnTagModuleReady();
     void Forward(Event<>& from, Event<>& to, std::string_view log);
     void OnConfigModuleReady(const PlayFabConfigModuleReadyEventArgs& args);
     std::array<PlayFabModule*, 5> Modules() const;
@@ -71,6 +78,8 @@ private:
     Shared<ZTimer> _timer;
     bool _allowRequest = false;
     float _allowRequestTimeCounter = 0;
+    bool _isLoggingInAgain = false; ///< A login of the periodic check is under way.
+    bool _isCatchingUp = false;     ///< It has succeeded, and the tags are being read.
 };
 
 } // namespace vantrel

@@ -200,12 +200,16 @@ void InventoryInitializer::OnInit() {
         .Request();
 }
 
-void InventoryInitializer::OnGetUserInventorySuccess(const PFCommand_GetUserInventory::SuccessEventArgs& args) {
-    LogLine("InventoryInitializer.OnGetUserInventorySuccess");
-    const auto& balances = args.Result.VirtualCurrency;
+void InventoryInitializer::Keep(const GetUserInventoryResult& result) {
+    const auto& balances = result.VirtualCurrency;
     if (const auto gems = balances.find(PlayFabConfig::HardCurrencyCode); gems != balances.end())
         Repositories().Currency->DboCollection().HardCurrencyDbo->Value = gems->second;
-    PlayFabDataStore::Instance().Inventory = args.Result.Inventory;
+    PlayFabDataStore::Instance().Inventory = result.Inventory;
+}
+
+void InventoryInitializer::OnGetUserInventorySuccess(const PFCommand_GetUserInventory::SuccessEventArgs& args) {
+    LogLine("InventoryInitializer.OnGetUserInventorySuccess");
+    Keep(args.Result);
     InitNext();
 }
 

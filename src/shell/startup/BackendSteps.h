@@ -29,10 +29,12 @@ class PlayFabConfigInitializer final : public Initializer {
 public:
     PlayFabConfigInitializer() : Initializer("PlayFabConfigInitializer") {}
 
+    /// Once the player's tags are known; before, it does nothing.
+    static void AddTag();
+
 private:
     void OnInit() override;
     void RemoveEvents();
-    static void AddTag();
 };
 
 /// Runs before the player's repositories load, which take the title data in.
@@ -87,6 +89,9 @@ private:
 class InventoryInitializer final : public Initializer {
 public:
     InventoryInitializer() : Initializer("InventoryInitializer") {}
+
+    /// Keeps the balance, where the answer has one, and the items, for the managers to read when they begin.
+    static void Keep(const GetUserInventoryResult& result);
 
 private:
     void OnInit() override;

@@ -92,6 +92,7 @@ void InitializerManager::Complete() {
 
     _loadingTimer->OnTick.RemoveAll(this);
     _loadingTimer->StopTimer(true);
+    _catchUp.Begin();
     ZEventExtension::Raise(OnReadyEvent, this);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/SceneSingleton.h"
 #include "shell/startup/InitializerChain.h"
+#include "shell/startup/StartUpCatchUp.h"
 
 #include <map>
 
@@ -15,7 +16,8 @@ struct InitializerInfo {
     std::string ProcessInfo;
 };
 
-/// Runs the game's first start: the services (pre-init), and then the data (init).
+/// Runs the game's first start: the services (pre-init), and then the data (init). After a start without the backend,
+/// a later login catches up on what the game needs of it.
 class InitializerManager final : public InitializerChain, public SceneSingleton<InitializerManager> {
 public:
     InitializerManager() : InitializerChain("InitializerManager") {}
@@ -41,6 +43,7 @@ private:
     size_t _preInitStepCount = 0;
     Shared<ZTimer> _loadingTimer;
     bool _isExceeded = false;
+    StartUpCatchUp _catchUp;
 };
 
 } // namespace vantrel

@@ -127,10 +127,10 @@ void TutorialUIContainer::ActivateStep() {
         return;
     const Shared<TutorialStepDbo> step = _cachedStepDbo;
     _currentProcessor.emplace(step->UIData);
-    FollowTarget();
-    ZEventExtension::Raise(OnDimmingActivateRequestEvent, this, {step});
     if (const auto video = step->UIData.As<VideoTutorialUIData>())
         Managers().Video->ShowVideo({.VideoName = video->VideoName, .IsTutorialVideo = true});
+    FollowTarget();
+    ZEventExtension::Raise(OnDimmingActivateRequestEvent, this, {step});
 }
 
 void TutorialUIContainer::ClearStep() {
@@ -226,7 +226,8 @@ void TutorialUIContainer::OnSettingsClick() {
 }
 
 void TutorialUIContainer::OnShowPopup(const OnShowPopupEventArgs& e) {
-    if (e.PopupName == PopupName::ReviewPopup && TutorialHelper::IsTutorialActive())
+    if (e.PopupName == PopupName::ReviewPopup && TutorialHelper::IsTutorialActive() &&
+        !Services().Support->IsConversationActive())
         SetTutorialSettingsPopupState(false);
 }
 

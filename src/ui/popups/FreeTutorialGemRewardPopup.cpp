@@ -1,6 +1,5 @@
 #include "ui/popups/FreeTutorialGemRewardPopup.h"
 
-#include "backend/PlayFabDataStore.h"
 #include "data/tutorial/TutorialActionData.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/render/Text.h"
@@ -81,9 +80,6 @@ void FreeTutorialGemRewardPopup::OnClaimSuccess(const RewardManagerGiveSuccessEv
 
 void FreeTutorialGemRewardPopup::OnClaimFail() {
     SetWaiting(false);
-    // Only a start logs in, so another try would fail too.
-    if (!PlayFabDataStore::Instance().LoggedIn)
-        _txtTryAgain->GetComponent<Text>()->SetText("Connect internet and re-open the game.");
     _txtTryAgain->SetActive(true);
 }
 
