@@ -10,14 +10,26 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace vantrel::server {
 namespace {
 
 constexpr int PLAYERS = 32;
-constexpr int CALLS_PER_PLAYER = 300;
+/// Numbers of accounts. At either size the players are the same accounts, with the same history, spread over the
+/// oldest `SMALL`: players whose rows share pages cost less to commit than players far apart, so any other choice
+/// would measure where the players lie rather than how many accounts there are.
+constexpr int SMALL = 100;
+constexpr int LARGE = 100'000;
+/// Per player. Many short rounds give a steadier median than a few long ones.
+constexpr int CALLS_PER_ROUND = 150;
+constexpr int BARE_COMMITS_PER_ROUND = 2000;
 
 double SecondsOf(const auto& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -25,14 +37,15 @@ double SecondsOf(const auto& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double BareCommitsPerSecond(const std::filesystem::path& folder) {
-    constexpr int commits = 2000;
-    Database db(folder / "bare.db");
-    db.Run("CREATE TABLE IF NOT EXISTS counts (count INTEGER)");
-    return commits / SecondsOf([&] {
-               for (int i = 0; i < commits; ++i)
-                   db.Run("INSERT INTO counts VALUES (?)", i);
-           });
+void InParallel(const auto& play) {
+    std::vector<std::jthread> players;
+    for (int player = 0; player < PLAYERS; ++player)
+        players.emplace_back(play, player);
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
 }
 
 std::string LogIn(Server& backend, int account) {
@@ -48,62 +61,104 @@ std::string PrizeRequest(const std::string& ticket, std::uint64_t number) {
                        number * 0x9E3779B97F4A7C15, ticket);
 }
 
-void InParallel(const auto& play) {
-    std::vector<std::jthread> players;
-    for (int player = 0; player < PLAYERS; ++player)
-        players.emplace_back(play, player);
-}
-
-void BackendGemCalls(benchmark::State& state) {
-    const int accounts = static_cast<int>(state.range(0));
-    const TemporaryFolder folder;
-    Server backend({VANTREL_ASSETS_DIR "/backend.json", folder.Path()});
-    InParallel([&](int player) {
-        for (int account = player; account < accounts; account += PLAYERS)
-            backend.Handle(PrizeRequest(LogIn(backend, account), 0));
-    });
-
-    const HttpListener listener(backend, "127.0.0.1", 0);
-    std::vector<std::string> tickets;
-    std::vector<std::unique_ptr<HttpConnection>> connections;
-    const double bareRate = BareCommitsPerSecond(folder.Path());
-    for (int player = 0; player < PLAYERS; ++player) {
-        tickets.push_back(LogIn(backend, player * (accounts / PLAYERS)));
-        connections.push_back(std::make_unique<HttpConnection>(fmt::format("http://127.0.0.1:{}", listener.Port())));
-        connections.back()->Exchange("{}");
+/// A backend behind loopback HTTP, whose accounts have each logged in and won a prize.
+class Backend {
+public:
+    explicit Backend(int accounts) : _server({VANTREL_ASSETS_DIR "/backend.json", _folder.Path()}) {
+        AddAccounts(0, SMALL);
+        AddAccounts(SMALL, accounts);
+        for (int player = 0; player < PLAYERS; ++player)
+            _tickets.push_back(LogIn(_server, player * SMALL / PLAYERS));
+        // Unmeasured, so that statements and caches are warm.
+        SecondsPerCall();
     }
 
-    std::atomic<std::uint64_t> calls = 0;
-    std::atomic<bool> refused = false;
-    double seconds = 0;
-    for (auto _ : state) {
-        seconds += SecondsOf([&] {
-            InParallel([&](std::size_t player) {
-                for (int i = 0; i < CALLS_PER_PLAYER; ++i)
-                    if (!connections[player]
-                             ->Exchange(PrizeRequest(tickets[player], ++calls))
-                             .starts_with("{\"Result\""))
-                        refused = true;
+    /// Each player makes its calls one after another, as fast as the replies come. Throws the first refusal.
+    double SecondsPerCall() {
+        // Fresh for each round, since the listener closes connections that wait or have served many calls.
+        const HttpListener listener(_server, "127.0.0.1", 0);
+        std::vector<std::unique_ptr<HttpConnection>> connections;
+        for (int player = 0; player < PLAYERS; ++player) {
+            connections.push_back(
+                std::make_unique<HttpConnection>(fmt::format("http://127.0.0.1:{}", listener.Port())));
+            connections.back()->Exchange("{}");
+        }
+
+        std::string refusal;
+        std::mutex refusalMutex;
+        const double seconds = SecondsOf([&] {
+            InParallel([&](int player) {
+                for (int i = 0; i < CALLS_PER_ROUND; ++i) {
+                    const std::uint64_t number = ++_calls[player] * PLAYERS + player;
+                    std::string reply = connections[player]->Exchange(PrizeRequest(_tickets[player], number));
+                    if (!reply.starts_with("{\"Result\"")) {
+                        const std::scoped_lock lock(refusalMutex);
+                        refusal = std::move(reply);
+                    }
+                }
             });
         });
+        if (!refusal.empty())
+            throw std::runtime_error(refusal);
+        return seconds / (PLAYERS * CALLS_PER_ROUND);
     }
-    if (refused)
-        state.SkipWithError("a call was refused");
 
-    const double rate = static_cast<double>(calls) / seconds;
-    state.counters["calls/s"] = rate;
-    state.counters["us/call"] = 1e6 / rate;
-    state.counters["bare commits/s"] = bareRate;
-    state.counters["calls/bare commit"] = rate / bareRate;
+    const std::string& Folder() const { return _folder.Path(); }
+
+private:
+    void AddAccounts(int from, int to) {
+        InParallel([&](int player) {
+            for (int account = from + player; account < to; account += PLAYERS)
+                _server.Handle(PrizeRequest(LogIn(_server, account), 0));
+        });
+    }
+
+    const TemporaryFolder _folder;
+    Server _server;
+    std::vector<std::string> _tickets;
+    std::vector<std::uint64_t> _calls = std::vector<std::uint64_t>(PLAYERS);
+};
+
+double BareCommitSeconds(Database& db) {
+    return SecondsOf([&] {
+               for (int i = 0; i < BARE_COMMITS_PER_ROUND; ++i)
+                   db.Run("INSERT INTO counts VALUES (?)", i);
+           }) /
+           BARE_COMMITS_PER_ROUND;
 }
 
-BENCHMARK(BackendGemCalls)
-    ->ArgName("accounts")
-    ->Arg(100)
-    ->Arg(100'000)
-    ->Iterations(3)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+/// A round measures both sizes and bare commits, in an order that alternates, so that a disk that speeds up or slows
+/// down favours neither. The figures are the medians of the rounds.
+void BackendGemCalls(benchmark::State& state) try {
+    Backend small(SMALL);
+    Backend large(LARGE);
+    Database bare(std::filesystem::path(small.Folder()) / "bare.db");
+    bare.Run("CREATE TABLE counts (count INTEGER)");
+    BareCommitSeconds(bare);
+
+    std::vector<double> smallCosts, largeCosts, ratios, bareCosts;
+    for ([[maybe_unused]] auto round : state) {
+        const bool largeFirst = ratios.size() % 2 == 1;
+        const double firstCost = (largeFirst ? large : small).SecondsPerCall();
+        bareCosts.push_back(BareCommitSeconds(bare));
+        const double secondCost = (largeFirst ? small : large).SecondsPerCall();
+        smallCosts.push_back(largeFirst ? secondCost : firstCost);
+        largeCosts.push_back(largeFirst ? firstCost : secondCost);
+        ratios.push_back(largeCosts.back() / smallCosts.back());
+        state.SetIterationTime((firstCost + secondCost) * PLAYERS * CALLS_PER_ROUND);
+    }
+
+    const double slowerCost = std::max(Median(smallCosts), Median(largeCosts));
+    state.counters["us/call at 100 accounts"] = 1e6 * Median(smallCosts);
+    state.counters["us/call at 100000 accounts"] = 1e6 * Median(largeCosts);
+    state.counters["cost at 100000 / at 100"] = Median(ratios);
+    state.counters["us/bare commit"] = 1e6 * Median(bareCosts);
+    state.counters["calls/bare commit"] = Median(bareCosts) / slowerCost;
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+}
+
+BENCHMARK(BackendGemCalls)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vantrel::server

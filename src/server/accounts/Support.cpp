@@ -61,7 +61,8 @@ Json PutSupportData(Call& call) {
 
 std::vector<SupportTicket> ListSupportTickets(Database& db) {
     std::vector<SupportTicket> tickets;
-    for (const Row& player : db.All("SELECT id, public_id FROM support_tickets JOIN players ON id = player")) {
+    // Walks the tickets rather than the accounts.
+    for (const Row& player : db.All("SELECT id, public_id FROM support_tickets CROSS JOIN players ON id = player")) {
         SupportTicket& ticket = tickets.emplace_back();
         ticket.PlayerId = player.Text(1);
         for (const Row& row : MessagesOf(db, player.Int(0)))

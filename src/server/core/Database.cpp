@@ -52,8 +52,11 @@ Database::Database(const std::filesystem::path& file) : _name(file.empty() ? ":m
         Check(sqlite3_open_v2(_name.c_str(), &_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr));
         // The support commands open the database beside a running server.
         sqlite3_busy_timeout(_connection, 5000);
+        // 8 MiB, whatever the size of the file, which the system caches too. A commit after a B-tree rebalance that
+        // renumbered pages walks every page in this cache (SQLite parks a page at the lock page's number, beyond the
+        // file, and then truncates the cache to the file), so a larger cache would make calls dearer as accounts grow.
         RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY;"
-                  "PRAGMA cache_size = -65536");
+                  "PRAGMA cache_size = -8192");
     } catch (...) {
         sqlite3_close(_connection);
         throw;
