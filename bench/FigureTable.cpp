@@ -77,22 +77,16 @@ const std::vector<Figure>& Figures() {
          }},
         {"A paused game", "% of a core", Bound::AtMost, 1,
          [](const Measured& at) { return std::vector{at("PausedGame", "core_percent")}; }},
-        {"Gem calls per bare commit: 100; 100,000 accounts", "", Bound::AtLeast, 0.5,
-         [](const Measured& at) {
-             return std::vector{at("BackendGemCalls/accounts:100", "calls/bare commit"),
-                                at("BackendGemCalls/accounts:100000", "calls/bare commit")};
-         }},
+        {"Gem calls per bare commit", "", Bound::AtLeast, 0.5,
+         [](const Measured& at) { return std::vector{at("BackendGemCalls", "calls/bare commit")}; }},
         {"A gem call: 100; 100,000 accounts", "µs", Bound::None, 0,
          [](const Measured& at) {
-             return std::vector{at("BackendGemCalls/accounts:100", "us/call"),
-                                at("BackendGemCalls/accounts:100000", "us/call")};
+             return std::vector{at("BackendGemCalls", "us/call at 100 accounts"),
+                                at("BackendGemCalls", "us/call at 100000 accounts")};
          }},
         // "The same cost" allows a tenth more.
         {"A gem call: 100,000 accounts against 100", "×", Bound::AtMost, 1.1,
-         [](const Measured& at) {
-             return std::vector{at("BackendGemCalls/accounts:100000", "us/call") /
-                                at("BackendGemCalls/accounts:100", "us/call")};
-         }},
+         [](const Measured& at) { return std::vector{at("BackendGemCalls", "cost at 100000 / at 100")}; }},
     };
     return figures;
 }
