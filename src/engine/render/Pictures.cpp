@@ -87,10 +87,10 @@ public:
         : _rows(std::move(rows)), _width(columns.size()), _top(std::min(_rows.front().First, _rows.back().First)) {
         const int bottom = std::max(_rows.front().End, _rows.back().End);
         _narrowed.resize(_width * (bottom - _top));
-        const Bitmap& page = sprite.Page->Pixels();
+        const PixelView pixels = sprite.Page->Pixels(sprite.Area);
         Paint* next = _narrowed.data();
-        for (int y = _top; y < bottom && !page.Pixels.empty(); ++y) {
-            const Pixel* row = &page.At(sprite.Area.X, sprite.Area.Y + y);
+        for (int y = _top; y < bottom && !pixels.IsEmpty(); ++y) {
+            const Pixel* row = pixels.Row(y);
             for (const Span& column : columns)
                 *next++ = column.Average([&](int x) { return Paint::Of(row[x]); });
         }

@@ -3,11 +3,22 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace vantrel {
 namespace {
 
 constexpr std::int64_t IDLE_FRAMES = 1800;
 constexpr size_t MAX_TEXTURES = 4000;
+
+/// A page is megabytes in one piece, which the allocator would otherwise keep for itself.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
@@ -21,6 +32,14 @@ void TextureCache::EndFrame() {
         _byKey.erase(oldest.Key);
         _entries.pop_back();
     }
+    size_t released = 0;
+    std::erase_if(_pages, [&](const auto& entry) {
+        const std::shared_ptr<SpritePage> page = entry.second.lock();
+        released += page ? page->Age() : 0;
+        return !page || !page->IsDecoded();
+    });
+    if (released > 0)
+        ReturnFreedMemory();
     ++_frame;
 }
 
@@ -40,6 +59,8 @@ const TextureCache::Texture* TextureCache::Find(std::uint64_t key) {
 }
 
 const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& source, const Bitmap& picture) {
+    if (source)
+        _pages.insert_or_assign(source.Data()->Page.Get(), source.Data()->Page.Pointer());
     const auto hasAlpha = [&](int alpha) {
         return std::ranges::all_of(picture.Pixels, [=](Pixel pixel) { return pixel.A == alpha; });
     };

@@ -10,7 +10,8 @@ struct SDL_Texture;
 
 namespace vantrel {
 
-/// A renderer's textures. Those unused for longest go when memory runs over the budget, or after a while.
+/// A renderer's textures. Those unused for longest go when memory runs over the budget, or after a while. It also ages
+/// the sprite pages that it has read.
 class TextureCache {
 public:
     static constexpr size_t BUDGET_BYTES = size_t{96} << 20;
@@ -24,7 +25,8 @@ public:
 
     explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
-    /// The texture with that key, made if need be. A key may rest on the address of the sprite given with it.
+    /// The texture with that key, made if need be. A key may rest on the address of the sprite given with it, and
+    /// `make` may read only that sprite's page.
     template <class Make>
     const Texture& Get(std::uint64_t key, const Sprite& source, Make make) {
         const Texture* texture = Find(key);
@@ -52,6 +54,7 @@ private:
     std::unordered_map<std::uint64_t, std::list<Entry>::iterator> _byKey;
     size_t _bytes = 0;
     std::int64_t _frame = 0;
+    std::unordered_map<const SpritePage*, std::weak_ptr<SpritePage>> _pages; ///< That hold pixels that were read.
 };
 
 } // namespace vantrel
