@@ -10,7 +10,8 @@
 namespace vantrel {
 namespace {
 
-constexpr std::int64_t IDLE_FRAMES = 1800;
+/// Frames between the searches for those that have been unused for too long.
+constexpr std::int64_t SWEEP_FRAMES = 30;
 constexpr size_t MAX_TEXTURES = 4000;
 
 /// A page is megabytes in one piece, which the allocator would otherwise keep for itself.
@@ -22,16 +23,19 @@ void ReturnFreedMemory() {
 
 } // namespace
 
+bool TextureCache::Entry::IsStale(std::int64_t frame) const {
+    const std::int64_t inUse = LastFrame - FirstFrame + 1;
+    return frame - LastFrame >= std::clamp(inUse, LEAST_IDLE_FRAMES, MOST_IDLE_FRAMES);
+}
+
 void TextureCache::EndFrame() {
     // What this frame drew stays even over the budget, or every frame would make it again.
-    while (!_entries.empty() && _entries.back().LastFrame < _frame) {
-        const Entry& oldest = _entries.back();
-        if (_bytes <= BUDGET_BYTES && _entries.size() <= MAX_TEXTURES && _frame - oldest.LastFrame < IDLE_FRAMES)
-            break;
-        _bytes -= oldest.Bytes;
-        _byKey.erase(oldest.Key);
-        _entries.pop_back();
-    }
+    while (!_entries.empty() && _entries.back().LastFrame < _frame &&
+           (_bytes > BUDGET_BYTES || _entries.size() > MAX_TEXTURES))
+        Drop(std::prev(_entries.end()));
+    if (_frame % SWEEP_FRAMES == 0)
+        for (auto entry = _entries.begin(); entry != _entries.end();)
+            entry = entry->IsStale(_frame) ? Drop(entry) : std::next(entry);
     size_t released = 0;
     std::erase_if(_pages, [&](const auto& entry) {
         const std::shared_ptr<SpritePage> page = entry.second.lock();
@@ -76,9 +80,15 @@ const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& 
     }
     const size_t bytes = texture.Handle ? picture.Pixels.size() * sizeof(Pixel) : 0;
     _bytes += bytes;
-    _entries.push_front({key, std::move(texture), source.Data().Pointer(), bytes, _frame});
+    _entries.push_front({key, std::move(texture), source.Data().Pointer(), bytes, _frame, _frame});
     _byKey.emplace(key, _entries.begin());
     return _entries.front().Texture;
+}
+
+std::list<TextureCache::Entry>::iterator TextureCache::Drop(std::list<Entry>::iterator entry) {
+    _bytes -= entry->Bytes;
+    _byKey.erase(entry->Key);
+    return _entries.erase(entry);
 }
 
 } // namespace vantrel

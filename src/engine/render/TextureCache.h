@@ -10,11 +10,15 @@ struct SDL_Texture;
 
 namespace vantrel {
 
-/// A renderer's textures. Those unused for longest go when memory runs over the budget, or after a while. It also ages
-/// the sprite pages that it has read.
+/// A renderer's textures. Those unused for longest go when memory runs over the budget, and each goes once it has been
+/// unused for as long as it was in use, within bounds: a number that changed is not shown again, and a label that has
+/// been on the screen for minutes will likely return. It also ages the sprite pages that it has read.
 class TextureCache {
 public:
     static constexpr size_t BUDGET_BYTES = size_t{96} << 20;
+    /// The least and the most frames that an unused texture is kept. The least outlasts the pause in a looping motion.
+    static constexpr std::int64_t LEAST_IDLE_FRAMES = 180;
+    static constexpr std::int64_t MOST_IDLE_FRAMES = 1800;
 
     struct Texture {
         std::shared_ptr<SDL_Texture> Handle; ///< Null for a picture that is all transparent.
@@ -43,11 +47,15 @@ private:
         TextureCache::Texture Texture;
         std::weak_ptr<const SpriteData> Source; ///< Keeps the address from being used again, but not the page alive.
         size_t Bytes;
+        std::int64_t FirstFrame;
         std::int64_t LastFrame;
+
+        bool IsStale(std::int64_t frame) const;
     };
 
     const Texture* Find(std::uint64_t key);
     const Texture& Add(std::uint64_t key, const Sprite& source, const Bitmap& picture);
+    std::list<Entry>::iterator Drop(std::list<Entry>::iterator entry);
 
     SDL_Renderer* _renderer;
     std::list<Entry> _entries; ///< The most recently used first.
