@@ -139,7 +139,25 @@ void Compositor::DrawFill(const Stroke& stroke, const Pose& pose) {
     PixelRect area = SnapEdges(pose.ToPixels.Bounds(stroke.Rect));
     area.Width = std::max(area.Width, 1);
     area.Height = std::max(area.Height, 1);
-    FillRect(_renderer, area, ToPixel(TintOf(stroke)));
+    const Pixel color = ToPixel(TintOf(stroke));
+    if (color.A == 255 || !_isSoftware)
+        return FillRect(_renderer, area, color);
+
+    // Software blends a rectangle of one colour several times slower than it fades an opaque texture, so a translucent
+    // one is laid in squares of its colour.
+    const Pixel opaque{color.B, color.G, color.R, 255};
+    const auto make = [&] { return Bitmap(PIECE_SIZE, PIECE_SIZE, opaque); };
+    const TextureCache::Texture& piece =
+        _textures.Get(Hash().Add(PIECE_SIZE, opaque.B, opaque.G, opaque.R).Value(), {}, make);
+    const Color fade = Color{}.WithAlpha(TintOf(stroke).A);
+    const PixelRect seen = Intersection(area, _clip);
+    for (int y = seen.Y; y < seen.Y + seen.Height; y += PIECE_SIZE) {
+        for (int x = seen.X; x < seen.X + seen.Width; x += PIECE_SIZE) {
+            const int width = std::min(PIECE_SIZE, seen.X + seen.Width - x);
+            const int height = std::min(PIECE_SIZE, seen.Y + seen.Height - y);
+            Copy(piece, x, y, fade, PixelRect{0, 0, width, height});
+        }
+    }
 }
 
 void Compositor::DrawSprite(const Stroke& stroke, const Pose& pose) {
@@ -243,12 +261,13 @@ void Compositor::DrawText(const Stroke& stroke, const Pose& pose) {
             {inUnits(area.X, -area.Y - area.Height), inUnits(area.Width, area.Height)}, fade);
 }
 
-void Compositor::Copy(const TextureCache::Texture& texture, int x, int y, Color color) {
+void Compositor::Copy(const TextureCache::Texture& texture, int x, int y, Color color, std::optional<PixelRect> part) {
     if (!texture.Handle)
         return;
     Prepare(texture, color);
-    const SDL_Rect target{x, y, texture.Width, texture.Height};
-    SDL_RenderCopy(_renderer, texture.Handle.get(), nullptr, &target);
+    const SDL_Rect source = ToSdl(part.value_or(PixelRect{0, 0, texture.Width, texture.Height}));
+    const SDL_Rect target{x, y, source.w, source.h};
+    SDL_RenderCopy(_renderer, texture.Handle.get(), &source, &target);
 }
 
 void Compositor::Stretch(const TextureCache::Texture& texture, const Pose& pose, const Rect& rect, Color color) {

@@ -28,7 +28,8 @@ private:
     void DrawStretched(const Stroke& stroke, const Pose& pose, SpritePicture& picture);
     void DrawText(const Stroke& stroke, const Pose& pose);
 
-    void Copy(const TextureCache::Texture& texture, int x, int y, Color color);
+    /// All of the texture, or a part of it, with its top left corner at that pixel.
+    void Copy(const TextureCache::Texture& texture, int x, int y, Color color, std::optional<PixelRect> part = {});
     /// Lays a texture with a soft edge over a rectangle of the stroke's space.
     void Stretch(const TextureCache::Texture& texture, const Pose& pose, const Rect& rect, Color color);
     void SetClip(const PixelRect& clip);

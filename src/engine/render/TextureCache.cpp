@@ -70,8 +70,10 @@ const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& 
     };
     Texture texture{nullptr, picture.Width, picture.Height, hasAlpha(255)};
     if (!hasAlpha(0)) {
-        SDL_Texture* handle = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,
-                                                picture.Width, picture.Height);
+        // Without an alpha channel, an opaque texture fades several times quicker in software.
+        const Uint32 format = texture.IsOpaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_BGRA32;
+        SDL_Texture* handle =
+            SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STATIC, picture.Width, picture.Height);
         if (!handle)
             throw Error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
         texture.Handle.reset(handle, SDL_DestroyTexture);
