@@ -55,6 +55,8 @@ TEST_F(RenderTest, AnImageCoversItsQuartersAsItsAttributesSay) {
         {"", "rbrb"},
         {"scale='-1 1'", "brbr"},
         {"rotation='90'", "bbrr"},
+        {"rotation='30'", "rbrb"},
+        {"rotation='150'", "brbr"},
         {"rotation='90' scale='-1 1'", "rrbb"},
         {"fill='0.5'", "rgrg"},
         {"fill='0.5' fill-from='top'", "rbgg"},

@@ -235,7 +235,7 @@ void Compositor::DrawStretched(const Stroke& stroke, const Pose& pose, SpritePic
         picture.Crop = SnapEdges(Transform::From(-rect.At({0, 1}) * scale, 0, scale).Bounds(*stroke.Options.Crop));
     }
     const auto make = [&] { return WithSoftEdge(picture.Make({0, 0, picture.Width, picture.Height})); };
-    Stretch(_textures.Get(picture.Key(), stroke.Sprite, make), pose, stroke.Rect, TintOf(stroke));
+    Stretch(_textures.Get(picture.Key(), stroke.Sprite, make, _isSoftware), pose, stroke.Rect, TintOf(stroke));
 }
 
 void Compositor::DrawText(const Stroke& stroke, const Pose& pose) {
@@ -257,7 +257,7 @@ void Compositor::DrawText(const Stroke& stroke, const Pose& pose) {
         return Vec2{static_cast<float>(x), static_cast<float>(y)} / picture.Scale;
     };
     const auto make = [&] { return WithSoftEdge(picture.Make()); };
-    Stretch(_textures.Get(~picture.Key(), {}, make), pose,
+    Stretch(_textures.Get(~picture.Key(), {}, make, _isSoftware), pose,
             {inUnits(area.X, -area.Y - area.Height), inUnits(area.Width, area.Height)}, fade);
 }
 
@@ -271,21 +271,50 @@ void Compositor::Copy(const TextureCache::Texture& texture, int x, int y, Color 
 }
 
 void Compositor::Stretch(const TextureCache::Texture& texture, const Pose& pose, const Rect& rect, Color color) {
+    if (!texture.Pixels.Pixels.empty())
+        return StretchPixels(texture.Pixels, pose, rect, color);
     if (!texture.Handle)
         return;
     const auto withEdge = [](int pixels) { return static_cast<float>(pixels) / static_cast<float>(pixels - 2); };
-    Vec2 size = rect.Size * pose.Scale * Vec2{withEdge(texture.Width), withEdge(texture.Height)};
-    if (_isSoftware) // It would cut the fractions off.
-        size = {std::round(size.X), std::round(size.Y)};
-    Vec2 corner = pose.ToPixels.Point(rect.Center()) - size / 2;
-    if (_isSoftware)
-        corner = {std::round(corner.X), std::round(corner.Y)};
+    const Vec2 size = rect.Size * pose.Scale * Vec2{withEdge(texture.Width), withEdge(texture.Height)};
+    const Vec2 corner = pose.ToPixels.Point(rect.Center()) - size / 2;
 
     Prepare(texture, color);
     const SDL_FRect target{corner.X, corner.Y, size.X, size.Y};
     const int flip = (pose.FlipsX ? SDL_FLIP_HORIZONTAL : 0) | (pose.FlipsY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(_renderer, texture.Handle.get(), nullptr, &target, pose.Degrees, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+void Compositor::StretchPixels(const Bitmap& picture, const Pose& pose, const Rect& rect, Color color) {
+    // From the picture's pixels, whose soft edge lies just outside the rectangle, to the output's.
+    const float across = rect.Size.X / static_cast<float>(picture.Width - 2);
+    const float down = rect.Size.Y / static_cast<float>(picture.Height - 2);
+    const Transform toPixels =
+        pose.ToPixels * Transform{{across, 0}, {0, -down}, {rect.Min.X - across, rect.Max().Y + down}};
+    const Vec2 size{static_cast<float>(picture.Width), static_cast<float>(picture.Height)};
+    const PixelRect area = Intersection(SnapEdges(toPixels.Bounds({{}, size})), _clip);
+    if (area.IsEmpty())
+        return;
+
+    if (area.Width > _stretched.Width || area.Height > _stretched.Height) {
+        const int width = std::max(area.Width, _stretched.Width);
+        const int height = std::max(area.Height, _stretched.Height);
+        SDL_Texture* handle =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!handle)
+            throw Error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
+        _stretched = {.Handle = {handle, SDL_DestroyTexture}, .Width = width, .Height = height};
+    }
+    const SDL_Rect locked{0, 0, area.Width, area.Height};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(_stretched.Handle.get(), &locked, &pixels, &pitch) != 0)
+        throw Error(fmt::format("Cannot draw into a texture: {}", SDL_GetError()));
+    const Transform toArea = Transform{.Origin = {static_cast<float>(-area.X), static_cast<float>(-area.Y)}} * toPixels;
+    DrawTransformed(picture, toArea, color, static_cast<Pixel*>(pixels), {area.Width, area.Height, pitch / 4});
+    SDL_UnlockTexture(_stretched.Handle.get());
+    Copy(_stretched, area.X, area.Y, {}, PixelRect{0, 0, area.Width, area.Height});
 }
 
 void Compositor::SetClip(const PixelRect& clip) {

@@ -62,14 +62,17 @@ const TextureCache::Texture* TextureCache::Find(std::uint64_t key) {
     return &found->second->Texture;
 }
 
-const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& source, const Bitmap& picture) {
+const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& source, Bitmap picture, bool asPixels) {
     if (source)
         _pages.insert_or_assign(source.Data()->Page.Get(), source.Data()->Page.Pointer());
     const auto hasAlpha = [&](int alpha) {
         return std::ranges::all_of(picture.Pixels, [=](Pixel pixel) { return pixel.A == alpha; });
     };
-    Texture texture{nullptr, picture.Width, picture.Height, hasAlpha(255)};
-    if (!hasAlpha(0)) {
+    Texture texture{.Width = picture.Width, .Height = picture.Height, .IsOpaque = hasAlpha(255)};
+    const size_t bytes = hasAlpha(0) ? 0 : picture.Pixels.size() * sizeof(Pixel);
+    if (bytes > 0 && asPixels) {
+        texture.Pixels = std::move(picture);
+    } else if (bytes > 0) {
         // Without an alpha channel, an opaque texture fades several times quicker in software.
         const Uint32 format = texture.IsOpaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_BGRA32;
         SDL_Texture* handle =
@@ -80,7 +83,6 @@ const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& 
         SDL_UpdateTexture(handle, nullptr, picture.Pixels.data(), picture.Width * 4);
         SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
     }
-    const size_t bytes = texture.Handle ? picture.Pixels.size() * sizeof(Pixel) : 0;
     _bytes += bytes;
     _entries.push_front({key, std::move(texture), source.Data().Pointer(), bytes, _frame, _frame});
     _byKey.emplace(key, _entries.begin());

@@ -21,7 +21,8 @@ public:
     static constexpr std::int64_t MOST_IDLE_FRAMES = 1800;
 
     struct Texture {
-        std::shared_ptr<SDL_Texture> Handle; ///< Null for a picture that is all transparent.
+        std::shared_ptr<SDL_Texture> Handle; ///< Null for a picture that is all transparent, or that is kept as pixels.
+        Bitmap Pixels;                       ///< Only for one kept as pixels.
         int Width = 0;
         int Height = 0;
         bool IsOpaque = false;
@@ -30,11 +31,11 @@ public:
     explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
     /// The texture with that key, made if need be. A key may rest on the address of the sprite given with it, and
-    /// `make` may read only that sprite's page.
+    /// `make` may read only that sprite's page. What is kept `asPixels` is drawn by the caller itself.
     template <class Make>
-    const Texture& Get(std::uint64_t key, const Sprite& source, Make make) {
+    const Texture& Get(std::uint64_t key, const Sprite& source, Make make, bool asPixels = false) {
         const Texture* texture = Find(key);
-        return texture ? *texture : Add(key, source, make());
+        return texture ? *texture : Add(key, source, make(), asPixels);
     }
 
     void EndFrame();
@@ -54,7 +55,7 @@ private:
     };
 
     const Texture* Find(std::uint64_t key);
-    const Texture& Add(std::uint64_t key, const Sprite& source, const Bitmap& picture);
+    const Texture& Add(std::uint64_t key, const Sprite& source, Bitmap picture, bool asPixels);
     std::list<Entry>::iterator Drop(std::list<Entry>::iterator entry);
 
     SDL_Renderer* _renderer;
