@@ -12,7 +12,7 @@ namespace vantrel {
 namespace {
 
 /// Large pictures are made in squares, so that only what is seen is made and an opaque middle needs no blending.
-constexpr int PIECE_SIZE = 256;
+constexpr int PIECE_SIZE = 128;
 constexpr float MAX_STRETCHED_SIZE = 2048;
 constexpr float MAX_TEXT_SIZE = 4096;
 
