@@ -44,7 +44,7 @@ TEST_F(AssetTest, LoadsAreCountedAndASpriteOutlivesItsGroup) {
 
     EXPECT_EQ(coin.Size(), (Vec2{6, 4}));
     EXPECT_FALSE(coin.Data()->Page->IsDecoded());
-    EXPECT_EQ(coin.Data()->Page->Pixels().At(7, 3), (Pixel{.R = 255, .A = 255}));
+    EXPECT_EQ(coin.Data()->Page->Pixels(coin.Data()->Area).At(5, 3), (Pixel{.R = 255, .A = 255}));
 }
 
 TEST_F(AssetTest, WhatIsMissingOrDamagedIsNamed) {
@@ -76,9 +76,43 @@ TEST_F(AssetTest, WhatIsMissingOrDamagedIsNamed) {
     }
 
     WriteFile(Folder.Path() + "/BuiltIn/page-0.png", "not a picture");
-    SpritePage& page = *groups.Get("Coin").Data()->Page;
-    EXPECT_THAT([&] { page.Pixels(); }, ThrowsMessage<Error>(HasSubstr("BuiltIn/page-0.png")));
-    EXPECT_TRUE(page.Pixels().Pixels.empty());
+    const SpriteData& coin = *groups.Get("Coin").Data();
+    EXPECT_THAT([&] { coin.Page->Pixels(coin.Area); }, ThrowsMessage<Error>(HasSubstr("BuiltIn/page-0.png")));
+    EXPECT_TRUE(coin.Page->Pixels(coin.Area).IsEmpty());
+}
+
+TEST_F(AssetTest, APageKeepsWhatWasReadAndDecodesAgainOnlyForTheRest) {
+    int decodes = 0;
+    SpritePage page([&] {
+        ++decodes;
+        Bitmap picture(4, 2, {.G = 255, .A = 255});
+        picture.At(3, 1) = {.B = 255, .A = 255};
+        return picture;
+    });
+    const PixelRect left{0, 0, 2, 2};
+    const PixelRect right{2, 0, 2, 2};
+    const auto age = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+            page.Age();
+    };
+
+    EXPECT_TRUE(page.Pixels({3, 0, 2, 2}).IsEmpty());
+    EXPECT_EQ(page.Pixels(right).At(1, 1).B, 255);
+    age(SpritePage::WHOLE_PAGE_FRAMES);
+    EXPECT_EQ(page.Pixels(right).At(1, 1).B, 255);
+    EXPECT_EQ(page.Pixels(right).At(0, 0).G, 255);
+    EXPECT_EQ(decodes, 1);
+
+    EXPECT_EQ(page.Pixels(left).At(1, 1).G, 255);
+    EXPECT_EQ(decodes, 2);
+    age(SpritePage::AREA_FRAMES - 1);
+    page.Pixels(right);
+    age(1);
+    EXPECT_TRUE(page.IsDecoded());
+    age(SpritePage::AREA_FRAMES);
+    EXPECT_FALSE(page.IsDecoded());
+    EXPECT_EQ(page.Pixels(right).At(1, 1).B, 255);
+    EXPECT_EQ(decodes, 3);
 }
 
 } // namespace

@@ -55,6 +55,8 @@ TEST_F(RenderTest, AnImageCoversItsQuartersAsItsAttributesSay) {
         {"", "rbrb"},
         {"scale='-1 1'", "brbr"},
         {"rotation='90'", "bbrr"},
+        {"rotation='30'", "rbrb"},
+        {"rotation='150'", "brbr"},
         {"rotation='90' scale='-1 1'", "rrbb"},
         {"fill='0.5'", "rgrg"},
         {"fill='0.5' fill-from='top'", "rbgg"},
@@ -135,6 +137,28 @@ TEST_F(RenderTest, TheCacheStaysWithinItsBudget) {
         large.Draw(Root());
     EXPECT_LE(large.CachedBytes(), TextureCache::BUDGET_BYTES);
     EXPECT_GT(large.CachedBytes(), TextureCache::BUDGET_BYTES / 2);
+}
+
+TEST_F(RenderTest, ATextureIsKeptForAsLongAsItWasInUse) {
+    Image& lasting = Show("size='200' at='-200 0'");
+    Image& brief = Show("size='200' at='200 0'", Halves({1, 1, 1, 1}));
+    brief.Node().SetActive(false);
+    const auto draw = [&](std::int64_t frames) {
+        for (std::int64_t frame = 0; frame < frames; ++frame)
+            Output.Draw(Root());
+    };
+    draw(TextureCache::LEAST_IDLE_FRAMES * 2);
+    const size_t lastingBytes = Output.CachedBytes();
+    brief.Node().SetActive(true);
+    draw(1);
+    EXPECT_GT(Output.CachedBytes(), lastingBytes);
+
+    lasting.Node().SetActive(false);
+    brief.Node().SetActive(false);
+    draw(TextureCache::LEAST_IDLE_FRAMES + 30);
+    EXPECT_EQ(Output.CachedBytes(), lastingBytes);
+    draw(TextureCache::MOST_IDLE_FRAMES);
+    EXPECT_EQ(Output.CachedBytes(), 0);
 }
 
 TEST_F(RenderTest, AWideOutputGetsBarsThatNothingIsDrawnOn) {

@@ -26,6 +26,12 @@ Bitmap Bitmap::LoadPng(const std::string& path) {
     return bitmap;
 }
 
+PixelView Bitmap::View(const PixelRect& area) const {
+    const bool liesWithin =
+        !area.IsEmpty() && area.X >= 0 && area.Y >= 0 && area.X + area.Width <= Width && area.Y + area.Height <= Height;
+    return liesWithin ? PixelView{&At(area.X, area.Y), area.Width, area.Height, Width} : PixelView{};
+}
+
 void Bitmap::SavePng(const std::string& path) const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Pixels.data()), Width, Height, 32,
                                                              Width * 4, SDL_PIXELFORMAT_BGRA32),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +28,18 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// A rectangle of a picture that something else owns, from its top left corner.
+struct PixelView {
+    const Pixel* First = nullptr; ///< Null when there is nothing to see.
+    int Width = 0;
+    int Height = 0;
+    int Stride = 0; ///< Pixels from the start of a row to the start of the next.
+
+    bool IsEmpty() const { return First == nullptr; }
+    const Pixel* Row(int y) const { return First + static_cast<ptrdiff_t>(y) * Stride; }
+    const Pixel& At(int x, int y) const { return Row(y)[x]; }
+};
+
 /// A picture in memory, top row first.
 struct Bitmap {
     Bitmap() = default;
@@ -39,6 +52,8 @@ struct Bitmap {
 
     Pixel& At(int x, int y) { return Pixels[static_cast<size_t>(y) * Width + x]; }
     const Pixel& At(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
+    /// Empty when the picture is, or when the area does not lie within it.
+    PixelView View(const PixelRect& area) const;
 
     int Width = 0;
     int Height = 0;

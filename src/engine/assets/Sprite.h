@@ -8,18 +8,39 @@
 
 namespace vantrel {
 
-/// The pixels that some sprites share. They are made when first drawn, so a game that is not drawn decodes nothing.
+/// The pixels that some sprites share. They are decoded when first read, which a game that is not drawn never does.
+///
+/// A whole page is several megabytes, and a screen uses a few of its sprites, mostly through textures that were made
+/// from them once. So a page that has gone a while without a new sprite being read keeps only the areas that were
+/// read, and an area goes once it has been left unread for longer. What is read again after that is decoded again.
 class SpritePage {
 public:
+    /// In calls of `Age`, which a renderer makes once a frame: ten seconds, and five minutes, at 60 frames a second.
+    static constexpr int WHOLE_PAGE_FRAMES = 600;
+    static constexpr int AREA_FRAMES = 18000;
+
+    /// `make` is called each time that the page is decoded.
     explicit SpritePage(std::function<Bitmap()> make) : _make(std::move(make)) {}
 
-    /// Throws the first time if they cannot be made, and is empty from then on.
-    const Bitmap& Pixels();
-    bool IsDecoded() const { return !_make; }
+    /// Lasts until the next `Age`. Empty where the page has no such area. Throws the first time if the page cannot be
+    /// made, and is empty from then on.
+    PixelView Pixels(const PixelRect& area);
+    /// Counts a frame and lets go of what has gone unread for long enough. Returns the bytes that it let go of.
+    size_t Age();
+    /// Whether it holds any pixels.
+    bool IsDecoded() const { return !_whole.Pixels.empty() || !_areas.empty(); }
 
 private:
+    struct Area {
+        PixelRect Rect;
+        Bitmap Pixels; ///< Copied out of the whole page as that goes, and empty until then.
+        int IdleFrames = 0;
+    };
+
     std::function<Bitmap()> _make;
-    Bitmap _pixels;
+    Bitmap _whole;
+    int _framesSinceNewArea = 0;
+    std::vector<Area> _areas;
 };
 
 /// The margins that a nine-slice does not stretch.

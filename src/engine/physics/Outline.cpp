@@ -66,11 +66,11 @@ std::vector<Vec2> Around(const Sprite& sprite) {
     constexpr std::array<Vec2, MOST_CORNERS> DIRECTIONS{
         {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
     const PixelRect area = sprite.Data()->Area;
-    const Bitmap& page = sprite.Data()->Page->Pixels();
+    const PixelView pixels = sprite.Data()->Page->Pixels(area);
     std::vector<Vec2> corners;
-    for (int y = 0; y < area.Height && !page.Pixels.empty(); ++y) {
+    for (int y = 0; y < area.Height && !pixels.IsEmpty(); ++y) {
         for (int x = 0; x < area.Width; ++x) {
-            if (page.At(area.X + x, area.Y + y).A < 128)
+            if (pixels.At(x, y).A < 128)
                 continue;
             const Vec2 point{static_cast<float>(x) + 0.5f, static_cast<float>(area.Height - y) - 0.5f};
             corners.resize(MOST_CORNERS, point);

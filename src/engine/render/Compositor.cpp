@@ -12,7 +12,7 @@ namespace vantrel {
 namespace {
 
 /// Large pictures are made in squares, so that only what is seen is made and an opaque middle needs no blending.
-constexpr int PIECE_SIZE = 256;
+constexpr int PIECE_SIZE = 128;
 constexpr float MAX_STRETCHED_SIZE = 2048;
 constexpr float MAX_TEXT_SIZE = 4096;
 
@@ -139,7 +139,25 @@ void Compositor::DrawFill(const Stroke& stroke, const Pose& pose) {
     PixelRect area = SnapEdges(pose.ToPixels.Bounds(stroke.Rect));
     area.Width = std::max(area.Width, 1);
     area.Height = std::max(area.Height, 1);
-    FillRect(_renderer, area, ToPixel(TintOf(stroke)));
+    const Pixel color = ToPixel(TintOf(stroke));
+    if (color.A == 255 || !_isSoftware)
+        return FillRect(_renderer, area, color);
+
+    // Software blends a rectangle of one colour several times slower than it fades an opaque texture, so a translucent
+    // one is laid in squares of its colour.
+    const Pixel opaque{color.B, color.G, color.R, 255};
+    const auto make = [&] { return Bitmap(PIECE_SIZE, PIECE_SIZE, opaque); };
+    const TextureCache::Texture& piece =
+        _textures.Get(Hash().Add(PIECE_SIZE, opaque.B, opaque.G, opaque.R).Value(), {}, make);
+    const Color fade = Color{}.WithAlpha(TintOf(stroke).A);
+    const PixelRect seen = Intersection(area, _clip);
+    for (int y = seen.Y; y < seen.Y + seen.Height; y += PIECE_SIZE) {
+        for (int x = seen.X; x < seen.X + seen.Width; x += PIECE_SIZE) {
+            const int width = std::min(PIECE_SIZE, seen.X + seen.Width - x);
+            const int height = std::min(PIECE_SIZE, seen.Y + seen.Height - y);
+            Copy(piece, x, y, fade, PixelRect{0, 0, width, height});
+        }
+    }
 }
 
 void Compositor::DrawSprite(const Stroke& stroke, const Pose& pose) {
@@ -217,7 +235,7 @@ void Compositor::DrawStretched(const Stroke& stroke, const Pose& pose, SpritePic
         picture.Crop = SnapEdges(Transform::From(-rect.At({0, 1}) * scale, 0, scale).Bounds(*stroke.Options.Crop));
     }
     const auto make = [&] { return WithSoftEdge(picture.Make({0, 0, picture.Width, picture.Height})); };
-    Stretch(_textures.Get(picture.Key(), stroke.Sprite, make), pose, stroke.Rect, TintOf(stroke));
+    Stretch(_textures.Get(picture.Key(), stroke.Sprite, make, _isSoftware), pose, stroke.Rect, TintOf(stroke));
 }
 
 void Compositor::DrawText(const Stroke& stroke, const Pose& pose) {
@@ -239,34 +257,64 @@ void Compositor::DrawText(const Stroke& stroke, const Pose& pose) {
         return Vec2{static_cast<float>(x), static_cast<float>(y)} / picture.Scale;
     };
     const auto make = [&] { return WithSoftEdge(picture.Make()); };
-    Stretch(_textures.Get(~picture.Key(), {}, make), pose,
+    Stretch(_textures.Get(~picture.Key(), {}, make, _isSoftware), pose,
             {inUnits(area.X, -area.Y - area.Height), inUnits(area.Width, area.Height)}, fade);
 }
 
-void Compositor::Copy(const TextureCache::Texture& texture, int x, int y, Color color) {
+void Compositor::Copy(const TextureCache::Texture& texture, int x, int y, Color color, std::optional<PixelRect> part) {
     if (!texture.Handle)
         return;
     Prepare(texture, color);
-    const SDL_Rect target{x, y, texture.Width, texture.Height};
-    SDL_RenderCopy(_renderer, texture.Handle.get(), nullptr, &target);
+    const SDL_Rect source = ToSdl(part.value_or(PixelRect{0, 0, texture.Width, texture.Height}));
+    const SDL_Rect target{x, y, source.w, source.h};
+    SDL_RenderCopy(_renderer, texture.Handle.get(), &source, &target);
 }
 
 void Compositor::Stretch(const TextureCache::Texture& texture, const Pose& pose, const Rect& rect, Color color) {
+    if (!texture.Pixels.Pixels.empty())
+        return StretchPixels(texture.Pixels, pose, rect, color);
     if (!texture.Handle)
         return;
     const auto withEdge = [](int pixels) { return static_cast<float>(pixels) / static_cast<float>(pixels - 2); };
-    Vec2 size = rect.Size * pose.Scale * Vec2{withEdge(texture.Width), withEdge(texture.Height)};
-    if (_isSoftware) // It would cut the fractions off.
-        size = {std::round(size.X), std::round(size.Y)};
-    Vec2 corner = pose.ToPixels.Point(rect.Center()) - size / 2;
-    if (_isSoftware)
-        corner = {std::round(corner.X), std::round(corner.Y)};
+    const Vec2 size = rect.Size * pose.Scale * Vec2{withEdge(texture.Width), withEdge(texture.Height)};
+    const Vec2 corner = pose.ToPixels.Point(rect.Center()) - size / 2;
 
     Prepare(texture, color);
     const SDL_FRect target{corner.X, corner.Y, size.X, size.Y};
     const int flip = (pose.FlipsX ? SDL_FLIP_HORIZONTAL : 0) | (pose.FlipsY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(_renderer, texture.Handle.get(), nullptr, &target, pose.Degrees, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+void Compositor::StretchPixels(const Bitmap& picture, const Pose& pose, const Rect& rect, Color color) {
+    // From the picture's pixels, whose soft edge lies just outside the rectangle, to the output's.
+    const float across = rect.Size.X / static_cast<float>(picture.Width - 2);
+    const float down = rect.Size.Y / static_cast<float>(picture.Height - 2);
+    const Transform toPixels =
+        pose.ToPixels * Transform{{across, 0}, {0, -down}, {rect.Min.X - across, rect.Max().Y + down}};
+    const Vec2 size{static_cast<float>(picture.Width), static_cast<float>(picture.Height)};
+    const PixelRect area = Intersection(SnapEdges(toPixels.Bounds({{}, size})), _clip);
+    if (area.IsEmpty())
+        return;
+
+    if (area.Width > _stretched.Width || area.Height > _stretched.Height) {
+        const int width = std::max(area.Width, _stretched.Width);
+        const int height = std::max(area.Height, _stretched.Height);
+        SDL_Texture* handle =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!handle)
+            throw Error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
+        _stretched = {.Handle = {handle, SDL_DestroyTexture}, .Width = width, .Height = height};
+    }
+    const SDL_Rect locked{0, 0, area.Width, area.Height};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(_stretched.Handle.get(), &locked, &pixels, &pitch) != 0)
+        throw Error(fmt::format("Cannot draw into a texture: {}", SDL_GetError()));
+    const Transform toArea = Transform{.Origin = {static_cast<float>(-area.X), static_cast<float>(-area.Y)}} * toPixels;
+    DrawTransformed(picture, toArea, color, static_cast<Pixel*>(pixels), {area.Width, area.Height, pitch / 4});
+    SDL_UnlockTexture(_stretched.Handle.get());
+    Copy(_stretched, area.X, area.Y, {}, PixelRect{0, 0, area.Width, area.Height});
 }
 
 void Compositor::SetClip(const PixelRect& clip) {

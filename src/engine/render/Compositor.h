@@ -28,9 +28,13 @@ private:
     void DrawStretched(const Stroke& stroke, const Pose& pose, SpritePicture& picture);
     void DrawText(const Stroke& stroke, const Pose& pose);
 
-    void Copy(const TextureCache::Texture& texture, int x, int y, Color color);
+    /// All of the texture, or a part of it, with its top left corner at that pixel.
+    void Copy(const TextureCache::Texture& texture, int x, int y, Color color, std::optional<PixelRect> part = {});
     /// Lays a texture with a soft edge over a rectangle of the stroke's space.
     void Stretch(const TextureCache::Texture& texture, const Pose& pose, const Rect& rect, Color color);
+    /// The same for a picture, which software turns and scales several times quicker here than through surfaces of
+    /// its own that it makes anew on every draw.
+    void StretchPixels(const Bitmap& picture, const Pose& pose, const Rect& rect, Color color);
     void SetClip(const PixelRect& clip);
     /// Notes a look that is drawn in this frame, and tells whether it was drawn in the last.
     bool Recurs(std::uint64_t look);
@@ -40,6 +44,7 @@ private:
     bool _drawsStills;
     bool _isSoftware;
     PixelRect _clip;
+    TextureCache::Texture _stretched; ///< What `StretchPixels` draws into; as large as the largest so far.
     std::vector<std::uint64_t> _looks;
     std::vector<std::uint64_t> _lastLooks; ///< Sorted.
 };

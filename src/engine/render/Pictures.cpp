@@ -3,6 +3,8 @@
 #include "engine/render/Hash.h"
 #include "engine/render/TextLayout.h"
 
+#include <bit>
+
 namespace vantrel {
 namespace {
 
@@ -87,10 +89,10 @@ public:
         : _rows(std::move(rows)), _width(columns.size()), _top(std::min(_rows.front().First, _rows.back().First)) {
         const int bottom = std::max(_rows.front().End, _rows.back().End);
         _narrowed.resize(_width * (bottom - _top));
-        const Bitmap& page = sprite.Page->Pixels();
+        const PixelView pixels = sprite.Page->Pixels(sprite.Area);
         Paint* next = _narrowed.data();
-        for (int y = _top; y < bottom && !page.Pixels.empty(); ++y) {
-            const Pixel* row = &page.At(sprite.Area.X, sprite.Area.Y + y);
+        for (int y = _top; y < bottom && !pixels.IsEmpty(); ++y) {
+            const Pixel* row = pixels.Row(y);
             for (const Span& column : columns)
                 *next++ = column.Average([&](int x) { return Paint::Of(row[x]); });
         }
@@ -167,7 +169,96 @@ struct TextLayers {
     std::vector<float> Silhouette;
 };
 
+/// In 16.16 fixed point.
+int Fixed(float value) {
+    return static_cast<int>(std::lround(std::clamp(value, -30000.0f, 30000.0f) * 65536));
+}
+
+std::uint32_t Word(Pixel pixel) {
+    return std::bit_cast<std::uint32_t>(pixel);
+}
+
+/// Part of the way from one pixel to another, with the share in 256ths, two channels at a time.
+std::uint32_t Between(std::uint32_t from, std::uint32_t to, std::uint32_t share) {
+    const std::uint32_t rest = 256 - share;
+    const std::uint32_t odd = (((from & 0xFF00FF) * rest + (to & 0xFF00FF) * share) >> 8) & 0xFF00FF;
+    const std::uint32_t even = ((from >> 8 & 0xFF00FF) * rest + (to >> 8 & 0xFF00FF) * share) & 0xFF00FF00;
+    return odd | even;
+}
+
+/// The columns, from the first and up to the last, at which a coordinate that starts at `first` and moves by `step` in
+/// each column, both in 16.16, lies at least 0 and below `limit`.
+std::pair<int, int> ColumnsWithin(int first, int step, int limit, int columns) {
+    const auto within = [&](int column) {
+        const std::int64_t at = first + static_cast<std::int64_t>(step) * column;
+        return at >= 0 && at < limit;
+    };
+    int from = 0;
+    int to = columns;
+    if (step != 0) {
+        // Nearly right in floating point, and then exact.
+        const double start = -static_cast<double>(first) / step;
+        const double end = static_cast<double>(limit - first) / step;
+        const double low = std::min(start, end);
+        const double high = std::max(start, end);
+        from = static_cast<int>(std::clamp(std::floor(low), 0.0, static_cast<double>(columns)));
+        to = static_cast<int>(std::clamp(std::ceil(high) + 1, 0.0, static_cast<double>(columns)));
+    }
+    while (from < to && !within(from))
+        ++from;
+    while (to > from && !within(to - 1))
+        --to;
+    return {from, to};
+}
+
 } // namespace
+
+void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint, Pixel* first, PixelArea area) {
+    const Transform back = toArea.Inverse();
+    const int stepU = Fixed(back.AxisX.X);
+    const int stepV = Fixed(back.AxisX.Y);
+    const Pixel tintPixel = ToPixel(tint);
+    const bool isTinted = tintPixel != Pixel{255, 255, 255, 255};
+    for (int y = 0; y < area.Height; ++y) {
+        Pixel* row = first + static_cast<ptrdiff_t>(y) * area.Stride;
+        // Less half a pixel, so that whole numbers fall on the centres of the picture's pixels.
+        const Vec2 start = back.Point({0.5f, static_cast<float>(y) + 0.5f}) - Vec2{0.5f, 0.5f};
+        const int u = Fixed(start.X);
+        const int v = Fixed(start.Y);
+        // Each pixel is sampled from the four around it, which must all lie within the picture.
+        const auto [fromU, toU] = ColumnsWithin(u, stepU, (picture.Width - 1) << 16, area.Width);
+        const auto [fromV, toV] = ColumnsWithin(v, stepV, (picture.Height - 1) << 16, area.Width);
+        const int from = std::max(fromU, fromV);
+        const int to = std::max(std::min(toU, toV), from);
+        std::fill(row, row + from, Pixel{});
+        std::fill(row + to, row + area.Width, Pixel{});
+        int atU = u + stepU * from;
+        int atV = v + stepV * from;
+        for (int x = from; x < to; ++x, atU += stepU, atV += stepV) {
+            const Pixel* above = &picture.At(atU >> 16, atV >> 16);
+            const Pixel* below = above + picture.Width;
+            // Flat colour and empty space are most of a cartoon, and need no mixing.
+            const std::uint32_t corners[] = {Word(above[0]), Word(above[1]), Word(below[0]), Word(below[1])};
+            std::uint32_t sample = corners[0];
+            if (sample != corners[1] || sample != corners[2] || sample != corners[3]) {
+                const std::uint32_t across = (atU >> 8) & 0xFF;
+                sample = Between(Between(corners[0], corners[1], across), Between(corners[2], corners[3], across),
+                                 (atV >> 8) & 0xFF);
+            }
+            row[x] = std::bit_cast<Pixel>(sample);
+        }
+        if (!isTinted)
+            continue;
+        for (int x = from; x < to; ++x) {
+            Pixel& pixel = row[x];
+            const auto times = [](std::uint8_t channel, std::uint8_t by) {
+                return static_cast<std::uint8_t>((channel * (by + 1)) >> 8);
+            };
+            pixel = {times(pixel.B, tintPixel.B), times(pixel.G, tintPixel.G), times(pixel.R, tintPixel.R),
+                     times(pixel.A, tintPixel.A)};
+        }
+    }
+}
 
 std::uint64_t SpritePicture::Key() const {
     Hash hash;

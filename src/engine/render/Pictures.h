@@ -39,6 +39,18 @@ struct TextPicture {
     Bitmap Make() const;
 };
 
+/// The size of an area of pixels and the distance from one of its rows to the next.
+struct PixelArea {
+    int Width = 0;
+    int Height = 0;
+    int Stride = 0;
+};
+
+/// Lays a picture into an area of pixels, which it covers whole: where the picture does not reach, it is
+/// transparent. `toArea` maps the picture's pixels, y down, to the area's; the picture is sampled between pixels and
+/// tinted, and should have a soft edge.
+void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint, Pixel* first, PixelArea area);
+
 /// Adds a transparent pixel all round and colours the transparent ones like their neighbours, so that the picture has
 /// smooth edges without a dark fringe when it is turned or stretched.
 Bitmap WithSoftEdge(const Bitmap& picture);

@@ -3,24 +3,47 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace vantrel {
 namespace {
 
-constexpr std::int64_t IDLE_FRAMES = 1800;
+/// Frames between the searches for those that have been unused for too long.
+constexpr std::int64_t SWEEP_FRAMES = 30;
 constexpr size_t MAX_TEXTURES = 4000;
+
+/// A page is megabytes in one piece, which the allocator would otherwise keep for itself.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
+bool TextureCache::Entry::IsStale(std::int64_t frame) const {
+    const std::int64_t inUse = LastFrame - FirstFrame + 1;
+    return frame - LastFrame >= std::clamp(inUse, LEAST_IDLE_FRAMES, MOST_IDLE_FRAMES);
+}
+
 void TextureCache::EndFrame() {
     // What this frame drew stays even over the budget, or every frame would make it again.
-    while (!_entries.empty() && _entries.back().LastFrame < _frame) {
-        const Entry& oldest = _entries.back();
-        if (_bytes <= BUDGET_BYTES && _entries.size() <= MAX_TEXTURES && _frame - oldest.LastFrame < IDLE_FRAMES)
-            break;
-        _bytes -= oldest.Bytes;
-        _byKey.erase(oldest.Key);
-        _entries.pop_back();
-    }
+    while (!_entries.empty() && _entries.back().LastFrame < _frame &&
+           (_bytes > BUDGET_BYTES || _entries.size() > MAX_TEXTURES))
+        Drop(std::prev(_entries.end()));
+    if (_frame % SWEEP_FRAMES == 0)
+        for (auto entry = _entries.begin(); entry != _entries.end();)
+            entry = entry->IsStale(_frame) ? Drop(entry) : std::next(entry);
+    size_t released = 0;
+    std::erase_if(_pages, [&](const auto& entry) {
+        const std::shared_ptr<SpritePage> page = entry.second.lock();
+        released += page ? page->Age() : 0;
+        return !page || !page->IsDecoded();
+    });
+    if (released > 0)
+        ReturnFreedMemory();
     ++_frame;
 }
 
@@ -39,25 +62,37 @@ const TextureCache::Texture* TextureCache::Find(std::uint64_t key) {
     return &found->second->Texture;
 }
 
-const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& source, const Bitmap& picture) {
+const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& source, Bitmap picture, bool asPixels) {
+    if (source)
+        _pages.insert_or_assign(source.Data()->Page.Get(), source.Data()->Page.Pointer());
     const auto hasAlpha = [&](int alpha) {
         return std::ranges::all_of(picture.Pixels, [=](Pixel pixel) { return pixel.A == alpha; });
     };
-    Texture texture{nullptr, picture.Width, picture.Height, hasAlpha(255)};
-    if (!hasAlpha(0)) {
-        SDL_Texture* handle = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,
-                                                picture.Width, picture.Height);
+    Texture texture{.Width = picture.Width, .Height = picture.Height, .IsOpaque = hasAlpha(255)};
+    const size_t bytes = hasAlpha(0) ? 0 : picture.Pixels.size() * sizeof(Pixel);
+    if (bytes > 0 && asPixels) {
+        texture.Pixels = std::move(picture);
+    } else if (bytes > 0) {
+        // Without an alpha channel, an opaque texture fades several times quicker in software.
+        const Uint32 format = texture.IsOpaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_BGRA32;
+        SDL_Texture* handle =
+            SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STATIC, picture.Width, picture.Height);
         if (!handle)
             throw Error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
         texture.Handle.reset(handle, SDL_DestroyTexture);
         SDL_UpdateTexture(handle, nullptr, picture.Pixels.data(), picture.Width * 4);
         SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
     }
-    const size_t bytes = texture.Handle ? picture.Pixels.size() * sizeof(Pixel) : 0;
     _bytes += bytes;
-    _entries.push_front({key, std::move(texture), source.Data().Pointer(), bytes, _frame});
+    _entries.push_front({key, std::move(texture), source.Data().Pointer(), bytes, _frame, _frame});
     _byKey.emplace(key, _entries.begin());
     return _entries.front().Texture;
+}
+
+std::list<TextureCache::Entry>::iterator TextureCache::Drop(std::list<Entry>::iterator entry) {
+    _bytes -= entry->Bytes;
+    _byKey.erase(entry->Key);
+    return _entries.erase(entry);
 }
 
 } // namespace vantrel

@@ -10,13 +10,19 @@ struct SDL_Texture;
 
 namespace vantrel {
 
-/// A renderer's textures. Those unused for longest go when memory runs over the budget, or after a while.
+/// A renderer's textures. Those unused for longest go when memory runs over the budget, and each goes once it has been
+/// unused for as long as it was in use, within bounds: a number that changed is not shown again, and a label that has
+/// been on the screen for minutes will likely return. It also ages the sprite pages that it has read.
 class TextureCache {
 public:
     static constexpr size_t BUDGET_BYTES = size_t{96} << 20;
+    /// The least and the most frames that an unused texture is kept. The least outlasts the pause in a looping motion.
+    static constexpr std::int64_t LEAST_IDLE_FRAMES = 180;
+    static constexpr std::int64_t MOST_IDLE_FRAMES = 1800;
 
     struct Texture {
-        std::shared_ptr<SDL_Texture> Handle; ///< Null for a picture that is all transparent.
+        std::shared_ptr<SDL_Texture> Handle; ///< Null for a picture that is all transparent, or that is kept as pixels.
+        Bitmap Pixels;                       ///< Only for one kept as pixels.
         int Width = 0;
         int Height = 0;
         bool IsOpaque = false;
@@ -24,11 +30,12 @@ public:
 
     explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
-    /// The texture with that key, made if need be. A key may rest on the address of the sprite given with it.
+    /// The texture with that key, made if need be. A key may rest on the address of the sprite given with it, and
+    /// `make` may read only that sprite's page. What is kept `asPixels` is drawn by the caller itself.
     template <class Make>
-    const Texture& Get(std::uint64_t key, const Sprite& source, Make make) {
+    const Texture& Get(std::uint64_t key, const Sprite& source, Make make, bool asPixels = false) {
         const Texture* texture = Find(key);
-        return texture ? *texture : Add(key, source, make());
+        return texture ? *texture : Add(key, source, make(), asPixels);
     }
 
     void EndFrame();
@@ -41,17 +48,22 @@ private:
         TextureCache::Texture Texture;
         std::weak_ptr<const SpriteData> Source; ///< Keeps the address from being used again, but not the page alive.
         size_t Bytes;
+        std::int64_t FirstFrame;
         std::int64_t LastFrame;
+
+        bool IsStale(std::int64_t frame) const;
     };
 
     const Texture* Find(std::uint64_t key);
-    const Texture& Add(std::uint64_t key, const Sprite& source, const Bitmap& picture);
+    const Texture& Add(std::uint64_t key, const Sprite& source, Bitmap picture, bool asPixels);
+    std::list<Entry>::iterator Drop(std::list<Entry>::iterator entry);
 
     SDL_Renderer* _renderer;
     std::list<Entry> _entries; ///< The most recently used first.
     std::unordered_map<std::uint64_t, std::list<Entry>::iterator> _byKey;
     size_t _bytes = 0;
     std::int64_t _frame = 0;
+    std::unordered_map<const SpritePage*, std::weak_ptr<SpritePage>> _pages; ///< That hold pixels that were read.
 };
 
 } // namespace vantrel
