@@ -77,6 +77,8 @@ TEST_F(AdManagerTest, AWatchedVideoMutesTheGamePaysOnceAndIsReported) {
     using testing::StartsWith;
     EXPECT_THAT(sent.Bus, ElementsAre(StartsWith("AdStarted"), StartsWith("AdImpressionFull"), StartsWith("AdClosed")));
     EXPECT_THAT(sent.Lines(AnalyticsSink::Firebase), Each(Not(testing::HasSubstr("lifetime_revenue"))));
+    // The network names a country and a segment, without which the full impression would not go out.
+    EXPECT_THAT(sent.Lines(AnalyticsSink::Adjust), testing::Contains(testing::HasSubstr(R"("Segment":"house")")));
 }
 
 TEST_F(AdManagerTest, TheDailyLimitLastsThroughARestartAndEndsWithTheDay) {

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
+#include "platform/DeviceInfo.h"
 #include "platform/ads/AdScreen.h"
 #include "platform/backend/BackendClient.h"
 
@@ -10,6 +11,14 @@ namespace vantrel {
 namespace {
 
 constexpr std::string_view SCREEN_TEMPLATE = "AdScreen";
+/// The house network shows every player the same ads.
+constexpr std::string_view SEGMENT = "house";
+
+/// Where the player is, as a network reports it; "ZZ" is the code of an unknown region.
+std::string Country() {
+    const std::string region = DeviceInfo::RegionName();
+    return region.empty() ? "ZZ" : region;
+}
 
 AdError NoAdError() {
     return {1, "No ad is available"};
@@ -65,6 +74,8 @@ void AdNetwork::OpenRewardedVideo(const std::string& placement) {
     OnRewardedVideoAdStarted();
     OnImpressionSuccess(Share(AdImpressionData{.AuctionId = std::to_string(++_impressionCount),
                                                .AdUnit = std::string(REWARDED_VIDEO),
+                                               .Country = Country(),
+                                               .SegmentName = std::string(SEGMENT),
                                                .Placement = placement,
                                                .AdNetwork = "house",
                                                .Precision = "UNK"}));
