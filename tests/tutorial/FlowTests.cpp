@@ -1,6 +1,7 @@
 #include "backend/ServiceContainer.h"
 #include "data/line/ProductRepository.h"
 #include "data/line/SectorRepository.h"
+#include "monetization/offers/OfferConfig.h"
 #include "services/abtesting/ABTestingService.h"
 #include "support/game/SentAnalytics.h"
 #include "tutorial/TutorialDataStore.h"
@@ -121,14 +122,17 @@ TEST_F(TutorialFlowTest, AForcedPartRaisesEachEventOnceAndEndsTheTutorial) {
     EXPECT_FALSE(TutorialHelper::IsActive());
 }
 
-TEST_F(TutorialFlowTest, TheTestWithoutATutorialSkipsEveryPart) {
+TEST_F(TutorialFlowTest, TheTestWithoutATutorialSkipsEveryPartAndSetsWhenOffersBegin) {
     StartGame({.IsPastTutorial = false, .Prepare = [] {
-                   Services().ABTesting->GetABTestingDbo<ABTutorialDbo>(ABTestingId::Tutorial)->Enabled = false;
+                   ABTutorialDbo& test = *Services().ABTesting->GetABTestingDbo<ABTutorialDbo>(ABTestingId::Tutorial);
+                   test.Enabled = false;
+                   test.OfferRequestWorkerIndex = 3;
                }});
     RunFor(5);
     EXPECT_FALSE(TutorialHelper::IsActive());
     EXPECT_FALSE(IsShown("TutorialBlocker"));
     EXPECT_FALSE(IsShown("VideoPopup"));
+    EXPECT_EQ(OfferConfig::Instance().INITIAL_OFFER_REQUEST_WORKER_UNLOCK_INDEX, 3);
 }
 
 } // namespace

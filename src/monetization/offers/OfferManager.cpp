@@ -18,6 +18,7 @@
 #include "monetization/offers/modules/OfferModuleOfflineCashManager.h"
 #include "monetization/offers/modules/OfferModuleRemoveAds.h"
 #include "monetization/offers/modules/OfferModuleStarter.h"
+#include "services/abtesting/ABStrategySelectors.h"
 #include "services/abtesting/ABTestingService.h"
 #include "shell/ManagerContainer.h"
 #include "tutorial/TutorialHelper.h"
@@ -52,6 +53,8 @@ void OfferManager::CreateModules() {
 
 void OfferManager::OnBegin() {
     Log("OnBegin");
+    // A player whom the tutorial test spares the tutorial is offered the first offers after another worker.
+    ABStrategySelectorFactory::Create<ABTutorialStrategySelector>().InitOfferRemoteConfig();
 }
 
 void OfferManager::OnRegister() {
