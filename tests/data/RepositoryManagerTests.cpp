@@ -147,6 +147,22 @@ TEST_F(RepositoryManagerTest, ANewVersionKeepsSectorsAndFactoriesAndRestartsWork
     EXPECT_EQ(Worker().Level, 1);
 }
 
+TEST_F(RepositoryManagerTest, ANewVersionOpensTheThirdSectorButNeverClosesIt) {
+    const std::pair<SectorState, SectorState> cases[] = {
+        {SectorState::Locked, SectorState::Available},
+        {SectorState::NotAvailable, SectorState::Available},
+        {SectorState::Processing, SectorState::Processing},
+        {SectorState::UnLocked, SectorState::UnLocked},
+    };
+    for (const auto& [saved, loaded] : cases) {
+        Sector(3).State = saved;
+        SaveAll();
+        MakeOlder(SECTOR_KEY);
+        LoadData();
+        EXPECT_EQ(Sector(3).State, loaded) << static_cast<int>(saved);
+    }
+}
+
 TEST_F(RepositoryManagerTest, TheTemplateOwnsNamesAndLinks) {
     const std::string workerName = std::exchange(Worker().Name, "Old name");
     Worker().ProductId = Sector().PlanetId = Factory().TransporterId = "Gone";

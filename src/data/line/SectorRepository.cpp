@@ -10,6 +10,14 @@ namespace vantrel {
 
 template class ZRepository<SectorCollection>;
 
+namespace {
+
+bool IsNotYetOpen(SectorState state) {
+    return state == SectorState::Locked || state == SectorState::NotAvailable;
+}
+
+} // namespace
+
 Shared<SectorDbo> SectorRepository::GetSectorDbo(std::string_view id) const {
     return FindById(Entries(), id);
 }
@@ -81,8 +89,8 @@ auto SectorRepository::OnUpdateData(const Collection& local, const Collection& u
     updated->CurrentSectorId = user->CurrentSectorId;
     for (const auto& builtIn : local->SectorDboList) {
         const Shared<SectorDbo> saved = FindById(user->SectorDboList, builtIn->Id);
-        // Older saves hold the third sector as not yet open to players.
-        if (saved && saved->Id == "3")
+        // Older saves hold the third sector as not yet open to players; one that a player has reached stays so.
+        if (saved && saved->Id == "3" && IsNotYetOpen(saved->State))
             saved->State = builtIn->State;
         updated->SectorDboList.push_back(saved ? saved : builtIn);
     }
