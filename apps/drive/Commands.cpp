@@ -37,6 +37,7 @@ double Arguments::Seconds(size_t index, double fallback) const {
         return fallback;
     if (Number(index) < 0)
         throw Error(_words[index] + " is not a number of seconds");
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Number has read it
     return ParseDouble(_words[index]).value();
 }
 

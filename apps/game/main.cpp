@@ -46,9 +46,10 @@ void Play(const CommandLine& line) {
     if (!line.Arguments().empty())
         throw UsageError("unexpected argument " + line.Arguments().front());
 
+    const std::optional<std::string> dataFolder = line.Value("--data");
     const ApplicationSettings settings{
         .AssetsFolder = FindAssetsFolder(),
-        .DataFolder = line.Has("--data") ? *line.Value("--data") : WindowHost::DefaultDataFolder("vantrel"),
+        .DataFolder = dataFolder ? *dataFolder : WindowHost::DefaultDataFolder("vantrel"),
         .Seed = std::random_device()(),
     };
     const BootOptions options{.Scene = line.Value("--scene").value_or(""),

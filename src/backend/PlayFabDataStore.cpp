@@ -3,6 +3,8 @@
 #include "backend/PlayFabConfig.h"
 #include "engine/prefs/Preferences.h"
 
+#include <algorithm>
+
 namespace vantrel {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Application.h"
 
+#include <algorithm>
+
 namespace vantrel {
 
 bool RepositoryManagerBase::CheckIsReady() const {

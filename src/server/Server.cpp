@@ -125,7 +125,9 @@ private:
         const auto found = _routes.find(request.Text("Call"));
         if (found == _routes.end())
             throw CallError(ErrorCode::UnknownCall, "There is no such call");
-        const auto& [name, route] = *found;
+        // Not a structured binding: clang-tidy 16's optional check crashes on one here.
+        const auto& name = found->first;
+        const auto& route = found->second;
 
         Call call{.Name = name, .Args = request.ObjectOrEmpty("Body"), .Now = now, .Db = _db, .Config = _config};
         if (route.Kind != CallKind::Anonymous)
@@ -137,7 +139,7 @@ private:
         if (const auto first = _db.First("SELECT reply FROM replies WHERE player = ? AND call_id = ? AND name = ?",
                                          call.Player, id, name))
             return first->Text(0);
-        const std::string reply = RunOrRefuse(route, call);
+        std::string reply = RunOrRefuse(route, call);
         _db.Run("INSERT INTO replies VALUES (?, ?, ?, ?, ?)", call.Player, id, name, reply, now);
         return reply;
     }

@@ -44,7 +44,7 @@ void OverlayManager::Init() {
 }
 
 Ref<IZOverlay> OverlayManager::Register(Node& node) {
-    const Ref<IZOverlay> overlay = node.GetComponent<IZOverlay>();
+    Ref<IZOverlay> overlay = node.GetComponent<IZOverlay>();
     if (!overlay) {
         ZLog::Error(fmt::format("Overlay is NULL! (Name: {})", node.Name()), ZLogName::Common);
         return {};

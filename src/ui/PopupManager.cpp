@@ -43,7 +43,7 @@ int PriorityLevel(const Shared<ZPopupConfig>& config) {
 
 template <class T = ZPopupConfig>
 Shared<T> NewConfig(PopupName name, ZData data, PopupType type, bool allowHistory, bool showPreviousPopup) {
-    const Shared<T> config = Share<T>();
+    Shared<T> config = Share<T>();
     config->PopupName = name;
     config->Type = type;
     config->Data = std::move(data);
@@ -124,7 +124,7 @@ void PopupManager::Init() {
 }
 
 Ref<IZPopup> PopupManager::Register(Node& node) {
-    const Ref<IZPopup> popup = node.GetComponent<IZPopup>();
+    Ref<IZPopup> popup = node.GetComponent<IZPopup>();
     if (!popup) {
         ZLog::Error(fmt::format("Popup is NULL! (Name: {})", node.Name()), ZLogName::PopupManager);
         return {};
@@ -311,14 +311,14 @@ Shared<ZPopupConfig> PopupManager::CreateModalPopupConfig(const Shared<ZPopupCon
 }
 
 Shared<MasterPopupConfig> PopupManager::CreateMasterPopupConfig(const Shared<ZPopupConfig>& config, GameMenuId menuId) {
-    const auto master = CopyAs<MasterPopupConfig>(PopupType::Master, *config);
+    auto master = CopyAs<MasterPopupConfig>(PopupType::Master, *config);
     master->MenuId = menuId;
     return master;
 }
 
 Shared<ZPopupConfig> PopupManager::CreateForcePopupConfig(const Shared<ZPopupConfig>& config, bool addChain,
                                                           bool useChain, int chainIndex) {
-    const auto force = CopyAs(PopupType::Force, *config);
+    auto force = CopyAs(PopupType::Force, *config);
     force->AddChain = addChain;
     force->UseChain = useChain;
     force->ChainIndex = chainIndex;

@@ -84,8 +84,9 @@ void CheckGems(HeadlessHost& game) {
     });
     if (!game.RunUntil([&] { return counted.has_value(); }))
         throw Error("the backend does not tell the gems");
-    if (const int held = Managers().Currency->HardCurrencyValue(); held != *counted)
-        throw Error(fmt::format("the player has {} gems, and the backend counts {}", held, *counted));
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): RunUntil has waited for it
+    if (const int held = Managers().Currency->HardCurrencyValue(), backend = *counted; held != backend)
+        throw Error(fmt::format("the player has {} gems, and the backend counts {}", held, backend));
 }
 
 } // namespace vantrel::Invariants

@@ -62,9 +62,11 @@ void Monkey::MakeOneOf(std::span<const Move> moves) {
     for (const Move& move : moves)
         total += move.Weight;
     int roll = _random.Range(0, total);
-    for (const Move& move : moves)
-        if ((roll -= move.Weight) < 0)
+    for (const Move& move : moves) {
+        roll -= move.Weight;
+        if (roll < 0)
             return (this->*move.Make)();
+    }
 }
 
 void Monkey::Note(std::string move) {

@@ -101,6 +101,7 @@ double CalculateIncrementPercentage(int productNo, const ProductConfigDbo& confi
 int CalculateProductUpgradeSkipCost(double remainingTimeInSeconds) {
     const auto& config = *Repositories().GameConfig->GetGameConfigDbo()->ProductResearch;
     const double steps = CountPricingSteps(remainingTimeInSeconds, config.PriceUpdatePerXSeconds);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): FormatFixed writes a number
     return static_cast<int>(std::ceil(ParseDouble(FormatFixed(steps, 3)).value())) * config.BaseHCValue();
 }
 

@@ -6,6 +6,8 @@
 #include "data/title/GameConfigRepository.h"
 #include "engine/core/Console.h"
 
+#include <algorithm>
+
 namespace vantrel {
 
 template class ZRepository<SectorCollection>;

@@ -54,6 +54,7 @@ private:
     void Link(Binder& scene, std::string_view name, const Request& request) {
         Ref<ZButton> button;
         scene(name, button);
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the copied std::function owns its target
         button->AddOnClickListener(this, [this, request] {
             _waiting.Stop();
             _waiting = StartRoutine(ShowAnswer(&request()));

@@ -40,7 +40,9 @@ Shared<EntitlementDbo<Use>> FindEntitlement(const std::vector<ItemInstance>& ite
     return Share(EntitlementDbo<Use>{
         .Id = latest->ItemId,
         .IsActive = true,
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): tested first, through a pointer set in the loop
         .StartDate = latest->PurchaseDate ? DateTime::FromUnixMilliseconds(*latest->PurchaseDate) : DateTime{},
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only one that ends is kept
         .EndDate = DateTime::FromUnixMilliseconds(latest->Expiration.value()),
         .Type = Use::Consumable,
     });

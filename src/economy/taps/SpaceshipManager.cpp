@@ -36,6 +36,7 @@ std::vector<bool> SpaceshipManager::CreateDeterministicPackage(int packageSize, 
     ZExtensions::Shuffle(turns);
 
     std::vector<bool> package;
+    package.reserve(turns.size());
     for (const int turn : turns)
         package.push_back(turn < count);
     return package;

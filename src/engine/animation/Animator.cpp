@@ -136,10 +136,12 @@ void Animator::Decide() {
     _isUndecided = false;
     const std::vector<Clip>& clips = _set->Clips;
     const bool isReleased = _keeper && !clips[*_keeper].When.Holds(_parameters);
-    std::optional<size_t> called;
-    for (size_t i = 0; i < clips.size() && !called; ++i)
-        if (clips[i].When.Holds(_parameters) && (!_conditionHeld[i] || (isReleased && clips[i].IsWhile)))
-            called = i;
+    const std::optional<size_t> called = [&]() -> std::optional<size_t> {
+        for (size_t i = 0; i < clips.size(); ++i)
+            if (clips[i].When.Holds(_parameters) && (!_conditionHeld[i] || (isReleased && clips[i].IsWhile)))
+                return i;
+        return std::nullopt;
+    }();
 
     const std::vector<size_t> triggers = std::exchange(_triggers, {});
     if (!FollowTransition(false) && (called || isReleased)) {
@@ -192,6 +194,7 @@ void Animator::Advance(float deltaTime) {
 
     // What is left of the frame after a clip's end goes to the next lap or the next clip.
     for (double seconds = deltaTime * Speed; IsPlaying();) {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): one that plays has a state
         const Clip& clip = _set->Clips[*_state];
         const double speed = clip.SpeedParameter ? _parameters[*clip.SpeedParameter] : 1;
         if (!(seconds * speed > 0) || !std::isfinite(seconds * speed))
@@ -233,6 +236,7 @@ bool Animator::RaiseEvents(const Clip& clip, double until) {
 
 void Animator::Pose(double time) {
     const unsigned entries = _entries;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only a state is posed
     for (TrackPlayer& track : _tracks[*_state])
         if (entries == _entries)
             track.Show(static_cast<float>(time));

@@ -41,6 +41,7 @@ ClipSet::ClipSet(const Element& element) {
             Clips.push_back({.Name = name});
     for (const Element* source : sources) {
         Clip clip = ReadClip(*source);
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): every name was added above
         if (Clip& slot = Clips[*Find(clip.Name)]; slot.Length == 0)
             slot = std::move(clip);
     }
@@ -88,6 +89,7 @@ Clip ClipSet::ReadClip(const Element& element) {
     for (const Element* source : element.Data("transition")) {
         if (!source->Has("to") || !source->Has("when"))
             source->Fail("<transition> needs to and when");
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): its to is there, and names a clip
         clip.Transitions.push_back({*ReadState(*source, "to"), ReadCondition(*source, "when")});
         source->Value("at-end", clip.Transitions.back().WaitsForEnd);
     }
@@ -118,9 +120,10 @@ std::optional<size_t> ClipSet::ReadState(const Element& element, std::string_vie
 }
 
 size_t ClipSet::Declare(const std::string& parameter) {
-    if (!FindParameter(parameter))
-        Parameters.push_back({parameter});
-    return *FindParameter(parameter);
+    if (const std::optional<size_t> index = FindParameter(parameter))
+        return *index;
+    Parameters.push_back({parameter});
+    return Parameters.size() - 1;
 }
 
 } // namespace vantrel

@@ -95,9 +95,9 @@ void Particles::Draw(Painter& painter, const Rect& rect) const {
         for (int i = 0; i < _burst && age < _lifetime.Max; ++i)
             DrawParticle(painter, source, emission.Seed - 1 - i, static_cast<float>(age));
         const double emitted = std::min(age, emission.End - emission.Start) * _rate;
-        for (double i = std::ceil(std::max(age - _lifetime.Max, 0.0) * _rate); i < emitted; ++i)
-            DrawParticle(painter, source, emission.Seed + static_cast<std::uint64_t>(i),
-                         static_cast<float>(age - i / _rate));
+        const auto firstAlive = static_cast<std::uint64_t>(std::ceil(std::max(age - _lifetime.Max, 0.0) * _rate));
+        for (std::uint64_t i = firstAlive; i < emitted; ++i)
+            DrawParticle(painter, source, emission.Seed + i, static_cast<float>(age - static_cast<double>(i) / _rate));
     }
 }
 

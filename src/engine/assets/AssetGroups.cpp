@@ -140,7 +140,7 @@ Sprite AssetGroups::Get(std::string_view name) const {
         return sprite;
     std::vector<std::string> groups;
     for (const Group& group : _loaded)
-        groups.push_back(group.Name);
+        groups.push_back(group.Name); // NOLINT(performance-inefficient-vector-operation): only for the error
     throw Error(fmt::format("There is no sprite {} in the loaded groups ({})", name, Join(groups, ", ")));
 }
 

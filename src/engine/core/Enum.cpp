@@ -9,6 +9,7 @@ EnumTable::EnumTable(std::string_view declaration) {
     for (const std::string& member : Split(declaration, ',')) {
         const std::vector<std::string> sides = Split(member, '=');
         if (sides.size() > 1)
+            // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a value that is not a number fails loudly
             next = ParseInt(sides[1]).value();
         _members.push_back({std::string(Trim(sides[0])), next++});
     }

@@ -36,7 +36,7 @@ void CreatePrivately(const std::string& folder, const std::string& path) {
 /// Renames the database and its journal to a name that is still free, and returns that.
 std::string SetAside(const std::string& folder) {
     std::string name;
-    for (int number = 1; name.empty() || std::filesystem::exists(folder + '/' + name); ++number)
+    for (int number = 1; name.empty() || std::filesystem::exists(fmt::format("{}/{}", folder, name)); ++number)
         name = fmt::format("preferences.damaged-{}.db", number);
     std::error_code noJournal;
     std::filesystem::rename(folder + FILE_NAME + "-wal", folder + '/' + name + "-wal", noJournal);

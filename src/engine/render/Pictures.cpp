@@ -362,6 +362,7 @@ Color Greyed(Color color) {
 }
 
 Pixel ToPixel(Color color) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the channel is never negative
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
     return {byte(color.B), byte(color.G), byte(color.R), byte(color.A)};
 }

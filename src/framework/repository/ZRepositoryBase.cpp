@@ -4,6 +4,8 @@
 #include "engine/core/Text.h"
 #include "engine/prefs/Preferences.h"
 
+#include <algorithm>
+
 namespace vantrel {
 namespace {
 

@@ -55,8 +55,9 @@ void StoreModuleIAP::OnEnd() {
 void StoreModuleIAP::Initialize() {
     std::vector<PurchaseProduct> products;
     for (const Shared<IAPItemDbo>& item : Repositories().Store->GetAllIAPItemDbo()) {
-        const PurchaseProduct product{item->IAPId, NameOf(*item),
-                                      CatalogReader::FindPriceInCents(item->StoreId).value()};
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): an item for money is made from its price
+        const int priceInCents = CatalogReader::FindPriceInCents(item->StoreId).value();
+        const PurchaseProduct product{item->IAPId, NameOf(*item), priceInCents};
         item->Name = product.Name;
         item->LocalizedPrice = product.LocalizedPrice();
         item->ISOCurrencyCode = PurchaseProduct::CurrencyCode();

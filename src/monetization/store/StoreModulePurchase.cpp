@@ -35,13 +35,15 @@ void StoreModulePurchase::PurchaseWithHardCurrency(const std::string& id) {
 }
 
 void StoreModulePurchase::OnRequestSuccess(const PFCommand_PurchaseItem::SuccessEventArgs& args) {
-    ZEventExtension::Raise(OnStoreModulePurchaseVCPItemSuccessEvent, this,
-                           {args.Request.VCPItemId, args.Request.TransactionId.value()});
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): every purchase is sent with one
+    const std::string& transactionId = args.Request.TransactionId.value();
+    ZEventExtension::Raise(OnStoreModulePurchaseVCPItemSuccessEvent, this, {args.Request.VCPItemId, transactionId});
 }
 
 void StoreModulePurchase::OnRequestFail(const PFCommand_PurchaseItem::FailEventArgs& args) {
     // After another error an earlier send may yet have been charged, and the backend is asked later.
     if (args.Error.Code == BackendErrorCode::InsufficientFunds)
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): as above
         PendingPurchases::Remove(args.Request.TransactionId.value());
     ZEventExtension::Raise(OnStoreModulePurchaseVCPItemFailEvent, this,
                            {.Id = args.Request.VCPItemId, .ErrorCode = args.Error.Code});

@@ -24,6 +24,7 @@ void AdScreen::Play(bool isRewarded) {
 }
 
 Routine AdScreen::CountDown(bool isRewarded) {
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): a countdown in seconds, not a count
     for (double left = SECONDS; left > 0; left -= App().DeltaTime()) {
         _txtCountdown->SetText(fmt::format("{} in {}", isRewarded ? "Reward" : "Ad ends", std::ceil(left)));
         _imgProgress->FillAmount = static_cast<float>(1 - left / SECONDS);

@@ -39,8 +39,10 @@ void AdjustTracker::TrackEvent(const AdjustEvent& event) {
 AdjustResponse AdjustTracker::Respond(const std::string& subject) const {
     const bool isOnline = App().Provided<BackendClient>().IsReachable();
     const std::string message = subject + (isOnline ? " tracked" : " not tracked: no network");
-    if (_config->LogLevel == AdjustLogLevel::Verbose)
-        _config->OnLog("Adjust: " + message);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only a started tracker responds
+    const AdjustConfig& config = *_config;
+    if (config.LogLevel == AdjustLogLevel::Verbose)
+        config.OnLog("Adjust: " + message);
     return {.IsSuccess = isOnline,
             .WillRetry = !isOnline,
             .Message = message,

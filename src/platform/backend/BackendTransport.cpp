@@ -8,6 +8,8 @@
 #include "server/Server.h"
 #include "server/core/Database.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <deque>

@@ -13,6 +13,7 @@ namespace vantrel {
 void ShowOnDesktop(const LocalNotification& notification) {
     std::vector<std::string> words{"notify-send", "--app-name=Vantrel", "--", notification.Title, notification.Text};
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);

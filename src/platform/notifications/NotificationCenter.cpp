@@ -63,6 +63,7 @@ void NotificationCenter::Open(int id) {
 
 void NotificationCenter::Save() const {
     std::vector<LocalNotification> list;
+    list.reserve(_notifications.size());
     for (const auto& [id, notification] : _notifications)
         list.push_back(notification);
     Prefs().SetString(PREFERENCE_KEY, ToJson(list).Dump());

@@ -63,7 +63,8 @@ void BoosterInfoPopup::RefreshInfoItems() {
         const double timeLeft = row->Data().ActiveBooster->TimeLeft;
         shortest = std::min(shortest.value_or(timeLeft), timeLeft);
     }
-    _txtTotalDuration->SetText(shortest > 0 ? ZTimeUtil::Format(*shortest, ZTimeFormatStyle::HH_MM_SS) : "Expired");
+    _txtTotalDuration->SetText(shortest && *shortest > 0 ? ZTimeUtil::Format(*shortest, ZTimeFormatStyle::HH_MM_SS)
+                                                         : "Expired");
     _txtTotalMultiplier->SetText(fmt::format("x{}", BoosterHelper::GetTotal_Multiplier(Data().BoosterType)));
 }
 

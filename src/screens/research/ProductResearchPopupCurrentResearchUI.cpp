@@ -104,6 +104,7 @@ void ProductResearchPopupCurrentResearchUI::RefreshAdButton() {
     if (TutorialHelper::IsPartInProgress(TutorialPartId::Product))
         state = AdVisibilityState::DisableForTutorial;
     for (const Ref<vantrel::Node>& look : _adStates)
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a live Ref is never null
         look->SetActive(look == _adStates.at(static_cast<size_t>(state)));
     _txtRemainingTime->SetText(ZTimeUtil::Format(ads.RemainingTime().TotalSeconds(), ZTimeFormatStyle::HH_MM_SS));
 

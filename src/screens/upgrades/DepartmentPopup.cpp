@@ -186,6 +186,7 @@ void DepartmentPopup::ReportLesson(int stage, std::string_view name) const {
 DepartmentPopup::Visit DepartmentPopup::DescribeVisit(const FactoryDbo& factory) const {
     return {.Level = std::to_string(_initialLevel),
             .LevelUpgraded = std::to_string(_department.Dbo->Level),
+            // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a sector's id is its number
             .SectorId = ParseInt(factory.SectorDbo->Id).value(),
             .ProductionSpeed = FactoryDataHelper::GetRealFactoryProductionSpeed(factory),
             .EarningRate = Managers().IdleCash->GetEarningRate(false),

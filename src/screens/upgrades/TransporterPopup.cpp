@@ -69,6 +69,7 @@ bool TransporterPopup::OnUpgrade(int levelCount) {
 
 void TransporterPopup::SendLevelUp() const {
     auto report = LevelUpReport<AnalyticEventDataTransporterLevelUp>(*Data().FactoryDbo);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a transporter's id is its number
     report.TransporterId = ParseInt(Data().TransporterDbo->Id).value();
     report.GemsEarn = std::trunc(report.GemsEarn);
     Analytics().Firebase->TransporterLevelUp(report);

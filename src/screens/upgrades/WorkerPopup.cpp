@@ -252,6 +252,7 @@ void WorkerPopup::ShowResearch() {
         return;
     }
     const FactoryDbo& factory = *Data().FactoryDbo;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a sector's id is its number
     Analytics().Firebase->ProductTreeOpen({.SectorId = ParseInt(factory.SectorDbo->Id).value(),
                                            .FactoryId = factory.GetFactoryNo(),
                                            .WorkerId = worker->GetWorkerNoDefault(),

@@ -69,6 +69,7 @@ Json CompleteLogin(const Call& call, bool newlyCreated) {
 }
 
 std::string PublicId(const Call& call) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the call's player has a row
     return call.Db.First("SELECT public_id FROM players WHERE id = ?", call.Player).value().Text(0);
 }
 

@@ -107,6 +107,7 @@ Json StartResearch(Call& call) {
 
     const auto duration = NextDuration(call, sector, product);
     Require(duration.has_value(), "The product is at its top level");
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): required above
     const Research research{{call.Now, call.Now + *duration}, product};
     Save(call, sector, research);
     return Describe(call, sector, research);
@@ -127,6 +128,7 @@ Json SkipResearchWithAd(Call& call) {
     Require(research && research->Product == ProductToSkip(call, sector, research),
             "The product is not under research");
 
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): required above
     if (!research->Confirmed) {
         research->Ends -= call.Config.ResearchAdSkip;
         if (IsOver(research->Ends, call.Now))
@@ -136,6 +138,7 @@ Json SkipResearchWithAd(Call& call) {
     }
     Json reply = research->Times(call.Now);
     reply["IsCompleted"] = research->Confirmed;
+    // NOLINTEND(bugprone-unchecked-optional-access)
     return reply;
 }
 

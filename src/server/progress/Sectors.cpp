@@ -48,6 +48,7 @@ Json StartUnlock(Call& call) {
     Require(&sector != &call.Config.Sectors.front(), "The first sector is open from the start");
     call.Db.Run("INSERT OR IGNORE INTO unlocks VALUES (?, ?, ?, ?, 0)", call.Player, sector.Id, call.Now,
                 call.Now + sector.UnlockDuration);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): inserted just above
     return ForSector(sector, FindUnlock(call, sector).value().Times(call.Now));
 }
 

@@ -7,7 +7,7 @@ namespace vantrel {
 
 /// Remotely supplied test values, on their way into the A/B document. A test's `...Update` flag has it take them
 /// whether or not its stored record asks to.
-struct ABTestingDataStore {
+struct ABTestingDataStore { // NOLINT(clang-analyzer-optin.performance.Padding): grouped by test, and only one
     static ABTestingDataStore& Instance() { return App().Store<ABTestingDataStore>(); }
 
     bool UpdateRepository = false; ///< The document's next load takes values from here.

@@ -42,7 +42,7 @@ void Log(std::string_view text) {
 void LogGiven(const Texts& values) {
     for (const auto& [label, value] : values) {
         if (!value.empty())
-            Log(label + ": " + value);
+            Log(fmt::format("{}: {}", label, value));
     }
 }
 

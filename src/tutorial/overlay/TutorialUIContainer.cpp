@@ -144,13 +144,13 @@ void TutorialUIContainer::ClearStep() {
 void TutorialUIContainer::FollowTarget() {
     if (!_currentProcessor)
         return;
-    PlaceButton();
-    PlaceArrow();
-    PlaceBubble();
+    PlaceButton(*_currentProcessor);
+    PlaceArrow(*_currentProcessor);
+    PlaceBubble(*_currentProcessor);
 }
 
-void TutorialUIContainer::PlaceButton() {
-    const Ref<Button> target = _currentProcessor->GetActionButton();
+void TutorialUIContainer::PlaceButton(TutorialUIProcessor& processor) {
+    const Ref<Button> target = processor.GetActionButton();
     vantrel::Node& button = _btnTutorial->Node();
     button.SetActive(static_cast<bool>(target));
     if (!target)
@@ -162,8 +162,8 @@ void TutorialUIContainer::PlaceButton() {
     KeepOnScreen(button);
 }
 
-void TutorialUIContainer::PlaceArrow() {
-    const std::optional<TutorialArrowData> arrow = _currentProcessor->GetArrow();
+void TutorialUIContainer::PlaceArrow(TutorialUIProcessor& processor) {
+    const std::optional<TutorialArrowData> arrow = processor.GetArrow();
     _arrow->SetActive(arrow.has_value());
     if (!arrow)
         return;
@@ -172,8 +172,8 @@ void TutorialUIContainer::PlaceArrow() {
     KeepOnScreen(*_arrow);
 }
 
-void TutorialUIContainer::PlaceBubble() {
-    const std::optional<TutorialBubbleComponentData> bubble = _currentProcessor->GetBubble();
+void TutorialUIContainer::PlaceBubble(TutorialUIProcessor& processor) {
+    const std::optional<TutorialBubbleComponentData> bubble = processor.GetBubble();
     if (!bubble || !FeatureConfig::TUTORIAL_BUBBLE_ENABLED) {
         if (_bubble->Visible())
             _bubble->Hide();

@@ -37,9 +37,9 @@ private:
     void ActivateStep();
     void ClearStep();
     void FollowTarget();
-    void PlaceButton();
-    void PlaceArrow();
-    void PlaceBubble();
+    void PlaceButton(TutorialUIProcessor& processor);
+    void PlaceArrow(TutorialUIProcessor& processor);
+    void PlaceBubble(TutorialUIProcessor& processor);
     void OnTutorialClick();
 
     void RefreshLayer();

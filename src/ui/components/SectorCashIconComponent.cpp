@@ -39,6 +39,7 @@ const SectorCashIconColors& GetColors(std::string_view sectorId) {
 } // namespace SectorCashIconColorConfig
 
 void Tint(Image& image, std::string_view color) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the colours above are all written out
     image.Color = Templates::Instance().ParseColor(color).value();
 }
 

@@ -15,7 +15,7 @@ OfferRepository& Offers() {
 
 template <class Config>
 Shared<Config> FindConfig(const SharedList<Config>& configs, const std::string& id) {
-    const Shared<Config> config = FindById(configs, id);
+    Shared<Config> config = FindById(configs, id);
     if (!config)
         ZLog::Warning(fmt::format("OfferCommandHelper: {} is skipped: it has no configuration", id),
                       ZLogName::OfferService);
@@ -24,7 +24,7 @@ Shared<Config> FindConfig(const SharedList<Config>& configs, const std::string& 
 
 template <class Offer>
 Shared<Offer> CreateOffer(const OfferConfigDbo& config) {
-    const Shared<Offer> offer = Share<Offer>();
+    Shared<Offer> offer = Share<Offer>();
     offer->Id = config.Id;
     offer->Name = config.Name;
     offer->Type = config.OfferType;
@@ -46,7 +46,7 @@ Shared<StarterOfferDbo> CreateStarterOffer(const StarterOfferInfoData& info) {
     const auto config = FindConfig(Offers().DboCollection().StarterOfferConfigDboList, info.Id);
     if (!config)
         return {};
-    const auto offer = CreateOffer<StarterOfferDbo>(*config);
+    auto offer = CreateOffer<StarterOfferDbo>(*config);
     offer->StartDate = ZTimeUtil::FromUnixTime(info.StartTime);
     offer->EndDate = ZTimeUtil::FromUnixTime(info.EndTime);
     offer->RemainingDurationInSeconds = ZTimeUtil::ConvertMillisecondsToSeconds(info.RemainingMilliseconds);
