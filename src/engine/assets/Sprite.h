@@ -13,11 +13,15 @@ namespace vantrel {
 /// A whole page is several megabytes, and a screen uses a few of its sprites, mostly through textures that were made
 /// from them once. So a page that has gone a while without a new sprite being read keeps only the areas that were
 /// read, and an area goes once it has been left unread for longer. What is read again after that is decoded again.
+///
+/// An area that is drawn turned or scaled is read every frame; one that went to a texture is read again only when
+/// that texture is made again, which the cache does after it has gone unused for up to half a minute. A page decodes
+/// in a few milliseconds, while the areas that a full sector reads once hold about 20 MB.
 class SpritePage {
 public:
-    /// In calls of `Age`, which a renderer makes once a frame: ten seconds, and five minutes, at 60 frames a second.
+    /// In calls of `Age`, which a renderer makes once a frame: ten seconds, and half a minute, at 60 frames a second.
     static constexpr int WHOLE_PAGE_FRAMES = 600;
-    static constexpr int AREA_FRAMES = 18000;
+    static constexpr int AREA_FRAMES = 1800;
 
     /// `make` is called each time that the page is decoded.
     explicit SpritePage(std::function<Bitmap()> make) : _make(std::move(make)) {}
