@@ -4,6 +4,7 @@
 #include "engine/render/TextLayout.h"
 
 #include <bit>
+#include <utility>
 
 namespace vantrel {
 namespace {
@@ -82,31 +83,55 @@ private:
     bool _flips;
 };
 
-/// Scales a sprite across when it is made, and down as each pixel is asked for.
+/// Scales a sprite across a few rows at a time, and down as each pixel is asked for. Only the rows that the latest
+/// pixel's row reaches are kept across: a large sprite narrowed whole would take megabytes for an instant.
 class Resampler {
 public:
-    Resampler(const SpriteData& sprite, const std::vector<Span>& columns, std::vector<Span> rows)
-        : _rows(std::move(rows)), _width(columns.size()), _top(std::min(_rows.front().First, _rows.back().First)) {
-        const int bottom = std::max(_rows.front().End, _rows.back().End);
-        _narrowed.resize(_width * (bottom - _top));
-        const PixelView pixels = sprite.Page->Pixels(sprite.Area);
-        Paint* next = _narrowed.data();
-        for (int y = _top; y < bottom && !pixels.IsEmpty(); ++y) {
-            const Pixel* row = pixels.Row(y);
-            for (const Span& column : columns)
-                *next++ = column.Average([&](int x) { return Paint::Of(row[x]); });
-        }
+    Resampler(const SpriteData& sprite, std::vector<Span> columns, std::vector<Span> rows)
+        : _columns(std::move(columns)), _rows(std::move(rows)), _width(_columns.size()),
+          _pixels(sprite.Page->Pixels(sprite.Area)) {
+        for (const Span& row : _rows)
+            _window = std::max(_window, row.End - row.First);
+        _narrowed.resize(_width * static_cast<size_t>(_window));
+        _rowInSlot.assign(static_cast<size_t>(_window), -1);
     }
 
-    Paint At(int x, int row) const {
-        return _rows[row].Average([&](int y) { return _narrowed[(y - _top) * _width + x]; });
+    /// Rows are best asked for in order, in either direction.
+    Paint At(int x, int row) {
+        if (row != _row) {
+            _row = row;
+            Narrow();
+        }
+        return _rows[_row].Average([&](int y) { return _narrowed[Slot(y) * _width + x]; });
     }
 
 private:
+    size_t Slot(int y) const { return static_cast<size_t>(y % _window); }
+
+    void Narrow() {
+        const Span& rows = _rows[_row];
+        for (int y = rows.First; y < rows.End; ++y) {
+            if (std::exchange(_rowInSlot[Slot(y)], y) == y)
+                continue;
+            Paint* next = &_narrowed[Slot(y) * _width];
+            if (_pixels.IsEmpty()) {
+                std::fill_n(next, _width, Paint{});
+                continue;
+            }
+            const Pixel* source = _pixels.Row(y);
+            for (const Span& column : _columns)
+                *next++ = column.Average([&](int x) { return Paint::Of(source[x]); });
+        }
+    }
+
+    std::vector<Span> _columns;
     std::vector<Span> _rows;
     size_t _width;
-    int _top;
+    PixelView _pixels;
+    int _window = 1;
+    int _row = -1;
     std::vector<Paint> _narrowed;
+    std::vector<int> _rowInSlot; ///< The source row in each slot of the window, or -1.
 };
 
 /// How much of a pixel, given from the picture's centre with y down, a sweep covers.
@@ -275,7 +300,7 @@ Bitmap SpritePicture::Make(const PixelRect& part) const {
     const SpriteData& sprite = *Sprite.Data();
     const Axis across(sprite.Area.Width, sprite.Border.Left, sprite.Border.Right, Width, BorderScale.X, FlipsX);
     const Axis down(sprite.Area.Height, sprite.Border.Top, sprite.Border.Bottom, Height, BorderScale.Y, FlipsY);
-    const Resampler scaled(sprite, across.Spans(part.X, part.Width), down.Spans(part.Y, part.Height));
+    Resampler scaled(sprite, across.Spans(part.X, part.Width), down.Spans(part.Y, part.Height));
 
     const Vec2 center = Vec2{static_cast<float>(Width - 1), static_cast<float>(Height - 1)} / 2;
     for (int row = 0; row < part.Height; ++row) {
@@ -359,12 +384,6 @@ Color Greyed(Color color) {
     // A little blue in the dark tones keeps it within the palette.
     const float light = 0.3f * color.R + 0.59f * color.G + 0.11f * color.B;
     return {light, light, Lerp(light, 1, 0.15f), color.A};
-}
-
-Pixel ToPixel(Color color) {
-    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the channel is never negative
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
-    return {byte(color.B), byte(color.G), byte(color.R), byte(color.A)};
 }
 
 int Snap(float pixels) {
