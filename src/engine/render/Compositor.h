@@ -22,6 +22,7 @@ public:
 private:
     struct Pose;
 
+    void DecodeNewPages(const std::vector<Stroke>& strokes, const Transform& toPixels);
     void DrawFill(const Stroke& stroke, const Pose& pose);
     void DrawSprite(const Stroke& stroke, const Pose& pose);
     void DrawUpright(const Stroke& stroke, const Pose& pose, SpritePicture& picture);

@@ -3,11 +3,17 @@
 #include "engine/render/Hash.h"
 #include "engine/render/TextLayout.h"
 
+#include <algorithm>
 #include <bit>
+#include <thread>
 #include <utility>
 
 namespace vantrel {
 namespace {
+
+/// A picture is made in bands, on as many threads, when each band has at least this many pixels.
+constexpr size_t PIXELS_PER_BAND = 64 * 1024;
+constexpr size_t MAX_BANDS = 4;
 
 /// A colour with its alpha multiplied in, which is the form in which colours can be averaged.
 struct Paint {
@@ -87,9 +93,9 @@ private:
 /// pixel's row reaches are kept across: a large sprite narrowed whole would take megabytes for an instant.
 class Resampler {
 public:
-    Resampler(const SpriteData& sprite, std::vector<Span> columns, std::vector<Span> rows)
-        : _columns(std::move(columns)), _rows(std::move(rows)), _width(_columns.size()),
-          _pixels(sprite.Page->Pixels(sprite.Area)) {
+    /// The pixels are the sprite's, and empty where its page has none.
+    Resampler(PixelView pixels, std::vector<Span> columns, std::vector<Span> rows)
+        : _columns(std::move(columns)), _rows(std::move(rows)), _width(_columns.size()), _pixels(pixels) {
         for (const Span& row : _rows)
             _window = std::max(_window, row.End - row.First);
         _narrowed.resize(_width * static_cast<size_t>(_window));
@@ -300,22 +306,35 @@ Bitmap SpritePicture::Make(const PixelRect& part) const {
     const SpriteData& sprite = *Sprite.Data();
     const Axis across(sprite.Area.Width, sprite.Border.Left, sprite.Border.Right, Width, BorderScale.X, FlipsX);
     const Axis down(sprite.Area.Height, sprite.Border.Top, sprite.Border.Bottom, Height, BorderScale.Y, FlipsY);
-    Resampler scaled(sprite, across.Spans(part.X, part.Width), down.Spans(part.Y, part.Height));
+    const std::vector<Span> columns = across.Spans(part.X, part.Width);
+    // Read here, since a page is not to be read from several threads.
+    const PixelView pixels = sprite.Page->Pixels(sprite.Area);
 
     const Vec2 center = Vec2{static_cast<float>(Width - 1), static_cast<float>(Height - 1)} / 2;
-    for (int row = 0; row < part.Height; ++row) {
-        for (int column = 0; column < part.Width; ++column) {
-            const int x = across.Unflipped(part.X + column);
-            const int y = down.Unflipped(part.Y + row);
-            const Paint paint = scaled.At(column, row);
-            Color color = IsCutout ? Color{}.WithAlpha(1 - paint.A) : paint.ToColor();
-            if (Sweep != 1)
-                color.A *= SweepCoverage(Vec2{static_cast<float>(x), static_cast<float>(y)} - center, Sweep);
-            if (Crop && (x < Crop->X || y < Crop->Y || x >= Crop->X + Crop->Width || y >= Crop->Y + Crop->Height))
-                color.A = 0;
-            picture.At(column, row) = ToPixel((IsGrey ? Greyed(color) : color) * Tint);
+    const auto makeRows = [&](int first, int end) {
+        Resampler scaled(pixels, columns, down.Spans(part.Y + first, end - first));
+        for (int row = first; row < end; ++row) {
+            for (int column = 0; column < part.Width; ++column) {
+                const int x = across.Unflipped(part.X + column);
+                const int y = down.Unflipped(part.Y + row);
+                const Paint paint = scaled.At(column, row - first);
+                Color color = IsCutout ? Color{}.WithAlpha(1 - paint.A) : paint.ToColor();
+                if (Sweep != 1)
+                    color.A *= SweepCoverage(Vec2{static_cast<float>(x), static_cast<float>(y)} - center, Sweep);
+                if (Crop && (x < Crop->X || y < Crop->Y || x >= Crop->X + Crop->Width || y >= Crop->Y + Crop->Height))
+                    color.A = 0;
+                picture.At(column, row) = ToPixel((IsGrey ? Greyed(color) : color) * Tint);
+            }
         }
-    }
+    };
+    // A background is made in bands side by side: a new screen makes dozens of pictures before its first frame.
+    const int bands = static_cast<int>(std::clamp<size_t>(
+        picture.Pixels.size() / PIXELS_PER_BAND, 1, std::min(MAX_BANDS, size_t{std::thread::hardware_concurrency()})));
+    std::vector<std::jthread> helpers;
+    for (int band = 1; band < bands; ++band)
+        helpers.emplace_back(makeRows, part.Height * band / bands, part.Height * (band + 1) / bands);
+    makeRows(0, part.Height / bands);
+    helpers.clear();
     return picture;
 }
 
