@@ -51,7 +51,7 @@ public:
     /// Seconds from the launch to the first frame shown of the main screen.
     double AwaitMainScreen() {
         while (!_game->HasReachedMainScreen()) {
-            _display.AwaitFrame(LOOK);
+            _display.Pump(LOOK);
             if (std::chrono::steady_clock::now() - _game->Started() > LONGEST_START)
                 throw Error("the game did not reach its main screen");
         }

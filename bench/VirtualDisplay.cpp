@@ -92,16 +92,16 @@ void VirtualDisplay::Stop() {
     _server = 0;
 }
 
-bool VirtualDisplay::AwaitFrame(std::chrono::milliseconds longest) {
+bool VirtualDisplay::Handle(std::chrono::milliseconds longest, bool untilFrame) {
     const Time end = std::chrono::steady_clock::now() + longest;
     for (;;) {
         while (XPending(X(_display)) > 0)
-            Handle();
-        if (_hasFrame)
+            HandleOne();
+        if (untilFrame && _hasFrame)
             return true;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
         if (left.count() <= 0)
-            return false;
+            return _hasFrame;
         pollfd ready{.fd = ConnectionNumber(X(_display)), .events = POLLIN};
         poll(&ready, 1, static_cast<int>(left.count()));
     }
@@ -110,7 +110,7 @@ bool VirtualDisplay::AwaitFrame(std::chrono::milliseconds longest) {
 void VirtualDisplay::ForgetFrames() {
     XSync(X(_display), False);
     while (XPending(X(_display)) > 0)
-        Handle();
+        HandleOne();
     if (_damage != 0)
         XDamageSubtract(X(_display), _damage, None, None);
     XSync(X(_display), False);
@@ -124,7 +124,7 @@ std::pair<int, int> VirtualDisplay::WindowSize() const {
     return {attributes.width, attributes.height};
 }
 
-void VirtualDisplay::Handle() {
+void VirtualDisplay::HandleOne() {
     XEvent event;
     XNextEvent(X(_display), &event);
     if (event.type == CreateNotify) {

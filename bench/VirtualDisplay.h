@@ -28,7 +28,9 @@ public:
 
     /// Handles what the server reports, for up to the given time. True once a window has shown a frame since the
     /// last call to ForgetFrames.
-    bool AwaitFrame(std::chrono::milliseconds longest);
+    bool AwaitFrame(std::chrono::milliseconds longest) { return Handle(longest, true); }
+    /// Handles what the server reports for the given time.
+    void Pump(std::chrono::milliseconds time) { Handle(time, false); }
 
     /// Frames shown so far no longer count for AwaitFrame.
     void ForgetFrames();
@@ -41,7 +43,8 @@ public:
 
 private:
     void Stop();
-    void Handle();
+    bool Handle(std::chrono::milliseconds longest, bool untilFrame);
+    void HandleOne();
 
     std::string _name;
     int _server = 0;
