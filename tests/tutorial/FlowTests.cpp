@@ -15,6 +15,19 @@ using testing::ElementsAre;
 
 using TutorialFlowTest = TutorialTest;
 
+TEST_F(TutorialFlowTest, ANewPlayersFirstPartIsReportedOnceAsStarted) {
+    std::optional<SentAnalytics> sent;
+    StartGame({.IsPastTutorial = false, .Prepare = [&] { sent.emplace(); }});
+    RunFor(1);
+    ASSERT_EQ(Progress(), "Core 1");
+    const auto count = [&](AnalyticsSink sink, std::string_view name) {
+        return std::ranges::count(sent->Names(sink), name);
+    };
+    EXPECT_EQ(count(AnalyticsSink::Firebase, "TutorialPartStarted"), 1);
+    EXPECT_EQ(count(AnalyticsSink::AppsFlyer, "af_tutorial_begin"), 1);
+    EXPECT_EQ(count(AnalyticsSink::Adjust, "tutbeg"), 1);
+}
+
 TEST_F(TutorialFlowTest, OnlyTheAwaitedReportMovesAStepOn) {
     StartAt(Core, 13, [] { OpenFactory(1); });
     Tutorial().InvokeStepAction(TutorialActionDataPopupShow(PopupName::WorkerPopup));
