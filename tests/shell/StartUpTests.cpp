@@ -134,6 +134,17 @@ TEST_F(StartUpTest, ASlowStartIsReportedOnceWithTheTimeOfEachStep) {
     EXPECT_THAT(names, ElementsAre("LoadingScreenShown", "LoadingStart", "LoadingTimeExceed", "LoadingComplete"));
     EXPECT_THAT(sent.Lines(AnalyticsSink::Firebase),
                 testing::Contains(testing::ContainsRegex("InventoryInitializer.:1[45][0-9]{3}")));
+
+    // The time of each step that the report knows, in the chain's order, and no other.
+    std::vector<std::string> parameters;
+    for (const auto& [name, value] : sent.Last("LoadingComplete").Parameters.AsObject())
+        parameters.push_back(name);
+    parameters.resize(parameters.size() - 2);
+    EXPECT_THAT(parameters, ElementsAre("elapsed_time", "PlayFabConfigInitializer", "ConfigRepositoryInitializer",
+                                        "PlayFabTitleDataInitializer", "RepositoryInitializer", "ConfigInitializer",
+                                        "OfferInitializer", "BoosterInitializer", "CloudDataInitializer",
+                                        "DataIntegrityInitializer", "InventoryInitializer", "InitialDataInitializer",
+                                        "NotificationInitializer", "ResourceInitializer"));
 }
 
 TEST_F(StartUpTest, AnOutdatedVersionIsSentToTheStore) {

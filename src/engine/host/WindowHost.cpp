@@ -106,8 +106,10 @@ void WindowHost::Run() {
         }
         _lastFrameTime = _clock.UtcNow();
         App().Step(pacer.BeginFrame());
+        const auto drawStart = std::chrono::steady_clock::now();
         _window->Sync();
         Guarded([this] { _window->Draw(); });
+        App().AddMainThreadSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count());
         pacer.AwaitNextFrame(Screen::Instance().TargetFrameRate);
     }
 }
