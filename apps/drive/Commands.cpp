@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "Driver.h"
+#include "Targets.h"
 #include "debug/DebugOptions.h"
 #include "economy/currency/CurrencyManager.h"
 #include "engine/core/Text.h"
@@ -81,6 +82,12 @@ void AwaitActivity(Driver& driver, const Arguments& arguments, bool active) {
 void Tap(Driver& driver, const Arguments& arguments) {
     HeadlessHost& game = driver.Game();
     game.Tap(game.Find(arguments[0]));
+}
+
+void See(Driver& driver, const Arguments& arguments) {
+    const Node& node = driver.Game().Find(arguments[0]);
+    if (const std::string cover = CoverOf(node); !cover.empty())
+        throw Error(fmt::format("{} is partly hidden by {}", node.Path(), cover));
 }
 
 void Drag(Driver& driver, const Arguments& arguments) {
@@ -201,6 +208,7 @@ constexpr Command COMMANDS[] = {
     {"gone", "NAME [S]", "run until it is not",
      [](Driver& driver, const Arguments& arguments) { AwaitActivity(driver, arguments, false); }},
     {"tap", "NAME", "tap the node; fail when it is covered or out of sight", Tap},
+    {"see", "NAME", "fail when anything drawn over the node hides a part of it", See},
     {"drag", "NAME DX DY [S]", "drag from the node, y up, in S (0.3) seconds", Drag},
     {"type", "TEXT", "type into the field that was tapped; \\n is Enter",
      [](Driver& driver, const Arguments& arguments) { driver.Game().Type(arguments.Text(0)); }},
