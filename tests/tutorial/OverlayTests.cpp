@@ -10,11 +10,13 @@
 namespace vantrel {
 namespace {
 
-/// Core's second step points at a button of the test's own, which it can withhold and move.
+/// Core's second step points at a button of the test's own, which it can withhold and move, from above as the factory's
+/// upgrade does.
 class TutorialOverlayTest : public TutorialTest {
 protected:
     void StartAtProbe() {
         StartAt(Core, 2, [] {
+            Step(Core, 2).UIData = Step(Core, 13).UIData;
             Step(Core, 2).UIData->ActionObjectData.Name = "BtnProbe";
             Step(Core, 2).MaskData->MaskableObjects = {"BtnProbe"};
         });
