@@ -224,7 +224,7 @@ TEST_F(ClawMachineTest, PrizesInFlightAndTheChestThatTheyFillArePaidOnLeavingAnd
 
 TEST_F(ClawMachineTest, AChestThatAPauseInterruptsIsPaidOnce) {
     StartOnPlanet();
-    Record().MiniChestData->CurrentProgress = 5;
+    SetChestProgress(5);
     Enter();
     Away(5);
     RunFor(0.5);
