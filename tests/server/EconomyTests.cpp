@@ -175,6 +175,13 @@ TEST_F(Economy, TheAdCampaignRunsNoLongerThanTheVideosCountedTodayPay) {
     EXPECT_EQ(refused["ActiveBoosterGroupList"].at(0)["EndDate"],
               start + (limit + 2) * Config.Boosters.at(CAMPAIGN).Duration);
 
+    // The campaign that a device ran before it reached the backend is taken over once.
+    for (int takeover = 0; takeover < 2; ++takeover)
+        EXPECT_EQ(
+            Ask("request_UseAdCampaignBoosterWithDuration", {{"Duration", 1000.0 * DAY}})["ActiveBoosterGroupList"].at(
+                0)["EndDate"],
+            start + (limit + 2) * Config.Boosters.at(CAMPAIGN).Duration + Config.MaxAdCampaign);
+
     Wait(DAY);
     EXPECT_EQ(Use(CAMPAIGN)["IsUsed"], true);
     Redeem("iap_offer_removeads_forever"); // Its device reports no videos.

@@ -170,14 +170,15 @@ Json UseBooster(Call& call) {
             {"IsBatchOver", count == 0 && used.is_null()}};
 }
 
-/// Takes over an ad campaign that the device started by itself while it was offline.
+/// Takes over an ad campaign that the device started by itself before it could reach us. A device asks once, whatever
+/// the answer, so an account is given it once.
 Json UseAdCampaignWithDuration(Call& call) {
     const Millis duration = call.Args.Time("Duration");
     Require(duration >= 0, "Duration must not be negative");
     const BoosterConfig& campaign = FindBooster(call, [](const BoosterConfig& booster) {
         return booster.Category == AD_CAMPAIGN && booster.Type == "Cash_Multiplier" && booster.Multiplier == "2";
     });
-    if (duration > 0)
+    if (duration > 0 && call.ClaimOnce("ad campaign taken over"))
         Extend(call, campaign, std::min(duration, call.Config.MaxAdCampaign));
     return {{"ActiveBoosterGroupList", ActiveGroups(call)}};
 }
