@@ -176,6 +176,10 @@ void MiniGameManager::RefreshScoreBoard(ScoreboardItemType type) const {
     OnPrizeItemCollectAnimCompletedEvent({.ScoreboardItemType = type});
 }
 
+void MiniGameManager::RequestCommand_MiniGameTicketCountDecrease() const {
+    Command<PFCommand_MiniGameTicketCountDecrease>().Request({.Id = CurrentMiniGame()->GetId()});
+}
+
 void MiniGameManager::GiveSCReward(const MiniGameRewardData& reward) const {
     GiveCash(MiniGameRewardHelper::CalculateSCValue(reward.Size, reward.Amount));
 }

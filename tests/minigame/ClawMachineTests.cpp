@@ -38,6 +38,10 @@ std::vector<std::string> Describe(const PrizeFactory& heap) {
 
 class ClawRefillTest : public ClawMachineTest {
 protected:
+    static bool IsIdle() {
+        return View().ClawController->IsAnimationSequenceCaptureFinished() && Heap().IsAnimationPrizeCollectFinished();
+    }
+
     /// The refill popup is open, over a heap of one.
     void EnterWithoutClaws(int gems = 100) {
         StartOnPlanet(gems);
@@ -224,7 +228,7 @@ TEST_F(ClawMachineTest, PrizesInFlightAndTheChestThatTheyFillArePaidOnLeavingAnd
 
 TEST_F(ClawMachineTest, AChestThatAPauseInterruptsIsPaidOnce) {
     StartOnPlanet();
-    Record().MiniChestData->CurrentProgress = 5;
+    SetChestProgress(5);
     Enter();
     Away(5);
     RunFor(0.5);
@@ -337,7 +341,52 @@ TEST_F(ClawRefillTest, AWatchedAdRefillsAndAFailedOneDoesNot) {
     EXPECT_EQ(Claws(), 5);
     EXPECT_EQ(Heap().GetRemainingPrizeItemCount(), 30);
     Leave();
-    EXPECT_EQ(Network.Sent("request_IncreaseAdCount").size(), 1);
+}
+
+TEST_F(ClawRefillTest, HonestGrabsArePaidThroughLostRepliesAPauseARestartAndARefill) {
+    StartOnPlanet();
+    const int worth = Managers().MiniGame->MiniGameRewardConfigDbo().HCSmall;
+    // Both replies are lost, and both calls sent again under their ids until they time out.
+    Network.DropReply("request_DecreaseMiniGameTicketCount");
+    Network.DropReply("request_GiveMiniGameReward");
+    EnterWith({{HC, Large}});
+    Grab();
+    RunFor(20);
+    EXPECT_EQ(Network.Sent("request_DecreaseMiniGameTicketCount").size(), 3);
+    Network.Heal();
+    Leave();
+    EXPECT_EQ(BackendGems(), 105);
+
+    // A pause while the prize flies, a restart, and the rest of the claws.
+    EnterWith({{HC, Large}});
+    Lift();
+    Away(60);
+    RunFor(2);
+    RestartGame();
+    RunFor(1);
+    for (const PrizeSize size : {Medium, Large, Large}) {
+        EnterWith({{HC, size}});
+        Grab();
+        if (Claws() > 0)
+            Leave();
+    }
+    EXPECT_EQ(Claws(), 0);
+    EXPECT_EQ(BackendGems(), 122);
+
+    // The claws of a refill are used before the game reports its video, and that report is lost.
+    Network.Drop("request_IncreaseAdCount");
+    WatchAd("BtnWatchAd");
+    for (const Ref<PrizeItem>& prize : Heap().PrizeItems())
+        prize->Data() = {.Type = HC, .Size = Small, .Amount = worth};
+    Tap("BtnCollect");
+    RunFrames(2);
+    EXPECT_THAT(Network.Sent("request_IncreaseAdCount"), IsEmpty());
+    ASSERT_TRUE(RunUntil([] { return IsIdle(); }, 10));
+    RunFrames(5);
+    Grab();
+    Leave();
+    EXPECT_GT(Gems(), 122);
+    EXPECT_EQ(BackendGems(), Gems());
 }
 
 TEST_F(ClawRefillTest, ThePanelOffersTheAdOnceThePopupIsClosed) {

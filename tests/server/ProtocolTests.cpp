@@ -25,6 +25,11 @@ protected:
     }
 
     int PrizeGems() const { return Config.MiniGames.at("ClawMachine").ChestGems[0]; }
+    /// As if the player had used the claws that fill this many chests.
+    void AllowChests(int count) {
+        Db().Run("REPLACE INTO marks SELECT id, 'claw prizes allowed', ? FROM players",
+                 count * Config.MiniGames.at("ClawMachine").PrizesPerChest);
+    }
 
     /// All that the player can read about themselves.
     Json OwnState() {
@@ -186,6 +191,7 @@ TEST_F(Protocol, BadInputIsRefusedAndChangesNothing) {
 
 TEST_F(Protocol, CallsThatShareACommitStayApart) {
     SetGems(0);
+    AllowChests(50);
     std::vector<Json> requests;
     for (int i = 0; i < 50; ++i) {
         requests.push_back(Request("request_GiveMiniGameReward", PRIZE));
@@ -202,6 +208,7 @@ TEST_F(Protocol, CallsThatShareACommitStayApart) {
 
 TEST_F(Protocol, AServerKilledMidCallKeepsWhatItAnsweredAndPaysNothingTwice) {
     SetGems(0);
+    AllowChests(400);
     std::vector<Json> requests;
     for (int i = 0; i < 400; ++i)
         requests.push_back(Request("request_GiveMiniGameReward", PRIZE));

@@ -228,6 +228,7 @@ void ClawMachineMiniGameController::ClawMachineCapture() {
     _view->ClawController->CaptureClaw();
     --Tickets().RemainingTicket;
     ++_ticketUseCount;
+    Managers().MiniGame->RequestCommand_MiniGameTicketCountDecrease();
     StartTicketDataTimer();
     Refresh();
 }
