@@ -232,6 +232,8 @@ TEST_F(DamagedSaveTest, ASectorDocumentThatGoesBackPaysNoTimeAwayTwice) {
 
         EXPECT_THAT(StartPastNotice(), HasSubstr(std::string(outcome)));
         EXPECT_LT(Sector().IdleDuration, 60);
+        KillGame(); // Before the next save.
+        EXPECT_LT(Sector().IdleDuration, 60);
         RestartGame();
     }
 }
