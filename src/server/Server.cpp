@@ -56,7 +56,7 @@ std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& folder) {
     try {
         auto db = std::make_unique<Database>(file);
         if (!file.empty() && !db->IsWhole())
-            throw DatabaseError("SQLite finds its pages damaged");
+            throw DatabaseError("its pages are damaged");
         CreateSchema(*db);
         return db;
     } catch (const DatabaseError& error) {

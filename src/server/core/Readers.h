@@ -2,7 +2,6 @@
 
 #include "server/core/Database.h"
 
-#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -10,12 +9,10 @@
 
 namespace vantrel::server {
 
-/// Connections that only read, beside the one that commits, so that a read waits for no commit. They are opened as
-/// they are first needed, up to `LIMIT`; a caller beyond those waits for one to be free.
+/// Connections that only read, beside the one that commits, so that a read waits for no commit. One is opened
+/// whenever all are in use, so there are never more than the callers that ever read at once.
 class Readers {
 public:
-    static constexpr std::size_t LIMIT = 8;
-
     explicit Readers(std::filesystem::path file) : _file(std::move(file)) {}
 
     /// Runs `read` on a connection that no other thread uses meanwhile, and returns what it returns.
@@ -41,9 +38,7 @@ private:
 
     const std::filesystem::path _file;
     std::mutex _mutex;
-    std::condition_variable _returned;
     std::vector<std::unique_ptr<Database>> _idle;
-    std::size_t _open = 0;
 };
 
 } // namespace vantrel::server

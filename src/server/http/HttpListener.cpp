@@ -147,6 +147,10 @@ class BoundedServer final : public httplib::Server {
 public:
     explicit BoundedServer(milliseconds requestDeadline) : _requestDeadline(requestDeadline) {}
 
+    /// The library listens with room for 5 connections that wait to be taken, so a crowd of devices that connect at
+    /// once would have some of theirs refused. Listening again only changes that room.
+    void ListenWidely() { ::listen(svr_sock_, SOMAXCONN); }
+
 private:
     bool process_and_close_socket(socket_t socket) override {
         bool isServed = false;
@@ -222,6 +226,7 @@ HttpListener::HttpListener(Server& backend, const std::string& host, int port, m
         _port = -1;
     if (_port < 0)
         throw std::runtime_error(fmt::format("Can't listen on {}:{}", host, port));
+    static_cast<BoundedServer&>(*_http).ListenWidely();
 
     _thread = std::thread([this] { _http->listen_after_bind(); });
     // A stop that came before the loop runs would be lost.
