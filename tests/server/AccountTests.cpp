@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <future>
+#include <set>
 
 namespace vantrel::server {
 namespace {
@@ -127,6 +128,46 @@ TEST_F(Accounts, PassphrasesAreHashedAndCheckedWithoutHoldingAnyoneElse) {
         else
             EXPECT_TRUE(reply["Result"].contains("Token")) << reply;
     }
+}
+
+TEST_F(Accounts, OfTwoFirstSignInsUnderANameTheLaterIsCheckedAgainstTheEarlier) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int hashing = 0;
+    // Both find the name free and hash their passphrases before either claims it.
+    WhileHashing = [&] {
+        std::unique_lock lock(mutex);
+        ++hashing;
+        changed.notify_all();
+        changed.wait(lock, [&] { return hashing >= 2; });
+    };
+    StopServer();
+    StartServer();
+
+    for (const auto& [name, second, outcome] :
+         {std::tuple("Cy", "open sesame", "signed in"), std::tuple("Di", "guess", "refused")}) {
+        SCOPED_TRACE(name);
+        hashing = 0;
+        std::vector<std::future<Json>> signIns;
+        for (const char* passphrase : {"open sesame", second}) {
+            const Json request = Request("SignIn", SignInBody(name, passphrase));
+            signIns.push_back(std::async(std::launch::async, [this, request] { return Send(request); }));
+        }
+        std::multiset<std::string> outcomes;
+        for (std::future<Json>& signIn : signIns) {
+            const Json reply = signIn.get();
+            if (reply.contains("Error")) {
+                EXPECT_EQ(reply["Error"]["Code"], ErrorCode::InvalidNameOrPassphrase);
+                outcomes.insert("refused");
+                continue;
+            }
+            outcomes.insert(reply["Result"]["NewlyCreated"] ? "claimed" : "signed in");
+            EXPECT_EQ(ErrorOf("LoginWithFacebook", {{"AccessToken", reply["Result"]["Token"]}}),
+                      ErrorCode::AccountNotFound);
+        }
+        EXPECT_EQ(outcomes, std::multiset<std::string>({"claimed", outcome}));
+    }
+    EXPECT_EQ(Db().Int("SELECT count(*) FROM identities"), 2);
 }
 
 TEST_F(Accounts, WrongPassphrasesSlowDownGuessesAtTheirNameAlone) {

@@ -60,14 +60,16 @@ Json SignIn(Call& call) {
     const SignInRequest request = ReadSignIn(call);
     const std::optional<Row> known = FindIdentity(call, request);
     // Another sign-in may have claimed the name since, and then this passphrase must be checked against that one.
-    const bool isChecked = known && call.Prepared.contains("Identity") && known->Int(0) == call.Prepared["Identity"] &&
-                           known->Text(1) == call.Prepared["CheckedHash"];
-    if (known ? !isChecked : !call.Prepared.contains("NewHash"))
+    const Json& prepared = call.Prepared;
+    const bool isChecked = known && prepared.contains("Identity") &&
+                           known->Int(0) == prepared.at("Identity").get<std::int64_t>() &&
+                           known->Text(1) == prepared.at("CheckedHash").get<std::string>();
+    if (known ? !isChecked : !prepared.contains("NewHash"))
         throw StaleCall();
     const std::int64_t identity =
         known ? known->Int(0)
               : call.Db.Int("INSERT INTO identities (provider, name, passphrase_hash) VALUES (?, ?, ?) RETURNING id",
-                            request.Provider, request.Name, call.Prepared["NewHash"].get<std::string>());
+                            request.Provider, request.Name, prepared.at("NewHash").get<std::string>());
 
     const std::string token = NewSecret();
     call.Db.Run("DELETE FROM sign_in_tokens WHERE expires <= ?", call.Now);
