@@ -191,6 +191,13 @@ HttpListener::HttpListener(Server& backend, const std::string& host, int port, m
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
 
+    // The library would otherwise name the exception in a header of the reply.
+    _http->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+        response.status = 500;
+        response.set_header("Connection", "close");
+        serving->CloseAfterReply();
+    });
+
     // Whatever else is asked is turned away before its body is read.
     _http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
         if (request.method == "POST" && request.path == "/call" && !request.is_multipart_form_data())
