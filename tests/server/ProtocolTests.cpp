@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -257,13 +258,35 @@ TEST_F(Protocol, AnUnusableConfigurationOrDatabaseIsNamedAndLeftAlone) {
     EXPECT_THAT(failure(Folder / "bad.json", {}), testing::ContainsRegex("bad.json.*ghost"));
 
     // An emptied file would otherwise pass for a new database, and all that it held would be handed out again.
-    for (const std::string& content : {std::string(5000, '?'), std::string()}) {
+    // Damage within would show only as calls that fail or answer wrongly.
+    {
+        Transaction transaction(Db());
+        for (int i = 0; i < 3000; ++i)
+            Db().Run("INSERT INTO players (public_id) VALUES (?)", fmt::format("{:040}", i));
+        transaction.Commit();
+    }
+    StopServer();
+    std::ifstream file(Folder / DATABASE_FILE, std::ios::binary);
+    std::string database(std::istreambuf_iterator<char>(file), {});
+    std::mt19937 noise(7);
+    std::ranges::generate(database.begin() + database.size() / 2, database.begin() + database.size() / 2 + (16 << 10),
+                          [&] { return static_cast<char>(noise()); });
+
+    for (const std::string& content : {std::string(5000, '?'), std::string(), database}) {
         const std::filesystem::path damaged = Folder / fmt::format("damaged-{}", content.size());
         std::filesystem::create_directory(damaged);
-        std::ofstream(damaged / DATABASE_FILE) << content;
-        EXPECT_THAT(failure(CONFIG_FILE, damaged), testing::HasSubstr(DATABASE_FILE));
+        std::ofstream(damaged / DATABASE_FILE, std::ios::binary) << content;
+        EXPECT_THAT(failure(CONFIG_FILE, damaged),
+                    testing::HasSubstr(fmt::format("{} in {}", DATABASE_FILE, damaged.string())));
         EXPECT_EQ(file_size(damaged / DATABASE_FILE), content.size());
     }
+    StartServer();
+}
+
+TEST_F(Protocol, AFailureWithinIsAnsweredWithoutItsDetails) {
+    Db().RunScript("DROP TABLE documents");
+    const Json reply = Send(Request("GetUserData", {{"Keys", {"Key"}}}));
+    EXPECT_EQ(reply["Error"], Json({{"Code", ErrorCode::InternalServerError}, {"Message", "The backend failed"}}));
 }
 
 TEST_F(Protocol, AStartKilledWhileMakingTheDatabaseLeavesNothingInTheWay) {
