@@ -106,6 +106,21 @@ TEST_F(Spaceships, APackageHoldsExactlyItsShareOfRocketTurns) {
     }
 }
 
+TEST_F(Spaceships, APackageDrawsOncePerRocketTurnFromWhatIsLeft) {
+    // Ten turns, three rockets: draws from pools of ten, nine and eight, and no other use of the generator.
+    Random expected = App().Random();
+    std::vector<int> pool{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    std::vector<bool> rockets(10, false);
+    for (int left = 10; left > 7; --left) {
+        const auto position = pool.begin() + expected.Range(0, left);
+        rockets.at(static_cast<std::size_t>(*position)) = true;
+        pool.erase(position);
+    }
+
+    EXPECT_EQ(SpaceshipManager::CreateDeterministicPackage(10, 3), rockets);
+    EXPECT_EQ(App().Random().Next(), expected.Next());
+}
+
 TEST_F(Spaceships, EachWaitIsUsedOnceAndNoShipComesWithoutAnAdvertisement) {
     StartWithWorldClickIn(1000);
     int rockets = 0;
