@@ -298,6 +298,7 @@ void MiniGameManager::OnRequestSuccess_MiniGameRefillTicketsWithHC(
     const int price = _clawMachineMiniGameConfigDbo->RefillTicketsWithHCPrice;
     if (!data) {
         LogNoData("OnRequestSuccess_MiniGameRefillTicketsWithHC");
+        // The refill popup holds all its buttons, its close too, until it hears of an end.
         ZEventExtension::Raise(OnMiniGameRefillTicketsWithHCFailedEvent, this);
     } else if (data->IsSuccess) {
         ZEventExtension::Raise(OnMiniGameRefillTicketsWithHCSuccessEvent, this);

@@ -1,3 +1,4 @@
+#include "backend/protocol/PFCommandFunctionNames.h"
 #include "data/ads/RemoveAdsRepository.h"
 #include "data/booster/BoosterRepository.h"
 #include "data/minigame/MiniGameConfigRepository.h"
@@ -375,6 +376,22 @@ TEST_F(ClawRefillTest, GemsRefillOnlyWhenThereAreEnough) {
     EXPECT_EQ(Claws(), 5);
     EXPECT_EQ(Gems(), 140);
     EXPECT_EQ(BackendGems(), 140);
+}
+
+TEST_F(ClawRefillTest, ARefillAnswerWithoutDataGivesThePopupItsButtonsBack) {
+    EnterWithoutClaws(30);
+    Network.ReplyWithData(PFCommandFunctionNames::MiniGame_RefillTicketsWithHC, "null");
+    Tap("BtnUseGem");
+    RunFor(1);
+    EXPECT_EQ(Claws(), 0);
+    EXPECT_EQ(Gems(), 30);
+    EXPECT_FALSE(IsShown("GemSpinner"));
+
+    Network.Heal();
+    Tap("BtnUseGem");
+    RunFor(1);
+    EXPECT_EQ(Claws(), 5);
+    EXPECT_FALSE(IsShown("MiniGameRefillPopup"));
 }
 
 TEST_F(ClawRefillTest, AnAdFreePlayerClaimsTheSkipAndTheRefill) {
