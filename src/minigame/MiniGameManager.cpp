@@ -92,7 +92,7 @@ ClawMachineMiniGamePrizeData& Prizes() {
 }
 
 void ClearWaitingPrizes() {
-    Prizes().WaitingPrizeItemDataList.clear();
+    Prizes().WaitingPrizeItemDataList.reset();
     Prizes().WaitingBatchId.reset();
     Repositories().MiniGame->Save();
 }
@@ -229,7 +229,7 @@ void MiniGameManager::OnRequestFail_MiniGameGiveReward() {
 }
 
 void MiniGameManager::GiveWaitingRewards() {
-    const int count = static_cast<int>(Prizes().WaitingPrizeItemDataList.size());
+    const int count = Prizes().WaitingPrizeCount();
     if (count == 0 || _areWaitingRewardsSent)
         return;
     BoosterManager& boosters = *Managers().Booster;

@@ -123,13 +123,13 @@ TEST_F(ClawMachineTest, ABoostWaitsUntilTheBackendHasConfirmedIt) {
     Grab();
     Network.Fail("request_UseBooster");
     Leave();
-    EXPECT_EQ(Record().PrizeData->WaitingPrizeItemDataList.size(), 1);
+    EXPECT_EQ(Record().PrizeData->WaitingPrizeCount(), 1);
     EXPECT_THAT(Repositories().Booster->GetActiveBoosterGroupDboList(), IsEmpty());
 
     Network.Heal();
     KillGame();
     RunFor(1);
-    EXPECT_THAT(Record().PrizeData->WaitingPrizeItemDataList, IsEmpty());
+    EXPECT_TRUE(ToJson(*Record().PrizeData)["WaitingPrizeItemDataList"].IsNull());
     EXPECT_EQ(Repositories().Booster->GetActiveBoosterGroupDboList().size(), 1);
 }
 
@@ -145,7 +145,7 @@ TEST_F(ClawMachineTest, ABoostWhoseConfirmationIsLostIsGivenOnce) {
         KillGame(away);
         RunFor(1);
         Managers().Popup->HideAll();
-        EXPECT_THAT(Record().PrizeData->WaitingPrizeItemDataList, IsEmpty());
+        EXPECT_EQ(Record().PrizeData->WaitingPrizeCount(), 0);
         EXPECT_NEAR(BoosterHelper::GetTotal_TimeLeft(BoosterType::Cash_Multiplier), secondsLeft, 60);
     };
     StartOnPlanet();
