@@ -161,6 +161,27 @@ TEST_F(ClawMachineTest, ABoostWhoseConfirmationIsLostIsGivenOnce) {
     expectAfterAKill(3600, 0);
 }
 
+TEST_F(ClawMachineTest, BoostersThatEndInTheMachineAreReportedAndRemindedOfOnThePlanet) {
+    StartOnPlanet();
+    for (const auto& [type, multiplier] :
+         {std::pair{BoosterType::Cash_Multiplier, "3"}, {BoosterType::Unlimited_Mineral, "1"}})
+        Repositories().Booster->CreateOrUpdateBoosterGroupDbo(BoosterConfigDbo{
+            {.Category = BoosterCategory::Booster, .Type = type, .MultiplierValue = multiplier, .Duration = 0.1f}});
+    Enter();
+    // The first end is on its way while the player leaves; the second waits behind it.
+    Network.DropReply("request_HasBoosterFinished");
+    ASSERT_TRUE(RunUntil([] { return Repositories().Booster->GetActiveBoosterGroupDboList().empty(); }, 10));
+    Leave();
+    Network.Heal();
+    RunFor(16);
+
+    std::set<std::string> reported;
+    for (const Json& sent : Network.Sent("request_HasBoosterFinished"))
+        reported.insert(sent["BoosterType"].Dump());
+    EXPECT_EQ(reported.size(), 2u);
+    EXPECT_TRUE(IsShown("BoosterFinishedReminderPopup"));
+}
+
 TEST_F(ClawMachineTest, OfTwoLargePrizesOneFallsBack) {
     StartOnPlanet();
     EnterWith({{SC, Large}, {SC, Large}});
