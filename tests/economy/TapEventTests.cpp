@@ -43,6 +43,8 @@ protected:
 
 TEST_F(TapEvents, AWorldClickComesRunsOutAndPaysOnlyWhenCharged) {
     StartWithWorldClickIn(-100);
+    // A spaceship on the screen would hold the world click back.
+    App().Provided<AdNetwork>().Condition = AdCondition::NoFill;
     double paid = 0;
     Taps().OnWorldClickIndicatorWorldClickGiveRewardEvent.Add(
         this, [&](const WorldClickIndicatorWorldClickGiveRewardEventArgs& args) { paid += args.SectorCashCount; });
