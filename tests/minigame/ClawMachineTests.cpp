@@ -1,3 +1,4 @@
+#include "backend/protocol/PFCommandFunctionNames.h"
 #include "data/ads/RemoveAdsRepository.h"
 #include "data/booster/BoosterRepository.h"
 #include "data/minigame/MiniGameConfigRepository.h"
@@ -126,13 +127,13 @@ TEST_F(ClawMachineTest, ABoostWaitsUntilTheBackendHasConfirmedIt) {
     Grab();
     Network.Fail("request_UseBooster");
     Leave();
-    EXPECT_EQ(Record().PrizeData->WaitingPrizeItemDataList.size(), 1);
+    EXPECT_EQ(Record().PrizeData->WaitingPrizeCount(), 1);
     EXPECT_THAT(Repositories().Booster->GetActiveBoosterGroupDboList(), IsEmpty());
 
     Network.Heal();
     KillGame();
     RunFor(1);
-    EXPECT_THAT(Record().PrizeData->WaitingPrizeItemDataList, IsEmpty());
+    EXPECT_TRUE(ToJson(*Record().PrizeData)["WaitingPrizeItemDataList"].IsNull());
     EXPECT_EQ(Repositories().Booster->GetActiveBoosterGroupDboList().size(), 1);
 }
 
@@ -148,7 +149,7 @@ TEST_F(ClawMachineTest, ABoostWhoseConfirmationIsLostIsGivenOnce) {
         KillGame(away);
         RunFor(1);
         Managers().Popup->HideAll();
-        EXPECT_THAT(Record().PrizeData->WaitingPrizeItemDataList, IsEmpty());
+        EXPECT_EQ(Record().PrizeData->WaitingPrizeCount(), 0);
         EXPECT_NEAR(BoosterHelper::GetTotal_TimeLeft(BoosterType::Cash_Multiplier), secondsLeft, 60);
     };
     StartOnPlanet();
@@ -162,6 +163,27 @@ TEST_F(ClawMachineTest, ABoostWhoseConfirmationIsLostIsGivenOnce) {
 
     winUnconfirmed();
     expectAfterAKill(3600, 0);
+}
+
+TEST_F(ClawMachineTest, BoostersThatEndInTheMachineAreReportedAndRemindedOfOnThePlanet) {
+    StartOnPlanet();
+    for (const auto& [type, multiplier] :
+         {std::pair{BoosterType::Cash_Multiplier, "3"}, {BoosterType::Unlimited_Mineral, "1"}})
+        Repositories().Booster->CreateOrUpdateBoosterGroupDbo(BoosterConfigDbo{
+            {.Category = BoosterCategory::Booster, .Type = type, .MultiplierValue = multiplier, .Duration = 0.1f}});
+    Enter();
+    // The first end is on its way while the player leaves; the second waits behind it.
+    Network.DropReply("request_HasBoosterFinished");
+    ASSERT_TRUE(RunUntil([] { return Repositories().Booster->GetActiveBoosterGroupDboList().empty(); }, 10));
+    Leave();
+    Network.Heal();
+    RunFor(16);
+
+    std::set<std::string> reported;
+    for (const Json& sent : Network.Sent("request_HasBoosterFinished"))
+        reported.insert(sent["BoosterType"].Dump());
+    EXPECT_EQ(reported.size(), 2u);
+    EXPECT_TRUE(IsShown("BoosterFinishedReminderPopup"));
 }
 
 TEST_F(ClawMachineTest, OfTwoLargePrizesOneFallsBack) {
@@ -424,6 +446,22 @@ TEST_F(ClawRefillTest, GemsRefillOnlyWhenThereAreEnough) {
     EXPECT_EQ(Claws(), 5);
     EXPECT_EQ(Gems(), 140);
     EXPECT_EQ(BackendGems(), 140);
+}
+
+TEST_F(ClawRefillTest, ARefillAnswerWithoutDataGivesThePopupItsButtonsBack) {
+    EnterWithoutClaws(30);
+    Network.ReplyWithData(PFCommandFunctionNames::MiniGame_RefillTicketsWithHC, "null");
+    Tap("BtnUseGem");
+    RunFor(1);
+    EXPECT_EQ(Claws(), 0);
+    EXPECT_EQ(Gems(), 30);
+    EXPECT_FALSE(IsShown("GemSpinner"));
+
+    Network.Heal();
+    Tap("BtnUseGem");
+    RunFor(1);
+    EXPECT_EQ(Claws(), 5);
+    EXPECT_FALSE(IsShown("MiniGameRefillPopup"));
 }
 
 TEST_F(ClawRefillTest, AnAdFreePlayerClaimsTheSkipAndTheRefill) {

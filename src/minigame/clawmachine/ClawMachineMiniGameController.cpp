@@ -274,9 +274,11 @@ void ClawMachineMiniGameController::Pay(const PrizeItem& prize) {
         _view->MiniChestUI->Refresh();
         break;
     case PrizeType::Boost:
-        if (Prizes().WaitingPrizeItemDataList.empty())
+        if (Prizes().WaitingPrizeCount() == 0) {
             Prizes().WaitingBatchId = BackendClient::NewCallId();
-        Prizes().WaitingPrizeItemDataList.push_back(prize.SharedData());
+            Prizes().WaitingPrizeItemDataList.emplace();
+        }
+        Prizes().WaitingPrizeItemDataList->push_back(prize.SharedData());
         break;
     }
 }
