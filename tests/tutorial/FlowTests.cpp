@@ -4,6 +4,7 @@
 #include "data/store/OfferRepository.h"
 #include "monetization/offers/OfferConfig.h"
 #include "monetization/offers/OfferManager.h"
+#include "platform/analytics/AnalyticsJournal.h"
 #include "services/abtesting/ABTestingService.h"
 #include "support/game/SentAnalytics.h"
 #include "tutorial/TutorialDataStore.h"
@@ -29,6 +30,25 @@ TEST_F(TutorialFlowTest, ANewPlayersFirstPartIsReportedOnceAsStarted) {
     EXPECT_EQ(count(AnalyticsSink::Firebase, "TutorialPartStarted"), 1);
     EXPECT_EQ(count(AnalyticsSink::AppsFlyer, "af_tutorial_begin"), 1);
     EXPECT_EQ(count(AnalyticsSink::Adjust, "tutbeg"), 1);
+}
+
+TEST_F(TutorialFlowTest, APartThatRunsIsReportedAsStartedOnceAtEveryStart) {
+    StartAt(Product, 3, [] { OpenFactory(1); });
+    RunFor(1);
+    ASSERT_EQ(Progress(), "Product 3");
+    for (int start = 0; start < 2; ++start) {
+        // Heard from before the new game's first frame, when the report goes out.
+        Boot();
+        Object listener;
+        std::vector<std::string> started;
+        AnalyticsJournal::Instance().OnRecord.Add(&listener, [&](const AnalyticsRecord& record) {
+            if (record.Sink == AnalyticsSink::Firebase && record.Name == "TutorialPartStarted")
+                started.push_back(record.Parameters["PartId"].AsString());
+        });
+        RunToMainScreen();
+        RunFor(1);
+        EXPECT_THAT(started, ElementsAre("Product")) << start;
+    }
 }
 
 TEST_F(TutorialFlowTest, OnlyTheAwaitedReportMovesAStepOn) {
