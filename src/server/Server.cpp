@@ -24,11 +24,9 @@ namespace {
 constexpr int MAX_NESTING = 16;
 /// Times that a call whose preparation went stale is prepared again; only a race for a new name makes one stale.
 constexpr int MAX_ATTEMPTS = 3;
-/// Replies that a player's calls keep beyond the newest this many are dropped, a batch at a time: a device asks again
-/// within moments, and has never that many calls on their way, while a client that sends new call ids without end
-/// would otherwise fill the disk.
+/// A player's replies beyond the newest this many are dropped now and then: a device asks again within moments, and
+/// never has that many calls on their way, while a client that sends new call ids without end would fill the disk.
 constexpr std::int64_t MAX_REPLIES = 1000;
-constexpr std::string_view REPLIES_SINCE_TRIM = "replies since trimmed";
 
 std::string Dump(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -216,20 +214,15 @@ private:
                                              call.Player, id, call.Name))
             return first->Text(0);
         std::string reply = RunOrRefuse(route, call);
-        call.Db.Run("INSERT INTO replies VALUES (?, ?, ?, ?, ?)", call.Player, id, call.Name, reply, call.Now);
-        KeepNewestReplies(call);
-        return reply;
-    }
-
-    /// Keeps a player's replies between `MAX_REPLIES` and twice that, without counting them at every call.
-    static void KeepNewestReplies(const Call& call) {
-        const std::int64_t since = call.Mark(REPLIES_SINCE_TRIM) + 1;
-        if (since >= MAX_REPLIES) {
+        const std::int64_t row = call.Db.Int("INSERT INTO replies VALUES (?, ?, ?, ?, ?) RETURNING rowid", call.Player,
+                                             id, call.Name, reply, call.Now);
+        // Without a count kept or taken at every call: the row that ends each thousand trims its player's replies,
+        // and whoever sends most calls makes most of those rows.
+        if (row % MAX_REPLIES == 0)
             call.Db.Run("DELETE FROM replies WHERE player = ?1 AND rowid NOT IN "
                         "(SELECT rowid FROM replies WHERE player = ?1 ORDER BY rowid DESC LIMIT ?2)",
                         call.Player, MAX_REPLIES);
-        }
-        call.SetMark(REPLIES_SINCE_TRIM, since >= MAX_REPLIES ? 0 : since);
+        return reply;
     }
 
     /// A refusal is remembered like any reply: a late copy of a purchase must not go through once the gems are there.
