@@ -24,6 +24,9 @@ namespace {
 constexpr int MAX_NESTING = 16;
 /// Times that a call whose preparation went stale is prepared again; only a race for a new name makes one stale.
 constexpr int MAX_ATTEMPTS = 3;
+/// A player's replies beyond the newest this many are dropped now and then: a device asks again within moments, and
+/// never has that many calls on their way, while a client that sends new call ids without end would fill the disk.
+constexpr std::int64_t MAX_REPLIES = 1000;
 
 std::string Dump(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -211,7 +214,14 @@ private:
                                              call.Player, id, call.Name))
             return first->Text(0);
         std::string reply = RunOrRefuse(route, call);
-        call.Db.Run("INSERT INTO replies VALUES (?, ?, ?, ?, ?)", call.Player, id, call.Name, reply, call.Now);
+        const std::int64_t row = call.Db.Int("INSERT INTO replies VALUES (?, ?, ?, ?, ?) RETURNING rowid", call.Player,
+                                             id, call.Name, reply, call.Now);
+        // Without a count kept or taken at every call: the row that ends each thousand trims its player's replies,
+        // and whoever sends most calls makes most of those rows.
+        if (row % MAX_REPLIES == 0)
+            call.Db.Run("DELETE FROM replies WHERE player = ?1 AND rowid NOT IN "
+                        "(SELECT rowid FROM replies WHERE player = ?1 ORDER BY rowid DESC LIMIT ?2)",
+                        call.Player, MAX_REPLIES);
         return reply;
     }
 

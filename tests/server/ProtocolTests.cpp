@@ -82,6 +82,24 @@ TEST_F(Protocol, ALateCopyOfARefusedPurchaseOrAnOldSaveDoesNothing) {
     EXPECT_EQ(Ask("GetUserData", {{"Keys", {"Key", "Absent"}}})["Data"], R"({"Key": {"Value": "new"}})"_json);
 }
 
+TEST_F(Protocol, NewCallIdsWithoutEndKeepABoundedNumberOfRepliesAndTheNewestStillAnswerTheirCopies) {
+    const auto stored = [this] { return Db().Int("SELECT count(*) FROM replies"); };
+    SetGems(10'000);
+    const Json purchase = Request("PurchaseItem", Purchase(Config.FreeBoosterId));
+    for (int call = 0; call < 2'500; ++call) {
+        Ask("request_IncreaseAdCount", {{"PlacementName", "UFO_AD"}, {"AdCount", 0}});
+        ASSERT_LE(stored(), 2'000) << "after " << call << " calls";
+    }
+    const Json reply = Send(purchase);
+    const int gems = Gems();
+    for (int call = 0; call < 900; ++call)
+        Ask("request_IncreaseAdCount", {{"PlacementName", "UFO_AD"}, {"AdCount", 0}});
+
+    EXPECT_EQ(Send(purchase), reply);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_GE(stored(), 1'000);
+}
+
 TEST_F(Protocol, OnePlayerCanNeitherReadNorChangeAnother) {
     const std::string victim = PlayerId;
     const Json victimsSave = Request("UpdateUserData", {{"Data", {{"Data.Common.Currency", "private"}}}});
