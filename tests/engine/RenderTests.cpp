@@ -183,6 +183,7 @@ TEST_F(RenderTest, AFrameThatKeepsTheLastLooksAsIfDrawnWhole) {
           <mask name='Window' size='300' at='-200 -600'><image name='Inside' size='600'/></mask>
           <text name='Label' size='700 150' at='0 600'>0</text>
           <image name='Blinker' tint='#FFFFFF' opacity='0.5' size='250' at='250 0'/>
+          <image name='Lid' tint='#FFE0A0' size='520' at='0 300'/>
         </node>)");
     for (const char* name : {"Walker", "Spinner", "Inside"})
         Find(name).GetComponent<Image>()->SetSprite(Halves());
@@ -192,6 +193,7 @@ TEST_F(RenderTest, AFrameThatKeepsTheLastLooksAsIfDrawnWhole) {
     Node& window = Find("Window");
     Text& label = *Find("Label").GetComponent<Text>();
     Node& blinker = Find("Blinker");
+    Node& lid = Find("Lid"); // Opaque, over what turns and what walks, until it moves aside.
 
     // A window's renderer, whose frames follow on, and a still's; each beside one that draws everything anew.
     for (const bool followsOn : {true, false}) {
@@ -208,6 +210,8 @@ TEST_F(RenderTest, AFrameThatKeepsTheLastLooksAsIfDrawnWhole) {
             blinker.SetActive(frame % 7 < 4);
             if (frame % 15 == 0)
                 walker.SetSiblingIndex(frame % 30 == 0 ? 1 : 5);
+            if (frame % 20 == 19)
+                lid.AnchoredPosition.X = lid.AnchoredPosition.X == 0 ? -300 : 0;
             RunFrames(1);
             kept.Draw(Root());
             whole.Invalidate();

@@ -134,19 +134,28 @@ void Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewp
     _background = background;
     _isValid = true;
     _damage.Reset(output.Width, output.Height);
+    // Where an opaque blit covers a square whole, nothing under it shows there.
+    _covers.assign(_damage.SquareCount(), -1);
+    for (size_t i = 0; i < _blits.size(); ++i)
+        if (IsOpaque(_blits[i]))
+            _damage.ForSquares(_blits[i].Reach, true, [&](size_t square) { _covers[square] = static_cast<int>(i); });
     if (keeps)
         FindChanges();
     else
         _damage.MarkAll();
-    _changed = keeps ? _damage.Rectangles() : std::vector{output};
+    _changed = _damage.Rectangles();
 
     _appliedClip = {};
     for (const PixelRect& within : _changed) {
-        ApplyClip(within);
-        FillRect(_renderer, within, background);
-        for (const Blit& blit : _blits)
-            if (!Intersection(blit.Reach, within).IsEmpty())
-                Guarded([&] { Execute(blit, within); });
+        int from = static_cast<int>(_blits.size());
+        _damage.ForSquares(within, false, [&](size_t square) { from = std::min(from, _covers[square]); });
+        if (from < 0) {
+            ApplyClip(within);
+            FillRect(_renderer, within, background);
+        }
+        for (size_t i = std::max(from, 0); i < _blits.size(); ++i)
+            if (!Intersection(_blits[i].Reach, within).IsEmpty())
+                Guarded([&] { Execute(_blits[i], within); });
     }
     SDL_RenderFlush(_renderer);
 
@@ -158,6 +167,7 @@ void Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewp
     _blits.clear();
     std::swap(_sprites, _lastSprites);
     _sprites.clear();
+    std::swap(_covers, _lastCovers);
 }
 
 void Compositor::FindChanges() {
@@ -174,31 +184,56 @@ void Compositor::FindChanges() {
                 return i - from;
         return LOOK_AHEAD;
     };
+    std::vector<int> matches(now.size(), -1); ///< Of each blit now, the one before that it matches.
+    std::vector<size_t> dropped;
+    std::vector<size_t> added;
     size_t old = 0;
     size_t next = 0;
     while (old < before.size() && next < now.size()) {
         if (before[old].Look == now[next].Look) {
-            ++old;
-            ++next;
+            matches[next++] = static_cast<int>(old++);
             continue;
         }
-        const size_t added = find(now, next, before[old].Look);
-        const size_t dropped = find(before, old, now[next].Look);
-        if (added == LOOK_AHEAD && dropped == LOOK_AHEAD) {
-            _damage.Mark(before[old++].Reach);
-            _damage.Mark(now[next++].Reach);
-        } else if (added <= dropped) {
-            for (const size_t end = next + added; next < end;)
-                _damage.Mark(now[next++].Reach);
+        const size_t ahead = find(now, next, before[old].Look);
+        const size_t behind = find(before, old, now[next].Look);
+        if (ahead == LOOK_AHEAD && behind == LOOK_AHEAD) {
+            dropped.push_back(old++);
+            added.push_back(next++);
+        } else if (ahead <= behind) {
+            for (const size_t end = next + ahead; next < end;)
+                added.push_back(next++);
         } else {
-            for (const size_t end = old + dropped; old < end;)
-                _damage.Mark(before[old++].Reach);
+            for (const size_t end = old + behind; old < end;)
+                dropped.push_back(old++);
         }
     }
     for (; old < before.size(); ++old)
-        _damage.Mark(before[old].Reach);
+        dropped.push_back(old);
     for (; next < now.size(); ++next)
-        _damage.Mark(now[next].Reach);
+        added.push_back(next);
+
+    // What changes under a cover that both frames share is not seen.
+    const bool hasCovers = _lastCovers.size() == _covers.size();
+    const auto isHidden = [&](size_t square, size_t blit, const std::vector<int>& covers) {
+        const int cover = _covers[square];
+        return hasCovers && cover >= 0 && matches[static_cast<size_t>(cover)] == _lastCovers[square] &&
+               static_cast<int>(blit) < covers[square];
+    };
+    for (const size_t blit : dropped)
+        _damage.ForSquares(before[blit].Reach, false, [&](size_t square) {
+            if (!isHidden(square, blit, _lastCovers))
+                _damage.MarkSquare(square);
+        });
+    for (const size_t blit : added)
+        _damage.ForSquares(now[blit].Reach, false, [&](size_t square) {
+            if (!isHidden(square, blit, _covers))
+                _damage.MarkSquare(square);
+        });
+}
+
+bool Compositor::IsOpaque(const Blit& blit) {
+    const bool isSolid = ToPixel(blit.Color).A == 255;
+    return isSolid && (blit.Kind == Blit::Kind::Fill || (blit.Kind == Blit::Kind::Copy && blit.Texture->IsOpaque));
 }
 
 void Compositor::Execute(const Blit& blit, const PixelRect& within) {

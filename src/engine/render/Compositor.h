@@ -73,6 +73,8 @@ private:
     /// Carries out a blit where it falls within a rectangle of the output.
     void Execute(const Blit& blit, const PixelRect& within);
     void ApplyClip(const PixelRect& clip);
+    /// Whether it replaces every pixel that it reaches.
+    static bool IsOpaque(const Blit& blit);
 
     SDL_Renderer* _renderer;
     TextureCache _textures;
@@ -92,6 +94,9 @@ private:
     std::vector<Sprite> _sprites;
     std::vector<Sprite> _lastSprites;
     Damage _damage;
+    /// Of each square of the output, the last blit that covers it whole and opaquely; -1 for none.
+    std::vector<int> _covers;
+    std::vector<int> _lastCovers;
     std::vector<PixelRect> _changed;
 };
 

@@ -14,19 +14,12 @@ void Damage::Reset(int width, int height) {
 }
 
 void Damage::Mark(const PixelRect& rect) {
-    const int left = std::max(rect.X, 0);
-    const int top = std::max(rect.Y, 0);
-    const int right = std::min(rect.X + rect.Width, _width);
-    const int bottom = std::min(rect.Y + rect.Height, _height);
-    if (left >= right || top >= bottom)
-        return;
-    for (int row = top / SQUARE_SIZE; row <= (bottom - 1) / SQUARE_SIZE; ++row) {
-        for (int column = left / SQUARE_SIZE; column <= (right - 1) / SQUARE_SIZE; ++column) {
-            std::uint8_t& square = _squares[static_cast<size_t>(row * _columns + column)];
-            _marked += 1 - square;
-            square = 1;
-        }
-    }
+    ForSquares(rect, false, [this](size_t square) { MarkSquare(square); });
+}
+
+void Damage::MarkSquare(size_t square) {
+    _marked += 1 - _squares[square];
+    _squares[square] = 1;
 }
 
 float Damage::Share() const {

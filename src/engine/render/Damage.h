@@ -2,6 +2,7 @@
 
 #include "engine/assets/Bitmap.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,27 @@ public:
     void Reset(int width, int height);
     void Mark(const PixelRect& rect);
     void MarkAll() { Mark({0, 0, _width, _height}); }
+
+    /// The squares of the output, from the top left by rows, that lie wholly or partly within a rectangle.
+    template <class Visit>
+    void ForSquares(const PixelRect& rect, bool onlyWhole, Visit visit) const {
+        const int left = std::max(rect.X, 0);
+        const int top = std::max(rect.Y, 0);
+        const int right = std::min(rect.X + rect.Width, _width);
+        const int bottom = std::min(rect.Y + rect.Height, _height);
+        if (left >= right || top >= bottom)
+            return;
+        // A square at the output's edge, which is cut short, is whole when the rectangle reaches the edge.
+        const auto first = [&](int from) { return (from + (onlyWhole ? SQUARE_SIZE - 1 : 0)) / SQUARE_SIZE; };
+        const auto last = [&](int to, int limit) {
+            return onlyWhole && to < limit ? to / SQUARE_SIZE - 1 : (to - 1) / SQUARE_SIZE;
+        };
+        for (int row = first(top); row <= last(bottom, _height); ++row)
+            for (int column = first(left); column <= last(right, _width); ++column)
+                visit(static_cast<size_t>(row * _columns + column));
+    }
+    size_t SquareCount() const { return _squares.size(); }
+    void MarkSquare(size_t square);
 
     bool IsEmpty() const { return _marked == 0; }
     /// The share of the output that is marked, from 0 to 1.
