@@ -31,6 +31,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view WINDOW = "720x1280";
 /// For the start, the main screen's arrival and the first saves.
 constexpr auto SETTLING = std::chrono::seconds(20);
+/// For a first start, which claims the rewards for the levels that the save has reached and then saves as it quits.
+constexpr auto FIRST_START = std::chrono::seconds(15);
 constexpr auto MEASURED = std::chrono::seconds(10);
 constexpr int ROUNDS = 5;
 /// What OpenTTD 13's menu took at 720x1280 in software on this kind of machine, 12 to 17 % of a core with a median of
@@ -157,13 +159,21 @@ void WindowedAtRest(benchmark::State& state) {
     }
 
     for ([[maybe_unused]] const auto run : state) {
+        // Each in a display of its own, as a player would see it.
         const Display display(*xvfb);
         const std::vector<std::string> shared{"DISPLAY=" + display.Name, "SDL_AUDIODRIVER=dummy"};
-        const Child played({game, "--data", data.Path(), "--window", std::string(WINDOW)}, shared);
+        const std::vector<std::string> command{game, "--data", data.Path(), "--window", std::string(WINDOW)};
+        {
+            const Child first(command, shared);
+            std::this_thread::sleep_for(FIRST_START);
+        }
+        const Child played(command, shared);
+        std::optional<Display> peerDisplay;
         std::optional<Child> menu;
         if (peer) {
             // Its own configuration and folders, never saved; no sound or music.
-            std::vector<std::string> environment = shared;
+            peerDisplay.emplace(*xvfb);
+            std::vector<std::string> environment{"DISPLAY=" + peerDisplay->Name};
             environment.push_back("HOME=" + peerHome.Path());
             environment.push_back("XDG_CONFIG_HOME=" + peerHome.Path());
             environment.push_back("XDG_DATA_HOME=" + peerHome.Path());
