@@ -64,9 +64,10 @@ void Prepare(const TextureCache::Texture& texture, Color color) {
                             texture.IsOpaque && tint.A == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-void FillRect(SDL_Renderer* renderer, const PixelRect& area, Pixel color) {
+void FillRect(SDL_Renderer* renderer, const PixelRect& area, Pixel color,
+              std::optional<SDL_BlendMode> mode = std::nullopt) {
     const SDL_Rect rect = ToSdl(area);
-    SDL_SetRenderDrawBlendMode(renderer, color.A == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer, mode.value_or(color.A == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND));
     SDL_SetRenderDrawColor(renderer, color.R, color.G, color.B, color.A);
     SDL_RenderFillRect(renderer, &rect);
 }
@@ -150,8 +151,9 @@ void Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewp
         int from = static_cast<int>(_blits.size());
         _damage.ForSquares(within, false, [&](size_t square) { from = std::min(from, _covers[square]); });
         if (from < 0) {
+            // As a clear would, a transparent background replaces what was there.
             ApplyClip(within);
-            FillRect(_renderer, within, background);
+            FillRect(_renderer, within, background, SDL_BLENDMODE_NONE);
         }
         for (size_t i = std::max(from, 0); i < _blits.size(); ++i)
             if (!Intersection(_blits[i].Reach, within).IsEmpty())
