@@ -1,5 +1,7 @@
 #include "FullSector.h"
 
+#include "backend/commands/RewardCommands.h"
+#include "backend/protocol/PlayFabCommandManager.h"
 #include "data/RepositoryManager.h"
 #include "data/ads/RemoveAdsRepository.h"
 #include "data/booster/BoosterRepository.h"
@@ -13,12 +15,14 @@
 #include "data/player/ReviewRepository.h"
 #include "data/store/OfferRepository.h"
 #include "data/tutorial/TutorialRepository.h"
+#include "economy/rewards/RewardManager.h"
 #include "economy/taps/ClickUIConfig.h"
 #include "engine/core/Error.h"
 #include "engine/prefs/Preferences.h"
 #include "platform/backend/BackendTransport.h"
 #include "shell/GameBoot.h"
 #include "shell/IntroDataStore.h"
+#include "shell/ManagerContainer.h"
 #include "shell/startup/InitializerManager.h"
 
 namespace vantrel {
@@ -47,6 +51,15 @@ FullSector::FullSector(const std::string& dataFolder, bool isSettled)
         Step();
     if (Repositories().Sector->CurrentSector()->SoftCurrency < 1e9)
         throw Error("The sector does not earn");
+    if (!isSettled)
+        return;
+    // The levels were given after the start had claimed the gems for those that the backend had not seen, so the next
+    // start would claim them in a popup: claim and take them now.
+    Command<PFCommand_RewardPastProgressGive>().Request(PastProgressRewardRequestData::FromRepository(), true);
+    for (int frame = 0; frame < 60; ++frame)
+        Step();
+    Managers().Reward->Give(Managers().Reward->GetInitialRewardDboList());
+    Managers().Reward->ClearInitialRewardDboList();
 }
 
 void FullSector::Step() {

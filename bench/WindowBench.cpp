@@ -31,12 +31,11 @@ namespace fs = std::filesystem;
 constexpr std::string_view WINDOW = "720x1280";
 /// For the start, the main screen's arrival and the first saves.
 constexpr auto SETTLING = std::chrono::seconds(20);
-/// For a first start, which claims the rewards for the levels that the save has reached and then saves as it quits.
-constexpr auto FIRST_START = std::chrono::seconds(15);
 constexpr auto MEASURED = std::chrono::seconds(10);
 constexpr int ROUNDS = 5;
-/// What OpenTTD 13's menu took at 720x1280 in software on this kind of machine, 12 to 17 % of a core with a median of
-/// 14, measured beside the game; the budget where it cannot be had.
+/// The middle of the 12 to 17 % of a core that OpenTTD 13's menu took at 720x1280 in software beside the game on a
+/// quiet machine of this kind; the budget where it cannot be had. On a busy machine both take more, OpenTTD by far the
+/// more.
 constexpr double PEER_FALLBACK_PERCENT = 14;
 
 /// A program that this benchmark started, and ends.
@@ -163,10 +162,6 @@ void WindowedAtRest(benchmark::State& state) {
         const Display display(*xvfb);
         const std::vector<std::string> shared{"DISPLAY=" + display.Name, "SDL_AUDIODRIVER=dummy"};
         const std::vector<std::string> command{game, "--data", data.Path(), "--window", std::string(WINDOW)};
-        {
-            const Child first(command, shared);
-            std::this_thread::sleep_for(FIRST_START);
-        }
         const Child played(command, shared);
         std::optional<Display> peerDisplay;
         std::optional<Child> menu;
