@@ -1,23 +1,9 @@
-// A full sector in the real game: five factories, forty workers, everything at its last level.
+// A full sector in the real game, stepped and drawn in one process.
 
-#include "data/RepositoryManager.h"
-#include "data/config/InitialDataManager.h"
-#include "data/line/FactoryDbo.h"
-#include "data/line/PlanetDbo.h"
-#include "data/line/SectorRepository.h"
-#include "data/line/TransporterDbo.h"
-#include "data/line/WorkerDbo.h"
-#include "data/tutorial/TutorialRepository.h"
+#include "FullSector.h"
 #include "engine/core/Application.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Error.h"
-#include "engine/core/Files.h"
 #include "engine/render/Renderer.h"
-#include "platform/backend/BackendTransport.h"
-#include "shell/Game.h"
-#include "shell/GameBoot.h"
-#include "shell/IntroDataStore.h"
-#include "shell/startup/InitializerManager.h"
+#include "engine/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -27,51 +13,6 @@
 
 namespace vantrel {
 namespace {
-
-constexpr float FRAME = 1.0f / 60;
-
-class FullSector final : public Object {
-public:
-    FullSector() {
-        BootGame(BootOptions{}, TransportMode::Lockstep);
-        IntroDataStore::SetIsFinishedSuccess(true);
-        Step();
-        InitializerManager::Instance().OnReadyEvent.Add(this, [] { Fill(); });
-        // Long enough to start, and for the belts to fill.
-        for (int frame = 0; frame < 30 * 60; ++frame)
-            Step();
-        if (Repositories().Sector->CurrentSector()->SoftCurrency < 1e9)
-            throw Error("The sector does not earn");
-    }
-
-    void Step() {
-        _clock.Advance(FRAME);
-        App().Step(FRAME);
-    }
-
-private:
-    static void Fill() {
-        for (const Shared<TutorialPartDbo>& part : Repositories().Tutorial->DboCollection().TutorialPartDboList) {
-            part->State = TutorialPartState::Complete;
-            for (const Shared<TutorialStepDbo>& step : part->StepDboList)
-                step->State = TutorialStepState::Complete;
-        }
-        for (const Shared<FactoryDbo>& factory : Repositories().Sector->CurrentSector()->PlanetDbo->FactoryDboList) {
-            factory->LockedState = FactoryLockedState::Unlocked;
-            factory->Level = factory->MaxLevel;
-            factory->TransporterDbo->Level = factory->TransporterDbo->MaxLevel;
-            for (const Shared<WorkerDbo>& worker : factory->WorkerDboList) {
-                worker->Locked = false;
-                worker->Level = worker->MaxLevel;
-            }
-        }
-        InitialDataManager::Instance().SetSectorData();
-    }
-
-    TemporaryFolder _data;
-    VirtualClock _clock{SystemClock().UtcNow()};
-    Application _application{{.AssetsFolder = VANTREL_ASSETS_DIR, .DataFolder = _data.Path()}, _clock};
-};
 
 double HeapMegabytes() {
     return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
@@ -91,7 +32,8 @@ void FullSectorStep(benchmark::State& state) {
     FullSector sector;
     for ([[maybe_unused]] const auto run : state)
         sector.Step();
-    state.counters["times_real_time"] = {static_cast<double>(state.iterations()) * FRAME, benchmark::Counter::kIsRate};
+    state.counters["times_real_time"] = {static_cast<double>(state.iterations()) * FullSector::FRAME,
+                                         benchmark::Counter::kIsRate};
 }
 
 /// The budgets are 5 ms a frame, 10 ms for 99 frames of 100, and 100 MB.

@@ -36,11 +36,8 @@ std::optional<DateTime> ParseUtc(std::string_view text) {
 }
 
 std::optional<ShotSettings> ParseSize(std::string_view text) {
-    constexpr int LONGEST_SIDE = 8192;
-    const std::vector<std::string> sides = Split(text, 'x');
-    const ShotSettings shot{ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0)};
-    const auto [shorter, longer] = std::minmax(shot.Width, shot.Height);
-    return sides.size() == 2 && shorter > 0 && longer <= LONGEST_SIDE ? std::optional(shot) : std::nullopt;
+    const std::optional<PixelSize> size = ParsePixelSize(text);
+    return size ? std::optional(ShotSettings{size->Width, size->Height}) : std::nullopt;
 }
 
 std::optional<RendererKind> ParseRenderer(std::string_view text) {

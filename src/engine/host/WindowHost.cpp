@@ -65,8 +65,9 @@ DateTime WindowHost::HeldClock::UtcNow() const {
     return held != 0 ? DateTime{held, DateTimeKind::Utc} : _source.UtcNow();
 }
 
-WindowHost::WindowHost(const std::string& title, ApplicationSettings settings, const Clock& clock, Action boot)
-    : Host(std::move(settings), std::move(boot)), _clock(clock), _window(std::make_unique<Window>(title)) {}
+WindowHost::WindowHost(const std::string& title, ApplicationSettings settings, const Clock& clock, Action boot,
+                       std::optional<PixelSize> windowSize)
+    : Host(std::move(settings), std::move(boot)), _clock(clock), _window(std::make_unique<Window>(title, windowSize)) {}
 
 WindowHost::~WindowHost() {
     _application.reset();
@@ -131,7 +132,7 @@ void WindowHost::Handle(const SDL_Event& event) {
         App().SetPaused(true);
     else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED)
         App().SetPaused(false);
-    else
+    if (event.type != SDL_QUIT && change != SDL_WINDOWEVENT_MINIMIZED)
         _window->Handle(event);
 }
 
