@@ -40,7 +40,8 @@ soak: configure
 	tools/soak.py build/sanitize/vantrel-drive --jobs $(JOBS) $(ARGS) --only monkey --inputs $(SANITIZED_INPUTS)
 
 bench: configure
-	cmake --build $(BUILD) -j $(JOBS) --target vantrel-bench
+	@tools/install-packages.sh tools/bench-packages.txt
+	cmake --build $(BUILD) -j $(JOBS) --target vantrel-bench vantrel
 	$(BUILD)/vantrel-bench $(ARGS)
 
 format: packages

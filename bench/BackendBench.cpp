@@ -60,10 +60,25 @@ std::string PrizeRequest(const std::string& ticket, std::uint64_t number) {
                        number * 0x9E3779B97F4A7C15, ticket);
 }
 
-/// A backend behind loopback HTTP, whose accounts have each logged in and won a prize.
+/// The game's configuration, in which one claw may pay for every prize that the measured calls pay.
+std::string ConfigurationIn(const TemporaryFolder& folder) {
+    nlohmann::json config = nlohmann::json::parse(ReadFile(VANTREL_ASSETS_DIR "/backend.json").value());
+    config["MiniGameLimits"]["ClawMachine"]["PrizesPerGrab"] = 1'000'000'000;
+    const std::string path = folder.Path() + "/backend.json";
+    WriteFile(path, config.dump());
+    return path;
+}
+
+std::string ClawRequest(const std::string& ticket) {
+    return fmt::format(R"({{"Call": "request_DecreaseMiniGameTicketCount", "Id": "claw", "Ticket": "{}",)"
+                       R"( "Body": {{"Id": "ClawMachine"}}}})",
+                       ticket);
+}
+
+/// A backend behind loopback HTTP, whose accounts have each logged in, used a claw and won a prize.
 class Backend {
 public:
-    explicit Backend(int accounts) : _server({VANTREL_ASSETS_DIR "/backend.json", _folder.Path()}) {
+    explicit Backend(int accounts) : _server({ConfigurationIn(_folder), _folder.Path()}) {
         AddAccounts(accounts);
         for (int player = 0; player < PLAYERS; ++player)
             _tickets.push_back(LogIn(_server, player * accounts / PLAYERS));
@@ -106,8 +121,11 @@ public:
 private:
     void AddAccounts(int accounts) {
         InParallel([&](int player) {
-            for (int account = player; account < accounts; account += PLAYERS)
-                _server.Handle(PrizeRequest(LogIn(_server, account), 0));
+            for (int account = player; account < accounts; account += PLAYERS) {
+                const std::string ticket = LogIn(_server, account);
+                _server.Handle(ClawRequest(ticket));
+                _server.Handle(PrizeRequest(ticket, 0));
+            }
         });
     }
 

@@ -91,6 +91,12 @@ const std::vector<Figure>& Figures() {
          }},
         {"Launched: processor time to the main screen", "s", Bound::None, 0,
          [](const Measured& at) { return std::vector{at("LaunchToMainScreen", "cpu_s")}; }},
+        {"At rest in a 720x1280 window: game; OpenTTD's menu", "% of a core", Bound::None, 0,
+         [](const Measured& at) {
+             return std::vector{at("WindowedAtRest", "game_percent"), at("WindowedAtRest", "peer_percent")};
+         }},
+        {"At rest in a window: the game against OpenTTD", "×", Bound::AtMost, 1,
+         [](const Measured& at) { return std::vector{at("WindowedAtRest", "ratio")}; }},
         {"A paused game", "% of a core", Bound::AtMost, 1,
          [](const Measured& at) { return std::vector{at("PausedGame", "core_percent")}; }},
         {"Gem calls per bare commit", "", Bound::AtLeast, 0.5,

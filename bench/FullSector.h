@@ -8,24 +8,25 @@
 namespace vantrel {
 
 /// A full sector in the real game, on a virtual clock: five factories, forty workers, everything at its last level,
-/// its belts full and its cash flowing. The game runs in this process, against its embedded backend.
+/// started and stepped for long enough that the belts are full.
 class FullSector final : public Object {
 public:
-    /// Starts the game at the clock's time, and plays it for half a minute.
-    explicit FullSector(DateTime start = SystemClock().UtcNow());
+    static constexpr float FRAME = 1.0f / 60;
 
-    /// One frame of 1/60 s.
+    /// In a temporary folder, or in that one, where it is saved when the game quits. A player who `isSettled` has
+    /// seen what greets a new one, the first offers, the free booster and the questions, so that nothing covers the
+    /// planet.
+    explicit FullSector(const std::string& dataFolder = {}, bool isSettled = false);
+
     void Step();
-
-    /// Quits as a player does, leaving the game saved in its data folder.
+    /// Saves the game and ends it, so that another process can play it from the folder.
     void Quit();
-
-    const std::string& DataFolder() const { return _data.Path(); }
 
 private:
     static void Fill();
+    static void Settle();
 
-    TemporaryFolder _data;
+    TemporaryFolder _temporary;
     VirtualClock _clock;
     Application _application;
 };

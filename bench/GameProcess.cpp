@@ -37,8 +37,11 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 
 } // namespace
 
-GameProcess::GameProcess(const std::string& program, const std::string& dataFolder, const std::string& display) {
+GameProcess::GameProcess(const std::string& program, const std::string& dataFolder, const std::string& display,
+                         std::optional<std::pair<int, int>> windowSize) {
     std::vector<std::string> words = {program, "--data", dataFolder, "--log"};
+    if (windowSize)
+        words.insert(words.end(), {"--window", fmt::format("{}x{}", windowSize->first, windowSize->second)});
     std::vector<std::string> environment = {"DISPLAY=" + display, SOUND};
     for (char** variable = environ; *variable; ++variable)
         if (!std::string_view(*variable).starts_with("DISPLAY=") && !std::string_view(*variable).starts_with("SDL_"))

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace vantrel {
 
@@ -20,8 +21,10 @@ public:
         double Peak = 0;
     };
 
-    /// Starts the program on the saved game in the folder. Throws when it cannot be started.
-    GameProcess(const std::string& program, const std::string& dataFolder, const std::string& display);
+    /// Starts the program on the saved game in the folder, in a window of that many pixels across and down or of its
+    /// own size. Throws when it cannot be started.
+    GameProcess(const std::string& program, const std::string& dataFolder, const std::string& display,
+                std::optional<std::pair<int, int>> windowSize = {});
     /// Kills it, if it still runs.
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;

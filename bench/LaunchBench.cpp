@@ -29,10 +29,8 @@ constexpr auto LOOK = 1ms;
 const std::string& FullSectorSave() {
     static const TemporaryFolder folder;
     static const bool isMade = [] {
-        constexpr double PLAYED_SECONDS = 31;
-        FullSector sector(SystemClock().UtcNow() - TimeSpan::FromSeconds(PLAYED_SECONDS));
+        FullSector sector(folder.Path());
         sector.Quit();
-        std::filesystem::copy(sector.DataFolder(), folder.Path(), std::filesystem::copy_options::recursive);
         return true;
     }();
     (void)isMade;
@@ -42,10 +40,10 @@ const std::string& FullSectorSave() {
 /// Each launch has a copy of its own, so that every start finds the same save.
 class Launch {
 public:
-    explicit Launch(VirtualDisplay& display) : _display(display) {
+    explicit Launch(VirtualDisplay& display, std::optional<std::pair<int, int>> windowSize = {}) : _display(display) {
         std::filesystem::copy(FullSectorSave(), _data.Path(), std::filesystem::copy_options::recursive);
         _display.ForgetFrames();
-        _game.emplace(VANTREL_PLAYER_PROGRAM, _data.Path(), display.Name());
+        _game.emplace(VANTREL_PLAYER_PROGRAM, _data.Path(), display.Name(), windowSize);
     }
 
     /// Seconds from the launch to the first frame shown of the main screen.
@@ -81,9 +79,8 @@ void LaunchedFullSector(benchmark::State& state) try {
     const int height = static_cast<int>(state.range(1));
     FullSectorSave();
     VirtualDisplay display;
-    display.SetWindowSize(std::pair{width, height});
     for ([[maybe_unused]] const auto run : state) {
-        Launch launch(display);
+        Launch launch(display, std::pair{width, height});
         launch.AwaitMainScreen();
         if (display.WindowSize() != std::pair{width, height})
             throw Error("the window did not take its size");

@@ -1,6 +1,7 @@
-// A full sector in the real game, in this process.
+// A full sector in the real game, stepped and drawn in one process.
 
 #include "FullSector.h"
+#include "engine/core/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -12,8 +13,6 @@
 
 namespace vantrel {
 namespace {
-
-constexpr float FRAME = 1.0f / 60;
 
 double HeapMegabytes() {
     return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
@@ -33,7 +32,8 @@ void FullSectorStep(benchmark::State& state) {
     FullSector sector;
     for ([[maybe_unused]] const auto run : state)
         sector.Step();
-    state.counters["times_real_time"] = {static_cast<double>(state.iterations()) * FRAME, benchmark::Counter::kIsRate};
+    state.counters["times_real_time"] = {static_cast<double>(state.iterations()) * FullSector::FRAME,
+                                         benchmark::Counter::kIsRate};
 }
 
 /// The budgets are 5 ms a frame, 10 ms for 99 frames of 100, and 100 MB.

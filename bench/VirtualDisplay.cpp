@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 extern char** environ;
@@ -135,8 +136,6 @@ void VirtualDisplay::HandleOne() {
         if (_damage != 0)
             XDamageDestroy(X(_display), _damage);
         _window = created.window;
-        if (_windowSize)
-            XResizeWindow(X(_display), _window, _windowSize->first, _windowSize->second);
         _damage = XDamageCreate(X(_display), _window, XDamageReportNonEmpty);
         XFlush(X(_display));
     } else if (event.type == _damageEvent + XDamageNotify) {

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <chrono>
-#include <optional>
 #include <string>
+#include <utility>
 
 namespace vantrel {
 
 /// An X server of its own, with no screen behind it and no window manager, as a desktop without a GPU has: windows
-/// are drawn in software. It sees the windows that open on it, gives them the size asked for, and tells when one of
-/// them shows a new frame.
+/// are drawn in software. It sees the windows that open on it, and tells when one of them shows a new frame.
 class VirtualDisplay {
 public:
     using Time = std::chrono::steady_clock::time_point;
@@ -21,10 +20,6 @@ public:
 
     /// For DISPLAY.
     const std::string& Name() const { return _name; }
-
-    /// Top-level windows that open from now on get this size in pixels, before they are first shown; without one they
-    /// keep their own.
-    void SetWindowSize(std::optional<std::pair<int, int>> size) { _windowSize = size; }
 
     /// Handles what the server reports, for up to the given time. True once a window has shown a frame since the
     /// last call to ForgetFrames.
@@ -54,7 +49,6 @@ private:
     unsigned long _damage = 0;
     bool _hasFrame = false;
     Time _latestFrame{};
-    std::optional<std::pair<int, int>> _windowSize;
 };
 
 } // namespace vantrel

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Installs whatever is missing of packages.txt. Where that cannot be done, it prints the list.
+# Installs whatever is missing of packages.txt, or of the list named. Where that cannot be done, it prints the list.
 set -eu
-wanted=$(grep -v '^#' "$(dirname "$0")/packages.txt")
+wanted=$(grep -v '^#' "${1:-$(dirname "$0")/packages.txt}")
 
 if ! command -v apt-get >/dev/null; then
     printf 'Vantrel needs the equivalents of these Debian packages:\n%s\n' "$wanted"

@@ -189,13 +189,40 @@ def damaged_database(game, damage):
     require(game.progress() == progress, "progress was lost")
 
 
+def deleted_database(game):
+    progress = game.progress()
+    game.database.unlink()
+    start_past_notice(game, "preferences.db")
+    require(game.progress() == progress, "progress was lost")
+
+
+LOST_ACCOUNT = "does not hold the game's account"
+
+
 def damaged_backend(game, damage):
     file = game.folder / "backend/backend.db"
-    progress, content = game.progress(), damage(file.read_bytes())
+    progress, good = game.progress(), file.read_bytes()
+    content = damage(good)
     file.write_bytes(content)
     game.refuses_to_start("were left as they are")
     require(file.read_bytes() == content, "the damaged file was not kept")
-    shutil.rmtree(file.parent)
+    shutil.rmtree(file.parent)  # Moved away: a fresh backend would take the gems all the same.
+    game.refuses_to_start(LOST_ACCOUNT)
+    file.parent.mkdir()
+    file.write_bytes(good)  # A copy put back.
+    game.play(READY)
+    require(game.progress() == progress, "progress was lost")
+
+
+def deleted_backend(game, path):
+    backend, lost, copy = game.folder / "backend", game.folder / path, game.folder / "backend copy"
+    progress = game.progress()
+    shutil.copytree(backend, copy)
+    shutil.rmtree(lost) if lost.is_dir() else lost.unlink()
+    game.refuses_to_start(LOST_ACCOUNT)
+    require(not (backend / "backend.db").exists(), "a fresh backend was made")
+    shutil.rmtree(backend, ignore_errors=True)
+    copy.rename(backend)
     game.play(READY)
     require(game.progress() == progress, "progress was lost")
 
@@ -261,6 +288,9 @@ def plan(options, documents):
     for name, damage in FILE_DAMAGES.items():
         yield "files", f"the database {name}", "full", partial(damaged_database, damage=damage)
         yield "files", f"the backend's database {name}", "full", partial(damaged_backend, damage=damage)
+    yield "files", "the database deleted", "full", deleted_database
+    for name, path in {"deleted": "backend/backend.db", "deleted with its folder": "backend"}.items():
+        yield "files", f"the backend's database {name}", "full", partial(deleted_backend, path=path)
     yield "files", "a read-only folder", "full", read_only_folder
     yield "files", "a full disk", "full", full_disk
     for mishap in THOROUGH_MISHAPS:

@@ -1,17 +1,20 @@
 #include "Commands.h"
 
 #include "Driver.h"
+#include "Targets.h"
 #include "debug/DebugOptions.h"
 #include "economy/currency/CurrencyManager.h"
 #include "engine/core/Text.h"
 #include "engine/host/Reach.h"
 #include "engine/input/HitTest.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/ScrollView.h"
 #include "monkey/Monkey.h"
 #include "shell/ManagerContainer.h"
 #include "tutorial/TutorialHelper.h"
@@ -83,9 +86,56 @@ void Tap(Driver& driver, const Arguments& arguments) {
     game.Tap(game.Find(arguments[0]));
 }
 
+void See(Driver& driver, const Arguments& arguments) {
+    const Node& node = driver.Game().Find(arguments[0]);
+    if (const std::string cover = CoverOf(node); !cover.empty())
+        throw Error(fmt::format("{} is partly hidden by {}", node.Path(), cover));
+}
+
 void Drag(Driver& driver, const Arguments& arguments) {
     HeadlessHost& game = driver.Game();
     game.Drag(game.Find(arguments[0]), {arguments.Number(1), arguments.Number(2)}, arguments.Seconds(3, 0.3));
+}
+
+/// Lines the node up with the top of the scroll view that holds it, as a player does: a few slow strokes, each held
+/// still before it lets go, so that the list does not glide on.
+void ScrollTo(Driver& driver, const Arguments& arguments) {
+    constexpr float LONGEST_STROKE = 500;
+    constexpr int STROKE_FRAMES = 20;
+    constexpr int HOLD_FRAMES = 10;
+    constexpr int MOST_STROKES = 30;
+
+    HeadlessHost& game = driver.Game();
+    const Node& node = game.Find(arguments[0]);
+    const ScrollView* view = nullptr;
+    for (const Node* above = node.Parent(); above && !view; above = above->Parent())
+        view = above->GetComponent<ScrollView>();
+    if (!view)
+        throw Error(arguments[0] + " is in no scroll view");
+
+    Input& input = Input::Instance();
+    const auto gap = [&] { return view->Viewport().WorldBounds().Max().Y - node.WorldBounds().Max().Y; };
+    for (int stroke = 0; stroke < MOST_STROKES && std::abs(gap()) >= 1; ++stroke) {
+        const float before = gap();
+        // Where the list itself takes the drag, and not a strip or a slider in it.
+        const std::optional<Vec2> start = Reach::ForDrag(view->Node()).Point;
+        if (!start)
+            throw Error(fmt::format("{} {}", view->Node().Path(), Reach::ForDrag(view->Node()).Obstacle));
+        const float room = before > 0 ? Screen::Size().Y - start->Y : start->Y;
+        const Vec2 distance{0, std::copysign(std::min({std::abs(before), LONGEST_STROKE, room - 1}), before)};
+        input.Press(0, *start);
+        game.RunFrames(1);
+        for (int frame = 1; frame <= STROKE_FRAMES; ++frame) {
+            input.Move(0, *start + distance * (static_cast<float>(frame) / STROKE_FRAMES));
+            game.RunFrames(1);
+        }
+        game.RunFrames(HOLD_FRAMES);
+        input.Release(0, *start + distance);
+        game.RunFor(0.25);
+        // At an end of the list, or closer than a drag begins.
+        if (std::abs(gap() - before) < 1)
+            return;
+    }
 }
 
 void Expect(Driver& driver, const Arguments& arguments) {
@@ -201,6 +251,8 @@ constexpr Command COMMANDS[] = {
     {"gone", "NAME [S]", "run until it is not",
      [](Driver& driver, const Arguments& arguments) { AwaitActivity(driver, arguments, false); }},
     {"tap", "NAME", "tap the node; fail when it is covered or out of sight", Tap},
+    {"see", "NAME", "fail when anything drawn over the node hides a part of it", See},
+    {"scroll", "NAME", "drag the list that holds the node until its top meets the list's, or the list ends", ScrollTo},
     {"drag", "NAME DX DY [S]", "drag from the node, y up, in S (0.3) seconds", Drag},
     {"type", "TEXT", "type into the field that was tapped; \\n is Enter",
      [](Driver& driver, const Arguments& arguments) { driver.Game().Type(arguments.Text(0)); }},

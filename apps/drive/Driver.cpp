@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "debug/DebugPanel.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
 #include "platform/backend/BackendClient.h"
 
@@ -76,6 +77,13 @@ void Driver::Autoplay(double seconds) {
 }
 
 void Driver::Boot() {
+    if (_options.IsWindowSized) {
+        // What a window tells the game of itself: the design units that one of its pixels stands for.
+        constexpr float USUAL_DPI = 96;
+        const float pixelsPerUnit = std::min(static_cast<float>(_options.Shot.Width) / DESIGN_SIZE.X,
+                                             static_cast<float>(_options.Shot.Height) / DESIGN_SIZE.Y);
+        Screen::Instance().Dpi = USUAL_DPI / pixelsPerUnit;
+    }
     BootGame(_options.Boot, TransportMode::Lockstep);
     App().Provided<BackendClient>().SetNetworkCondition(_network);
     DebugPanel::Enable();

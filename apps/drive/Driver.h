@@ -14,6 +14,8 @@ struct DriverOptions {
     BootOptions Boot;
     DateTime Start;
     ShotSettings Shot;
+    /// The game takes the screenshots' size for its window's, and letterboxes into it as it would there.
+    bool IsWindowSized = false;
     bool PrintsLog = false;
 };
 

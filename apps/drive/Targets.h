@@ -13,4 +13,8 @@ struct Target {
 /// Everything that takes a press at that spot of its rectangle (0 to 1). Good until the next frame.
 std::vector<Target> TargetsAt(Vec2 spot);
 
+/// What is drawn over a part of the node: the path of the first thing found, or empty when the node shows whole. A
+/// node that draws nothing, or nothing on the screen, gives a sentence that starts with its name.
+std::string CoverOf(const vantrel::Node& node);
+
 } // namespace vantrel

@@ -16,7 +16,7 @@ constexpr CommandLine::Flag FLAGS[] = {
     {"--seed", "N", "the seed of chance (default: 1)"},
     {"--start", "DATE", "when the clock starts (default: 2026-03-01T12:00:00Z)"},
     {"--scene", "NAME", "open this template in place of the game"},
-    {"--size", "WxH", "of screenshots, in pixels (default: 540x960)"},
+    {"--size", "WxH", "of screenshots, in pixels (default: 540x960); given, the game plays as in a window of it"},
     {"--renderer", "KIND", "of screenshots: software (the default) or gpu"},
     {"--log", "", "print the whole console, not only warnings and errors"},
     {"--help", "", "print this text"},
@@ -36,11 +36,8 @@ std::optional<DateTime> ParseUtc(std::string_view text) {
 }
 
 std::optional<ShotSettings> ParseSize(std::string_view text) {
-    constexpr int LONGEST_SIDE = 8192;
-    const std::vector<std::string> sides = Split(text, 'x');
-    const ShotSettings shot{ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0)};
-    const auto [shorter, longer] = std::minmax(shot.Width, shot.Height);
-    return sides.size() == 2 && shorter > 0 && longer <= LONGEST_SIDE ? std::optional(shot) : std::nullopt;
+    const std::optional<PixelSize> size = ParsePixelSize(text);
+    return size ? std::optional(ShotSettings{size->Width, size->Height}) : std::nullopt;
 }
 
 std::optional<RendererKind> ParseRenderer(std::string_view text) {
@@ -63,6 +60,7 @@ void Drive(const CommandLine& line) {
         .Boot = {.Scene = line.Value("--scene").value_or(""), .Backend = line.Value("--backend").value_or("")},
         .Start = line.Parsed("--start", ParseUtc, DateTime::FromCalendar(2026, 3, 1, 12, 0, 0, DateTimeKind::Utc)),
         .Shot = line.Parsed("--size", ParseSize, ShotSettings{}),
+        .IsWindowSized = line.Has("--size"),
         .PrintsLog = line.Has("--log"),
     };
     options.Shot.Renderer = line.Parsed("--renderer", ParseRenderer, RendererKind::Software);

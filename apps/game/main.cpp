@@ -26,6 +26,7 @@ constexpr CommandLine::Flag FLAGS[] = {
 #ifdef VANTREL_DEVELOPMENT
     {"--scene", "NAME", "open this template in place of the game"},
 #endif
+    {"--window", "WxH", "open the window this many pixels wide and high (default: as tall as fits)"},
     {"--log", "", "print the game's log and its warnings, not only errors"},
     {"--help", "", "print this text"},
     {"--version", "", "print the version"},
@@ -54,14 +55,18 @@ void Play(const CommandLine& line) {
     };
     const BootOptions options{.Scene = line.Value("--scene").value_or(""),
                               .Backend = line.Value("--backend").value_or("")};
+    const std::optional<PixelSize> windowSize = line.Parsed("--window", ParsePixelSize, std::optional<PixelSize>());
     const SystemClock clock;
-    WindowHost host("Vantrel", settings, clock, [&] {
-        BootGame(options, TransportMode::Background);
-        ReachThePlayer();
+    WindowHost host(
+        "Vantrel", settings, clock,
+        [&] {
+            BootGame(options, TransportMode::Background);
+            ReachThePlayer();
 #ifdef VANTREL_DEVELOPMENT
-        DebugPanel::Enable();
+            DebugPanel::Enable();
 #endif
-    });
+        },
+        windowSize);
     host.OnPausedWait.Add(&host, [] { App().Provided<NotificationCenter>().DeliverDue(); });
     host.PrintConsole(line.Has("--log") ? ConsoleDetail::Everything : ConsoleDetail::Errors);
     host.Run();

@@ -46,10 +46,20 @@ void EndTutorialIfBegun() {
     tutorial.Save();
 }
 
+/// A sector document that goes back in time would pay the time since its copy was made again as time away, and the
+/// whole cap when it starts afresh. The player's own document still knows when the game was last left.
+void KeepTimeAwaySinceTheLastExit() {
+    const DateTime left = Repositories().Player->DboCollection().Player->LastOnlineTime;
+    for (const Shared<SectorDbo>& sector : Repositories().Sector->DboCollection().SectorDboList)
+        sector->LastOnlineTime = std::max(sector->LastOnlineTime, left);
+}
+
 /// A document that is set aside goes back in time while the others do not, which could leave the player no way on.
 void MendAfterDamage(RepositoryManager& all) {
     // The base station opens each factory only once.
     all.Factory->OnDocumentSetAside.Add(&all, [] { BaseStationRepository::RequestFix(); });
+    all.Sector->OnDocumentSetAside.Add(
+        &all, [&all] { all.Sector->OnLoadSuccess.Add(all.Sector.Get(), [] { KeepTimeAwaySinceTheLastExit(); }); });
 
     // The tutorial lets nothing be tapped but what it points at, and that may no longer be there.
     const auto endTutorial = [&all] {

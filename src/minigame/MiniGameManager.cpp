@@ -92,7 +92,7 @@ ClawMachineMiniGamePrizeData& Prizes() {
 }
 
 void ClearWaitingPrizes() {
-    Prizes().WaitingPrizeItemDataList.clear();
+    Prizes().WaitingPrizeItemDataList.reset();
     Prizes().WaitingBatchId.reset();
     Repositories().MiniGame->Save();
 }
@@ -176,6 +176,10 @@ void MiniGameManager::RefreshScoreBoard(ScoreboardItemType type) const {
     OnPrizeItemCollectAnimCompletedEvent({.ScoreboardItemType = type});
 }
 
+void MiniGameManager::RequestCommand_MiniGameTicketCountDecrease() const {
+    Command<PFCommand_MiniGameTicketCountDecrease>().Request({.Id = CurrentMiniGame()->GetId()});
+}
+
 void MiniGameManager::GiveSCReward(const MiniGameRewardData& reward) const {
     GiveCash(MiniGameRewardHelper::CalculateSCValue(reward.Size, reward.Amount));
 }
@@ -229,7 +233,7 @@ void MiniGameManager::OnRequestFail_MiniGameGiveReward() {
 }
 
 void MiniGameManager::GiveWaitingRewards() {
-    const int count = static_cast<int>(Prizes().WaitingPrizeItemDataList.size());
+    const int count = Prizes().WaitingPrizeCount();
     if (count == 0 || _areWaitingRewardsSent)
         return;
     BoosterManager& boosters = *Managers().Booster;
@@ -298,6 +302,7 @@ void MiniGameManager::OnRequestSuccess_MiniGameRefillTicketsWithHC(
     const int price = _clawMachineMiniGameConfigDbo->RefillTicketsWithHCPrice;
     if (!data) {
         LogNoData("OnRequestSuccess_MiniGameRefillTicketsWithHC");
+        // The refill popup holds all its buttons, its close too, until it hears of an end.
         ZEventExtension::Raise(OnMiniGameRefillTicketsWithHCFailedEvent, this);
     } else if (data->IsSuccess) {
         ZEventExtension::Raise(OnMiniGameRefillTicketsWithHCSuccessEvent, this);

@@ -44,6 +44,9 @@ public:
     const MiniGameConfigDbo& ClawMachineMiniGameConfigDbo() const { return *_clawMachineMiniGameConfigDbo; }
 
     void RefreshScoreBoard(ScoreboardItemType type) const;
+    /// Tells the backend of a claw used: it pays a grab's gems, and the chests and boosts that grabs fill, only
+    /// against the claws that it was told of.
+    void RequestCommand_MiniGameTicketCountDecrease() const;
     void GiveSCReward(const MiniGameRewardData& reward) const;
     /// Has the backend grant the gems among these, which the device has counted already.
     void GiveHCRewards(const std::vector<MiniGameRewardData>& rewards) const;

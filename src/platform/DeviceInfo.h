@@ -8,7 +8,10 @@ namespace vantrel::DeviceInfo {
 std::string OperatingSystem();
 std::string Name();
 std::string Model();
-/// Two letters, from the locale; empty when it names no region.
+/// What an advertising network reports, and the game writes, when the locale names no region.
+inline constexpr const char* UNKNOWN_REGION = "ZZ";
+
+/// Two capital letters, from the locale settings; `UNKNOWN_REGION` when none of them names a region.
 std::string RegionName();
 
 } // namespace vantrel::DeviceInfo

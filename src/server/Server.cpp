@@ -2,20 +2,31 @@
 
 #include "server/Features.h"
 #include "server/accounts/Login.h"
+#include "server/accounts/Passphrases.h"
 #include "server/accounts/Secrets.h"
 #include "server/accounts/Support.h"
+#include "server/core/Readers.h"
 #include "server/core/Schema.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace vantrel::server {
 namespace {
 
 constexpr int MAX_NESTING = 16;
+/// Times that a call whose preparation went stale is prepared again; only a race for a new name makes one stale.
+constexpr int MAX_ATTEMPTS = 3;
+/// A player's replies beyond the newest this many are dropped now and then: a device asks again within moments, and
+/// never has that many calls on their way, while a client that sends new call ids without end would fill the disk.
+constexpr std::int64_t MAX_REPLIES = 1000;
 
 std::string Dump(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -39,6 +50,27 @@ Json ParseRequest(std::string_view text) {
     return request;
 }
 
+/// Opens the database of `folder`, or one in memory without a folder, and makes its tables when it is new.
+///
+/// Damage past the first page would otherwise show only later, as calls that fail or answer wrongly, and a fresh
+/// database in its place would hand out again what the players have.
+std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder.empty() ? folder : folder / DATABASE_FILE;
+    try {
+        auto db = std::make_unique<Database>(file);
+        if (!file.empty() && !db->IsWhole())
+            throw DatabaseError("its pages are damaged");
+        CreateSchema(*db);
+        return db;
+    } catch (const DatabaseError& error) {
+        if (file.empty())
+            throw;
+        throw DatabaseError(fmt::format("The backend's database {} in {} cannot be used, and was left as it is ({}). "
+                                        "Put back a copy of it, or move it away to start afresh without its accounts.",
+                                        DATABASE_FILE, folder.string(), error.what()));
+    }
+}
+
 } // namespace
 
 std::int64_t SystemTime() {
@@ -50,21 +82,34 @@ class Server::Impl {
 public:
     explicit Impl(ServerOptions options)
         : _config(Config::Load(options.ConfigFile)), _clock(std::move(options.Clock)),
-          _db(options.DataFolder.empty() ? "" : options.DataFolder / DATABASE_FILE) {
+          _db(OpenDatabase(options.DataFolder)), _passphrases(std::move(options.WhileHashing)) {
         InitSecrets();
-        CreateSchema(_db);
+        // A second connection to a database in memory would find another, empty one.
+        if (!options.DataFolder.empty())
+            _readers.emplace(options.DataFolder / DATABASE_FILE);
     }
 
     std::string Handle(std::string_view text) {
         try {
             const Json request = ParseRequest(text);
-            std::string reply;
-            Commit([&](Database&, Millis now) { reply = Answer(Payload(request), now); });
-            return reply;
+            const Payload payload(request);
+            const auto found = _routes.find(payload.Text("Call"));
+            if (found == _routes.end())
+                throw CallError(ErrorCode::UnknownCall, "There is no such call");
+            for (int attempt = 1;; ++attempt) {
+                try {
+                    return Answer(payload, *found);
+                } catch (const StaleCall&) {
+                    if (attempt == MAX_ATTEMPTS)
+                        throw;
+                }
+            }
         } catch (const CallError& error) {
             return ErrorReply(error.Code, error.what());
         } catch (const std::exception& error) {
-            return ErrorReply(ErrorCode::InternalServerError, error.what());
+            // What failed inside is for whoever runs the backend, not for the device.
+            fmt::print(stderr, "The backend failed to answer a call: {}\n", error.what());
+            return ErrorReply(ErrorCode::InternalServerError, "The backend failed");
         }
     }
 
@@ -101,11 +146,11 @@ private:
 
     void RunBatch(const std::vector<Job*>& batch) noexcept {
         try {
-            Transaction transaction(_db);
+            Transaction transaction(*_db);
             for (Job* job : batch) {
                 try {
-                    Transaction own(_db);
-                    job->Work(_db, _clock());
+                    Transaction own(*_db);
+                    job->Work(*_db, _clock());
                     own.Commit();
                 } catch (const DatabaseError&) {
                     throw; // A full disk may have rolled back the whole batch.
@@ -121,33 +166,69 @@ private:
         }
     }
 
-    std::string Answer(const Payload& request, Millis now) {
-        const auto found = _routes.find(request.Text("Call"));
-        if (found == _routes.end())
-            throw CallError(ErrorCode::UnknownCall, "There is no such call");
+    std::string Answer(const Payload& request, const Routes::value_type& found) {
         // Not a structured binding: clang-tidy 16's optional check crashes on one here.
-        const auto& name = found->first;
-        const auto& route = found->second;
+        const auto& name = found.first;
+        const auto& route = found.second;
+        const auto callOn = [&](Database& db, Millis now) {
+            return Call{.Name = name,
+                        .Args = request.ObjectOrEmpty("Body"),
+                        .Now = now,
+                        .Db = db,
+                        .Config = _config,
+                        .Passphrases = _passphrases};
+        };
 
-        Call call{.Name = name, .Args = request.ObjectOrEmpty("Body"), .Now = now, .Db = _db, .Config = _config};
+        // In memory there is one connection, so what would run beside the commits runs among them.
+        if (_readers && route.Kind == CallKind::Read)
+            return _readers->With([&](Database& db) {
+                const Snapshot snapshot(db);
+                Call call = callOn(db, _clock());
+                Authenticate(call, request.TextOrEmpty("Ticket"));
+                return Run(route, call);
+            });
+        Json prepared = nullptr;
+        if (_readers && route.Prepare)
+            prepared = _readers->With([&](Database& db) {
+                Call call = callOn(db, _clock());
+                return route.Prepare(call);
+            });
+
+        std::string reply;
+        Commit([&](Database& db, Millis now) {
+            Call call = callOn(db, now);
+            call.Prepared = !_readers && route.Prepare ? route.Prepare(call) : prepared;
+            reply = Answer(request, route, call);
+        });
+        return reply;
+    }
+
+    std::string Answer(const Payload& request, const Route& route, Call& call) {
         if (route.Kind != CallKind::Anonymous)
             Authenticate(call, request.TextOrEmpty("Ticket"));
         if (route.Kind != CallKind::Once)
             return Run(route, call);
 
         const std::string id = request.Text("Id");
-        if (const auto first = _db.First("SELECT reply FROM replies WHERE player = ? AND call_id = ? AND name = ?",
-                                         call.Player, id, name))
+        if (const auto first = call.Db.First("SELECT reply FROM replies WHERE player = ? AND call_id = ? AND name = ?",
+                                             call.Player, id, call.Name))
             return first->Text(0);
         std::string reply = RunOrRefuse(route, call);
-        _db.Run("INSERT INTO replies VALUES (?, ?, ?, ?, ?)", call.Player, id, name, reply, now);
+        const std::int64_t row = call.Db.Int("INSERT INTO replies VALUES (?, ?, ?, ?, ?) RETURNING rowid", call.Player,
+                                             id, call.Name, reply, call.Now);
+        // Without a count kept or taken at every call: the row that ends each thousand trims its player's replies,
+        // and whoever sends most calls makes most of those rows.
+        if (row % MAX_REPLIES == 0)
+            call.Db.Run("DELETE FROM replies WHERE player = ?1 AND rowid NOT IN "
+                        "(SELECT rowid FROM replies WHERE player = ?1 ORDER BY rowid DESC LIMIT ?2)",
+                        call.Player, MAX_REPLIES);
         return reply;
     }
 
     /// A refusal is remembered like any reply: a late copy of a purchase must not go through once the gems are there.
     std::string RunOrRefuse(const Route& route, Call& call) {
         try {
-            Transaction attempt(_db);
+            Transaction attempt(call.Db);
             std::string reply = Run(route, call);
             attempt.Commit();
             return reply;
@@ -168,7 +249,9 @@ private:
     const Config _config;
     const Routes _routes = AllRoutes();
     const std::function<Millis()> _clock;
-    Database _db;
+    const std::unique_ptr<Database> _db;
+    std::optional<Readers> _readers;
+    Passphrases _passphrases;
 
     std::mutex _mutex;
     std::condition_variable _batchDone;

@@ -24,8 +24,12 @@ struct ServerOptions {
     std::filesystem::path ConfigFile;
     /// Where the database lies; made when missing. Without a folder the database lives in memory.
     std::filesystem::path DataFolder;
-    /// Unix milliseconds. Asked once per call, on the thread of any caller of `Handle`.
+    /// Unix milliseconds. Asked once per call, on the thread of any caller of `Handle`, and once more by a call that
+    /// prepares work outside the commit queue.
     std::function<std::int64_t()> Clock = SystemTime;
+    /// Runs inside each hash or check of a passphrase, on the caller's thread, when it is set. Tests hold sign-ins
+    /// there to see who else has to wait.
+    std::function<void()> WhileHashing = nullptr;
 };
 
 struct SupportMessage {
@@ -44,7 +48,8 @@ struct SupportTicket {
 /// The backend: all of its rules over one database, behind a single handler. docs/backend.md has the protocol.
 class Server {
 public:
-    /// Throws `std::runtime_error`, naming the file, when the configuration or the database can't be used.
+    /// Throws `std::runtime_error`, naming the file and its folder, when the configuration or the database can't be
+    /// used; a database is checked whole.
     explicit Server(ServerOptions options);
     ~Server();
 

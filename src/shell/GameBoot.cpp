@@ -1,5 +1,6 @@
 #include "shell/GameBoot.h"
 
+#include "backend/PlayFabDataStore.h"
 #include "engine/assets/AssetGroups.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Scene.h"
@@ -14,7 +15,8 @@ namespace vantrel {
 void BootGame(const BootOptions& options, TransportMode mode) {
     const std::string& dataFolder = App().Settings().DataFolder;
     const bool isBesideData = options.Backend.empty() && !dataFolder.empty();
-    BootGame(BackendClient::Connect(isBesideData ? dataFolder + "/backend" : options.Backend, mode), options.Scene);
+    const std::string location = isBesideData ? dataFolder + "/backend" : options.Backend;
+    BootGame(BackendClient::Connect(location, mode, PlayFabDataStore::PlayFabId()), options.Scene);
 }
 
 void BootGame(std::shared_ptr<BackendClient> backend, const std::string& scene) {

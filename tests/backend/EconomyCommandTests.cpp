@@ -178,7 +178,7 @@ TEST_F(EconomyCommands, ABadOfferReplyLeavesTheOffersAlone) {
 
 TEST_F(EconomyCommands, ASuperDealIsStoredOnceAndGoesWhenBought) {
     Ask<PFCommand_InitialSuperDealOfferGet>();
-    const SharedList<SuperDealOfferDbo> deals = Offers().GetSuperDealOfferDboList();
+    const SharedList<SuperDealOfferDbo> deals = Offers().GetSuperDealOfferDboList().value();
     const Shared<SuperDealOfferDbo>& deal = deals.at(0);
     EXPECT_NEAR(SecondsUntil(deal->EndDate), deal->Duration * HOUR, 1);
     Ask<PFCommand_InitialSuperDealOfferGet>();

@@ -229,9 +229,12 @@ TEST_F(ProgressCommands, ClawPrizesPayGemsAndARefillNeedsThem) {
         Succeeds<PFCommand_MiniGameGiveReward>(MiniGamePrizeRewardRequestData{.Id = "ClawMachine", .Index = 9}));
 
     const auto worth = Repositories().MiniGameConfig->GetMiniGameRewardConfigDbo();
+    // Two claws: one for the grab, and one more whose prizes fill the chest.
+    for (int claw = 0; claw < 2; ++claw)
+        EXPECT_TRUE(Ask<PFCommand_MiniGameTicketCountDecrease>(CLAW_MACHINE)->IsSuccess);
     const auto prizes = Ask<PFCommand_MiniGameGiveReward>(
-        MiniGameGemRewardRequestData{.Id = "ClawMachine", .HCSmallCount = 2, .HCLargeCount = 9});
-    EXPECT_EQ(prizes->TotalHCReward, 2 * worth->HCSmall + 9 * worth->HCLarge);
+        MiniGameGemRewardRequestData{.Id = "ClawMachine", .HCSmallCount = 2, .HCLargeCount = 6});
+    EXPECT_EQ(prizes->TotalHCReward, 2 * worth->HCSmall + 6 * worth->HCLarge);
     const auto chest = Ask<PFCommand_MiniGameGiveReward>(MiniGamePrizeRewardRequestData{.Id = "ClawMachine"});
     EXPECT_EQ(chest->TotalHCAmount, prizes->TotalHCAmount + chest->TotalHCReward);
 
@@ -245,10 +248,14 @@ TEST_F(ProgressCommands, ClawPrizesPayGemsAndARefillNeedsThem) {
 TEST_F(ProgressCommands, TheBackendKeepsTicketsAndAPrizeTimerOfItsOwn) {
     const auto full = Ask<PFCommand_MiniGameTicketCountUpdate>(CLAW_MACHINE);
     EXPECT_NEAR(SecondsUntil(full->LastTicketRefreshDateUTC), 0, 1);
+    // The stock, and then one refill whose video has yet to be reported.
+    const int refill = Repositories().MiniGameConfig->GetMiniGameConfigDbo("ClawMachine")->AdTicketIncreaseCount;
     for (int left = full->TicketCount - 1; left >= 0; --left)
         EXPECT_EQ(Ask<PFCommand_MiniGameTicketCountDecrease>(CLAW_MACHINE)->TicketCount, left);
+    for (int left = refill - 1; left >= 0; --left)
+        EXPECT_EQ(Ask<PFCommand_MiniGameTicketCountDecrease>(CLAW_MACHINE)->TicketCount, left);
     EXPECT_FALSE(Ask<PFCommand_MiniGameTicketCountDecrease>(CLAW_MACHINE)->IsSuccess);
-    EXPECT_GT(Ask<PFCommand_MiniGameTicketCountIncrease>(CLAW_MACHINE)->TicketCount, 0);
+    EXPECT_FALSE(Ask<PFCommand_MiniGameTicketCountIncrease>(CLAW_MACHINE)->IsSuccess);
 
     EXPECT_FALSE(Ask<PFCommand_MiniGamePrizeRefreshTimerSkipWithAd>(CLAW_MACHINE)->IsRefreshed);
     EXPECT_GT(SecondsUntil(Ask<PFCommand_MiniGamePrizeRefreshTimerStart>(CLAW_MACHINE)->EndTimeUTC), MINUTE);

@@ -57,6 +57,22 @@ TEST_F(BoosterSyncTest, ASyncKeepsOneGroupPerTypeAndMultiplierAndSharesOutTheSlo
     EXPECT_TRUE(BoosterHelper::HasBooster(BoosterCategory::Booster, Unlimited_Mineral));
 }
 
+TEST_F(BoosterSyncTest, GroupsAreMatchedByTheMultipliersText) {
+    BoosterRepository& boosters = *Repositories().Booster;
+    boosters.SyncBoosterGroupData(std::vector{Group(Booster(Cash_Multiplier, "2")),
+                                              Group(Booster(Cash_Multiplier, "2.0")),
+                                              Group(Booster(Cash_Multiplier, "2", 90'000))});
+    const auto& groups = boosters.GetActiveBoosterGroupDboList();
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups.at(0)->TotalDuration, 90);
+    EXPECT_EQ(groups.at(1)->TotalDuration, 60);
+
+    boosters.CreateOrUpdateBoosterGroupDbo(BoosterConfigDbo{{.Type = Cash_Multiplier, .MultiplierValue = "2.0"}});
+    boosters.CreateOrUpdateBoosterGroupDbo(BoosterConfigDbo{{.Type = Cash_Multiplier, .MultiplierValue = "2"}});
+    EXPECT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups.at(0)->Boosters.size(), 2u);
+}
+
 TEST_F(BoosterDataTest, StartingABoosterTwiceOfflineAddsToOneGroup) {
     const auto config =
         Repositories().BoosterConfig->GetBoosterConfigDbo(BoosterCategory::AdCampaign, Cash_Multiplier, "2", 10);

@@ -58,6 +58,23 @@ TEST_F(OfferTest, ASyncKeepsWhatWasSeenAndDropsWhatIsGone) {
     EXPECT_FALSE(offers.GetRemoveAdsOfferDbo("kept")->IsPermanent());
 }
 
+TEST_F(OfferTest, AnotherVersionLoadsAsTheTemplateWithoutASuperDealList) {
+    Json saved = Template(Key("Offer"));
+    saved.Set("Version", "0.1");
+    saved.Set("SuperDealOfferDboList", Json::Parse(R"([{"Id": "deal"}])"));
+    Store("Offer", saved.Dump());
+    LoadData();
+    OfferRepository& offers = *Repositories().Offer;
+    EXPECT_FALSE(offers.GetSuperDealOfferDboList().has_value());
+    offers.Save();
+    EXPECT_TRUE(Json::Parse(Prefs().GetString(Key("Offer")))["SuperDealOfferDboList"].IsNull());
+
+    LoadData();
+    EXPECT_FALSE(offers.HasSuperDealOfferDbo("deal"));
+    offers.AddSuperDealOfferDbo(WithId<SuperDealOfferDbo>("deal"));
+    EXPECT_TRUE(offers.HasSuperDealOfferDbo("deal"));
+}
+
 TEST_F(OfferTest, AnOfferThatIsAboutToEndLoadsAsAlreadyAnnounced) {
     for (const auto& [seconds, state] :
          {std::pair{121, OfferNotificationState::Ready}, {120, OfferNotificationState::Notified}}) {

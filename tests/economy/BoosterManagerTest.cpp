@@ -69,6 +69,7 @@ TEST_F(BoosterManagerTest, BoostersStartStackAndEndAcrossARestart) {
     EXPECT_TRUE(Use(TRIPLE));
     EXPECT_TRUE(Use(TRIPLE));
     EXPECT_FALSE(Use(TRIPLE));
+    CallBackend("request_IncreaseAdCount", R"({"PlacementName": "AD_CAMPAIGN_X2_CASH", "AdCount": 3})");
     EXPECT_TRUE(Use(AD_CAMPAIGN, 3));
     EXPECT_EQ(BoosterHelper::GetTotal_Multiplier(), 5);
 

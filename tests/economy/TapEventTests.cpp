@@ -43,6 +43,8 @@ protected:
 
 TEST_F(TapEvents, AWorldClickComesRunsOutAndPaysOnlyWhenCharged) {
     StartWithWorldClickIn(-100);
+    // A spaceship on the screen would hold the world click back.
+    App().Provided<AdNetwork>().Condition = AdCondition::NoFill;
     double paid = 0;
     Taps().OnWorldClickIndicatorWorldClickGiveRewardEvent.Add(
         this, [&](const WorldClickIndicatorWorldClickGiveRewardEventArgs& args) { paid += args.SectorCashCount; });
@@ -104,6 +106,21 @@ TEST_F(Spaceships, APackageHoldsExactlyItsShareOfRocketTurns) {
         EXPECT_EQ(package.size(), 5u);
         EXPECT_EQ(std::ranges::count(package, true), rockets);
     }
+}
+
+TEST_F(Spaceships, APackageDrawsOncePerRocketTurnFromWhatIsLeft) {
+    // Ten turns, three rockets: draws from pools of ten, nine and eight, and no other use of the generator.
+    Random expected = App().Random();
+    std::vector<int> pool{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    std::vector<bool> rockets(10, false);
+    for (int left = 10; left > 7; --left) {
+        const auto position = pool.begin() + expected.Range(0, left);
+        rockets.at(static_cast<std::size_t>(*position)) = true;
+        pool.erase(position);
+    }
+
+    EXPECT_EQ(SpaceshipManager::CreateDeterministicPackage(10, 3), rockets);
+    EXPECT_EQ(App().Random().Next(), expected.Next());
 }
 
 TEST_F(Spaceships, EachWaitIsUsedOnceAndNoShipComesWithoutAnAdvertisement) {

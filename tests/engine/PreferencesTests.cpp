@@ -111,5 +111,22 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndItsSpareTakesOver) {
     }
 }
 
+TEST_F(PreferencesTest, AMissingFileBesideItsSpareIsDamageToo) {
+    {
+        Preferences prefs(_folder);
+        prefs.SetInt("Level", 7);
+        prefs.Commit();
+    }
+    std::filesystem::remove(_file);
+    {
+        const Preferences prefs(_folder);
+        EXPECT_EQ(prefs.GetInt("Level"), 7);
+        EXPECT_EQ(prefs.GetString(PreferenceFile::SET_ASIDE_KEY, "nothing"), "");
+        EXPECT_TRUE(prefs.GetBool(PreferenceFile::USED_SPARE_KEY));
+    }
+    std::filesystem::remove_all(_folder);
+    EXPECT_FALSE(Preferences(_folder).HasKey(PreferenceFile::SET_ASIDE_KEY)) << "a first start";
+}
+
 } // namespace
 } // namespace vantrel

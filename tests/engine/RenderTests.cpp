@@ -1,7 +1,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Image.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Text.h"
 #include "engine/render/TextureCache.h"
 #include "support/engine/EngineTest.h"
 
@@ -170,6 +172,77 @@ TEST_F(RenderTest, AWideOutputGetsBarsThatNothingIsDrawnOn) {
     EXPECT_EQ(frame.At(155, 80), RED);
     EXPECT_EQ(frame.At(154, 80), frame.At(245, 80));
     EXPECT_EQ(wide.WindowToScreen({155, 0}), (Vec2{0, 1920}));
+}
+
+TEST_F(RenderTest, AFrameThatKeepsTheLastLooksAsIfDrawnWhole) {
+    Build(R"(
+        <node>
+          <image tint='#3080C0' anchor='fill'/>
+          <image name='Walker' size='200' at='-500 0'/>
+          <image name='Spinner' size='300' at='0 300'/>
+          <image name='Fader' tint='#FF8000' size='700 100' at='0 -300'/>
+          <mask name='Window' size='300' at='-200 -600'><image name='Inside' size='600'/></mask>
+          <text name='Label' size='700 150' at='0 600'>0</text>
+          <image name='Blinker' tint='#FFFFFF' opacity='0.5' size='250' at='250 0'/>
+          <image name='Lid' tint='#FFE0A0' size='520' at='0 300'/>
+        </node>)");
+    for (const char* name : {"Walker", "Spinner", "Inside"})
+        Find(name).GetComponent<Image>()->SetSprite(Halves());
+    Node& walker = Find("Walker");
+    Node& spinner = Find("Spinner");
+    Image& fader = *Find("Fader").GetComponent<Image>();
+    Node& window = Find("Window");
+    Text& label = *Find("Label").GetComponent<Text>();
+    Node& blinker = Find("Blinker");
+    Node& lid = Find("Lid"); // Opaque, over what turns and what walks, until it moves aside.
+
+    // A window's renderer, whose frames follow on, and a still's; each beside one that draws everything anew.
+    for (const bool followsOn : {true, false}) {
+        Renderer kept(270, 480, RendererKind::Software, followsOn);
+        Renderer whole(270, 480, RendererKind::Software, followsOn);
+        for (int frame = 0; frame < 90; ++frame) {
+            walker.AnchoredPosition.X += 13;
+            walker.Scale = Vec2{1, 1} * (frame < 45 ? 1 + frame / 30.0f : 2.5f);
+            spinner.Rotation += frame % 20 < 10 ? 7 : 0;
+            fader.SetAlpha(frame % 30 / 30.0f);
+            window.SizeDelta.X += frame % 3 == 0 ? 10 : 0;
+            if (frame % 10 == 0)
+                label.SetText(fmt::format("{}", frame));
+            blinker.SetActive(frame % 7 < 4);
+            if (frame % 15 == 0)
+                walker.SetSiblingIndex(frame % 30 == 0 ? 1 : 5);
+            if (frame % 20 == 19)
+                lid.AnchoredPosition.X = lid.AnchoredPosition.X == 0 ? -300 : 0;
+            RunFrames(1);
+            kept.Draw(Root());
+            whole.Invalidate();
+            whole.Draw(Root());
+            ASSERT_EQ(kept.ReadPixels().Pixels, whole.ReadPixels().Pixels) << "frame " << frame;
+        }
+    }
+}
+
+TEST(PicturesTest, ALargePictureIsMadeAsIfRowByRow) {
+    // Large enough to be made in bands side by side, from a sprite whose every pixel differs.
+    SpritePage page([] {
+        Bitmap picture(64, 48);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x)
+                picture.At(x, y) = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5),
+                                    static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(128 + x + y)};
+        return picture;
+    });
+    const Sprite sprite({"Gradient", Share(std::move(page)), {0, 0, 64, 48}, {10, 8, 12, 6}});
+    const SpritePicture plain{.Sprite = sprite, .Width = 700, .Height = 520};
+    const SpritePicture sliced{.Sprite = sprite, .Width = 610, .Height = 530, .BorderScale = {3, 2}, .FlipsY = true};
+    for (const SpritePicture& picture : {plain, sliced}) {
+        const Bitmap whole = picture.Make({0, 0, picture.Width, picture.Height});
+        for (int y = 0; y < picture.Height; y += 13) {
+            const int height = std::min(13, picture.Height - y);
+            const Bitmap rows = picture.Make({0, y, picture.Width, height});
+            ASSERT_TRUE(std::equal(rows.Pixels.begin(), rows.Pixels.end(), &whole.At(0, y))) << "rows from " << y;
+        }
+    }
 }
 
 TEST_F(RenderTest, ACameraMapsWorldUnitsBothWays) {

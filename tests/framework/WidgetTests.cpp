@@ -9,6 +9,9 @@
 #include "framework/widgets/ZToggleGroup.h"
 #include "support/engine/EngineTest.h"
 
+#include <chrono>
+#include <thread>
+
 namespace vantrel {
 namespace {
 
@@ -164,11 +167,17 @@ TEST_F(WidgetTest, TheMetersReportOnceTheirWindowsAreFull) {
     Build(R"(<use template="ZProfilerRecorder" component="ZFPSCounter" log="true"/>)");
     ZProfilerRecorder::Instance().Init(true);
     const Text& stats = *Find("TxtStats").GetComponent<Text>();
+    // Each frame keeps the thread busy for 20 ms of the 100 ms between frames.
+    App().On(Phase::Update).Add(this, [](float) { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
     RunFrames(3, 0.1f);
     EXPECT_TRUE(WasLogged("FPS: 10"));
     EXPECT_THAT(stats.Value(), HasSubstr("Frame Time: 0.0 ms"));
     RunFrames(12, 0.1f);
-    EXPECT_THAT(stats.Value(), HasSubstr("Frame Time: 100.0 ms"));
+    const std::string text = stats.Value();
+    const double shown = std::stod(text.substr(text.find("Frame Time: ") + 12));
+    // The first sample is of the frame before the meter was on, which did not sleep.
+    EXPECT_GE(shown, 18.6);
+    EXPECT_LT(shown, 100);
 }
 
 } // namespace

@@ -24,6 +24,12 @@ protected:
     static PrizeFactory& Heap() { return *View().PrizeFactory; }
     static bool IsShown(std::string_view name) { return Root().Find(name, true) != nullptr; }
 
+    /// Progress towards the chest, as if earlier grabs had brought it up; the backend hears of their claw.
+    void SetChestProgress(int prizes) {
+        Record().MiniChestData->CurrentProgress = prizes;
+        CallBackend("request_DecreaseMiniGameTicketCount", R"({"Id": "ClawMachine"})");
+    }
+
     void StartOnPlanet(int gems = 100) {
         StartGame({.Gems = gems, .Prepare = [] { OpenFactory(3); }});
         RunFor(1);

@@ -1,3 +1,4 @@
+#include "backend/protocol/PFCommandFunctionNames.h"
 #include "data/ads/RemoveAdsRepository.h"
 #include "data/booster/BoosterRepository.h"
 #include "data/minigame/MiniGameConfigRepository.h"
@@ -38,6 +39,10 @@ std::vector<std::string> Describe(const PrizeFactory& heap) {
 
 class ClawRefillTest : public ClawMachineTest {
 protected:
+    static bool IsIdle() {
+        return View().ClawController->IsAnimationSequenceCaptureFinished() && Heap().IsAnimationPrizeCollectFinished();
+    }
+
     /// The refill popup is open, over a heap of one.
     void EnterWithoutClaws(int gems = 100) {
         StartOnPlanet(gems);
@@ -122,13 +127,13 @@ TEST_F(ClawMachineTest, ABoostWaitsUntilTheBackendHasConfirmedIt) {
     Grab();
     Network.Fail("request_UseBooster");
     Leave();
-    EXPECT_EQ(Record().PrizeData->WaitingPrizeItemDataList.size(), 1);
+    EXPECT_EQ(Record().PrizeData->WaitingPrizeCount(), 1);
     EXPECT_THAT(Repositories().Booster->GetActiveBoosterGroupDboList(), IsEmpty());
 
     Network.Heal();
     KillGame();
     RunFor(1);
-    EXPECT_THAT(Record().PrizeData->WaitingPrizeItemDataList, IsEmpty());
+    EXPECT_TRUE(ToJson(*Record().PrizeData)["WaitingPrizeItemDataList"].IsNull());
     EXPECT_EQ(Repositories().Booster->GetActiveBoosterGroupDboList().size(), 1);
 }
 
@@ -144,7 +149,7 @@ TEST_F(ClawMachineTest, ABoostWhoseConfirmationIsLostIsGivenOnce) {
         KillGame(away);
         RunFor(1);
         Managers().Popup->HideAll();
-        EXPECT_THAT(Record().PrizeData->WaitingPrizeItemDataList, IsEmpty());
+        EXPECT_EQ(Record().PrizeData->WaitingPrizeCount(), 0);
         EXPECT_NEAR(BoosterHelper::GetTotal_TimeLeft(BoosterType::Cash_Multiplier), secondsLeft, 60);
     };
     StartOnPlanet();
@@ -158,6 +163,27 @@ TEST_F(ClawMachineTest, ABoostWhoseConfirmationIsLostIsGivenOnce) {
 
     winUnconfirmed();
     expectAfterAKill(3600, 0);
+}
+
+TEST_F(ClawMachineTest, BoostersThatEndInTheMachineAreReportedAndRemindedOfOnThePlanet) {
+    StartOnPlanet();
+    for (const auto& [type, multiplier] :
+         {std::pair{BoosterType::Cash_Multiplier, "3"}, {BoosterType::Unlimited_Mineral, "1"}})
+        Repositories().Booster->CreateOrUpdateBoosterGroupDbo(BoosterConfigDbo{
+            {.Category = BoosterCategory::Booster, .Type = type, .MultiplierValue = multiplier, .Duration = 0.1f}});
+    Enter();
+    // The first end is on its way while the player leaves; the second waits behind it.
+    Network.DropReply("request_HasBoosterFinished");
+    ASSERT_TRUE(RunUntil([] { return Repositories().Booster->GetActiveBoosterGroupDboList().empty(); }, 10));
+    Leave();
+    Network.Heal();
+    RunFor(16);
+
+    std::set<std::string> reported;
+    for (const Json& sent : Network.Sent("request_HasBoosterFinished"))
+        reported.insert(sent["BoosterType"].Dump());
+    EXPECT_EQ(reported.size(), 2u);
+    EXPECT_TRUE(IsShown("BoosterFinishedReminderPopup"));
 }
 
 TEST_F(ClawMachineTest, OfTwoLargePrizesOneFallsBack) {
@@ -224,7 +250,7 @@ TEST_F(ClawMachineTest, PrizesInFlightAndTheChestThatTheyFillArePaidOnLeavingAnd
 
 TEST_F(ClawMachineTest, AChestThatAPauseInterruptsIsPaidOnce) {
     StartOnPlanet();
-    Record().MiniChestData->CurrentProgress = 5;
+    SetChestProgress(5);
     Enter();
     Away(5);
     RunFor(0.5);
@@ -337,7 +363,52 @@ TEST_F(ClawRefillTest, AWatchedAdRefillsAndAFailedOneDoesNot) {
     EXPECT_EQ(Claws(), 5);
     EXPECT_EQ(Heap().GetRemainingPrizeItemCount(), 30);
     Leave();
-    EXPECT_EQ(Network.Sent("request_IncreaseAdCount").size(), 1);
+}
+
+TEST_F(ClawRefillTest, HonestGrabsArePaidThroughLostRepliesAPauseARestartAndARefill) {
+    StartOnPlanet();
+    const int worth = Managers().MiniGame->MiniGameRewardConfigDbo().HCSmall;
+    // Both replies are lost, and both calls sent again under their ids until they time out.
+    Network.DropReply("request_DecreaseMiniGameTicketCount");
+    Network.DropReply("request_GiveMiniGameReward");
+    EnterWith({{HC, Large}});
+    Grab();
+    RunFor(20);
+    EXPECT_EQ(Network.Sent("request_DecreaseMiniGameTicketCount").size(), 3);
+    Network.Heal();
+    Leave();
+    EXPECT_EQ(BackendGems(), 105);
+
+    // A pause while the prize flies, a restart, and the rest of the claws.
+    EnterWith({{HC, Large}});
+    Lift();
+    Away(60);
+    RunFor(2);
+    RestartGame();
+    RunFor(1);
+    for (const PrizeSize size : {Medium, Large, Large}) {
+        EnterWith({{HC, size}});
+        Grab();
+        if (Claws() > 0)
+            Leave();
+    }
+    EXPECT_EQ(Claws(), 0);
+    EXPECT_EQ(BackendGems(), 122);
+
+    // The claws of a refill are used before the game reports its video, and that report is lost.
+    Network.Drop("request_IncreaseAdCount");
+    WatchAd("BtnWatchAd");
+    for (const Ref<PrizeItem>& prize : Heap().PrizeItems())
+        prize->Data() = {.Type = HC, .Size = Small, .Amount = worth};
+    Tap("BtnCollect");
+    RunFrames(2);
+    EXPECT_THAT(Network.Sent("request_IncreaseAdCount"), IsEmpty());
+    ASSERT_TRUE(RunUntil([] { return IsIdle(); }, 10));
+    RunFrames(5);
+    Grab();
+    Leave();
+    EXPECT_GT(Gems(), 122);
+    EXPECT_EQ(BackendGems(), Gems());
 }
 
 TEST_F(ClawRefillTest, ThePanelOffersTheAdOnceThePopupIsClosed) {
@@ -375,6 +446,22 @@ TEST_F(ClawRefillTest, GemsRefillOnlyWhenThereAreEnough) {
     EXPECT_EQ(Claws(), 5);
     EXPECT_EQ(Gems(), 140);
     EXPECT_EQ(BackendGems(), 140);
+}
+
+TEST_F(ClawRefillTest, ARefillAnswerWithoutDataGivesThePopupItsButtonsBack) {
+    EnterWithoutClaws(30);
+    Network.ReplyWithData(PFCommandFunctionNames::MiniGame_RefillTicketsWithHC, "null");
+    Tap("BtnUseGem");
+    RunFor(1);
+    EXPECT_EQ(Claws(), 0);
+    EXPECT_EQ(Gems(), 30);
+    EXPECT_FALSE(IsShown("GemSpinner"));
+
+    Network.Heal();
+    Tap("BtnUseGem");
+    RunFor(1);
+    EXPECT_EQ(Claws(), 5);
+    EXPECT_FALSE(IsShown("MiniGameRefillPopup"));
 }
 
 TEST_F(ClawRefillTest, AnAdFreePlayerClaimsTheSkipAndTheRefill) {

@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "minigame/ClawMachineTest.h"
@@ -23,8 +24,19 @@ protected:
 
 TEST_F(ClawPhysicsTest, FourOfFiveGrabsAboveAFullHeapWinAndNothingEscapesOrJams) {
     constexpr int GRABS = 200;
+    // The test hands out claws by itself, so the backend must have as many.
+    ConfigureBackend([&](Json& config) {
+        Json games = config["MiniGameConfig"];
+        Json::Items list = games["MiniGameConfigList"].AsArray();
+        list[0].Set("MaxTicketCount", GRABS);
+        games.Set("MiniGameConfigList", Json::Array(std::move(list)));
+        config.Set("MiniGameConfig", std::move(games));
+    });
     StartOnPlanet();
     Enter();
+    const int mostPaid =
+        Json::Parse(ReadFile(App().AssetPath("backend.json")).value())["MiniGameLimits"]["ClawMachine"]["PrizesPerGrab"]
+            .AsInt();
     Random places(7);
     int wins = 0;
     int prizes = 0;
@@ -35,6 +47,7 @@ TEST_F(ClawPhysicsTest, FourOfFiveGrabsAboveAFullHeapWinAndNothingEscapesOrJams)
         ASSERT_NO_FATAL_FAILURE(Grab());
         ASSERT_EQ(Claws(), 4);
         const int won = 30 - Heap().GetRemainingPrizeItemCount();
+        EXPECT_LE(won, mostPaid) << "the backend pays fewer";
         wins += won > 0;
         prizes += won;
         RunFor(0.5);

@@ -76,9 +76,14 @@ TEST_F(AdManagerTest, AWatchedVideoMutesTheGamePaysOnceAndIsReported) {
     std::erase_if(sent.Bus, [](const std::string& line) { return !line.starts_with("Ad"); });
     using testing::StartsWith;
     EXPECT_THAT(sent.Bus, ElementsAre(StartsWith("AdStarted"), StartsWith("AdImpressionFull"), StartsWith("AdClosed")));
-    EXPECT_THAT(sent.Lines(AnalyticsSink::Firebase), Each(Not(testing::HasSubstr("lifetime_revenue"))));
+    // The network gives no lifetime revenue: the bus leaves it out, Firebase and Adjust send it as 0.
+    EXPECT_THAT(sent.Bus[1], Not(testing::HasSubstr("LifeTimeRevenue")));
+    EXPECT_THAT(sent.Lines(AnalyticsSink::Firebase),
+                testing::Contains(testing::AllOf(StartsWith("AdImpressionFull "),
+                                                 testing::HasSubstr(R"("lifetime_revenue":0.0,"segment":"house")"))));
     // The network names a country and a segment, without which the full impression would not go out.
-    EXPECT_THAT(sent.Lines(AnalyticsSink::Adjust), testing::Contains(testing::HasSubstr(R"("Segment":"house")")));
+    EXPECT_THAT(sent.Lines(AnalyticsSink::Adjust),
+                testing::Contains(testing::HasSubstr(R"("LifeTimeRevenue":"0","Segment":"house")")));
 }
 
 TEST_F(AdManagerTest, TheDailyLimitLastsThroughARestartAndEndsWithTheDay) {

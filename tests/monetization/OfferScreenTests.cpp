@@ -121,13 +121,15 @@ TEST_F(OfferScreens, AdFreeTimeAndTheManagerAreBoughtInTheStore) {
     Press("iap_offer_offlinecashmanager_2days/BtnInfo");
     Pay("OfflineCashManagerOfferPopup/BtnPurchase");
     Press("BtnDone");
+    EXPECT_TRUE(IsOpen(PopupName::OfflineCashManagerOfferPopup));
+    Press("OfflineCashManagerOfferPopup/BtnHide");
     EXPECT_FALSE(Managers().Popup->IsPopupOpen());
     RestartGame();
     EXPECT_TRUE(Managers().RemoveAds->IsActive());
     EXPECT_TRUE(Managers().Offline->IsActive());
 }
 
-TEST_F(OfferScreens, TheManagersPopupLeadsBackToTheOfflineEarningsBoughtOrNot) {
+TEST_F(OfferScreens, TheManagersPopupComesBackAfterAPurchaseAndLeadsBackToTheOfflineEarnings) {
     StartGame({.Prepare = [] { OpenFactory(2); }});
     RunFor(1.1);
     Away(HOUR);
@@ -142,7 +144,8 @@ TEST_F(OfferScreens, TheManagersPopupLeadsBackToTheOfflineEarningsBoughtOrNot) {
     Pay("OfflineCashManagerOfferPopup/BtnPurchase");
     Press("BtnDone");
     EXPECT_TRUE(Managers().Offline->IsActive());
-    EXPECT_FALSE(IsOpen(PopupName::OfflineCashManagerOfferPopup));
+    EXPECT_TRUE(IsOpen(PopupName::OfflineCashManagerOfferPopup));
+    Press("OfflineCashManagerOfferPopup/BtnHide");
     EXPECT_TRUE(IsOpen(PopupName::IdleCashPopup));
 }
 

@@ -6,6 +6,8 @@
 #include "monetization/ShopTest.h"
 #include "monetization/purchase/OfferPopupNotEnoughGemView.h"
 #include "monetization/store/StoreService.h"
+#include "monetization/store/menu/StoreMenuView.h"
+#include "monetization/store/menu/StoreSectionView.h"
 #include "shell/menubar/GameMenuView.h"
 #include "shell/states/GameStateController.h"
 #include "shell/states/StateContainer.h"
@@ -63,6 +65,23 @@ TEST_F(StoreMenu, EachKindOfItemIsBoughtAndKept) {
     EXPECT_EQ(Gems(), 160);
     EXPECT_EQ(PlayFabDataStore::Instance().Inventory.value().at(0).ItemId, "vcp_booster_cash_3x_15m");
     EXPECT_GE(Cash(), expected);
+}
+
+TEST_F(StoreMenu, EachSectionIsLitFromItsOwnTopUpToTheNext) {
+    StartInStore(0);
+    const StoreMenuView& view = *Find("StoreMenu").GetComponent<StoreMenuView>();
+    const float offers = view.Section(StoreSection::Offers).Height();
+    const float gems = view.Section(StoreSection::GalaxyCash).Height();
+    ASSERT_GT(gems, 0);
+    for (const auto& [y, lit] : {std::pair{-0.5f, "Offers"},
+                                 {offers - 0.5f, "Offers"},
+                                 {offers, "Gems"},
+                                 {offers + gems - 0.5f, "Gems"},
+                                 {offers + gems, "Boosts"}}) {
+        Find("StoreList/Content").AnchoredPosition.Y = y;
+        RunFrames(1);
+        EXPECT_TRUE(Shows("BtnSection" + std::string(lit) + "/Highlight")) << y;
+    }
 }
 
 TEST_F(StoreMenu, TooFewGemsLeadToThePackThatCoversThem) {

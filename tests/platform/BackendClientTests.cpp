@@ -10,7 +10,10 @@
 namespace vantrel {
 namespace {
 
-const Json PRIZE = Json::Parse(R"({"Id": "ClawMachine", "Type": "MiniChest", "Index": 0})");
+/// A payment for gems, under a transaction id of its own.
+Json Payment(const std::string& id) {
+    return Json::Object({{"ItemId", "iap_hc_1"}, {"TransactionId", id}});
+}
 
 /// Passes requests on and keeps the replies for the test to deliver.
 struct HeldReplies final : BackendTransport {
@@ -63,9 +66,9 @@ TEST_F(BackendClientTest, KeepsTheTicketToItselfAndRenewsIt) {
     const Json login = Ask("LoginWithCustomID", Device("a")).Result;
     EXPECT_TRUE(login["SessionTicket"].IsNull());
 
-    const auto prize = Send("request_GiveMiniGameReward", PRIZE);
+    const auto payment = Send("RedeemPurchase", Payment("1"));
     RunFrames(1);
-    const int gems = prize->Result["responseResult"]["Data"]["TotalHCAmount"].AsInt();
+    const int gems = payment->Result["HardCurrency"].AsInt();
     Clock.Advance(3 * 86400);
     EXPECT_EQ(Gems(), gems);
 
@@ -89,16 +92,16 @@ TEST_F(BackendClientTest, ALateReplyToAnEarlierLoginDoesNotSwitchTheAccount) {
 
 TEST_F(BackendClientTest, ResendsOverAFlakyNetworkPayOnce) {
     Ask("LoginWithCustomID", Device("a"));
+    Ask("RedeemPurchase", Payment("first")); // It pays more than the rest.
     const int start = Gems();
-    const int prize =
-        Ask("request_GiveMiniGameReward", PRIZE).Result["responseResult"]["Data"]["TotalHCReward"].AsInt();
+    const int prize = Ask("RedeemPurchase", Payment("second")).Result["HardCurrency"].AsInt() - start;
 
     Client->SetNetworkCondition(NetworkCondition::Flaky);
     std::vector<std::shared_ptr<Outcome>> sends;
     for (int call = 0; call < 100; ++call) {
         const std::string id = BackendClient::NewCallId();
         do {
-            sends.push_back(Send("request_GiveMiniGameReward", PRIZE, id));
+            sends.push_back(Send("RedeemPurchase", Payment(std::to_string(call)), id));
             RunFrames(10, 0.5f);
         } while (sends.back()->Answers == 0);
     }
@@ -137,7 +140,7 @@ TEST_F(BackendClientTest, TalksToAServerOverHttpAndOutlivesIt) {
 
     Client = BackendClient::Connect(url, TransportMode::Background);
     Ask("LoginWithCustomID", Device("a"));
-    Ask("request_GiveMiniGameReward", PRIZE);
+    Ask("RedeemPurchase", Payment("1"));
     const int gems = Gems();
     EXPECT_GT(gems, 0);
 

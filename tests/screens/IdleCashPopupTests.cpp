@@ -141,6 +141,7 @@ TEST_F(IdleCashPopupTest, TheManagersOfferLeadsBackWhetherRefusedOrBought) {
     Press("OfflineCashManagerOfferPopup/BtnHide");
     Press("BtnHire");
     Buy("OfflineCashManagerOfferPopup/BtnPurchase");
+    Press("OfflineCashManagerOfferPopup/BtnHide");
     EXPECT_TRUE(IsShown("ManagerHired"));
     Press("IdleCashPopup/BtnHide");
     EXPECT_EQ(TimesPaid(), 1);

@@ -16,6 +16,9 @@ protected:
     Json Use(const std::string& id, int count = 1) {
         return Ask("request_UseBooster", {{"BoosterId", id}, {"UseCount", count}});
     }
+    void CountCampaignVideos(int count) {
+        Ask("request_IncreaseAdCount", {{"PlacementName", "AD_CAMPAIGN_X2_CASH"}, {"AdCount", count}});
+    }
     Json Boosters(Millis lastOnline) { return Ask("request_GetBoosters", {{"LastOnlineTime", lastOnline}}); }
     Json Starter() { return Ask("request_UpdateOfferList_v5")["OfferList"]["Starter"]["ActiveOffer"]; }
 
@@ -138,6 +141,7 @@ TEST_F(Economy, BoostersOfOneGroupTakeTurnsAndAreReportedOnceWithTheTimeThatThey
     Use(CAMPAIGN);
     Use(bought);
     Wait(MINUTE);
+    CountCampaignVideos(2);
     Json groups = Use(CAMPAIGN, 2)["ActiveBoosterGroupList"];
     ASSERT_EQ(groups.size(), 1);
     EXPECT_EQ(groups[0]["MultiplierValue"], "2");
@@ -151,6 +155,54 @@ TEST_F(Economy, BoostersOfOneGroupTakeTurnsAndAreReportedOnceWithTheTimeThatThey
     EXPECT_EQ(back["ExpiredBoosterList"].at(0)["TimeLeft"], 26 * MINUTE);
     EXPECT_EQ(back["ExpiredBoosterList"].at(1)["TimeLeft"], boughtFor);
     EXPECT_EQ(Boosters(start)["ExpiredBoosterList"], Json::array());
+}
+
+TEST_F(Economy, TheAdCampaignRunsNoLongerThanTheVideosCountedTodayPay) {
+    const int limit = Config.AdLimits.at("AD_CAMPAIGN_X2_CASH");
+    const Millis start = Now;
+    EXPECT_EQ(Use(CAMPAIGN, 1000)["IsUsed"], false);
+    EXPECT_EQ(Use(CAMPAIGN, 2)["IsUsed"], false);
+    // Each video is reported after its use. The tutorial gives one use more.
+    for (int video = 0; video <= limit + 1; ++video) {
+        EXPECT_EQ(Use(CAMPAIGN)["IsUsed"], true) << video;
+        CountCampaignVideos(video + 1);
+    }
+    EXPECT_EQ(Use(CAMPAIGN)["IsUsed"], false);
+    CountCampaignVideos(1000);
+    Json refused = Use(CAMPAIGN);
+    EXPECT_EQ(refused["IsUsed"], false);
+    EXPECT_EQ(refused["IsBatchOver"], false);
+    EXPECT_EQ(refused["ActiveBoosterGroupList"].at(0)["EndDate"],
+              start + (limit + 2) * Config.Boosters.at(CAMPAIGN).Duration);
+
+    // The campaign that a device ran before it reached the backend is taken over once.
+    for (int takeover = 0; takeover < 2; ++takeover)
+        EXPECT_EQ(
+            Ask("request_UseAdCampaignBoosterWithDuration", {{"Duration", 1000.0 * DAY}})["ActiveBoosterGroupList"].at(
+                0)["EndDate"],
+            start + (limit + 2) * Config.Boosters.at(CAMPAIGN).Duration + Config.MaxAdCampaign);
+
+    Wait(DAY);
+    EXPECT_EQ(Use(CAMPAIGN)["IsUsed"], true);
+    Redeem("iap_offer_removeads_forever"); // Its device reports no videos.
+    for (int use = 0; use < 2 * limit; ++use)
+        EXPECT_EQ(Use(CAMPAIGN)["IsUsed"], true);
+}
+
+TEST_F(Economy, AClawMachineBatchIsPaidByTheClawsThatWereUsed) {
+    const auto batch = [&](const char* id, int count) {
+        return Ask("request_UseBooster", {{"BoosterId", CAMPAIGN}, {"UseCount", count}, {"BatchId", id}});
+    };
+    EXPECT_EQ(batch("a", 1000)["IsUsed"], false);
+    EXPECT_EQ(batch("a", 1)["IsUsed"], false);
+    Ask("request_DecreaseMiniGameTicketCount", {{"Id", "ClawMachine"}});
+    const int grab = Config.MiniGames.at("ClawMachine").PrizesPerGrab;
+    EXPECT_EQ(batch("a", grab + 1)["IsUsed"], false);
+    EXPECT_EQ(batch("a", 2)["IsUsed"], true);
+    const Json all = batch("a", grab)["UsedBooster"];
+    EXPECT_EQ(all["EndDate"], Now + grab * Config.Boosters.at(CAMPAIGN).Duration);
+    EXPECT_EQ(batch("a", grab)["UsedBooster"], all);
+    EXPECT_EQ(batch("b", 1)["IsUsed"], false);
 }
 
 TEST_F(Economy, ABoosterWhoseEndWasConfirmedIsNotReportedAgain) {

@@ -186,24 +186,103 @@ TEST_F(Progress, PastProgressGemsAreLeftForTheirPopupToAdd) {
     EXPECT_EQ(gemsShownAfterStartUp(), shown);
 }
 
-TEST_F(Progress, TheClawMachinePaysPrizesAndSellsRefills) {
-    const MiniGameConfig& game = Config.MiniGames.at("ClawMachine");
-    const Json claw = {{"Id", "ClawMachine"}};
-    SetGems(game.RefillPrice);
-    EXPECT_EQ(Ask("request_RefillMiniGameTicketsWithHC", claw), Json({{"HCValue", 0}, {"IsSuccess", true}}));
-    EXPECT_EQ(Ask("request_RefillMiniGameTicketsWithHC", claw), Json({{"HCValue", 0}, {"IsSuccess", false}}));
+class ClawMachine : public Progress {
+protected:
+    Json Grab(int small, int medium = 0, int large = 0) const {
+        return {{"Id", "ClawMachine"},
+                {"Type", "Default"},
+                {"HCSmallCount", small},
+                {"HCMediumCount", medium},
+                {"HCLargeCount", large}};
+    }
+    static Json Chest(int index = 0) { return {{"Id", "ClawMachine"}, {"Type", "MiniChest"}, {"Index", index}}; }
+    /// Grabs that are paid, up to `most`.
+    int PaidGrabs(int most) {
+        int paid = 0;
+        while (paid < most && !ErrorOf("request_GiveMiniGameReward", Grab(0, 0, 1)))
+            ++paid;
+        return paid;
+    }
+    bool UseClaw() { return Ask("request_DecreaseMiniGameTicketCount", CLAW)["IsSuccess"]; }
+    void CountRefillVideos(int count) {
+        Ask("request_IncreaseAdCount", {{"PlacementName", "MINI_GAME_REFILL_TICKET_AD"}, {"AdCount", count}});
+    }
+
+    const Json CLAW = {{"Id", "ClawMachine"}};
+    const MiniGameConfig& Game = Config.MiniGames.at("ClawMachine");
+};
+
+TEST_F(ClawMachine, AGrabIsPaidAgainstAClawThatItUsedAndARefillSellsClaws) {
+    SetGems(Game.RefillPrice);
+    EXPECT_EQ(Ask("request_RefillMiniGameTicketsWithHC", CLAW), Json({{"HCValue", 0}, {"IsSuccess", true}}));
+    EXPECT_EQ(Ask("request_RefillMiniGameTicketsWithHC", CLAW), Json({{"HCValue", 0}, {"IsSuccess", false}}));
 
     const int grab = Config.PrizeGems.at("HCSmallCount") + 2 * Config.PrizeGems.at("HCLargeCount");
-    Ask("request_GiveMiniGameReward",
-        {{"Id", "ClawMachine"}, {"Type", "Default"}, {"HCSmallCount", 1}, {"HCMediumCount", 0}, {"HCLargeCount", 2}});
-    EXPECT_EQ(Ask("request_GiveMiniGameReward", {{"Id", "ClawMachine"}, {"Type", "MiniChest"}, {"Index", 1}}),
-              Json({{"TotalHCAmount", grab + game.ChestGems[1]}, {"TotalHCReward", game.ChestGems[1]}}));
+    EXPECT_TRUE(UseClaw());
+    Ask("request_GiveMiniGameReward", Grab(1, 0, 2));
+    EXPECT_EQ(Ask("request_GiveMiniGameReward", Chest(1)),
+              Json({{"TotalHCAmount", grab + Game.ChestGems[1]}, {"TotalHCReward", Game.ChestGems[1]}}));
 
-    for (int left = game.MaxTickets - 1; left >= 0; --left)
-        EXPECT_EQ(Ask("request_DecreaseMiniGameTicketCount", claw)["TicketCount"], left);
-    EXPECT_EQ(Ask("request_DecreaseMiniGameTicketCount", claw)["IsSuccess"], false);
-    Now += game.TicketInterval;
-    EXPECT_EQ(Ask("request_UpdateMiniGameTicketCount", claw)["TicketCount"], game.TicketGain);
+    // A full stock of which one claw is used, the refill, and then one refill whose video is still to be reported.
+    for (int left = Game.MaxTickets - 2 + Game.RefillTickets; left >= 0; --left)
+        EXPECT_EQ(Ask("request_DecreaseMiniGameTicketCount", CLAW)["TicketCount"], left);
+    for (int left = Game.AdTickets - 1; left >= 0; --left)
+        EXPECT_EQ(Ask("request_DecreaseMiniGameTicketCount", CLAW)["TicketCount"], left);
+    EXPECT_FALSE(UseClaw());
+    Now += Game.TicketInterval;
+    EXPECT_EQ(Ask("request_UpdateMiniGameTicketCount", CLAW)["TicketCount"], Game.TicketGain);
+}
+
+TEST_F(ClawMachine, GemsAreMintedByNoClawThatWasNotUsed) {
+    SetGems(0);
+    EXPECT_EQ(ErrorOf("request_GiveMiniGameReward", Chest()), ErrorCode::InvalidParams);
+    EXPECT_EQ(ErrorOf("request_GiveMiniGameReward", Grab(0, 0, Game.PrizesPerGrab + 1)), ErrorCode::InvalidParams);
+    EXPECT_EQ(ErrorOf("request_GiveMiniGameReward", Grab(3, 3, Game.PrizesPerGrab - 5)), ErrorCode::InvalidParams);
+    EXPECT_EQ(Gems(), 0);
+
+    // A stock, the refill of the video that is on its way, and a second refill that is not: 50 calls pay for 10.
+    EXPECT_EQ(PaidGrabs(50), Game.MaxTickets + Game.AdTickets);
+    EXPECT_EQ(Gems(), (Game.MaxTickets + Game.AdTickets) * Config.PrizeGems.at("HCLargeCount"));
+    CountRefillVideos(1'000);
+    const std::int64_t limit = Config.AdLimits.at("MINI_GAME_REFILL_TICKET_AD");
+    EXPECT_EQ(PaidGrabs(50), (limit - 1) * Game.AdTickets + Game.AdTickets);
+    EXPECT_EQ(PaidGrabs(50), 0);
+
+    // What the grabs left of their prizes fills few chests.
+    const std::int64_t claws = Game.MaxTickets + (limit + 1) * Game.AdTickets;
+    const std::int64_t chests = claws * (Game.PrizesPerGrab - 1) / Game.PrizesPerChest;
+    int paid = 0;
+    while (paid <= chests && !ErrorOf("request_GiveMiniGameReward", Chest()))
+        ++paid;
+    EXPECT_EQ(paid, chests);
+
+    Now += Game.TicketInterval;
+    EXPECT_EQ(PaidGrabs(50), Game.TicketGain);
+    EXPECT_EQ(Ask("request_IncreaseMiniGameTicketCount", CLAW)["IsSuccess"], false);
+}
+
+TEST_F(ClawMachine, AUsedClawPaysOneGrabWhicheverArrivesFirst) {
+    for (int claw = 0; claw < Game.MaxTickets; ++claw)
+        EXPECT_TRUE(UseClaw());
+    EXPECT_EQ(PaidGrabs(Game.MaxTickets), Game.MaxTickets);
+    // Paid before their claws are reported, as over a lossy network: each report then takes nothing more.
+    EXPECT_EQ(PaidGrabs(Game.AdTickets), Game.AdTickets);
+    for (int claw = 0; claw < Game.AdTickets; ++claw)
+        EXPECT_TRUE(UseClaw());
+    EXPECT_FALSE(UseClaw());
+    EXPECT_EQ(PaidGrabs(1), 0);
+
+    // A claw that grows back a moment later here than on the device is already there.
+    Now += Game.TicketInterval - 5 * SECOND;
+    EXPECT_TRUE(UseClaw());
+    EXPECT_EQ(PaidGrabs(2), 1);
+}
+
+TEST_F(ClawMachine, APlayerWhoNeverSeesAdsIsRefilledAsOftenAsTheGameAllows) {
+    Redeem("iap_offer_removeads_forever");
+    const std::int64_t limit = Config.AdLimits.at("MINI_GAME_REFILL_TICKET_AD");
+    const std::int64_t claws = Game.MaxTickets + 2 * limit * Game.AdTickets;
+    EXPECT_EQ(PaidGrabs(static_cast<int>(claws)), claws);
 }
 
 } // namespace

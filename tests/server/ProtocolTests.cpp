@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -25,6 +26,11 @@ protected:
     }
 
     int PrizeGems() const { return Config.MiniGames.at("ClawMachine").ChestGems[0]; }
+    /// As if the player had used the claws that fill this many chests.
+    void AllowChests(int count) {
+        Db().Run("REPLACE INTO marks SELECT id, 'claw prizes allowed', ? FROM players",
+                 count * Config.MiniGames.at("ClawMachine").PrizesPerChest);
+    }
 
     /// All that the player can read about themselves.
     Json OwnState() {
@@ -74,6 +80,24 @@ TEST_F(Protocol, ALateCopyOfARefusedPurchaseOrAnOldSaveDoesNothing) {
     Send(oldSave);
     EXPECT_EQ(Gems(), 10'000);
     EXPECT_EQ(Ask("GetUserData", {{"Keys", {"Key", "Absent"}}})["Data"], R"({"Key": {"Value": "new"}})"_json);
+}
+
+TEST_F(Protocol, NewCallIdsWithoutEndKeepABoundedNumberOfRepliesAndTheNewestStillAnswerTheirCopies) {
+    const auto stored = [this] { return Db().Int("SELECT count(*) FROM replies"); };
+    SetGems(10'000);
+    const Json purchase = Request("PurchaseItem", Purchase(Config.FreeBoosterId));
+    for (int call = 0; call < 2'500; ++call) {
+        Ask("request_IncreaseAdCount", {{"PlacementName", "UFO_AD"}, {"AdCount", 0}});
+        ASSERT_LE(stored(), 2'000) << "after " << call << " calls";
+    }
+    const Json reply = Send(purchase);
+    const int gems = Gems();
+    for (int call = 0; call < 900; ++call)
+        Ask("request_IncreaseAdCount", {{"PlacementName", "UFO_AD"}, {"AdCount", 0}});
+
+    EXPECT_EQ(Send(purchase), reply);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_GE(stored(), 1'000);
 }
 
 TEST_F(Protocol, OnePlayerCanNeitherReadNorChangeAnother) {
@@ -186,6 +210,7 @@ TEST_F(Protocol, BadInputIsRefusedAndChangesNothing) {
 
 TEST_F(Protocol, CallsThatShareACommitStayApart) {
     SetGems(0);
+    AllowChests(50);
     std::vector<Json> requests;
     for (int i = 0; i < 50; ++i) {
         requests.push_back(Request("request_GiveMiniGameReward", PRIZE));
@@ -202,6 +227,7 @@ TEST_F(Protocol, CallsThatShareACommitStayApart) {
 
 TEST_F(Protocol, AServerKilledMidCallKeepsWhatItAnsweredAndPaysNothingTwice) {
     SetGems(0);
+    AllowChests(400);
     std::vector<Json> requests;
     for (int i = 0; i < 400; ++i)
         requests.push_back(Request("request_GiveMiniGameReward", PRIZE));
@@ -250,13 +276,35 @@ TEST_F(Protocol, AnUnusableConfigurationOrDatabaseIsNamedAndLeftAlone) {
     EXPECT_THAT(failure(Folder / "bad.json", {}), testing::ContainsRegex("bad.json.*ghost"));
 
     // An emptied file would otherwise pass for a new database, and all that it held would be handed out again.
-    for (const std::string& content : {std::string(5000, '?'), std::string()}) {
+    // Damage within would show only as calls that fail or answer wrongly.
+    {
+        Transaction transaction(Db());
+        for (int i = 0; i < 3000; ++i)
+            Db().Run("INSERT INTO players (public_id) VALUES (?)", fmt::format("{:040}", i));
+        transaction.Commit();
+    }
+    StopServer();
+    std::ifstream file(Folder / DATABASE_FILE, std::ios::binary);
+    std::string database(std::istreambuf_iterator<char>(file), {});
+    std::mt19937 noise(7);
+    std::ranges::generate(database.begin() + database.size() / 2, database.begin() + database.size() / 2 + (16 << 10),
+                          [&] { return static_cast<char>(noise()); });
+
+    for (const std::string& content : {std::string(5000, '?'), std::string(), database}) {
         const std::filesystem::path damaged = Folder / fmt::format("damaged-{}", content.size());
         std::filesystem::create_directory(damaged);
-        std::ofstream(damaged / DATABASE_FILE) << content;
-        EXPECT_THAT(failure(CONFIG_FILE, damaged), testing::HasSubstr(DATABASE_FILE));
+        std::ofstream(damaged / DATABASE_FILE, std::ios::binary) << content;
+        EXPECT_THAT(failure(CONFIG_FILE, damaged),
+                    testing::HasSubstr(fmt::format("{} in {}", DATABASE_FILE, damaged.string())));
         EXPECT_EQ(file_size(damaged / DATABASE_FILE), content.size());
     }
+    StartServer();
+}
+
+TEST_F(Protocol, AFailureWithinIsAnsweredWithoutItsDetails) {
+    Db().RunScript("DROP TABLE documents");
+    const Json reply = Send(Request("GetUserData", {{"Keys", {"Key"}}}));
+    EXPECT_EQ(reply["Error"], Json({{"Code", ErrorCode::InternalServerError}, {"Message", "The backend failed"}}));
 }
 
 TEST_F(Protocol, AStartKilledWhileMakingTheDatabaseLeavesNothingInTheWay) {

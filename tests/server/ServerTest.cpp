@@ -27,7 +27,7 @@ ServerTest::~ServerTest() {
 }
 
 void ServerTest::StartServer() {
-    Backend = std::make_unique<Server>(ServerOptions{CONFIG_FILE, Folder, [this] { return Now; }});
+    Backend = std::make_unique<Server>(ServerOptions{CONFIG_FILE, Folder, [this] { return Now; }, WhileHashing});
     _db = std::make_unique<Database>(Folder / DATABASE_FILE);
 }
 

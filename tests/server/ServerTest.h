@@ -49,6 +49,8 @@ protected:
     std::unique_ptr<Server> Backend;
     std::string Ticket;
     std::string PlayerId;
+    /// Given to the next `StartServer`.
+    std::function<void()> WhileHashing;
 
     void StopServer();
 

@@ -30,7 +30,7 @@ protected:
     static void AddOffer(double seconds) {
         const auto offer = Share<SuperDealOfferDbo>();
         offer->EndDate = In(seconds);
-        Repositories().Offer->GetSuperDealOfferDboList().push_back(offer);
+        Repositories().Offer->AddSuperDealOfferDbo(offer);
     }
 
     static void GiveEveryKindAReason() {

@@ -22,7 +22,8 @@ protected:
         StartGame({.Cash = 1234, .Gems = 5000, .Prepare = [] { OpenFactory(1); }});
         for (const char* item : {"iap_offer_removeads_2days", "iap_offer_offlinecashmanager_2days"})
             CallBackend("RedeemPurchase", fmt::format(R"({{"ItemId": "{0}", "TransactionId": "{0}"}})", item));
-        CallBackend("request_UseBooster", R"({"BoosterId": "Ad_Campaign_600", "UseCount": 12})");
+        CallBackend("request_IncreaseAdCount", R"({"PlacementName": "AD_CAMPAIGN_X2_CASH", "AdCount": 6})");
+        CallBackend("request_UseBooster", R"({"BoosterId": "Ad_Campaign_600", "UseCount": 7})");
         CallBackend("request_IncreaseAdCount", R"({"PlacementName": "ROCKET_AD", "AdCount": 2})");
         const char* cow = R"({"SectorId": "1", "ProductId": "Product_Cow"})";
         for (int level = 1; level < 4; ++level) {

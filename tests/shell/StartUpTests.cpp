@@ -1,6 +1,7 @@
 #include "data/booster/BoosterConfigRepository.h"
 #include "data/booster/BoosterRepository.h"
 #include "data/player/CurrencyRepository.h"
+#include "economy/boosters/BoosterHelper.h"
 #include "engine/input/Device.h"
 #include "engine/render/Text.h"
 #include "monetization/store/StoreManager.h"
@@ -30,6 +31,21 @@ protected:
 
     static std::string TextOf(std::string_view node) { return Find(node).GetComponent<Text>()->PlainText(); }
     static int Gems() { return Repositories().Currency->DboCollection().HardCurrencyDbo->Value; }
+
+    /// Starts offline with ten minutes of an ad campaign that only the device knows of.
+    void StartWithADeviceAdCampaign() {
+        SetNetwork(NetworkCondition::Off);
+        StartGame({.Prepare = [] {
+            BoosterConfigDbo campaign;
+            campaign.Category = BoosterCategory::AdCampaign;
+            campaign.Type = BoosterType::Cash_Multiplier;
+            campaign.MultiplierValue = "2";
+            campaign.Duration = 10;
+            Repositories().Booster->CreateOrUpdateBoosterGroupDbo(campaign);
+            Repositories().Booster->GetBoosterGroupDbo(BoosterCategory::AdCampaign)->Update();
+        }});
+        SetNetwork(NetworkCondition::On);
+    }
 };
 
 TEST_F(StartUpTest, AFirstStartFillsTheBarAndPlaysTheIntroOnce) {
@@ -134,6 +150,17 @@ TEST_F(StartUpTest, ASlowStartIsReportedOnceWithTheTimeOfEachStep) {
     EXPECT_THAT(names, ElementsAre("LoadingScreenShown", "LoadingStart", "LoadingTimeExceed", "LoadingComplete"));
     EXPECT_THAT(sent.Lines(AnalyticsSink::Firebase),
                 testing::Contains(testing::ContainsRegex("InventoryInitializer.:1[45][0-9]{3}")));
+
+    // The time of each step that the report knows, in the chain's order, and no other.
+    std::vector<std::string> parameters;
+    for (const auto& [name, value] : sent.Last("LoadingComplete").Parameters.AsObject())
+        parameters.push_back(name);
+    parameters.resize(parameters.size() - 2);
+    EXPECT_THAT(parameters, ElementsAre("elapsed_time", "PlayFabConfigInitializer", "ConfigRepositoryInitializer",
+                                        "PlayFabTitleDataInitializer", "RepositoryInitializer", "ConfigInitializer",
+                                        "OfferInitializer", "BoosterInitializer", "CloudDataInitializer",
+                                        "DataIntegrityInitializer", "InventoryInitializer", "InitialDataInitializer",
+                                        "NotificationInitializer", "ResourceInitializer"));
 }
 
 TEST_F(StartUpTest, AnOutdatedVersionIsSentToTheStore) {
@@ -166,18 +193,7 @@ TEST_F(StartUpTest, AStepThatCannotGoOnSaysWhyAndQuits) {
 }
 
 TEST_F(StartUpTest, AnAdCampaignThatRanOnlyOnTheDeviceIsHandedOverOnce) {
-    SetNetwork(NetworkCondition::Off);
-    StartGame({.Prepare = [] {
-        BoosterConfigDbo campaign;
-        campaign.Category = BoosterCategory::AdCampaign;
-        campaign.Type = BoosterType::Cash_Multiplier;
-        campaign.MultiplierValue = "2";
-        campaign.Duration = 10;
-        Repositories().Booster->CreateOrUpdateBoosterGroupDbo(campaign);
-        Repositories().Booster->GetBoosterGroupDbo(BoosterCategory::AdCampaign)->Update();
-    }});
-
-    SetNetwork(NetworkCondition::On);
+    StartWithADeviceAdCampaign();
     Network.Fail("request_GetBoostersConfig");
     Network.Fail("request_UseAdCampaignBoosterWithDuration");
     RestartGame(120);
@@ -191,6 +207,36 @@ TEST_F(StartUpTest, AnAdCampaignThatRanOnlyOnTheDeviceIsHandedOverOnce) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NEAR(sent[0]["Duration"].AsDouble(), 360'000, 6000);
     EXPECT_TRUE(Repositories().Booster->GetBoosterGroupDbo(BoosterCategory::AdCampaign));
+}
+
+TEST_F(StartUpTest, AFailedHandOverKeepsTheCampaignBesideWhatTheBackendRuns) {
+    StartWithADeviceAdCampaign();
+    const std::int64_t end = Clock.UtcNow().AddMinutes(30).ToUnixMilliseconds();
+    Network.ReplyWithData("request_GetBoosters", fmt::format(R"({{"ActiveBoosterGroupList": [{{"Type": 3,
+        "MultiplierValue": "1", "EndDate": {0}, "TimeLeft": 1800000, "TotalDuration": 1800000, "BoosterList": [
+        {{"Category": 1, "Type": 3, "MultiplierValue": "1", "EndDate": {0}, "TimeLeft": 1800000,
+          "TotalDuration": 1800000}}]}}], "ExpiredBoosterList": [], "InventoryBoosterList": []}})",
+                                                             end));
+    Network.Fail("request_UseAdCampaignBoosterWithDuration");
+    RestartGame(120);
+
+    EXPECT_TRUE(BoosterHelper::HasBooster(BoosterCategory::Booster, BoosterType::Unlimited_Mineral));
+    const Shared<BoosterGroupDbo> campaign = Repositories().Booster->GetBoosterGroupDbo(BoosterCategory::AdCampaign);
+    ASSERT_TRUE(campaign);
+    EXPECT_EQ(campaign->Boosters.size(), 1u);
+    EXPECT_NEAR(campaign->TimeLeft, 480, 2);
+    EXPECT_NE(campaign->SlotIndex, Repositories().Booster->GetActiveBoosterGroupDboList().at(0)->SlotIndex);
+}
+
+TEST_F(StartUpTest, WithoutTheBoostersDefinitionsTheStartGoesOnAtOnce) {
+    StartGame();
+    Network.Fail("request_GetBoostersConfig");
+    Network.Drop("request_GetBoosters");
+    const DateTime quit = Clock.UtcNow();
+    RestartGame();
+    EXPECT_LT((Clock.UtcNow() - quit).TotalSeconds(), 3);
+    RunFor(16);
+    EXPECT_TRUE(WasLogged("BoosterInitializer: OnRequestFailed_GetBoosters"));
 }
 
 } // namespace

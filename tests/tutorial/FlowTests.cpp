@@ -1,12 +1,16 @@
 #include "backend/ServiceContainer.h"
 #include "data/line/ProductRepository.h"
 #include "data/line/SectorRepository.h"
+#include "data/store/OfferRepository.h"
 #include "monetization/offers/OfferConfig.h"
+#include "monetization/offers/OfferManager.h"
+#include "platform/analytics/AnalyticsJournal.h"
 #include "services/abtesting/ABTestingService.h"
 #include "support/game/SentAnalytics.h"
 #include "tutorial/TutorialDataStore.h"
 #include "tutorial/TutorialTest.h"
 #include "tutorial/flow/TutorialPartProcessor.h"
+#include "ui/PopupManager.h"
 
 namespace vantrel {
 namespace {
@@ -14,6 +18,38 @@ namespace {
 using testing::ElementsAre;
 
 using TutorialFlowTest = TutorialTest;
+
+TEST_F(TutorialFlowTest, ANewPlayersFirstPartIsReportedOnceAsStarted) {
+    std::optional<SentAnalytics> sent;
+    StartGame({.IsPastTutorial = false, .Prepare = [&] { sent.emplace(); }});
+    RunFor(1);
+    ASSERT_EQ(Progress(), "Core 1");
+    const auto count = [&](AnalyticsSink sink, std::string_view name) {
+        return std::ranges::count(sent->Names(sink), name);
+    };
+    EXPECT_EQ(count(AnalyticsSink::Firebase, "TutorialPartStarted"), 1);
+    EXPECT_EQ(count(AnalyticsSink::AppsFlyer, "af_tutorial_begin"), 1);
+    EXPECT_EQ(count(AnalyticsSink::Adjust, "tutbeg"), 1);
+}
+
+TEST_F(TutorialFlowTest, APartThatRunsIsReportedAsStartedOnceAtEveryStart) {
+    StartAt(Product, 3, [] { OpenFactory(1); });
+    RunFor(1);
+    ASSERT_EQ(Progress(), "Product 3");
+    for (int start = 0; start < 2; ++start) {
+        // Heard from before the new game's first frame, when the report goes out.
+        Boot();
+        Object listener;
+        std::vector<std::string> started;
+        AnalyticsJournal::Instance().OnRecord.Add(&listener, [&](const AnalyticsRecord& record) {
+            if (record.Sink == AnalyticsSink::Firebase && record.Name == "TutorialPartStarted")
+                started.push_back(record.Parameters["PartId"].AsString());
+        });
+        RunToMainScreen();
+        RunFor(1);
+        EXPECT_THAT(started, ElementsAre("Product")) << start;
+    }
+}
 
 TEST_F(TutorialFlowTest, OnlyTheAwaitedReportMovesAStepOn) {
     StartAt(Core, 13, [] { OpenFactory(1); });
@@ -107,6 +143,25 @@ TEST_F(TutorialFlowTest, TheSectorPartLetsGoWithoutAConnectionUntilItIsContinued
     Tutorial().PausePart();
     EXPECT_FALSE(IsShown("TutorialBlocker"));
     EXPECT_FALSE(IsShown("TutorialArrow"));
+}
+
+TEST_F(TutorialFlowTest, AnOfferWaitsUntilThePartThatLeadsHasLetGo) {
+    constexpr char STARTER[] = "iap_offer_starter_1";
+    StartAt(TutorialPartId::Sector, 1, [&] {
+        OpenFactory(2);
+        Sector().SoftCurrency = Sector(2).UnLockPrice;
+        Repositories().Offer->GetOfferStatusDbo(STARTER)->IsLaunched = false;
+    });
+    RunFor(3);
+    ASSERT_EQ(Progress(), "Sector 1");
+    ASSERT_NE(Managers().Offer->StarterActiveOffer(), nullptr);
+    // Under the tutorial's layer it could not be closed, and it would hide what the tutorial points at.
+    EXPECT_FALSE(Managers().Popup->IsPopupOpen(PopupName::StarterOfferPopup));
+    EXPECT_FALSE(Repositories().Offer->GetOfferStatusDbo(STARTER)->IsLaunched);
+
+    Tutorial().GetPartProcessor(TutorialPartId::Sector).Complete();
+    RestartGame();
+    EXPECT_TRUE(Managers().Popup->IsPopupOpen(PopupName::StarterOfferPopup));
 }
 
 TEST_F(TutorialFlowTest, AForcedPartRaisesEachEventOnceAndEndsTheTutorial) {

@@ -5,16 +5,20 @@
 #include "shell/states/GameStateController.h"
 #include "shell/states/StateContainer.h"
 #include "tutorial/TutorialTest.h"
+#include "tutorial/overlay/DimmingUIContainer.h"
+#include "tutorial/overlay/TutorialUIContainer.h"
 #include "ui/PopupManager.h"
 
 namespace vantrel {
 namespace {
 
-/// Core's second step points at a button of the test's own, which it can withhold and move.
+/// Core's second step points at a button of the test's own, which it can withhold and move, from above as the factory's
+/// upgrade does.
 class TutorialOverlayTest : public TutorialTest {
 protected:
     void StartAtProbe() {
         StartAt(Core, 2, [] {
+            Step(Core, 2).UIData = Step(Core, 13).UIData;
             Step(Core, 2).UIData->ActionObjectData.Name = "BtnProbe";
             Step(Core, 2).MaskData->MaskableObjects = {"BtnProbe"};
         });
@@ -66,8 +70,9 @@ TEST_F(TutorialOverlayTest, ANewPlayerSeesAVideoThatEndsByItselfOrByItsButton) {
 
 TEST_F(TutorialOverlayTest, ALateTargetIsFoundLitAndTheOnlyThingToTap) {
     StartAtProbe();
-    for (const char* element : {"BtnTutorial", "TutorialArrow", "TutorialBubble", "ImgDimming"})
+    for (const char* element : {"BtnTutorial", "TutorialArrow", "TutorialBubble"})
         EXPECT_FALSE(IsShown(element)) << element;
+    EXPECT_TRUE(IsShown("ImgDimming")) << "with nothing lit, until the target is there";
 
     Node& probe = AddProbe();
     EXPECT_TRUE(IsLit(probe.WorldPosition()));
@@ -87,6 +92,36 @@ TEST_F(TutorialOverlayTest, ALateTargetIsFoundLitAndTheOnlyThingToTap) {
     Fulfil(Core, 2);
     for (const char* element : {"BtnTutorial", "TutorialArrow", "TutorialBubble", "ImgDimming"})
         EXPECT_FALSE(IsShown(element)) << element;
+}
+
+TEST_F(TutorialOverlayTest, TheLightStopsAtTheFirstTargetThatIsMissing) {
+    for (const auto& [targets, isLit] : {std::pair{std::vector<std::string>{"BtnProbe", "BtnMissing"}, true},
+                                         {std::vector<std::string>{"BtnMissing", "BtnProbe"}, false}}) {
+        StartAt(Core, 2, [&] {
+            Step(Core, 2).UIData->ActionObjectData.Name = "BtnProbe";
+            Step(Core, 2).MaskData->MaskableObjects = targets;
+        });
+        RunFor(0.5);
+        const Node& probe = AddProbe();
+        EXPECT_TRUE(IsShown("ImgDimming")) << targets.front();
+        EXPECT_EQ(IsLit(probe.WorldPosition()), isLit) << targets.front();
+        EXPECT_FALSE(IsLit({100, 500})) << targets.front();
+    }
+}
+
+TEST_F(TutorialOverlayTest, TheMaskIsCutAtTheSecondFrameEndOr95FramesOnForTargetsThatAnimate) {
+    StartAtProbe();
+    AddProbe();
+    DimmingUIContainer& dimming = *Find("DimmingUIContainer").GetComponent<DimmingUIContainer>();
+    for (const auto& [isAnimating, frames] : {std::pair{false, 2}, {true, 95}}) {
+        const Shared<TutorialStepDbo> step = Share(Step(Core, 2));
+        step->MaskData = Share(TutorialDimmingData{.MaskableObjects = {"BtnProbe"}, .IsWaitingAnimation = isAnimating});
+        dimming.OnDimmingActivateRequest({step});
+        RunFrames(frames - 1);
+        EXPECT_FALSE(IsShown("ImgDimming")) << frames;
+        RunFrames(1);
+        EXPECT_TRUE(IsShown("ImgDimming")) << frames;
+    }
 }
 
 TEST_F(TutorialOverlayTest, ArrowBubbleAndLightFollowTheTargetAndStayOnScreen) {

@@ -3,6 +3,7 @@
 #include "engine/render/Text.h"
 #include "support/game/SentAnalytics.h"
 #include "world/factory/FactoryController.h"
+#include "world/factory/FactoryWorkerContainerUI.h"
 #include "world/product/ProductHelper.h"
 #include "world/transporter/TransporterController.h"
 
@@ -183,6 +184,36 @@ TEST_F(FactoryTest, TheFirstOfEqualWorkersLeadsAndOnlyPricesCountThoseNotBought)
     EXPECT_THAT(leaders(&FactoryController::IsWorkerDbo_ExpensiveProduct), ElementsAre(7));
     Worker(4).ProductProducePerSecond = 1e-30f;
     EXPECT_THAT(leaders(&FactoryController::IsWorkerDbo_HighestGain), ElementsAre(4));
+}
+
+TEST_F(FactoryTest, TheArrowCentresTheWorkerForSaleEvenPastTheEndOfTheHall) {
+    StartWith(3);
+    Starve();
+    Node& content = *Panel().Find("Strip/Content");
+    const float width = Panel().Find("Strip")->GetComponentInParent<FactoryWorkerContainerUI>()->Node().Size().X;
+    const float end = width - content.Size().X;
+    for (const int slot : {3, 6, 7}) {
+        for (int bought = 3; bought < slot; ++bought)
+            Worker(bought).Locked = false;
+        Worker(slot).PurchaseState = WorkerPurchaseState::Available;
+        content.AnchoredPosition.X = 0;
+        SetCash(Worker(slot).Price);
+        RunFrames(1);
+        Tap("BtnSnap");
+        float furthest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames(1);
+            furthest = std::min(furthest, content.LocalPosition().X);
+        }
+        // Past the end of its travel the strip is pulled back while it runs, and springs back after.
+        const float centred = width / 2 - static_cast<float>(slot + 1) * 280;
+        if (centred >= end)
+            EXPECT_NEAR(furthest, centred, 0.5f) << slot;
+        else
+            EXPECT_LT(furthest, (end + centred) / 2) << slot;
+        RunFor(1);
+        EXPECT_NEAR(content.LocalPosition().X, std::max(centred, end), 0.5f) << slot;
+    }
 }
 
 TEST_F(FactoryTest, TheArrowAtTheEdgeScrollsToTheWorkerForSale) {

@@ -2,6 +2,7 @@
 #include "data/Config.h"
 #include "economy/idle/IdleCashManager.h"
 #include "economy/progress/BaseStationManager.h"
+#include "engine/render/DrawOrder.h"
 #include "screens/rocket/RocketPopup.h"
 #include "shell/states/GameStateController.h"
 #include "shell/states/StateContainer.h"
@@ -75,6 +76,30 @@ TEST_F(PlanetTest, EitherShipLeavesByItselfAndMakesWayForTheNext) {
     ASSERT_TRUE(RunUntil([] { return !IsFlying("Rocket"); }, 20));
     EXPECT_EQ(Departures, 2);
     EXPECT_FALSE(AnimConfig::IS_UFOROCKET_ACTIVE());
+}
+
+TEST_F(PlanetTest, ShipsFlyUnderTheNamesOfTheFactoriesAndUnderTheHeadUpMenu) {
+    StartWith(1);
+    Managers().Spaceship->TEST_ROLL_UFO();
+    RunFor(1);
+    const std::vector<PlacedGraphic> graphics = GraphicsInDrawOrder(Root());
+    const auto places = [&](std::string_view name) {
+        std::vector<std::ptrdiff_t> found;
+        for (auto each = graphics.begin(); each != graphics.end(); ++each)
+            for (const Node* node = &each->Graphic->Node(); node; node = node->Parent())
+                if (node->Name() == name) {
+                    found.push_back(each - graphics.begin());
+                    break;
+                }
+        return found;
+    };
+    const std::vector<std::ptrdiff_t> ufo = places("UFO");
+    ASSERT_FALSE(ufo.empty());
+    for (const char* above : {"TxtFactory", "TxtSector", "TxtSectorNo", "PlanetMenu"}) {
+        const std::vector<std::ptrdiff_t> drawn = places(above);
+        ASSERT_FALSE(drawn.empty()) << above;
+        EXPECT_GT(std::ranges::min(drawn), std::ranges::max(ufo)) << above;
+    }
 }
 
 TEST_F(PlanetTest, ATappedRocketHoldsStillUntilItIsSentOnOrAway) {

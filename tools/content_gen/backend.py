@@ -46,6 +46,7 @@ def configuration(files, sectors, configs, store):
             "MiniGameRewardConfig": claw_machine.prize_amounts(files["claw_machine"]),
             "MiniGameConfigList": [claw_machine.settings(files["claw_machine"], sectors[0])],
         },
+        "MiniGameLimits": {claw_machine.ID: claw_machine.limits(files["claw_machine"])},
         "AdConfig": {"AdConfigData": {"AdConfigList": ad_placements(rewards)}},
         "BoostersConfig": {
             "BoosterConfigList": list(store.boosters.values()),

@@ -37,6 +37,14 @@ def settings(table, first_sector):
     }
 
 
+def limits(table):
+    """What the backend allows for the claws that it saw used."""
+    return {
+        "PrizesPerGrab": table.table("claws").integer("grab_holds"),
+        "PrizesPerChest": table.table("chest").integer("prizes_to_fill"),
+    }
+
+
 def first_state(table, config, never):
     size = table.table("heap").integer("size")
     regrow, renew = float(config["TicketRefreshDuration"]), float(config["PrizePoolRefreshDuration"])

@@ -26,6 +26,8 @@ EXPERIMENTS = ["Intro", "TutorialArrow", "TutorialPartStartv2", "TutorialText", 
 
 STRESS_COLOUR = "#A70DE6"
 ARROW_ROOM = 215.0
+TAIL_ROOM = 64.0  # The tail's length: it points at what is to be tapped, and leaves it clear.
+BUBBLE_GAP = 40.0
 
 
 def as_written(words):
@@ -100,16 +102,20 @@ def overlay(table, action):
     """What a step shows, and the nodes that it leaves lit. To show nothing is a bubble without a text."""
     how = next((key for key in TARGET_TYPES if key in table), "look")
     target, text, side = table.text(how, ""), rich_text(table), table.choice("side", ["Top", "Bottom"], "Top")
+    arrow = table.choice("arrow", ["Top", "Bottom", "Left", "Right"], side)
+    table.require(how != "look" or "arrow" not in table, "arrow needs a target to tap: tap or tab")
     table.require(target or not text, "say needs a target: tap, tab or look")
     lit = []
     if action["Type"] == "VideoShow":
         text = action["VideoName"]
         shown = {"Type": "Video", "VideoName": text}
     elif how == "look":
-        shown = {"Type": "Bubble", **bubble(side, 40.0)}
+        shown = {"Type": "Bubble", **bubble(side, BUBBLE_GAP)}
     else:
-        shown = {"Type": "Full", **bubble(side, ARROW_ROOM)} if text else {"Type": "Arrow"}
-        shown["ArrowPosition"] = side
+        # The bubble leaves room for an arrow that points from its side.
+        room = ARROW_ROOM if arrow == side else TAIL_ROOM
+        shown = {"Type": "Full", **bubble(side, room)} if text else {"Type": "Arrow"}
+        shown["ArrowPosition"] = arrow
         if table.flag("dim", True):
             lit = (table.each("light", Table.text) if "light" in table else []) + [target]
     common = {"ActionObjectData": {"Type": TARGET_TYPES[how], "Name": target}, "Info": {"Text": text}}

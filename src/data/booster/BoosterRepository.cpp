@@ -135,9 +135,10 @@ auto BoosterRepository::OnUpdateData(const Collection& local, const Collection& 
 }
 
 Shared<BoosterGroupDbo> BoosterRepository::FindGroup(BoosterType type, std::string_view multiplier) const {
-    const double value = BoosterHelper::ParseMultiplier(multiplier);
-    return FirstWhere(GetActiveBoosterGroupDboList(),
-                      [&](const auto& group) { return group.Type == type && group.MultiplierValue == value; });
+    // By the text, as the backend writes it: a group of 2 is "2", and not "2.0".
+    return FirstWhere(GetActiveBoosterGroupDboList(), [&](const auto& group) {
+        return group.Type == type && fmt::to_string(group.MultiplierValue) == multiplier;
+    });
 }
 
 void BoosterRepository::AddGroup(const Shared<BoosterGroupDbo>& group) {

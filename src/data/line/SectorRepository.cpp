@@ -7,6 +7,7 @@
 #include "engine/core/Console.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vantrel {
 
@@ -16,6 +17,11 @@ namespace {
 
 bool IsNotYetOpen(SectorState state) {
     return state == SectorState::Locked || state == SectorState::NotAvailable;
+}
+
+/// No play leaves less than nothing, or more than a number can hold.
+bool IsAmountOfCash(double cash) {
+    return std::isfinite(cash) && cash >= 0;
 }
 
 } // namespace
@@ -107,6 +113,10 @@ void SectorRepository::OnMergeData(const Collection& local, const Collection& us
     if (user->SectorDboList.size() != local->SectorDboList.size() ||
         !FindById(user->SectorDboList, user->CurrentSectorId))
         throw Error("It names a sector that the game does not have");
+    for (const auto& sector : user->SectorDboList)
+        if (!IsAmountOfCash(sector->SoftCurrency) || !IsAmountOfCash(sector->IdleCashValue))
+            throw Error(fmt::format("Sector {} holds {} in cash and {} waiting", sector->Id, sector->SoftCurrency,
+                                    sector->IdleCashValue));
 }
 
 void SectorRepository::OnInjectData(const Collection& collection) {

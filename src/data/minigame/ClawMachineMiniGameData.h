@@ -50,9 +50,14 @@ struct ClawMachineMiniGamePrizeData {
     int DropThreshold = 0; ///< Fewer prizes than this start the drop timer.
     float DropTimerDuration = 0;
     float DropTimerLeft = 0;
-    SharedList<PrizeItemData> RewardItemDataList;       ///< Lying in the machine.
-    SharedList<PrizeItemData> WaitingPrizeItemDataList; ///< Boosts that are won and not yet given.
-    std::optional<std::string> WaitingBatchId;          ///< By it the backend knows which of them it has given.
+    SharedList<PrizeItemData> RewardItemDataList; ///< Lying in the machine.
+    /// Boosts that are won and not yet given; absent, or empty in older saves, when none is waiting.
+    std::optional<SharedList<PrizeItemData>> WaitingPrizeItemDataList;
+    std::optional<std::string> WaitingBatchId; ///< By it the backend knows which of them it has given.
+
+    int WaitingPrizeCount() const {
+        return WaitingPrizeItemDataList ? static_cast<int>(WaitingPrizeItemDataList->size()) : 0;
+    }
 
     DateTime DropEndTime;
 

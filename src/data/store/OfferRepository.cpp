@@ -101,12 +101,13 @@ void OfferRepository::SyncStarterOfferDbo(const Shared<StarterOfferDbo>& incomin
     DboCollection().StarterOfferDbo = incoming;
 }
 
-SharedList<SuperDealOfferDbo>& OfferRepository::GetSuperDealOfferDboList() const {
+std::optional<SharedList<SuperDealOfferDbo>>& OfferRepository::GetSuperDealOfferDboList() const {
     return DboCollection().SuperDealOfferDboList;
 }
 
 Shared<SuperDealOfferDbo> OfferRepository::GetSuperDealOfferDbo(std::string_view id) const {
-    return FindById(GetSuperDealOfferDboList(), id);
+    const auto& list = GetSuperDealOfferDboList();
+    return list ? FindById(*list, id) : nullptr;
 }
 
 bool OfferRepository::HasSuperDealOfferDbo(std::string_view id) const {
@@ -114,11 +115,15 @@ bool OfferRepository::HasSuperDealOfferDbo(std::string_view id) const {
 }
 
 void OfferRepository::AddSuperDealOfferDbo(const Shared<SuperDealOfferDbo>& offer) {
-    GetSuperDealOfferDboList().push_back(offer);
+    auto& list = GetSuperDealOfferDboList();
+    if (!list)
+        list.emplace();
+    list->push_back(offer);
 }
 
 void OfferRepository::RemoveSuperDealOfferDbo(const Shared<SuperDealOfferDbo>& offer) {
-    Remove(GetSuperDealOfferDboList(), offer);
+    if (auto& list = GetSuperDealOfferDboList())
+        Remove(*list, offer);
 }
 
 void OfferRepository::SyncSuperDealOfferDbo(const std::optional<SharedList<SuperDealOfferDbo>>& list) {
@@ -130,7 +135,7 @@ void OfferRepository::SyncSuperDealOfferDbo(const std::optional<SharedList<Super
             AddOfferStatusDbo(offer->Id, true);
         }
     }
-    GetSuperDealOfferDboList() = *list;
+    GetSuperDealOfferDboList() = list;
 }
 
 SharedList<RemoveAdsOfferDbo>& OfferRepository::GetRemoveAdsOfferDboList() const {
@@ -204,7 +209,7 @@ void OfferRepository::InitStarterOfferNotificationState(MobileNotificationType t
 }
 
 void OfferRepository::InitSuperDealOfferNotificationState(MobileNotificationType type, OfferNotificationState state) {
-    for (const Shared<SuperDealOfferDbo>& offer : GetSuperDealOfferDboList())
+    for (const Shared<SuperDealOfferDbo>& offer : GetSuperDealOfferDboList().value_or(SharedList<SuperDealOfferDbo>()))
         SetStateIfFinishing(*offer, type, state);
 }
 
@@ -214,7 +219,7 @@ void OfferRepository::InitNotificationStateForAllOffers(MobileNotificationType t
 
 auto OfferRepository::OnUpdateData(const Collection& local, const Collection& /*user*/) -> Collection {
     // Nothing of the player's survives: the backend sends the offers again.
-    local->SuperDealOfferDboList.clear();
+    local->SuperDealOfferDboList.reset();
     return local;
 }
 

@@ -16,7 +16,8 @@ struct OfferCollection : EntityCollection {
     Shared<vantrel::StarterOfferDbo> StarterOfferDbo;
     SharedList<RemoveAdsOfferDbo> RemoveAdsOfferDboList;
     SharedList<OfflineCashManagerOfferDbo> OfflineCashManagerOfferDboList;
-    SharedList<SuperDealOfferDbo> SuperDealOfferDboList;
+    /// Absent after a version change, until the backend sends super deals again.
+    std::optional<SharedList<SuperDealOfferDbo>> SuperDealOfferDboList;
     SharedList<OfferStatusDbo> OfferStatusDboList;
 
     void Fields(auto& json) {
@@ -51,9 +52,10 @@ public:
     /// Only the player's first starter offer may open its popup by itself.
     void SyncStarterOfferDbo(const Shared<StarterOfferDbo>& incoming);
 
-    SharedList<SuperDealOfferDbo>& GetSuperDealOfferDboList() const;
+    std::optional<SharedList<SuperDealOfferDbo>>& GetSuperDealOfferDboList() const;
     Shared<SuperDealOfferDbo> GetSuperDealOfferDbo(std::string_view id) const;
     bool HasSuperDealOfferDbo(std::string_view id) const;
+    /// Makes the list when there is none.
     void AddSuperDealOfferDbo(const Shared<SuperDealOfferDbo>& offer);
     void RemoveSuperDealOfferDbo(const Shared<SuperDealOfferDbo>& offer);
     void SyncSuperDealOfferDbo(const std::optional<SharedList<SuperDealOfferDbo>>& list);

@@ -58,16 +58,27 @@ void ReportEnd(const PFCommand_HasBoosterFinishedResponseData& data) {
             {.Id = fmt::format("{}x{}", data.Booster->Type, data.Booster->MultiplierValue)});
 }
 
+void ShowFinishedReminder() {
+    // It leads to the store, which the mini-game's screen lacks: it waits for the return to the planet.
+    if (StateManager::CurrentGameState() != GameState::MainGame) {
+        BoosterDataStore::Instance().IsFinishedReminderWaiting = true;
+        return;
+    }
+    BoosterDataStore::Instance().IsFinishedReminderWaiting = false;
+    ZLog::Log("Booster Finished Reminder Popup Show", ZLogName::Booster);
+    Managers().Popup->ShowDefault(PopupName::BoosterFinishedReminderPopup, BoosterFinishedReminderPopupData{});
+}
+
 void ShowFinishedReminder(const ActiveBoosterDbo& booster) {
     if (booster.Category != BoosterCategory::Booster) {
         Log("AllowCheck Booster Type : It is not CashMultiplier or Offline IdleCash Booster.");
         return;
     }
-    // It leads to the store, which the mini-game's screen lacks.
-    if (StateManager::CurrentGameState() != GameState::MainGame)
-        return;
-    ZLog::Log("Booster Finished Reminder Popup Show", ZLogName::Booster);
-    Managers().Popup->ShowDefault(PopupName::BoosterFinishedReminderPopup, BoosterFinishedReminderPopupData{});
+    ShowFinishedReminder();
+}
+
+std::vector<FinishedBooster>& FinishedBoosters() {
+    return BoosterDataStore::Instance().FinishedBoosters;
 }
 
 } // namespace
@@ -92,12 +103,20 @@ void BoosterManager::OnBegin() {
     Game::Instance().OnGameExitEvent.Add(this, [this] { _timer->RestartTimer(false); });
     InitInventory();
     _timer->StartTimer(Config::TIMER_DEFAULT_INTERVAL, TIMER_ROUND_SECONDS, true);
+    // What the manager before this one left: ends still to report, and a reminder from the claw machine, which
+    // waits for the planet's screen.
+    RequestCommand_HasBoosterFinished();
+    Game::Instance().GameStateChangedEvent.Add(this, [] {
+        if (BoosterDataStore::Instance().IsFinishedReminderWaiting)
+            ShowFinishedReminder();
+    });
 }
 
 void BoosterManager::OnEnd() {
     _timer->StopTimer(true);
     _timer->OnTick.RemoveAll(this);
     Game::Instance().OnGameExitEvent.RemoveAll(this);
+    Game::Instance().GameStateChangedEvent.RemoveAll(this);
     Managers().Store->OnPurchaseVCPItemSuccessEvent.RemoveAll(this);
     Command<PFCommand_GetBoosters>().Unsubscribe(this);
     Command<PFCommand_UseBooster>().Unsubscribe(this);
@@ -221,6 +240,7 @@ void BoosterManager::OnRequestSuccess_UseBooster(const Shared<PFCommand_UseBoost
     if (data->InventoryBoosters)
         RefreshInventory(*data->InventoryBoosters);
     RaiseActivated(true);
+    BoosterDataStore::Instance().IsFinishedReminderWaiting = false;
     if (Managers().Popup->ControlWaitingQueue(PopupName::BoosterFinishedReminderPopup))
         Managers().Popup->RemoveFromWaitingQueueForSpesificPopup(PopupName::BoosterFinishedReminderPopup);
 }
@@ -256,7 +276,7 @@ void BoosterManager::CheckBooster(const Shared<BoosterGroupDbo>& group) {
 
 void BoosterManager::Retire(const Shared<BoosterGroupDbo>& group, const Shared<ActiveBoosterDbo>& booster) {
     if (Services().PlayFab->CheckAllowRequest()) {
-        _finishedBoosters.push_back({booster->Category, group->Type, fmt::to_string(group->MultiplierValue)});
+        FinishedBoosters().push_back({booster->Category, group->Type, fmt::to_string(group->MultiplierValue)});
         RequestCommand_HasBoosterFinished();
     } else {
         Repositories().Booster->GetExpiredOfflineBoosterDboList().push_back(
@@ -274,11 +294,11 @@ void BoosterManager::Retire(const Shared<BoosterGroupDbo>& group, const Shared<A
 void BoosterManager::RequestCommand_HasBoosterFinished() {
     // One at a time, because requests that overlap share one answer.
     auto& command = Command<PFCommand_HasBoosterFinished>();
-    if (_finishedBoosters.empty() || command.State() == PFCommandRequestState::Waiting)
+    if (FinishedBoosters().empty() || command.State() == PFCommandRequestState::Waiting)
         return;
     Log("RequestCommand_HasBoosterFinished");
-    const FinishedBooster booster = _finishedBoosters.front();
-    _finishedBoosters.erase(_finishedBoosters.begin());
+    const FinishedBooster booster = FinishedBoosters().front();
+    FinishedBoosters().erase(FinishedBoosters().begin());
     command.Request({booster.Category, booster.Type, booster.Multiplier});
 }
 

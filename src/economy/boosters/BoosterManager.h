@@ -63,12 +63,6 @@ public:
     void ShowBoosterPopup();
 
 private:
-    struct FinishedBooster {
-        BoosterCategory Category;
-        BoosterType Type;
-        std::string Multiplier;
-    };
-
     void OnBuild() override;
     void OnBegin() override;
     void OnEnd() override;
@@ -93,7 +87,6 @@ private:
     void RaiseActivated(bool isSuccess);
 
     Shared<ZTimer> _timer;
-    std::vector<FinishedBooster> _finishedBoosters; ///< Retired, and not yet reported to the backend.
 };
 
 } // namespace vantrel

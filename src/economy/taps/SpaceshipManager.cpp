@@ -31,14 +31,15 @@ SpaceshipConfig& SpaceshipConfig::Instance() {
 }
 
 std::vector<bool> SpaceshipManager::CreateDeterministicPackage(int packageSize, int count) {
-    std::vector<int> turns(static_cast<std::size_t>(std::max(packageSize, 0)));
-    std::iota(turns.begin(), turns.end(), 0);
-    ZExtensions::Shuffle(turns);
-
-    std::vector<bool> package;
-    package.reserve(turns.size());
-    for (const int turn : turns)
-        package.push_back(turn < count);
+    std::vector<int> pool(static_cast<std::size_t>(std::max(packageSize, 0)));
+    std::iota(pool.begin(), pool.end(), 0);
+    std::vector<bool> package(pool.size(), false);
+    // One draw per rocket turn, from what is left: the turns that follow depend on the generator's next numbers.
+    for (int turn = 0; turn < count && !pool.empty(); ++turn) {
+        const auto position = pool.begin() + App().Random().Range(0, static_cast<int>(pool.size()));
+        package.at(static_cast<std::size_t>(*position)) = true;
+        pool.erase(position);
+    }
     return package;
 }
 

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <mutex>
 
 namespace vantrel {
@@ -60,6 +61,7 @@ Application::~Application() {
 void Application::Step(float deltaTime) {
     if (_isPaused)
         return;
+    const auto start = std::chrono::steady_clock::now();
     deltaTime *= Store<TimeScale>().Factor;
     _deltaTime = deltaTime;
     _time += deltaTime;
@@ -71,6 +73,7 @@ void Application::Step(float deltaTime) {
         Guarded([&] { phase(deltaTime); });
     std::exchange(_retired, {}).clear();
     _preferences->Commit();
+    _mainThreadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Application::SetPaused(bool paused) {

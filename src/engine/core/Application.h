@@ -69,6 +69,11 @@ public:
     bool IsPaused() const { return _isPaused; }
     bool IsQuitRequested() const { return _isQuitRequested; }
     float DeltaTime() const { return _deltaTime; }
+    /// Seconds of real time that the thread worked on the last whole frame: the step, and what the host adds for
+    /// drawing it. Time spent waiting for the next frame is not in it.
+    double MainThreadSeconds() const { return _mainThreadSeconds; }
+    /// For the host, once it has drawn the frame that was stepped last.
+    void AddMainThreadSeconds(double seconds) { _mainThreadSeconds += seconds; }
     /// Seconds of frame time since the start.
     double Time() const { return _time; }
     std::int64_t FrameCount() const { return _frameCount; }
@@ -140,6 +145,7 @@ private:
     double _time = 0;
     std::int64_t _frameCount = 0;
     float _deltaTime = 0;
+    double _mainThreadSeconds = 0;
     bool _isPaused = false;
     bool _isQuitRequested = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/host/CommandLine.h"
 
+#include "engine/core/Text.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -35,6 +37,14 @@ std::string CommandLine::Describe(std::span<const Flag> flags) {
 std::optional<std::string> CommandLine::Value(std::string_view flag) const {
     const auto entry = _values.find(flag);
     return entry == _values.end() ? std::nullopt : std::optional(entry->second);
+}
+
+std::optional<PixelSize> ParsePixelSize(std::string_view text) {
+    constexpr int LONGEST_SIDE = 8192;
+    const std::vector<std::string> sides = Split(text, 'x');
+    const PixelSize size{ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0)};
+    const auto [shorter, longer] = std::minmax(size.Width, size.Height);
+    return sides.size() == 2 && shorter > 0 && longer <= LONGEST_SIDE ? std::optional(size) : std::nullopt;
 }
 
 int RunProgram(std::string_view name, std::span<const CommandLine::Flag> flags, int argc, const char* const* argv,

@@ -52,6 +52,15 @@ private:
     std::vector<std::string> _arguments;
 };
 
+/// Pixels across and down.
+struct PixelSize {
+    int Width = 0;
+    int Height = 0;
+};
+
+/// "WxH", each side from 1 to 8192 pixels.
+std::optional<PixelSize> ParsePixelSize(std::string_view text);
+
 /// Runs a program's body and gives its exit code. What it throws is printed: 2 is for bad usage, 1 for all else.
 /// `tell` also gets the message, for a user who sees no terminal.
 int RunProgram(std::string_view name, std::span<const CommandLine::Flag> flags, int argc, const char* const* argv,

@@ -42,6 +42,13 @@ bool HasGpu() {
                                [&](const char* device) { return std::filesystem::exists(device, ignored); });
 }
 
+/// Whether the window may show something other than what was drawn last, which is then drawn again whole.
+bool LosesPixels(Uint8 change) {
+    constexpr std::array CHANGES{SDL_WINDOWEVENT_SHOWN,        SDL_WINDOWEVENT_EXPOSED,  SDL_WINDOWEVENT_RESIZED,
+                                 SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MAXIMIZED};
+    return std::ranges::find(CHANGES, change) != CHANGES.end();
+}
+
 int WidthFor(int height) {
     return static_cast<int>(static_cast<float>(height) * DESIGN_SIZE.X / DESIGN_SIZE.Y);
 }
@@ -90,15 +97,15 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const std::string& title) : _window(nullptr, SDL_DestroyWindow) {
+Window::Window(const std::string& title, std::optional<PixelSize> size) : _window(nullptr, SDL_DestroyWindow) {
     try {
         if (HasGpu())
-            Open(title, true);
+            Open(title, true, size);
     } catch (const Error& error) {
         Console::Warning(fmt::format("Drawing in software: {}", error.what()));
     }
     if (!_renderer)
-        Open(title, false);
+        Open(title, false, size);
 }
 
 Window::~Window() = default;
@@ -108,12 +115,13 @@ void Window::Alert(const std::string& title, const std::string& message) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(message, LINE_LENGTH).c_str(), nullptr);
 }
 
-void Window::Open(const std::string& title, bool usesGpu) {
+void Window::Open(const std::string& title, bool usesGpu, std::optional<PixelSize> size) {
     int height = static_cast<int>(DESIGN_SIZE.Y) / (usesGpu ? 1 : 2);
     if (SDL_Rect display; SDL_GetDisplayUsableBounds(0, &display) == 0)
         height = std::min(height, static_cast<int>(static_cast<float>(display.h) * SHARE_OF_DISPLAY_HEIGHT));
-    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
-                                   height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    const PixelSize opened = size.value_or(PixelSize{WidthFor(height), height});
+    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opened.Width,
+                                   opened.Height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!_window)
         throw Error(fmt::format("cannot open a window: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(_window.get(), WidthFor(SMALLEST_HEIGHT), SMALLEST_HEIGHT);
@@ -147,6 +155,8 @@ void Window::Handle(const SDL_Event& event) {
         _isResized |= event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             Input::Instance().CancelPointers();
+        if (LosesPixels(event.window.event))
+            _renderer->Invalidate();
         return;
     default: return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/host/CommandLine.h"
 
 #include <memory>
 #include <string>
@@ -15,8 +16,8 @@ class Renderer;
 /// The game's resizable window: it draws the running application and hands it the player's input.
 class Window {
 public:
-    /// Opens it hidden. Throws when there is no display.
-    explicit Window(const std::string& title);
+    /// Opens it hidden, of that size in pixels or else as tall as fits the display. Throws when there is no display.
+    explicit Window(const std::string& title, std::optional<PixelSize> size = {});
     ~Window();
 
     /// Shows a message in a box of its own, and returns when the user has closed it. Without a display it does
@@ -35,7 +36,7 @@ private:
         ~Video();
     };
 
-    void Open(const std::string& title, bool usesGpu);
+    void Open(const std::string& title, bool usesGpu, std::optional<PixelSize> size);
     void HandleMouse(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     Vec2 ToScreen(int x, int y) const;

@@ -77,10 +77,11 @@ DateTime WindowHost::HeldClock::UtcNow() const {
     return held != 0 ? DateTime{held, DateTimeKind::Utc} : _source.UtcNow();
 }
 
-WindowHost::WindowHost(const std::string& title, ApplicationSettings settings, const Clock& clock, Action boot)
+WindowHost::WindowHost(const std::string& title, ApplicationSettings settings, const Clock& clock, Action boot,
+                       std::optional<PixelSize> windowSize)
     : Host(std::move(settings), std::move(boot)), _clock(clock) {
     KeepFewHeaps();
-    _window = std::make_unique<Window>(title);
+    _window = std::make_unique<Window>(title, windowSize);
 }
 
 WindowHost::~WindowHost() {
@@ -121,8 +122,10 @@ void WindowHost::Run() {
         }
         _lastFrameTime = _clock.UtcNow();
         App().Step(pacer.BeginFrame());
+        const auto drawStart = std::chrono::steady_clock::now();
         _window->Sync();
         Guarded([this] { _window->Draw(); });
+        App().AddMainThreadSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count());
         pacer.AwaitNextFrame(Screen::Instance().TargetFrameRate);
     }
 }
@@ -144,7 +147,7 @@ void WindowHost::Handle(const SDL_Event& event) {
         App().SetPaused(true);
     else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED)
         App().SetPaused(false);
-    else
+    if (event.type != SDL_QUIT && change != SDL_WINDOWEVENT_MINIMIZED)
         _window->Handle(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Clock.h"
+#include "engine/host/CommandLine.h"
 #include "engine/host/Host.h"
 
 union SDL_Event;
@@ -15,8 +16,10 @@ class Window;
 /// minute between frames, in which the machine slept, is a pause at the last frame's time and a resume.
 class WindowHost final : public Host {
 public:
-    /// The clock must outlive the host. Throws when no window can be opened.
-    WindowHost(const std::string& title, ApplicationSettings settings, const Clock& clock, Action boot);
+    /// The clock must outlive the host. The window is of that size in pixels, or as tall as fits the display. Throws
+    /// when no window can be opened.
+    WindowHost(const std::string& title, ApplicationSettings settings, const Clock& clock, Action boot,
+               std::optional<PixelSize> windowSize = {});
     ~WindowHost() override;
 
     /// Raised about ten times a second while the game is paused and no frames run.

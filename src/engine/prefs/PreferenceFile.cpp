@@ -33,13 +33,18 @@ void CreatePrivately(const std::string& folder, const std::string& path) {
     close(file);
 }
 
-/// Renames the database and its journal to a name that is still free, and returns that.
+/// Renames the database and its journal to a name that is still free, and returns that; empty when the database is
+/// missing. A journal left without its database goes too, since SQLite would apply it to the new one.
 std::string SetAside(const std::string& folder) {
     std::string name;
-    for (int number = 1; name.empty() || std::filesystem::exists(fmt::format("{}/{}", folder, name)); ++number)
+    for (int number = 1; name.empty() || std::filesystem::exists(fmt::format("{}/{}", folder, name)) ||
+                         std::filesystem::exists(fmt::format("{}/{}-wal", folder, name));
+         ++number)
         name = fmt::format("preferences.damaged-{}.db", number);
     std::error_code noJournal;
     std::filesystem::rename(folder + FILE_NAME + "-wal", folder + '/' + name + "-wal", noJournal);
+    if (!std::filesystem::exists(folder + FILE_NAME))
+        return {};
     std::filesystem::rename(folder + FILE_NAME, folder + '/' + name);
     return name;
 }
@@ -73,6 +78,16 @@ public:
             }
         }
         return values;
+    }
+
+    /// The text under the key; empty when there is none.
+    std::string ReadText(std::string_view key) {
+        const Statement select = Prepare("SELECT value FROM preferences WHERE key = ?");
+        const std::string bound(key);
+        BindText(select, 1, bound);
+        if (Check(sqlite3_step(select.get())) != SQLITE_ROW || sqlite3_column_type(select.get(), 0) != SQLITE_TEXT)
+            return {};
+        return ColumnText(select, 0);
     }
 
     /// Writes all or nothing, and returns the reason for nothing.
@@ -156,7 +171,7 @@ private:
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _connection{nullptr, sqlite3_close};
 };
 
-PreferenceFile::PreferenceFile(const std::string& folder, PreferenceValues& values) {
+PreferenceFile::PreferenceFile(const std::string& folder, PreferenceValues& values) : _folder(folder) {
     try {
         Open(folder, values);
     } catch (const DamageError&) {
@@ -176,10 +191,16 @@ PreferenceFile::~PreferenceFile() {
 }
 
 void PreferenceFile::Open(const std::string& folder, PreferenceValues& values) {
-    // SQLite takes an emptied file for a new one.
-    std::error_code absent;
-    if (std::filesystem::file_size(folder + FILE_NAME, absent) == 0 && std::filesystem::exists(folder + SPARE_NAME))
-        throw DamageError("The database is empty");
+    // SQLite takes an emptied file for a new one, and a missing one would be made anew. Beside a spare, which only a
+    // game that has closed leaves, either is damage.
+    if (std::filesystem::exists(folder + SPARE_NAME)) {
+        std::error_code missing;
+        const std::uintmax_t size = std::filesystem::file_size(folder + FILE_NAME, missing);
+        if (missing == std::errc::no_such_file_or_directory)
+            throw DamageError("The database is missing");
+        if (!missing && size == 0)
+            throw DamageError("The database is empty");
+    }
     _database = std::make_unique<Database>(folder, FILE_NAME);
     values = _database->Read();
 }
@@ -198,6 +219,16 @@ void PreferenceFile::Recover(const std::string& folder, PreferenceValues& values
     _database = std::make_unique<Database>(folder, FILE_NAME);
     _waiting = {values.begin(), values.end()};
     _isDue = true;
+}
+
+std::string PreferenceFile::SpareText(std::string_view key) const {
+    try {
+        if (std::error_code unknown; std::filesystem::exists(_folder + SPARE_NAME, unknown))
+            return Database(_folder, SPARE_NAME).ReadText(key);
+    } catch (const Error&) {
+        // A spare that cannot be read has nothing to give.
+    }
+    return {};
 }
 
 void PreferenceFile::Write(PreferenceChanges changes) {

@@ -10,11 +10,12 @@ namespace vantrel {
 
 /// The database behind the preferences, and the thread that writes it.
 ///
-/// It leaves a spare copy when it closes. A damaged database is set aside, and the spare takes its place.
+/// It leaves a spare copy when it closes. A damaged database is set aside, and the spare takes its place; so it does
+/// for a database that is missing beside its spare.
 class PreferenceFile {
 public:
-    /// Set for the game to tell the player, and delete: the name under which a damaged database was set aside, and
-    /// whether there was a spare.
+    /// Set for the game to tell the player, and delete: the name under which a damaged database was set aside (empty
+    /// when it was missing), and whether there was a spare.
     static constexpr std::string_view SET_ASIDE_KEY = "DamagedFile/Name";
     static constexpr std::string_view USED_SPARE_KEY = "DamagedFile/UsedSpare";
 
@@ -29,6 +30,8 @@ public:
     void Wait();
     /// Why the latest write failed; empty when it did not.
     std::string Failure();
+    /// The text that the spare holds under the key, read from the disk; empty when there is none.
+    std::string SpareText(std::string_view key) const;
 
 private:
     class Database;
@@ -37,6 +40,7 @@ private:
     void Recover(const std::string& folder, PreferenceValues& values);
     void Run();
 
+    std::string _folder;
     std::unique_ptr<Database> _database;
     std::mutex _mutex;
     std::condition_variable _signal;

@@ -45,6 +45,10 @@ std::vector<std::string> Preferences::Keys() const {
     return keys;
 }
 
+std::string Preferences::GetSpareString(std::string_view key) const {
+    return _file ? _file->SpareText(key) : "";
+}
+
 void Preferences::Set(std::string_view key, PreferenceValue value) {
     const auto [entry, isNew] = _values.try_emplace(std::string(key));
     if (!isNew && entry->second == value)

@@ -37,6 +37,9 @@ public:
     bool GetBool(std::string_view key, bool fallback = false) const { return GetInt(key, fallback) == 1; }
     bool HasKey(std::string_view key) const { return _values.contains(key); }
     std::vector<std::string> Keys() const;
+    /// The text under the key in the copy that was left when the game last closed; empty when there is none. It is read
+    /// from the disk, for a value that has been found damaged.
+    std::string GetSpareString(std::string_view key) const;
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }

@@ -69,9 +69,10 @@ void Prepare(const TextureCache::Texture& texture, Color color) {
                             texture.IsOpaque && tint.A == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-void FillRect(SDL_Renderer* renderer, const PixelRect& area, Pixel color) {
+void FillRect(SDL_Renderer* renderer, const PixelRect& area, Pixel color,
+              std::optional<SDL_BlendMode> mode = std::nullopt) {
     const SDL_Rect rect = ToSdl(area);
-    SDL_SetRenderDrawBlendMode(renderer, color.A == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer, mode.value_or(color.A == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND));
     SDL_SetRenderDrawColor(renderer, color.R, color.G, color.B, color.A);
     SDL_RenderFillRect(renderer, &rect);
 }
@@ -106,10 +107,8 @@ Compositor::Compositor(SDL_Renderer* renderer, bool drawsStills)
 }
 
 void Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewport, Pixel background) {
-    _clip = {};
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, background.R, background.G, background.B, background.A);
-    SDL_RenderClear(_renderer);
+    PixelRect output;
+    SDL_GetRendererOutputSize(_renderer, &output.Width, &output.Height);
 
     const Transform toPixels{{static_cast<float>(viewport.Width) / DESIGN_SIZE.X, 0},
                              {0, static_cast<float>(-viewport.Height) / DESIGN_SIZE.Y},
@@ -123,7 +122,9 @@ void Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewp
         const Vec2 size = stroke.Rect.Size * pose.Scale;
         if (clip.IsEmpty() || std::min(size.X, size.Y) < 0.25f)
             continue;
-        SetClip(clip);
+        _clip = clip;
+        if (stroke.Sprite)
+            _sprites.push_back(stroke.Sprite);
         Guarded([&] {
             if (stroke.Text)
                 DrawText(stroke, pose);
@@ -133,12 +134,167 @@ void Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewp
                 DrawFill(stroke, pose);
         });
     }
+
+    // Only software keeps the pixels that it has drawn.
+    const bool keeps = _isSoftware && _isValid && output == _output && background == _background;
+    _output = output;
+    _background = background;
+    _isValid = true;
+    _damage.Reset(output.Width, output.Height);
+    // Where an opaque blit covers a square whole, nothing under it shows there.
+    _covers.assign(_damage.SquareCount(), -1);
+    for (size_t i = 0; i < _blits.size(); ++i)
+        if (IsOpaque(_blits[i]))
+            _damage.ForSquares(_blits[i].Reach, true, [&](size_t square) { _covers[square] = static_cast<int>(i); });
+    if (keeps)
+        FindChanges();
+    else
+        _damage.MarkAll();
+    _changed = _damage.Rectangles();
+
+    _appliedClip = {};
+    for (const PixelRect& within : _changed) {
+        int from = static_cast<int>(_blits.size());
+        _damage.ForSquares(within, false, [&](size_t square) { from = std::min(from, _covers[square]); });
+        if (from < 0) {
+            // As a clear would, a transparent background replaces what was there.
+            ApplyClip(within);
+            FillRect(_renderer, within, background, SDL_BLENDMODE_NONE);
+        }
+        for (size_t i = std::max(from, 0); i < _blits.size(); ++i)
+            if (!Intersection(_blits[i].Reach, within).IsEmpty())
+                Guarded([&] { Execute(_blits[i], within); });
+    }
     SDL_RenderFlush(_renderer);
 
     _textures.EndFrame();
     std::ranges::sort(_looks);
     std::swap(_looks, _lastLooks);
     _looks.clear();
+    std::swap(_blits, _lastBlits);
+    _blits.clear();
+    std::swap(_sprites, _lastSprites);
+    _sprites.clear();
+    std::swap(_covers, _lastCovers);
+}
+
+void Compositor::FindChanges() {
+    // Blits that both frames have, in the same order, leave their pixels as they were; any other marks its own. Most
+    // frames add, drop or change a few in a long list that is otherwise the same, so each mismatch looks a little way
+    // ahead in both lists for the blit that the other has.
+    constexpr size_t LOOK_AHEAD = 48;
+    const std::vector<Blit>& before = _lastBlits;
+    const std::vector<Blit>& now = _blits;
+    const auto find = [](const std::vector<Blit>& blits, size_t from, std::uint64_t look) {
+        const size_t end = std::min(blits.size(), from + LOOK_AHEAD);
+        for (size_t i = from; i < end; ++i)
+            if (blits[i].Look == look)
+                return i - from;
+        return LOOK_AHEAD;
+    };
+    std::vector<int> matches(now.size(), -1); ///< Of each blit now, the one before that it matches.
+    std::vector<size_t> dropped;
+    std::vector<size_t> added;
+    size_t old = 0;
+    size_t next = 0;
+    while (old < before.size() && next < now.size()) {
+        if (before[old].Look == now[next].Look) {
+            matches[next++] = static_cast<int>(old++);
+            continue;
+        }
+        const size_t ahead = find(now, next, before[old].Look);
+        const size_t behind = find(before, old, now[next].Look);
+        if (ahead == LOOK_AHEAD && behind == LOOK_AHEAD) {
+            dropped.push_back(old++);
+            added.push_back(next++);
+        } else if (ahead <= behind) {
+            for (const size_t end = next + ahead; next < end;)
+                added.push_back(next++);
+        } else {
+            for (const size_t end = old + behind; old < end;)
+                dropped.push_back(old++);
+        }
+    }
+    for (; old < before.size(); ++old)
+        dropped.push_back(old);
+    for (; next < now.size(); ++next)
+        added.push_back(next);
+
+    // What changes under a cover that both frames share is not seen.
+    const bool hasCovers = _lastCovers.size() == _covers.size();
+    const auto isHidden = [&](size_t square, size_t blit, const std::vector<int>& covers) {
+        const int cover = _covers[square];
+        return hasCovers && cover >= 0 && matches[static_cast<size_t>(cover)] == _lastCovers[square] &&
+               static_cast<int>(blit) < covers[square];
+    };
+    for (const size_t blit : dropped)
+        _damage.ForSquares(before[blit].Reach, false, [&](size_t square) {
+            if (!isHidden(square, blit, _lastCovers))
+                _damage.MarkSquare(square);
+        });
+    for (const size_t blit : added)
+        _damage.ForSquares(now[blit].Reach, false, [&](size_t square) {
+            if (!isHidden(square, blit, _covers))
+                _damage.MarkSquare(square);
+        });
+}
+
+bool Compositor::IsOpaque(const Blit& blit) {
+    const bool isSolid = ToPixel(blit.Color).A == 255;
+    return isSolid && (blit.Kind == Blit::Kind::Fill || (blit.Kind == Blit::Kind::Copy && blit.Texture->IsOpaque));
+}
+
+void Compositor::Execute(const Blit& blit, const PixelRect& within) {
+    ApplyClip(Intersection(blit.Reach, within));
+    if (blit.Kind == Blit::Kind::Fill)
+        return FillRect(_renderer, blit.Part, ToPixel(blit.Color));
+    if (blit.Kind == Blit::Kind::Pixels) {
+        // The picture is laid as over all of its area, so that each pixel comes out as in a frame that draws
+        // everything.
+        const PixelRect& area = blit.Reach;
+        const PixelRect part = Intersection(area, within);
+        if (part.Width > _stretched.Width || part.Height > _stretched.Height) {
+            const int width = std::max(part.Width, _stretched.Width);
+            const int height = std::max(part.Height, _stretched.Height);
+            SDL_Texture* handle =
+                SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+            if (!handle)
+                throw Error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
+            _stretched = {.Handle = {handle, SDL_DestroyTexture}, .Width = width, .Height = height};
+        }
+        const SDL_Rect locked{0, 0, part.Width, part.Height};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(_stretched.Handle.get(), &locked, &pixels, &pitch) != 0)
+            throw Error(fmt::format("Cannot draw into a texture: {}", SDL_GetError()));
+        const Transform toArea =
+            Transform{.Origin = {static_cast<float>(-area.X), static_cast<float>(-area.Y)}} * blit.ToPixels;
+        DrawTransformed(*blit.Picture, toArea, blit.Color, static_cast<Pixel*>(pixels),
+                        {area.Width, area.Height, pitch / 4},
+                        {part.X - area.X, part.Y - area.Y, part.Width, part.Height});
+        SDL_UnlockTexture(_stretched.Handle.get());
+        Prepare(_stretched, {});
+        const SDL_Rect target = ToSdl(part);
+        SDL_RenderCopy(_renderer, _stretched.Handle.get(), &locked, &target);
+        return;
+    }
+    Prepare(*blit.Texture, blit.Color);
+    if (blit.Kind == Blit::Kind::Copy) {
+        const SDL_Rect source = ToSdl(blit.Part);
+        const SDL_Rect target{blit.X, blit.Y, source.w, source.h};
+        SDL_RenderCopy(_renderer, blit.Texture->Handle.get(), &source, &target);
+        return;
+    }
+    const Vec2 corner = blit.ToPixels.Origin;
+    const SDL_FRect target{corner.X, corner.Y, blit.ToPixels.AxisX.X, blit.ToPixels.AxisY.Y};
+    SDL_RenderCopyExF(_renderer, blit.Texture->Handle.get(), nullptr, &target, blit.Degrees, nullptr,
+                      static_cast<SDL_RendererFlip>(blit.Flip));
+}
+
+void Compositor::ApplyClip(const PixelRect& clip) {
+    const SDL_Rect rect = ToSdl(clip);
+    if (std::exchange(_appliedClip, clip) != clip)
+        SDL_RenderSetClipRect(_renderer, &rect);
 }
 
 void Compositor::DecodeNewPages(const std::vector<Stroke>& strokes, const Transform& toPixels) {
@@ -176,22 +332,30 @@ void Compositor::DrawFill(const Stroke& stroke, const Pose& pose) {
     area.Width = std::max(area.Width, 1);
     area.Height = std::max(area.Height, 1);
     const Pixel color = ToPixel(TintOf(stroke));
-    if (color.A == 255 || !_isSoftware)
-        return FillRect(_renderer, area, color);
+    if (color.A == 255 || !_isSoftware) {
+        const PixelRect reach = Intersection(area, _clip);
+        if (!reach.IsEmpty())
+            _blits.push_back({.Kind = Blit::Kind::Fill,
+                              .Reach = reach,
+                              .Look = Hash().Add(reach.X, reach.Y, reach.Width, reach.Height, TintOf(stroke)).Value(),
+                              .Color = TintOf(stroke),
+                              .Part = area});
+        return;
+    }
 
     // Software blends a rectangle of one colour several times slower than it fades an opaque texture, so a translucent
     // one is laid in squares of its colour.
     const Pixel opaque{color.B, color.G, color.R, 255};
     const auto make = [&] { return Bitmap(PIECE_SIZE, PIECE_SIZE, opaque); };
-    const TextureCache::Texture& piece =
-        _textures.Get(Hash().Add(PIECE_SIZE, opaque.B, opaque.G, opaque.R).Value(), {}, make);
+    const std::uint64_t key = Hash().Add(PIECE_SIZE, opaque.B, opaque.G, opaque.R).Value();
+    const TextureCache::Texture& piece = _textures.Get(key, {}, make);
     const Color fade = Color{}.WithAlpha(TintOf(stroke).A);
     const PixelRect seen = Intersection(area, _clip);
     for (int y = seen.Y; y < seen.Y + seen.Height; y += PIECE_SIZE) {
         for (int x = seen.X; x < seen.X + seen.Width; x += PIECE_SIZE) {
             const int width = std::min(PIECE_SIZE, seen.X + seen.Width - x);
             const int height = std::min(PIECE_SIZE, seen.Y + seen.Height - y);
-            Copy(piece, x, y, fade, PixelRect{0, 0, width, height});
+            Copy(key, piece, x, y, fade, PixelRect{0, 0, width, height});
         }
     }
 }
@@ -258,7 +422,8 @@ void Compositor::DrawUpright(const Stroke& stroke, const Pose& pose, SpritePictu
     for (int y = seen.Y - seen.Y % PIECE_SIZE; y < seen.Y + seen.Height; y += PIECE_SIZE) {
         for (int x = seen.X - seen.X % PIECE_SIZE; x < seen.X + seen.Width; x += PIECE_SIZE) {
             const auto make = [&] { return picture.Make(Intersection(whole, {x, y, PIECE_SIZE, PIECE_SIZE})); };
-            Copy(_textures.Get(Hash().Add(key, x, y).Value(), stroke.Sprite, make), area.X + x, area.Y + y, color);
+            const std::uint64_t pieceKey = Hash().Add(key, x, y).Value();
+            Copy(pieceKey, _textures.Get(pieceKey, stroke.Sprite, make), area.X + x, area.Y + y, color);
         }
     }
 }
@@ -271,7 +436,8 @@ void Compositor::DrawStretched(const Stroke& stroke, const Pose& pose, SpritePic
         picture.Crop = SnapEdges(Transform::From(-rect.At({0, 1}) * scale, 0, scale).Bounds(*stroke.Options.Crop));
     }
     const auto make = [&] { return WithSoftEdge(picture.Make({0, 0, picture.Width, picture.Height})); };
-    Stretch(_textures.Get(picture.Key(), stroke.Sprite, make, _isSoftware), pose, stroke.Rect, TintOf(stroke));
+    const std::uint64_t key = picture.Key();
+    Stretch(key, _textures.Get(key, stroke.Sprite, make, _isSoftware), pose, stroke.Rect, TintOf(stroke));
 }
 
 void Compositor::DrawText(const Stroke& stroke, const Pose& pose) {
@@ -287,42 +453,59 @@ void Compositor::DrawText(const Stroke& stroke, const Pose& pose) {
     if (isPlain && picture.Scale == shown && std::min(pose.Scale.X, pose.Scale.Y) > shown * 0.995f) {
         const Vec2 corner = pose.ToPixels.Origin;
         const auto make = [&] { return picture.Make(); };
-        return Copy(_textures.Get(picture.Key(), {}, make), Snap(corner.X) + area.X, Snap(corner.Y) + area.Y, fade);
+        const std::uint64_t key = picture.Key();
+        return Copy(key, _textures.Get(key, {}, make), Snap(corner.X) + area.X, Snap(corner.Y) + area.Y, fade);
     }
     const auto inUnits = [&](int x, int y) {
         return Vec2{static_cast<float>(x), static_cast<float>(y)} / picture.Scale;
     };
     const auto make = [&] { return WithSoftEdge(picture.Make()); };
-    Stretch(_textures.Get(~picture.Key(), {}, make, _isSoftware), pose,
+    const std::uint64_t key = ~picture.Key();
+    Stretch(key, _textures.Get(key, {}, make, _isSoftware), pose,
             {inUnits(area.X, -area.Y - area.Height), inUnits(area.Width, area.Height)}, fade);
 }
 
-void Compositor::Copy(const TextureCache::Texture& texture, int x, int y, Color color, std::optional<PixelRect> part) {
+void Compositor::Copy(std::uint64_t key, const TextureCache::Texture& texture, int x, int y, Color color,
+                      std::optional<PixelRect> part) {
     if (!texture.Handle)
         return;
-    Prepare(texture, color);
-    const SDL_Rect source = ToSdl(part.value_or(PixelRect{0, 0, texture.Width, texture.Height}));
-    const SDL_Rect target{x, y, source.w, source.h};
-    SDL_RenderCopy(_renderer, texture.Handle.get(), &source, &target);
+    const PixelRect source = part.value_or(PixelRect{0, 0, texture.Width, texture.Height});
+    const PixelRect reach = Intersection({x, y, source.Width, source.Height}, _clip);
+    if (reach.IsEmpty())
+        return;
+    _blits.push_back(
+        {.Kind = Blit::Kind::Copy,
+         .Reach = reach,
+         .Look = Hash().Add(key, source.X, source.Y, x, y, reach.X, reach.Y, reach.Width, reach.Height, color).Value(),
+         .Texture = &texture,
+         .Color = color,
+         .Part = source,
+         .X = x,
+         .Y = y});
 }
 
-void Compositor::Stretch(const TextureCache::Texture& texture, const Pose& pose, const Rect& rect, Color color) {
+void Compositor::Stretch(std::uint64_t key, const TextureCache::Texture& texture, const Pose& pose, const Rect& rect,
+                         Color color) {
     if (!texture.Pixels.Pixels.empty())
-        return StretchPixels(texture.Pixels, pose, rect, color);
+        return StretchPixels(key, texture.Pixels, pose, rect, color);
     if (!texture.Handle)
         return;
     const auto withEdge = [](int pixels) { return static_cast<float>(pixels) / static_cast<float>(pixels - 2); };
     const Vec2 size = rect.Size * pose.Scale * Vec2{withEdge(texture.Width), withEdge(texture.Height)};
     const Vec2 corner = pose.ToPixels.Point(rect.Center()) - size / 2;
-
-    Prepare(texture, color);
-    const SDL_FRect target{corner.X, corner.Y, size.X, size.Y};
-    const int flip = (pose.FlipsX ? SDL_FLIP_HORIZONTAL : 0) | (pose.FlipsY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(_renderer, texture.Handle.get(), nullptr, &target, pose.Degrees, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    // Only software keeps its pixels from one frame to the next, and it draws this way only what it cannot turn.
+    _blits.push_back({.Kind = Blit::Kind::Turn,
+                      .Reach = _clip,
+                      .Look = Hash().Add(key, corner, size, pose.Degrees, pose.FlipsX, pose.FlipsY, color).Value(),
+                      .Texture = &texture,
+                      .Color = color,
+                      .ToPixels = {{size.X, 0}, {0, size.Y}, corner},
+                      .Degrees = pose.Degrees,
+                      .Flip = (pose.FlipsX ? SDL_FLIP_HORIZONTAL : 0) | (pose.FlipsY ? SDL_FLIP_VERTICAL : 0)});
 }
 
-void Compositor::StretchPixels(const Bitmap& picture, const Pose& pose, const Rect& rect, Color color) {
+void Compositor::StretchPixels(std::uint64_t key, const Bitmap& picture, const Pose& pose, const Rect& rect,
+                               Color color) {
     // From the picture's pixels, whose soft edge lies just outside the rectangle, to the output's.
     const float across = rect.Size.X / static_cast<float>(picture.Width - 2);
     const float down = rect.Size.Y / static_cast<float>(picture.Height - 2);
@@ -332,31 +515,15 @@ void Compositor::StretchPixels(const Bitmap& picture, const Pose& pose, const Re
     const PixelRect area = Intersection(SnapEdges(toPixels.Bounds({{}, size})), _clip);
     if (area.IsEmpty())
         return;
-
-    if (area.Width > _stretched.Width || area.Height > _stretched.Height) {
-        const int width = std::max(area.Width, _stretched.Width);
-        const int height = std::max(area.Height, _stretched.Height);
-        SDL_Texture* handle =
-            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING, width, height);
-        if (!handle)
-            throw Error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
-        _stretched = {.Handle = {handle, SDL_DestroyTexture}, .Width = width, .Height = height};
-    }
-    const SDL_Rect locked{0, 0, area.Width, area.Height};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(_stretched.Handle.get(), &locked, &pixels, &pitch) != 0)
-        throw Error(fmt::format("Cannot draw into a texture: {}", SDL_GetError()));
-    const Transform toArea = Transform{.Origin = {static_cast<float>(-area.X), static_cast<float>(-area.Y)}} * toPixels;
-    DrawTransformed(picture, toArea, color, static_cast<Pixel*>(pixels), {area.Width, area.Height, pitch / 4});
-    SDL_UnlockTexture(_stretched.Handle.get());
-    Copy(_stretched, area.X, area.Y, {}, PixelRect{0, 0, area.Width, area.Height});
-}
-
-void Compositor::SetClip(const PixelRect& clip) {
-    const SDL_Rect rect = ToSdl(clip);
-    if (std::exchange(_clip, clip) != clip)
-        SDL_RenderSetClipRect(_renderer, &rect);
+    _blits.push_back({.Kind = Blit::Kind::Pixels,
+                      .Reach = area,
+                      .Look = Hash()
+                                  .Add(key, area.X, area.Y, area.Width, area.Height, toPixels.AxisX, toPixels.AxisY,
+                                       toPixels.Origin, color)
+                                  .Value(),
+                      .Picture = &picture,
+                      .Color = color,
+                      .ToPixels = toPixels});
 }
 
 bool Compositor::Recurs(std::uint64_t look) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Damage.h"
 #include "engine/render/Painter.h"
 #include "engine/render/TextureCache.h"
 
@@ -11,6 +12,10 @@ struct SpritePicture;
 ///
 /// What stands upright at a steady size is scaled once and then copied pixel for pixel, which is both sharp and, in
 /// software, quick. What turns, grows or shrinks is stretched from a picture of nearly its size.
+///
+/// In software the output keeps the last frame, and only where what is drawn differs from it is it drawn again: each
+/// frame is first taken down as copies and fills, and those that the last frame did not have, or has no longer, mark
+/// their pixels.
 class Compositor {
 public:
     /// With `drawsStills` each frame is a picture in its own right, and nothing in it counts as changing.
@@ -19,8 +24,31 @@ public:
     void Draw(const std::vector<Stroke>& strokes, const PixelRect& viewport, Pixel background);
     TextureCache& Textures() { return _textures; }
 
+    /// Makes the next frame draw all of the output: for when its pixels were lost, or it was never drawn.
+    void Invalidate() { _isValid = false; }
+    /// Where the last frame drew, in pixels of the output; empty when it changed nothing.
+    const std::vector<PixelRect>& Changed() const { return _changed; }
+
 private:
     struct Pose;
+
+    /// One call to the renderer, taken down before any is made.
+    struct Blit {
+        enum class Kind : std::uint8_t { Fill, Copy, Turn, Pixels };
+
+        Blit::Kind Kind = Kind::Fill;
+        PixelRect Reach;                                ///< The pixels that it may change, all within its clip.
+        std::uint64_t Look = 0;                         ///< The same for blits that change the same pixels alike.
+        const TextureCache::Texture* Texture = nullptr; ///< Good until the frame's end.
+        const Bitmap* Picture = nullptr;                ///< Of pixels that are turned or scaled.
+        vantrel::Color Color;
+        PixelRect Part; ///< Of the texture; for a fill, the area filled.
+        int X = 0;      ///< Where the part's top left corner goes.
+        int Y = 0;
+        Transform ToPixels; ///< From a turned texture's pixels, or a picture's, to the output's.
+        float Degrees = 0;  ///< Clockwise.
+        int Flip = 0;       ///< As SDL has it.
+    };
 
     void DecodeNewPages(const std::vector<Stroke>& strokes, const Transform& toPixels);
     void DrawFill(const Stroke& stroke, const Pose& pose);
@@ -29,25 +57,48 @@ private:
     void DrawStretched(const Stroke& stroke, const Pose& pose, SpritePicture& picture);
     void DrawText(const Stroke& stroke, const Pose& pose);
 
-    /// All of the texture, or a part of it, with its top left corner at that pixel.
-    void Copy(const TextureCache::Texture& texture, int x, int y, Color color, std::optional<PixelRect> part = {});
+    /// All of the texture with that key, or a part of it, with its top left corner at that pixel.
+    void Copy(std::uint64_t key, const TextureCache::Texture& texture, int x, int y, Color color,
+              std::optional<PixelRect> part = {});
     /// Lays a texture with a soft edge over a rectangle of the stroke's space.
-    void Stretch(const TextureCache::Texture& texture, const Pose& pose, const Rect& rect, Color color);
+    void Stretch(std::uint64_t key, const TextureCache::Texture& texture, const Pose& pose, const Rect& rect,
+                 Color color);
     /// The same for a picture, which software turns and scales several times quicker here than through surfaces of
     /// its own that it makes anew on every draw.
-    void StretchPixels(const Bitmap& picture, const Pose& pose, const Rect& rect, Color color);
-    void SetClip(const PixelRect& clip);
+    void StretchPixels(std::uint64_t key, const Bitmap& picture, const Pose& pose, const Rect& rect, Color color);
     /// Notes a look that is drawn in this frame, and tells whether it was drawn in the last.
     bool Recurs(std::uint64_t look);
+
+    /// Marks what differs between the last frame's blits and this one's, which are alike in order where they match.
+    void FindChanges();
+    /// Carries out a blit where it falls within a rectangle of the output.
+    void Execute(const Blit& blit, const PixelRect& within);
+    void ApplyClip(const PixelRect& clip);
+    /// Whether it replaces every pixel that it reaches.
+    static bool IsOpaque(const Blit& blit);
 
     SDL_Renderer* _renderer;
     TextureCache _textures;
     bool _drawsStills;
     bool _isSoftware;
-    PixelRect _clip;
+    bool _isValid = false;
+    PixelRect _clip;        ///< Of the stroke that is taken down.
+    PixelRect _appliedClip; ///< The renderer's.
+    PixelRect _output;
+    Pixel _background;
     TextureCache::Texture _stretched; ///< What `StretchPixels` draws into; as large as the largest so far.
     std::vector<std::uint64_t> _looks;
     std::vector<std::uint64_t> _lastLooks; ///< Sorted.
+    std::vector<Blit> _blits;
+    std::vector<Blit> _lastBlits;
+    /// The sprites of this frame and the last, so that no other takes the address that a blit's look rests on.
+    std::vector<Sprite> _sprites;
+    std::vector<Sprite> _lastSprites;
+    Damage _damage;
+    /// Of each square of the output, the last blit that covers it whole and opaquely; -1 for none.
+    std::vector<int> _covers;
+    std::vector<int> _lastCovers;
+    std::vector<PixelRect> _changed;
 };
 
 } // namespace vantrel

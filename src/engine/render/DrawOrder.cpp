@@ -9,7 +9,7 @@ void Collect(const Node& node, DrawState state, std::vector<PlacedGraphic>& grap
 
     const size_t first = graphics.size();
     for (const auto& component : node.Components()) {
-        auto* visual = component->IsEnabled() ? dynamic_cast<Visual*>(component.get()) : nullptr;
+        Visual* visual = component->IsEnabled() ? component->AsVisual() : nullptr;
         if (!visual)
             continue;
         visual->Apply(state);

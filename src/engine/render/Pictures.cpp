@@ -244,14 +244,17 @@ std::pair<int, int> ColumnsWithin(int first, int step, int limit, int columns) {
 
 } // namespace
 
-void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint, Pixel* first, PixelArea area) {
+void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint, Pixel* first, PixelArea area,
+                     const PixelRect& part) {
     const Transform back = toArea.Inverse();
     const int stepU = Fixed(back.AxisX.X);
     const int stepV = Fixed(back.AxisX.Y);
     const Pixel tintPixel = ToPixel(tint);
     const bool isTinted = tintPixel != Pixel{255, 255, 255, 255};
-    for (int y = 0; y < area.Height; ++y) {
-        Pixel* row = first + static_cast<ptrdiff_t>(y) * area.Stride;
+    const int left = std::max(part.X, 0);
+    const int right = std::min(part.X + part.Width, area.Width);
+    for (int y = std::max(part.Y, 0); y < std::min(part.Y + part.Height, area.Height); ++y) {
+        Pixel* row = first + static_cast<ptrdiff_t>(y - part.Y) * area.Stride - part.X;
         // Less half a pixel, so that whole numbers fall on the centres of the picture's pixels.
         const Vec2 start = back.Point({0.5f, static_cast<float>(y) + 0.5f}) - Vec2{0.5f, 0.5f};
         const int u = Fixed(start.X);
@@ -259,10 +262,10 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
         // Each pixel is sampled from the four around it, which must all lie within the picture.
         const auto [fromU, toU] = ColumnsWithin(u, stepU, (picture.Width - 1) << 16, area.Width);
         const auto [fromV, toV] = ColumnsWithin(v, stepV, (picture.Height - 1) << 16, area.Width);
-        const int from = std::max(fromU, fromV);
-        const int to = std::max(std::min(toU, toV), from);
-        std::fill(row, row + from, Pixel{});
-        std::fill(row + to, row + area.Width, Pixel{});
+        const int from = std::clamp(std::max(fromU, fromV), left, right);
+        const int to = std::clamp(std::min(toU, toV), from, right);
+        std::fill(row + left, row + from, Pixel{});
+        std::fill(row + to, row + right, Pixel{});
         int atU = u + stepU * from;
         int atV = v + stepV * from;
         for (int x = from; x < to; ++x, atU += stepU, atV += stepV) {

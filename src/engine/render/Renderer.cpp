@@ -41,6 +41,7 @@ struct Renderer::Device {
     std::shared_ptr<SDL_Renderer> Handle;
     std::shared_ptr<SDL_Texture> Target;
     std::optional<vantrel::Compositor> Compositor;
+    bool IsSoftware = false;
 
     PixelRect Output() const {
         PixelRect output;
@@ -64,11 +65,12 @@ Renderer::Renderer(SDL_Window* window, RendererKind kind) : _device(std::make_un
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Uint32 flags = isSoftware ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
     _device->Window = window;
+    _device->IsSoftware = isSoftware;
     _device->Handle = Own(SDL_CreateRenderer(window, -1, flags), SDL_DestroyRenderer);
     _device->Compositor.emplace(_device->Handle.get(), false);
 }
 
-Renderer::Renderer(int width, int height, RendererKind kind) : _device(std::make_unique<Device>()) {
+Renderer::Renderer(int width, int height, RendererKind kind, bool followsOn) : _device(std::make_unique<Device>()) {
     Device& device = *_device;
     if (width <= 0 || height <= 0)
         throw Error(fmt::format("Cannot draw a picture of {}x{}", width, height));
@@ -85,7 +87,7 @@ Renderer::Renderer(int width, int height, RendererKind kind) : _device(std::make
                 SDL_DestroyTexture);
         SDL_SetRenderTarget(device.Handle.get(), device.Target.get());
     }
-    device.Compositor.emplace(device.Handle.get(), true);
+    device.Compositor.emplace(device.Handle.get(), !followsOn);
 }
 
 Renderer::~Renderer() = default;
@@ -97,8 +99,16 @@ void Renderer::Draw(const Node& top) {
 }
 
 void Renderer::Present() {
-    if (_device->Window)
-        SDL_RenderPresent(_device->Handle.get());
+    if (!_device->Window)
+        return;
+    if (!_device->IsSoftware)
+        return SDL_RenderPresent(_device->Handle.get());
+    // The window's pixels are the renderer's own, so only those that it changed need to reach the display.
+    std::vector<SDL_Rect> changed;
+    for (const PixelRect& rect : _device->Compositor->Changed())
+        changed.push_back({rect.X, rect.Y, rect.Width, rect.Height});
+    if (!changed.empty())
+        SDL_UpdateWindowSurfaceRects(_device->Window, changed.data(), static_cast<int>(changed.size()));
 }
 
 Bitmap Renderer::ReadPixels() const {
@@ -136,6 +146,11 @@ size_t Renderer::CachedBytes() const {
 
 void Renderer::ClearCache() {
     _device->Compositor->Textures().Clear();
+    Invalidate();
+}
+
+void Renderer::Invalidate() {
+    _device->Compositor->Invalidate();
 }
 
 Sprite Renderer::Capture(const Node& top) {

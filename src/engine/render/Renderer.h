@@ -23,13 +23,15 @@ class Renderer {
 public:
     /// Into a window, which must outlive the renderer. Throws when that kind cannot be had.
     Renderer(SDL_Window* window, RendererKind kind);
-    /// Into a picture of that many pixels. The software kind needs no display.
-    Renderer(int width, int height, RendererKind kind = RendererKind::Software);
+    /// Into a picture of that many pixels. The software kind needs no display. Each frame is a still in its own right,
+    /// unless it `followsOn` from the last as in a window, where what grows or shrinks is drawn roughly until it rests.
+    Renderer(int width, int height, RendererKind kind = RendererKind::Software, bool followsOn = false);
     ~Renderer();
 
     /// Draws a frame; `top` is usually the scene's root.
     void Draw(const Node& top);
-    /// Shows the frame in the window. The accelerated kind waits for the display.
+    /// Shows the frame in the window: in software only what changed, and nothing when nothing did. The accelerated kind
+    /// waits for the display.
     void Present();
     /// The frame that was drawn and not yet presented.
     Bitmap ReadPixels() const;
@@ -44,6 +46,8 @@ public:
     size_t CachedBytes() const;
     /// For when the graphics device has lost its textures.
     void ClearCache();
+    /// Makes the next frame draw the whole output again, for when the window lost what was shown.
+    void Invalidate();
 
     /// How a subtree looks now, as a sprite of the whole screen that is transparent elsewhere.
     /// It needs no renderer, and its pixels are made only if it is drawn.

@@ -24,6 +24,7 @@ class Visual : public Component {
 public:
     virtual void Apply(DrawState& /*state*/) const {}
     virtual Graphic* AsGraphic() { return nullptr; }
+    Visual* AsVisual() final { return this; }
 };
 
 } // namespace vantrel

@@ -10,6 +10,7 @@ namespace vantrel {
 
 class Binder;
 class Node;
+class Visual;
 
 /// A started routine or a delayed call. Dropping the handle does not stop it.
 class Scheduled {
@@ -38,6 +39,8 @@ public:
     virtual void BindBase(Binder& /*scene*/) {}
     /// Adds a likeness of this component to a cloned node. Only what is seen has one.
     virtual void CloneTo(vantrel::Node& /*copy*/) const {}
+    /// Itself, if it takes part in drawing: the painter asks each component of the scene in every frame.
+    virtual Visual* AsVisual() { return nullptr; }
 
     /// A disabled component gets no callbacks of the frame, but its routines go on.
     void SetEnabled(bool enabled);

@@ -47,7 +47,8 @@ void ZProfilerRecorder::Init(bool state) {
 void ZProfilerRecorder::Update() {
     if (!_state)
         return;
-    _frameSeconds.push_back(App().DeltaTime());
+    // The work of the frame before this one, which is complete; not the time between frames, which the frame rate sets.
+    _frameSeconds.push_back(App().MainThreadSeconds());
     if (_frameSeconds.size() > FRAME_SAMPLES)
         _frameSeconds.pop_front();
     _txtStats->SetText(fmt::format("Frame Time: {} ms\nGC Memory: {} MB\nSystem Memory: {} MB\nDraw Calls: {}",

@@ -68,8 +68,13 @@ void ZRepositoryBase::LoadOrRecover(const std::string& path) {
     if (!wasEmptied && TryLoadDocument(path, saved))
         return;
 
-    const std::string earlier = Prefs().GetString(LastLoadedKey(key));
-    const bool usedEarlierCopy = !earlier.empty() && TryLoadDocument(path, earlier);
+    // The copy that last loaded, or else the one left when the game last closed: a first session has none that loaded.
+    std::string earlier = Prefs().GetString(LastLoadedKey(key));
+    bool usedEarlierCopy = !earlier.empty() && TryLoadDocument(path, earlier);
+    if (!usedEarlierCopy) {
+        earlier = Prefs().GetSpareString(key);
+        usedEarlierCopy = !earlier.empty() && earlier != saved && TryLoadDocument(path, earlier);
+    }
     if (!usedEarlierCopy)
         LoadDocument(path, {});
 

@@ -228,6 +228,7 @@ void ClawMachineMiniGameController::ClawMachineCapture() {
     _view->ClawController->CaptureClaw();
     --Tickets().RemainingTicket;
     ++_ticketUseCount;
+    Managers().MiniGame->RequestCommand_MiniGameTicketCountDecrease();
     StartTicketDataTimer();
     Refresh();
 }
@@ -273,9 +274,11 @@ void ClawMachineMiniGameController::Pay(const PrizeItem& prize) {
         _view->MiniChestUI->Refresh();
         break;
     case PrizeType::Boost:
-        if (Prizes().WaitingPrizeItemDataList.empty())
+        if (Prizes().WaitingPrizeCount() == 0) {
             Prizes().WaitingBatchId = BackendClient::NewCallId();
-        Prizes().WaitingPrizeItemDataList.push_back(prize.SharedData());
+            Prizes().WaitingPrizeItemDataList.emplace();
+        }
+        Prizes().WaitingPrizeItemDataList->push_back(prize.SharedData());
         break;
     }
 }

@@ -6,6 +6,8 @@
 #include "services/ads/AdImpressionAnalyticData.h"
 #include "services/analytics/AnalyticService.h"
 
+#include <concepts>
+
 namespace vantrel::AdAnalytics {
 namespace {
 
@@ -48,7 +50,11 @@ Record FullImpression(const AdImpressionAnalyticDataFull& data) {
     record.AdNetwork = data.AdNetwork;
     record.Country = data.Country;
     record.Segment = data.Segment;
-    record.LifeTimeRevenue = data.LifetimeRevenue;
+    // The bus leaves out a lifetime revenue that the network did not give; Firebase and Adjust send it as 0.
+    if constexpr (std::same_as<decltype(record.LifeTimeRevenue), double>)
+        record.LifeTimeRevenue = data.LifetimeRevenue.value_or(0);
+    else
+        record.LifeTimeRevenue = data.LifetimeRevenue;
     return record;
 }
 

@@ -125,8 +125,8 @@ const SharedList<OfflineCashManagerOfferDbo>& OfferManager::OfflineCashManagerAc
     return Offers().GetOfflineCashManagerOfferDboList();
 }
 
-const SharedList<SuperDealOfferDbo>& OfferManager::SuperDealActiveOfferList() const {
-    return Offers().GetSuperDealOfferDboList();
+SharedList<SuperDealOfferDbo> OfferManager::SuperDealActiveOfferList() const {
+    return Offers().GetSuperDealOfferDboList().value_or(SharedList<SuperDealOfferDbo>());
 }
 
 bool OfferManager::AllowOffer(OfferType type) const {

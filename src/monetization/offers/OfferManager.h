@@ -34,7 +34,7 @@ public:
     Shared<StarterOfferDbo> StarterActiveOffer() const;
     const SharedList<RemoveAdsOfferDbo>& RemoveAdsActiveOfferList() const;
     const SharedList<OfflineCashManagerOfferDbo>& OfflineCashManagerActiveOfferList() const;
-    const SharedList<SuperDealOfferDbo>& SuperDealActiveOfferList() const;
+    SharedList<SuperDealOfferDbo> SuperDealActiveOfferList() const;
 
     bool AllowOffer(OfferType type) const;
     bool AllowShowOfferPopup(OfferType type) const;

@@ -14,12 +14,6 @@ constexpr std::string_view SCREEN_TEMPLATE = "AdScreen";
 /// The house network shows every player the same ads.
 constexpr std::string_view SEGMENT = "house";
 
-/// Where the player is, as a network reports it; "ZZ" is the code of an unknown region.
-std::string Country() {
-    const std::string region = DeviceInfo::RegionName();
-    return region.empty() ? "ZZ" : region;
-}
-
 AdError NoAdError() {
     return {1, "No ad is available"};
 }
@@ -74,7 +68,7 @@ void AdNetwork::OpenRewardedVideo(const std::string& placement) {
     OnRewardedVideoAdStarted();
     OnImpressionSuccess(Share(AdImpressionData{.AuctionId = std::to_string(++_impressionCount),
                                                .AdUnit = std::string(REWARDED_VIDEO),
-                                               .Country = Country(),
+                                               .Country = DeviceInfo::RegionName(),
                                                .SegmentName = std::string(SEGMENT),
                                                .Placement = placement,
                                                .AdNetwork = "house",

@@ -28,10 +28,11 @@ std::variant<Json, BackendError> ReadReply(const std::string& text) {
 BackendClient::BackendClient(std::unique_ptr<BackendTransport> transport)
     : _network(std::move(transport), App().Settings().Seed) {}
 
-std::shared_ptr<BackendClient> BackendClient::Connect(const std::string& location, TransportMode mode) {
+std::shared_ptr<BackendClient> BackendClient::Connect(const std::string& location, TransportMode mode,
+                                                      std::string_view account) {
     const bool isUrl = location.find("://") != std::string::npos;
     return std::make_shared<BackendClient>(isUrl ? MakeHttpTransport(location, mode)
-                                                 : MakeEmbeddedTransport(OpenEmbeddedBackend(location), mode));
+                                                 : MakeEmbeddedTransport(OpenEmbeddedBackend(location, account), mode));
 }
 
 std::string BackendClient::NewCallId() {

@@ -29,9 +29,11 @@ class BackendClient final : public Object {
 public:
     explicit BackendClient(std::unique_ptr<BackendTransport> transport);
 
-    /// `location` is a URL, or the folder of an embedded backend; an empty one keeps that in memory.
+    /// `location` is a URL, or the folder of an embedded backend; an empty one keeps that in memory. `account` is the
+    /// player id that the device remembers, if any, which an embedded backend in a folder must hold.
     /// Throws when the location can't be used.
-    static std::shared_ptr<BackendClient> Connect(const std::string& location, TransportMode mode);
+    static std::shared_ptr<BackendClient> Connect(const std::string& location, TransportMode mode,
+                                                  std::string_view account = {});
 
     /// Unlike any other, on every device and in every run.
     static std::string NewCallId();

@@ -100,12 +100,27 @@ void CheckForDamage(const std::filesystem::path& file) {
         throw server::DatabaseError(file.filename().string() + " is damaged");
 }
 
+/// A device that remembers an account has played on this backend before, so a backend without that account, or
+/// without a database at all, has lost the player's gems. A fresh one would be made in its place.
+bool HoldsAccount(const std::filesystem::path& file, std::string_view account) {
+    std::error_code absent;
+    return std::filesystem::exists(file, absent) &&
+           server::Database(file).Int("SELECT count(*) FROM players WHERE public_id = ?", account) > 0;
+}
+
 } // namespace
 
-std::shared_ptr<server::Server> OpenEmbeddedBackend(const std::string& folder) {
+std::shared_ptr<server::Server> OpenEmbeddedBackend(const std::string& folder, std::string_view account) {
     try {
-        if (!folder.empty())
-            CheckForDamage(std::filesystem::path(folder) / server::DATABASE_FILE);
+        if (!folder.empty()) {
+            const std::filesystem::path file = std::filesystem::path(folder) / server::DATABASE_FILE;
+            CheckForDamage(file);
+            if (!account.empty() && !HoldsAccount(file, account))
+                throw Error(fmt::format("The gems and purchases of this saved game are not in {}: it does not hold "
+                                        "the game's account. Put back a copy of that folder, or move the whole data "
+                                        "folder away to start a new game.",
+                                        folder));
+        }
         return std::make_shared<server::Server>(server::ServerOptions{
             .ConfigFile = App().AssetPath("backend.json"),
             .DataFolder = folder,
@@ -115,7 +130,8 @@ std::shared_ptr<server::Server> OpenEmbeddedBackend(const std::string& folder) {
         // A fresh backend would silently take the player's gems and purchases.
         throw Error(
             fmt::format("The gems and purchases in {} cannot be used ({}), and were left as they are. If the folder is "
-                        "neither full nor read-only, put back a copy of it, or move it away to play on without them.",
+                        "neither full nor read-only, put back a copy of it, or move the whole data folder away to "
+                        "start a new game.",
                         folder, error.what()));
     }
 }

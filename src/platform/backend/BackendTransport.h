@@ -29,8 +29,9 @@ enum class TransportMode {
     Lockstep,
 };
 
-/// A backend on the running application's clock and assets. Without a folder it lives in memory.
-std::shared_ptr<server::Server> OpenEmbeddedBackend(const std::string& folder);
+/// A backend on the running application's clock and assets. Without a folder it lives in memory. Throws, leaving the
+/// folder as it is, when its database is damaged, or when it does not hold the `account` that the device remembers.
+std::shared_ptr<server::Server> OpenEmbeddedBackend(const std::string& folder, std::string_view account = {});
 
 std::unique_ptr<BackendTransport> MakeEmbeddedTransport(std::shared_ptr<server::Server> backend, TransportMode mode);
 

@@ -111,8 +111,8 @@ void AdCampaignPopup::OnPopupShowAnimationFinished() {
 void AdCampaignPopup::OnHide() {
     Analytics().Firebase->AdCampaignExit({.ActiveAdCampaignAmount = ActiveAmount()});
     Managers().Tutorial->InvokeStepAction(TutorialActionDataPopupHide(PopupName::AdCampaignPopup));
-    if (CoreTutorial::IsStepInProgress(CoreTutorialStepId::Step_19))
-        CoreTutorial::SendStepCompleted(CLOSE_STEP, "AdCampaignComplete");
+    // Every closing, in the tutorial or long after it.
+    CoreTutorial::SendStepCompleted(CLOSE_STEP, "AdCampaignComplete");
     _offerExtensionUIContainer->Hide();
     IncreaseRewardedAdCounter();
     RemoveEvents();

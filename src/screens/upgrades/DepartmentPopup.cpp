@@ -171,13 +171,18 @@ bool DepartmentPopup::IsLessonAt(int stage) const {
 }
 
 void DepartmentPopup::ReportLesson(int stage, std::string_view name) const {
-    if (!IsLessonAt(stage))
+    const bool isAtStage = IsLessonAt(stage);
+    if (isAtStage) {
+        Analytics().SendEvent(TutorialMainV2AnalyticEvent{.NameParam = std::string(name)});
+        // The worker's lesson is the last.
+        if (stage == LEARNED && _department.Type == DepartmentType::Worker)
+            Analytics().SendEvent(
+                TutorialMainV2AnalyticEvent{.NameParam = ZAnalyticEventNameParam::TutorialMainV2Complete});
+    }
+    const bool isReportedOpening = stage == TO_UPGRADE && _department.Lesson.IsEveryOpeningReported &&
+                                   TutorialHelper::IsPartActive(TutorialPartId::Core);
+    if (!isAtStage && !isReportedOpening)
         return;
-    Analytics().SendEvent(TutorialMainV2AnalyticEvent{.NameParam = std::string(name)});
-    // The worker's lesson is the last.
-    if (stage == LEARNED && _department.Type == DepartmentType::Worker)
-        Analytics().SendEvent(
-            TutorialMainV2AnalyticEvent{.NameParam = ZAnalyticEventNameParam::TutorialMainV2Complete});
     Analytics().Firebase->TutorialStepComplete({.PartId = "Core",
                                                 .StepId = std::to_string(_department.Lesson.OpenStep + stage - 1),
                                                 .StepName = std::string(name)});

@@ -31,6 +31,8 @@ protected:
         std::string_view Opened; ///< These three name the steps to analytics.
         std::string_view Upgraded;
         std::string_view Closed;
+        /// Analytics hears of each opening while the Core part runs, not only of the one that the lesson leads to.
+        bool IsEveryOpeningReported = false;
     };
 
     struct Department {

@@ -33,8 +33,11 @@ void TransporterPopup::OnShow() {
           .Dbo = data.TransporterDbo,
           .MaxLevel = data.TransporterDbo->MaxLevel,
           .ButtonId = data.FactoryDbo->Id,
-          .Lesson = {CoreTutorialStepId::Step_10, TutorialMainV2Transporter1PopupOpen,
-                     TutorialMainV2Transporter1UpgradeComplete, TutorialMainV2Transporter1PopupClose},
+          .Lesson = {.OpenStep = CoreTutorialStepId::Step_10,
+                     .Opened = TutorialMainV2Transporter1PopupOpen,
+                     .Upgraded = TutorialMainV2Transporter1UpgradeComplete,
+                     .Closed = TutorialMainV2Transporter1PopupClose,
+                     .IsEveryOpeningReported = true},
           .OnGetMaxUpgradeCount = data.OnGetMaxUpgradeCount,
           .OnGetUpgradePrice = data.OnGetUpgradePrice,
           .OnPopupHide = data.OnPopupHide});

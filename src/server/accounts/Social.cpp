@@ -2,6 +2,7 @@
 
 #include "server/Features.h"
 #include "server/accounts/Login.h"
+#include "server/accounts/Passphrases.h"
 #include "server/accounts/Secrets.h"
 
 namespace vantrel::server {
@@ -25,21 +26,50 @@ struct Identity {
     std::int64_t Player;
 };
 
+struct SignInRequest {
+    std::string Provider;
+    std::string Name;
+    std::string Passphrase;
+};
+
+SignInRequest ReadSignIn(const Call& call) {
+    SignInRequest request{call.Args.Text("Provider"), call.Args.Text("Name", MAX_NAME_LENGTH),
+                          call.Args.Text("Passphrase")};
+    Require(request.Provider == FACEBOOK.Name || request.Provider == APPLE.Name, "There is no such provider");
+    return request;
+}
+
+std::optional<Row> FindIdentity(const Call& call, const SignInRequest& request) {
+    return call.Db.First("SELECT id, passphrase_hash FROM identities WHERE provider = ? AND name = ?", request.Provider,
+                         request.Name);
+}
+
+/// Checks the passphrase of a known name, or hashes that of a new one. Both are slow on purpose, so they run before
+/// the call joins the commit queue.
+Json PrepareSignIn(Call& call) {
+    const SignInRequest request = ReadSignIn(call);
+    const std::optional<Row> known = FindIdentity(call, request);
+    if (!known)
+        return {{"NewHash", call.Passphrases.Hash(request.Passphrase)}};
+    call.Passphrases.Check(request.Provider, request.Name, known->Text(1), request.Passphrase, call.Now);
+    return {{"Identity", known->Int(0)}, {"CheckedHash", known->Text(1)}};
+}
+
 /// The first sign-in under a name claims that name.
 Json SignIn(Call& call) {
-    const std::string provider = call.Args.Text("Provider");
-    Require(provider == FACEBOOK.Name || provider == APPLE.Name, "There is no such provider");
-    const std::string name = call.Args.Text("Name", MAX_NAME_LENGTH);
-    const std::string passphrase = call.Args.Text("Passphrase");
-
-    const auto known =
-        call.Db.First("SELECT id, passphrase_hash FROM identities WHERE provider = ? AND name = ?", provider, name);
-    if (known && !MatchesPassphrase(known->Text(1), passphrase))
-        throw CallError(ErrorCode::InvalidNameOrPassphrase, "The passphrase does not belong to this name");
+    const SignInRequest request = ReadSignIn(call);
+    const std::optional<Row> known = FindIdentity(call, request);
+    // Another sign-in may have claimed the name since, and then this passphrase must be checked against that one.
+    const Json& prepared = call.Prepared;
+    const bool isChecked = known && prepared.contains("Identity") &&
+                           known->Int(0) == prepared.at("Identity").get<std::int64_t>() &&
+                           known->Text(1) == prepared.at("CheckedHash").get<std::string>();
+    if (known ? !isChecked : !prepared.contains("NewHash"))
+        throw StaleCall();
     const std::int64_t identity =
         known ? known->Int(0)
               : call.Db.Int("INSERT INTO identities (provider, name, passphrase_hash) VALUES (?, ?, ?) RETURNING id",
-                            provider, name, HashPassphrase(passphrase));
+                            request.Provider, request.Name, prepared.at("NewHash").get<std::string>());
 
     const std::string token = NewSecret();
     call.Db.Run("DELETE FROM sign_in_tokens WHERE expires <= ?", call.Now);
@@ -107,7 +137,7 @@ Json GetAccountInfo(Call& call) {
 
 void AddSocialCalls(Routes& routes) {
     routes.insert({
-        {"SignIn", {CallKind::Anonymous, SignIn}},
+        {"SignIn", {CallKind::Anonymous, SignIn, PrepareSignIn}},
         {"LoginWithFacebook", {CallKind::Anonymous, Login<FACEBOOK>}},
         {"LoginWithApple", {CallKind::Anonymous, Login<APPLE>}},
         {"LinkFacebookAccount", {CallKind::Once, Link<FACEBOOK>}},

@@ -76,8 +76,10 @@ void ReadBoosters(Config& config, const Json& boosters) {
 }
 
 void ReadAds(Config& config, const Json& document, const Json& rewards) {
-    for (const Json& placement : document.at("AdConfig").at("AdConfigData").at("AdConfigList"))
+    for (const Json& placement : document.at("AdConfig").at("AdConfigData").at("AdConfigList")) {
         config.AdClaimPrices[placement.at("PlacementName")] = placement.at("HCCost");
+        config.AdLimits[placement.at("PlacementName")] = placement.at("Limit");
+    }
 
     const Json& streak = rewards.at("CommonRewardConfig").at("WatchAdStreak").at("AdCampaign");
     config.StreakReward = ReadReward(streak.at("Reward"));
@@ -149,7 +151,7 @@ void ReadOffers(Config& config, const Json& document) {
     }
 }
 
-void ReadMiniGames(Config& config, const Json& miniGames) {
+void ReadMiniGames(Config& config, const Json& miniGames, const Json& limits) {
     for (const std::string prize : {"HCSmall", "HCMedium", "HCLarge"})
         config.PrizeGems[prize + "Count"] = miniGames.at("MiniGameRewardConfig").at(prize);
     for (const Json& game : miniGames.at("MiniGameConfigList")) {
@@ -162,8 +164,12 @@ void ReadMiniGames(Config& config, const Json& miniGames) {
             .RefillPrice = game.at("RefillTicketsWithHCPrice"),
             .PrizeRefreshDuration = Duration(game.at("PrizePoolRefreshDuration"), SECOND),
             .ChestGems = Entry(game.at("MiniChestRewardConfigList"), "SubType", RewardSubType::HC).at("AmountList"),
+            .PrizesPerGrab = limits.at(game.at("Id").get<std::string>()).at("PrizesPerGrab"),
+            .PrizesPerChest = limits.at(game.at("Id").get<std::string>()).at("PrizesPerChest"),
         };
         Expect(added.TicketInterval > 0, "TicketRefreshDuration must be positive");
+        Expect(added.PrizesPerGrab > 0 && added.PrizesPerChest > 0,
+               "PrizesPerGrab and PrizesPerChest must be positive");
     }
 }
 
@@ -183,7 +189,7 @@ Config Read(std::istream& stream) {
     ReadAds(config, document, rewards);
     ReadCatalog(config, document);
     ReadOffers(config, document);
-    ReadMiniGames(config, document.at("MiniGameConfig"));
+    ReadMiniGames(config, document.at("MiniGameConfig"), document.at("MiniGameLimits"));
     return config;
 }
 

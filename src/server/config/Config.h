@@ -89,6 +89,9 @@ struct MiniGameConfig {
     int RefillPrice = 0;
     Millis PrizeRefreshDuration = 0;
     std::vector<int> ChestGems;
+    /// The most prizes that one grab brings up, and the mini-chest prizes that fill a chest.
+    int PrizesPerGrab = 0;
+    int PrizesPerChest = 0;
 };
 
 /// The generated `backend.json`: what the rules need of it in checked form, and the rest as it is served.
@@ -116,6 +119,8 @@ struct Config {
 
     /// Gems that buy a placement's reward without its video; 0 where they don't.
     std::map<std::string, int> AdClaimPrices;
+    /// Videos of a placement that count in one UTC day.
+    std::map<std::string, int> AdLimits;
     Reward StreakReward;
     int StreakLength = 0;
     bool FreeGiftActive = false;

@@ -12,6 +12,8 @@
 
 namespace vantrel::server {
 
+class Passphrases;
+
 /// Everything that a rule may look at while it answers one call, inside that call's transaction.
 struct Call {
     const std::string& Name;
@@ -19,6 +21,9 @@ struct Call {
     Millis Now;
     Database& Db;
     const server::Config& Config;
+    server::Passphrases& Passphrases;
+    /// What the route's `Prepare` found, for its handler; null when it has none.
+    Json Prepared = nullptr;
 
     /// The caller's row in `players`. It comes from the ticket, never from the payload.
     std::int64_t Player = 0;
@@ -49,12 +54,23 @@ enum class CallKind {
     Repeatable,
     /// Runs once per call id; a resend gets the first reply.
     Once,
+    /// Changes nothing, so it runs beside the commits, on a connection that only reads, and waits for none of them.
+    Read,
 };
 
 struct Route {
     CallKind Kind;
     /// Returns a direct call's result, or the `Data` of a cloud function.
     std::function<Json(Call&)> Handler;
+    /// Work too slow to hold the commit queue for, done first on the caller's thread over a connection that only
+    /// reads; what it returns is the handler's `Call::Prepared`. A commit may come in between, so the handler checks
+    /// what it relies on and throws `StaleCall` when that has changed.
+    std::function<Json(Call&)> Prepare = nullptr;
+};
+
+/// Has a call prepared and run again, since the database changed under its preparation.
+struct StaleCall : std::runtime_error {
+    StaleCall() : std::runtime_error("The call was prepared against rows that have changed since") {}
 };
 
 using Routes = std::map<std::string, Route>;

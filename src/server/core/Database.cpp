@@ -41,8 +41,9 @@ void CreatePrivately(const std::filesystem::path& file) {
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file) : _name(file.empty() ? ":memory:" : file.string()) {
-    if (!file.empty()) {
+Database::Database(const std::filesystem::path& file, Access access)
+    : _name(file.empty() ? ":memory:" : file.string()) {
+    if (!file.empty() && access == Access::Write) {
         CreatePrivately(file);
         // SQLite would take an empty file for a new database, and so hand out again what was lost.
         if (std::error_code absent; std::filesystem::file_size(file, absent) == 0 && !absent)
@@ -61,6 +62,8 @@ Database::Database(const std::filesystem::path& file) : _name(file.empty() ? ":m
         // times SQLite's usual length of log (up to 40 MB) copies them a tenth as often.
         RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY;"
                   "PRAGMA cache_size = -8192; PRAGMA wal_autocheckpoint = 10000");
+        if (access == Access::Read)
+            RunScript("PRAGMA query_only = 1");
     } catch (...) {
         sqlite3_close(_connection);
         throw;
@@ -110,6 +113,11 @@ std::vector<Row> Database::Execute(Sql sql, std::initializer_list<Argument> argu
     return rows;
 }
 
+bool Database::IsWhole() {
+    const std::vector<Row> problems = All("PRAGMA quick_check(1)");
+    return !problems.empty() && problems.front().Text(0) == "ok";
+}
+
 int Database::Changes() const {
     return sqlite3_changes(_connection);
 }
@@ -132,6 +140,14 @@ Transaction::~Transaction() {
     if (!_committed)
         sqlite3_exec(_db._connection, _nested ? "ROLLBACK TO part; RELEASE part" : "ROLLBACK", nullptr, nullptr,
                      nullptr);
+}
+
+Snapshot::Snapshot(Database& db) : _db(db) {
+    _db.Run("BEGIN DEFERRED");
+}
+
+Snapshot::~Snapshot() {
+    sqlite3_exec(_db._connection, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Transaction::Commit() {

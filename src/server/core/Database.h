@@ -46,9 +46,16 @@ private:
 /// A SQLite connection with durable commits, for one thread at a time. Failures throw `DatabaseError`.
 class Database {
 public:
+    enum class Access {
+        /// Makes the file when it is missing.
+        Write,
+        /// Refuses every change, and needs the file to be there.
+        Read,
+    };
+
     /// Opens or makes `file`, for its owner alone; a file that is there but empty is damaged. An empty path gives a
     /// database in memory.
-    explicit Database(const std::filesystem::path& file);
+    explicit Database(const std::filesystem::path& file, Access access = Access::Write);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -75,8 +82,12 @@ public:
         return row ? row->Int(0) : 0;
     }
 
+    /// Whether SQLite's own check of the file's pages finds them whole. It reads the whole file.
+    bool IsWhole();
+
 private:
     friend class Transaction;
+    friend class Snapshot;
     using Argument = std::variant<std::int64_t, std::string_view>;
 
     std::vector<Row> Execute(Sql sql, std::initializer_list<Argument> arguments);
@@ -103,6 +114,18 @@ private:
     Database& _db;
     bool _nested;
     bool _committed = false;
+};
+
+/// Lets a run of reads see the database as one commit left it, and take no lock that a commit would wait for.
+class Snapshot {
+public:
+    explicit Snapshot(Database& db);
+    ~Snapshot();
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+private:
+    Database& _db;
 };
 
 } // namespace vantrel::server

@@ -1,8 +1,11 @@
 // Rewarded videos: the daily counts, paying gems instead of watching, the streak, and the store's free gift.
 
+#include "server/economy/Ads.h"
+
 #include "server/Features.h"
 #include "server/config/Lookup.h"
 #include "server/economy/Gems.h"
+#include "server/economy/Inventory.h"
 
 namespace vantrel::server {
 namespace {
@@ -13,22 +16,23 @@ constexpr const char* GIFT_PLACEMENT = "STORE_FREE_SECTORCASH_AD";
 constexpr std::string_view STREAK_DAY = "streak paid on day";
 constexpr std::string_view GIFT_RESTOCK = "free gift restocks at";
 
-/// A count from an earlier day reads as 0, which is all the daily reset there is.
-std::int64_t CountToday(const Call& call, std::string_view placement) {
-    return call.Db.Int("SELECT count FROM ad_counts WHERE player = ? AND placement = ? AND day = ?", call.Player,
-                       placement, UtcDay(call.Now));
+std::int64_t DailyLimit(const Call& call, std::string_view placement) {
+    const auto limit = call.Config.AdLimits.find(std::string(placement));
+    return limit != call.Config.AdLimits.end() ? limit->second : 0;
 }
 
-/// The device counts and we keep the larger count, so a lost report is made good by the next.
+/// The device counts and we keep the larger count, so a lost report is made good by the next. No day counts more
+/// videos than the placement's limit.
 void RaiseCount(const Call& call, std::string_view placement, std::int64_t count) {
-    if (count > CountToday(call, placement))
+    count = std::min(count, DailyLimit(call, placement));
+    if (count > AdCountToday(call, placement))
         call.Db.Run("REPLACE INTO ad_counts VALUES (?, ?, ?, ?)", call.Player, placement, UtcDay(call.Now), count);
 }
 
 Json Counts(const Call& call) {
     Json placements = Json::array();
     for (const auto& [placement, price] : call.Config.AdClaimPrices)
-        placements.push_back({{"PlacementName", placement}, {"AdCount", CountToday(call, placement)}});
+        placements.push_back({{"PlacementName", placement}, {"AdCount", AdCountToday(call, placement)}});
     // The game keeps asking for a reset until this time lies on the current day.
     return {{"LastSuccessWatchTime", call.Now}, {"AdPlacementList", std::move(placements)}};
 }
@@ -59,7 +63,7 @@ Json ClaimAdWithGems(Call& call) {
 Json GiveStreakReward(Call& call) {
     Require(call.Args.Text("AdPlacementName") == CAMPAIGN_PLACEMENT, "This placement has no streak");
     // The game asks for the reward before it reports the video that completed the streak.
-    const bool due = CountToday(call, CAMPAIGN_PLACEMENT) + 1 >= call.Config.StreakLength &&
+    const bool due = AdCountToday(call, CAMPAIGN_PLACEMENT) + 1 >= call.Config.StreakLength &&
                      call.Mark(STREAK_DAY) != UtcDay(call.Now);
     const Reward& reward = call.Config.StreakReward;
     if (due) {
@@ -101,6 +105,26 @@ Json ListGiftCooldowns(Call& call) {
 }
 
 } // namespace
+
+// A count from an earlier day reads as 0, which is all the daily reset there is.
+std::int64_t AdCountToday(const Call& call, std::string_view placement) {
+    return std::min(call.Db.Int("SELECT count FROM ad_counts WHERE player = ? AND placement = ? AND day = ?",
+                                call.Player, placement, UtcDay(call.Now)),
+                    DailyLimit(call, placement));
+}
+
+bool TakeAdRewards(const Call& call, std::string_view placement, std::int64_t count) {
+    if (IsAdFreeForGood(call))
+        return true;
+    const std::string taken = std::string(placement) + " rewards taken";
+    const std::string day = taken + " on day";
+    const std::int64_t before = call.Mark(day) == UtcDay(call.Now) ? call.Mark(taken) : 0;
+    if (before + count > AdCountToday(call, placement) + 1)
+        return false;
+    call.SetMark(day, UtcDay(call.Now));
+    call.SetMark(taken, before + count);
+    return true;
+}
 
 void AddAdCalls(Routes& routes) {
     routes.insert({

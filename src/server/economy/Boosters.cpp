@@ -3,13 +3,16 @@
 
 #include "server/Features.h"
 #include "server/config/Lookup.h"
+#include "server/economy/Ads.h"
 #include "server/economy/Inventory.h"
+#include "server/progress/MiniGames.h"
 
 namespace vantrel::server {
 namespace {
 
 constexpr std::int64_t MAX_USE_COUNT = 1000;
 constexpr const char* AD_CAMPAIGN = "AdCampaign";
+constexpr const char* CAMPAIGN_PLACEMENT = "AD_CAMPAIGN_X2_CASH";
 
 /// One booster's turn in its group. It is kept after its end, until the device has been told of that.
 struct Turn {
@@ -121,21 +124,34 @@ Json GetBoosters(Call& call) {
             {"ExpiredBoosterList", std::move(expired)}};
 }
 
-/// How many of a batch's uses are new. The device asks until it hears back, and its batch may grow meanwhile.
-std::int64_t ClaimBatch(const Call& call, const std::string& batchId, std::int64_t count) {
+/// How many of a batch's uses are new, and whether the claws that we saw used could have won them: a batch holds
+/// the claw machine's boost prizes. The device asks until it hears back, and its batch may grow meanwhile.
+std::optional<std::int64_t> ClaimBatch(const Call& call, const std::string& batchId, std::int64_t count) {
     const std::string mark = "booster batch " + batchId;
     const std::int64_t before = call.Mark(mark);
+    const std::int64_t added = std::max<std::int64_t>(count - before, 0);
+    if (added > 0 && !TakeClawPrizes(call, added))
+        return std::nullopt;
     call.SetMark(mark, std::max(count, before));
-    return std::max<std::int64_t>(count - before, 0);
+    return added;
+}
+
+/// Whether the videos that we counted today pay for `count` uses of the ad campaign. The tutorial gives one more,
+/// without a video.
+bool TakeCampaignVideos(Call& call, std::int64_t count) {
+    return TakeAdRewards(call, CAMPAIGN_PLACEMENT, count) ||
+           (count == 1 && call.ClaimOnce("ad campaign given in the tutorial"));
 }
 
 Json UseBooster(Call& call) {
     CheckCatalogVersion(call.Args);
     const auto& [id, booster] = Named(call.Config.Boosters, call.Args, "BoosterId");
-    std::int64_t count = call.Args.Int("UseCount", 1, MAX_USE_COUNT);
+    std::optional<std::int64_t> count = call.Args.Int("UseCount", 1, MAX_USE_COUNT);
     if (call.Args.Has("BatchId")) {
         Require(booster.Category == AD_CAMPAIGN, "Only the ad campaign is used in batches");
-        count = ClaimBatch(call, call.Args.Text("BatchId"), count);
+        count = ClaimBatch(call, call.Args.Text("BatchId"), *count);
+    } else if (booster.Category == AD_CAMPAIGN && !TakeCampaignVideos(call, *count)) {
+        count.reset();
     }
 
     Json used;
@@ -143,8 +159,8 @@ Json UseBooster(Call& call) {
         for (const Turn& turn : RunningTurns(call))
             if (turn.Is(booster))
                 used = Describe(turn, turn.Ends - call.Now);
-    } else if (booster.Category == AD_CAMPAIGN || TakeBoosters(call, id, count)) {
-        const Turn turn = Extend(call, booster, booster.Duration * count);
+    } else if (count && (booster.Category == AD_CAMPAIGN || TakeBoosters(call, id, *count))) {
+        const Turn turn = Extend(call, booster, booster.Duration * *count);
         used = Describe(turn, turn.Ends - call.Now);
     }
     return {{"InventoryBoosters", BoosterInventory(call)},
@@ -154,14 +170,15 @@ Json UseBooster(Call& call) {
             {"IsBatchOver", count == 0 && used.is_null()}};
 }
 
-/// Takes over an ad campaign that the device started by itself while it was offline.
+/// Takes over an ad campaign that the device started by itself before it could reach us. A device asks once, whatever
+/// the answer, so an account is given it once.
 Json UseAdCampaignWithDuration(Call& call) {
     const Millis duration = call.Args.Time("Duration");
     Require(duration >= 0, "Duration must not be negative");
     const BoosterConfig& campaign = FindBooster(call, [](const BoosterConfig& booster) {
         return booster.Category == AD_CAMPAIGN && booster.Type == "Cash_Multiplier" && booster.Multiplier == "2";
     });
-    if (duration > 0)
+    if (duration > 0 && call.ClaimOnce("ad campaign taken over"))
         Extend(call, campaign, std::min(duration, call.Config.MaxAdCampaign));
     return {{"ActiveBoosterGroupList", ActiveGroups(call)}};
 }

@@ -61,6 +61,15 @@ void GrantEntitlement(const Call& call, const CatalogItem& item, Millis duration
                 expires);
 }
 
+bool IsAdFreeForGood(const Call& call) {
+    for (const Row& row : call.Db.All("SELECT item FROM items WHERE player = ? AND expires = 0", call.Player)) {
+        const auto item = call.Config.Catalog.find(row.Text(0));
+        if (item != call.Config.Catalog.end() && item->second.Reward && item->second.Reward->Type == RewardType::Ads)
+            return true;
+    }
+    return false;
+}
+
 void AddBoosters(const Call& call, const std::string& id, std::int64_t count) {
     call.Db.Run(
         "INSERT INTO items VALUES (?, ?, 'Booster', ?, ?, 0) ON CONFLICT DO UPDATE SET uses = uses + excluded.uses",

@@ -1,49 +1,133 @@
-// The claw machine's gem prizes and refills. The tickets and the prize timer here answer calls that the game does not
-// make at present: it counts both on the device.
+// The claw machine's gem prizes, its claws and its refills. The device keeps its own count of claws for the player to
+// see; ours decides what prizes may be paid. A grab's gems are paid against a claw that we saw used and have not paid
+// for yet, and a chest or a boost only from the prizes that the claws we saw could have brought up.
+
+#include "server/progress/MiniGames.h"
 
 #include "server/Features.h"
 #include "server/config/Lookup.h"
+#include "server/economy/Ads.h"
 #include "server/economy/Gems.h"
+#include "server/economy/Inventory.h"
 
 namespace vantrel::server {
 namespace {
 
-/// More than the cabinet holds.
-constexpr std::int64_t MAX_PRIZES_PER_GRAB = 100;
+constexpr const char* REFILL_PLACEMENT = "MINI_GAME_REFILL_TICKET_AD";
+/// A claw that grows back this much later here than on the device still counts: its use may come first.
+constexpr Millis REGROWTH_SLACK = 10 * SECOND;
+/// Prizes that the claws we saw used could still bring up, for all mini-games.
+constexpr std::string_view PRIZES_ALLOWED = "claw prizes allowed";
 
 /// The caller's side of the mini-game that the payload names.
 struct MiniGame {
     explicit MiniGame(const server::Call& call)
         : Call(call), Id(call.Args.Text("Id")), Config(Named(call.Config.MiniGames, call.Args, "Id").second) {}
 
-    /// Adds the tickets that time has brought and then `change`. False when that would take more than there are.
-    bool ChangeTickets(std::int64_t change) const {
-        const Millis lastRefresh = Call.Mark(Id + " tickets refreshed at");
-        const std::int64_t rounds = TimeLeft(Call.Now, lastRefresh) / Config.TicketInterval;
+    std::string Key(std::string_view name) const { return Id + " " + std::string(name); }
+
+    /// Brings the claws up to date: those that time has grown back into the stock, and those of refill videos
+    /// counted since.
+    void Update() const {
+        const Millis lastRefresh = Call.Mark(Key("tickets refreshed at"));
+        const std::int64_t rounds = TimeLeft(Call.Now + REGROWTH_SLACK, lastRefresh) / Config.TicketInterval;
         const std::int64_t missing =
-            std::max<std::int64_t>(Call.Mark(Id + " tickets missing") - rounds * Config.TicketGain, 0);
-        const bool possible = missing - change <= Config.MaxTickets;
-        Call.SetMark(Id + " tickets missing", possible ? std::max<std::int64_t>(missing - change, 0) : missing);
+            std::max<std::int64_t>(Call.Mark(Key("tickets missing")) - rounds * Config.TicketGain, 0);
+        Call.SetMark(Key("tickets missing"), missing);
         // A full stock gains nothing, so its round begins anew.
-        Call.SetMark(Id + " tickets refreshed at",
+        Call.SetMark(Key("tickets refreshed at"),
                      missing == 0 ? Call.Now : lastRefresh + rounds * Config.TicketInterval);
-        return possible;
+
+        const std::int64_t counted = AdCountToday(Call, REFILL_PLACEMENT);
+        if (counted > RefillsPaid()) {
+            AddRefill((counted - RefillsPaid()) * Config.AdTickets);
+            SetRefillsPaid(counted);
+        }
     }
 
-    Json TicketReply(std::int64_t change) const {
-        const bool changed = ChangeTickets(change);
-        return {{"MiniGameId", Id},
-                {"TicketCount", Config.MaxTickets - Call.Mark(Id + " tickets missing")},
-                {"IsSuccess", changed},
-                {"LastTicketRefreshDate", Call.Mark(Id + " tickets refreshed at")}};
+    /// Refilled claws are kept beyond the stock, so that none is lost to a report that comes late.
+    void AddRefill(std::int64_t claws) const {
+        Call.SetMark(Key("claws refilled"), Call.Mark(Key("claws refilled")) + claws);
     }
 
-    std::string PrizeTimer() const { return Id + " prizes refresh at"; }
+    Json TicketReply(bool changed) const {
+        return {
+            {"MiniGameId", Id},
+            {"TicketCount", Config.MaxTickets - Call.Mark(Key("tickets missing")) + Call.Mark(Key("claws refilled"))},
+            {"IsSuccess", changed},
+            {"LastTicketRefreshDate", Call.Mark(Key("tickets refreshed at"))}};
+    }
+
+    /// Refill videos whose claws have been given, today.
+    std::int64_t RefillsPaid() const {
+        return Call.Mark(Key("refills paid on day")) == UtcDay(Call.Now) ? Call.Mark(Key("refills paid")) : 0;
+    }
+
+    void SetRefillsPaid(std::int64_t count) const {
+        Call.SetMark(Key("refills paid on day"), UtcDay(Call.Now));
+        Call.SetMark(Key("refills paid"), count);
+    }
+
+    /// Gives the claws of a refill video that the device has yet to report, which it does a few seconds after the
+    /// claws are given: one ahead of the count, or any number for a player whom the game refills without videos.
+    bool RefillAhead() const {
+        Update();
+        if (RefillsPaid() > AdCountToday(Call, REFILL_PLACEMENT) && !IsAdFreeForGood(Call))
+            return false;
+        SetRefillsPaid(RefillsPaid() + 1);
+        AddRefill(Config.AdTickets);
+        return true;
+    }
+
+    /// Takes a claw from the stock, or from the refills, or from a refill whose video is still to be reported.
+    bool TakeClaw() const {
+        Update();
+        if (const std::int64_t missing = Call.Mark(Key("tickets missing")); missing < Config.MaxTickets)
+            Call.SetMark(Key("tickets missing"), missing + 1);
+        else if (Call.Mark(Key("claws refilled")) > 0 || RefillAhead())
+            AddRefill(-1);
+        else
+            return false;
+        Call.SetMark(PRIZES_ALLOWED, Call.Mark(PRIZES_ALLOWED) + Config.PrizesPerGrab);
+        return true;
+    }
+
+    /// A claw for a grab's prizes: one that was reported used and is not paid for, or else one taken now, for a
+    /// device that reports no claws or whose report is still on its way.
+    bool TakeClawToPay() const {
+        if (const std::int64_t unpaid = Call.Mark(Key("claws used unpaid")); unpaid > 0) {
+            Call.SetMark(Key("claws used unpaid"), unpaid - 1);
+            return true;
+        }
+        if (!TakeClaw())
+            return false;
+        Call.SetMark(Key("claws paid ahead"), Call.Mark(Key("claws paid ahead")) + 1);
+        return true;
+    }
+
+    /// A claw reported used. False when there is none.
+    bool UseClaw() const {
+        if (const std::int64_t ahead = Call.Mark(Key("claws paid ahead")); ahead > 0) {
+            Call.SetMark(Key("claws paid ahead"), ahead - 1);
+            Update();
+            return true;
+        }
+        if (!TakeClaw())
+            return false;
+        Call.SetMark(Key("claws used unpaid"), Call.Mark(Key("claws used unpaid")) + 1);
+        return true;
+    }
+
+    std::string PrizeTimer() const { return Key("prizes refresh at"); }
 
     const server::Call& Call;
     std::string Id;
     const MiniGameConfig& Config;
 };
+
+void Refuse(const char* complaint) {
+    throw CallError(ErrorCode::InvalidParams, complaint);
+}
 
 Json GivePrize(Call& call) {
     const MiniGame game(call);
@@ -52,10 +136,19 @@ Json GivePrize(Call& call) {
     if (type == "MiniChest") {
         const std::vector<int>& amounts = game.Config.ChestGems;
         gems = amounts[static_cast<std::size_t>(call.Args.Int("Index", 0, std::ssize(amounts) - 1))];
+        if (!TakeClawPrizes(call, game.Config.PrizesPerChest))
+            Refuse("The claws used so far have not brought up enough prizes to fill a chest");
     } else {
         Require(type == "Default", "There is no such kind of prize");
-        for (const auto& [countKey, worth] : call.Config.PrizeGems)
-            gems += call.Args.Int(countKey, 0, MAX_PRIZES_PER_GRAB) * worth;
+        std::int64_t prizes = 0;
+        for (const auto& [countKey, worth] : call.Config.PrizeGems) {
+            const std::int64_t count = call.Args.Int(countKey, 0, game.Config.PrizesPerGrab);
+            prizes += count;
+            gems += count * worth;
+        }
+        Require(prizes <= game.Config.PrizesPerGrab, "One grab brings up fewer prizes");
+        if (prizes > 0 && !(game.TakeClawToPay() && TakeClawPrizes(call, prizes)))
+            Refuse("No claw that was used is left to pay for");
     }
     AddGems(call, gems, game.Id + " prize");
     return {{"TotalHCAmount", Gems(call)}, {"TotalHCReward", gems}};
@@ -64,22 +157,27 @@ Json GivePrize(Call& call) {
 Json RefillWithGems(Call& call) {
     const MiniGame game(call);
     const bool paid = SpendGems(call, game.Config.RefillPrice, game.Id + " refill");
+    game.Update();
     if (paid)
-        game.ChangeTickets(game.Config.RefillTickets);
+        game.AddRefill(game.Config.RefillTickets);
     return {{"HCValue", Gems(call)}, {"IsSuccess", paid}};
 }
 
 Json UpdateTickets(Call& call) {
-    return MiniGame(call).TicketReply(0);
+    const MiniGame game(call);
+    game.Update();
+    return game.TicketReply(true);
 }
 
+/// A refill by video, which counts against the day's refill videos.
 Json IncreaseTickets(Call& call) {
     const MiniGame game(call);
-    return game.TicketReply(game.Config.AdTickets);
+    return game.TicketReply(game.RefillAhead());
 }
 
 Json DecreaseTickets(Call& call) {
-    return MiniGame(call).TicketReply(-1);
+    const MiniGame game(call);
+    return game.TicketReply(game.UseClaw());
 }
 
 Json StartPrizeTimer(Call& call) {
@@ -97,6 +195,14 @@ Json SkipPrizeTimer(Call& call) {
 }
 
 } // namespace
+
+bool TakeClawPrizes(const Call& call, std::int64_t count) {
+    const std::int64_t allowed = call.Mark(PRIZES_ALLOWED);
+    if (count > allowed)
+        return false;
+    call.SetMark(PRIZES_ALLOWED, allowed - count);
+    return true;
+}
 
 void AddMiniGameCalls(Routes& routes) {
     routes.insert({

@@ -208,10 +208,10 @@ void AdjustAnalyticModule::SendEvent_AdImpressionBasic(const AdjustAnalyticEvent
 
 void AdjustAnalyticModule::SendEvent_AdImpressionFull(const AdjustAnalyticEventDataAdImpressionFull& data) {
     Outgoing outgoing = Impression("AdImpressionFull", Tokens().AdImpressionFull, data);
-    Texts more{{"AdNetwork", data.AdNetwork}, {"Country", data.Country}};
-    if (data.LifeTimeRevenue)
-        more.emplace_back("LifeTimeRevenue", fmt::format("{}", *data.LifeTimeRevenue));
-    more.emplace_back("Segment", data.Segment);
+    const Texts more{{"AdNetwork", data.AdNetwork},
+                     {"Country", data.Country},
+                     {"LifeTimeRevenue", fmt::format("{}", data.LifeTimeRevenue)},
+                     {"Segment", data.Segment}};
     for (const auto& [name, value] : more) {
         outgoing.RecordText += fmt::format(",{} : {}", name, value);
         outgoing.Parameters.emplace_back(name, value);

@@ -32,11 +32,6 @@ void Add(FirebaseParameters& parameters, const char* /*name*/, const NamedDurati
         parameters.Add(name, seconds);
 }
 
-void Add(FirebaseParameters& parameters, const char* name, const std::optional<double>& value) {
-    if (value)
-        Add(parameters, name, *value);
-}
-
 } // namespace
 
 #define PARAM(Type, Field, name) Add(parameters, name, data.Field);

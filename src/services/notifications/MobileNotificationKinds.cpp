@@ -28,7 +28,8 @@ SharedList<TimedOfferDbo> LiveOffers() {
     SharedList<TimedOfferDbo> offers;
     if (const Shared<StarterOfferDbo> starter = Repositories().Offer->GetStarterOfferDbo())
         offers.push_back(starter);
-    for (const Shared<SuperDealOfferDbo>& deal : Repositories().Offer->GetSuperDealOfferDboList())
+    for (const Shared<SuperDealOfferDbo>& deal :
+         Repositories().Offer->GetSuperDealOfferDboList().value_or(SharedList<SuperDealOfferDbo>()))
         offers.push_back(deal);
     return offers;
 }

@@ -14,11 +14,13 @@
 namespace vantrel {
 namespace {
 
-/// The whole database, when it was found damaged.
+/// The whole database, when it was found damaged or missing.
 std::vector<DocumentSetAsideEventArgs> TakeSetAsideFile() {
     if (!Prefs().HasKey(PreferenceFile::SET_ASIDE_KEY))
         return {};
-    const DocumentSetAsideEventArgs file{.Key = Prefs().GetString(PreferenceFile::SET_ASIDE_KEY),
+    const std::string asideName = Prefs().GetString(PreferenceFile::SET_ASIDE_KEY);
+    const DocumentSetAsideEventArgs file{.Key = asideName.empty() ? "preferences.db" : asideName,
+                                         .AsideKey = asideName,
                                          .UsedEarlierCopy = Prefs().GetBool(PreferenceFile::USED_SPARE_KEY)};
     Prefs().DeleteKey(PreferenceFile::SET_ASIDE_KEY);
     Prefs().DeleteKey(PreferenceFile::USED_SPARE_KEY);
@@ -62,8 +64,11 @@ void BlockingPopups::TellOfDamagedDocuments(Action then) {
 
     const std::string others = documents.size() > 1 ? fmt::format(" and {} more", documents.size() - 1) : "";
     const bool areAllRestored = std::ranges::all_of(documents, &DocumentSetAsideEventArgs::UsedEarlierCopy);
+    const bool isAnyKept =
+        std::ranges::any_of(documents, [](const auto& document) { return !document.AsideKey.empty(); });
     _stopInitializingPopup->SetData({
-        .Message = fmt::format("A part of your saved game could not be read and was set aside. {}",
+        .Message = fmt::format("A part of your saved game could not be read{}. {}",
+                               isAnyKept ? " and was set aside" : ", as it is missing",
                                areAllRestored ? "An earlier copy takes its place." : "That part starts afresh."),
         .MessageCode = documents.front().Key + others,
         .OkAction =

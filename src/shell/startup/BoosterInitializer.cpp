@@ -52,14 +52,14 @@ void ExpireAdCampaign() {
 } // namespace
 
 void BoosterInitializer::OnInit() {
+    _hasGoneOn = false;
     Services().Booster->Begin();
     if (!Services().PlayFab->CheckAllowRequest())
-        return InitNext();
+        return GoOn();
 
     // The backend's answer replaces the running groups.
-    _deviceGroups = Repositories().Booster->GetActiveBoosterGroupDboList();
-    const auto campaign = Repositories().Booster->GetBoosterGroupDbo(BoosterCategory::AdCampaign);
-    _adCampaignTimeLeft = campaign ? campaign->TimeLeftMilliseconds : 0;
+    _deviceAdCampaignGroup = Repositories().Booster->GetBoosterGroupDbo(BoosterCategory::AdCampaign);
+    _adCampaignTimeLeft = _deviceAdCampaignGroup ? _deviceAdCampaignGroup->TimeLeftMilliseconds : 0;
 
     auto& getConfig = Command<PFCommand_GetBoostersConfig>();
     auto& getBoosters = Command<PFCommand_GetBoosters>();
@@ -78,7 +78,12 @@ void BoosterInitializer::Ready() {
     Command<PFCommand_GetBoostersConfig>().Unsubscribe(this);
     Command<PFCommand_GetBoosters>().Unsubscribe(this);
     Command<PFCommand_UseAdCampaignBoosterWithDuration>().Unsubscribe(this);
-    InitNext();
+    GoOn();
+}
+
+void BoosterInitializer::GoOn() {
+    if (!std::exchange(_hasGoneOn, true))
+        InitNext();
 }
 
 void BoosterInitializer::OnRequestSuccess_GetBoostersConfig(
@@ -99,6 +104,9 @@ void BoosterInitializer::OnRequestSuccess_GetBoostersConfig(
 void BoosterInitializer::OnRequestFail_GetBoostersConfig() {
     Log("OnRequestFailed_GetBoostersConfig");
     SetAnswered(Function::GetBoostersConfig);
+    // The start goes on without the definitions. The boosters' answer and a hand-over may still come: they settle the
+    // ad campaign when they do, since the boosters' answer replaces the running groups whether or not anyone listens.
+    GoOn();
 }
 
 void BoosterInitializer::OnRequestSuccess_GetBoosters(const Shared<PFCommand_GetBoostersResponseData>& data) {
@@ -147,11 +155,31 @@ void BoosterInitializer::OnRequestFail_UseAdCampaign() {
 }
 
 void BoosterInitializer::KeepAdCampaign() {
-    for (const Shared<BoosterGroupDbo>& group : _deviceGroups)
-        group->Update();
-    Repositories().Booster->GetActiveBoosterGroupDboList() = _deviceGroups;
-    Repositories().Booster->Save();
+    // The backend's groups stay, and the campaign joins them as the only booster of the group it ran in here.
     Prefs().SetBool(AD_CAMPAIGN_SYNC_KEY, false);
+    BoosterRepository& boosters = *Repositories().Booster;
+    const Shared<ActiveBoosterDbo> campaign = _deviceAdCampaignGroup ? _deviceAdCampaignGroup->AdCampaign() : nullptr;
+    if (!campaign)
+        return;
+    const std::string multiplier = fmt::to_string(_deviceAdCampaignGroup->MultiplierValue);
+    Shared<BoosterGroupDbo> group = FirstWhere(boosters.GetActiveBoosterGroupDboList(), [&](const auto& running) {
+        return running.Type == _deviceAdCampaignGroup->Type && fmt::to_string(running.MultiplierValue) == multiplier;
+    });
+    if (!group) {
+        group = Share(*_deviceAdCampaignGroup);
+        group->Boosters.clear();
+        group->TotalDuration = static_cast<double>(campaign->TotalDuration) / 1000;
+        group->EndDateUTC = DateTime();
+        group->SlotIndex = BoosterHelper::GetEmptySlotIndex(group->Type);
+        boosters.GetActiveBoosterGroupDboList().push_back(group);
+    }
+    group->Boosters.push_back(campaign);
+    if (campaign->EndDateUTC > group->EndDateUTC) {
+        group->EndDateUTC = campaign->EndDateUTC;
+        group->EndDate = campaign->EndDate;
+    }
+    group->Update();
+    boosters.Save();
 }
 
 void BoosterInitializer::LogSuccess(std::string_view command, bool hasData) const {

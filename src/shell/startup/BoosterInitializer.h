@@ -18,6 +18,8 @@ public:
 private:
     void OnInit() override;
     void Ready() override;
+    /// Starts the next step, once a run.
+    void GoOn();
 
     void OnRequestSuccess_GetBoostersConfig(const Shared<PFCommand_GetBoostersConfigResponseData>& data);
     void OnRequestFail_GetBoostersConfig();
@@ -27,12 +29,14 @@ private:
     bool HandOverAdCampaign();
     void OnRequestSuccess_UseAdCampaign(const Shared<PFCommand_UseAdCampaignBoosterWithDurationResponseData>& data);
     void OnRequestFail_UseAdCampaign();
-    /// After a failed hand-over the campaign runs on here, and the next start tries again.
+    /// After a failed hand-over the campaign runs on here, beside what the backend runs, and the next start tries
+    /// again.
     void KeepAdCampaign();
     void LogSuccess(std::string_view command, bool hasData) const;
 
-    SharedList<BoosterGroupDbo> _deviceGroups;
-    double _adCampaignTimeLeft = 0; ///< Milliseconds, at the last exit.
+    Shared<BoosterGroupDbo> _deviceAdCampaignGroup; ///< As the device held it when the run began.
+    double _adCampaignTimeLeft = 0;                 ///< Milliseconds, at the last exit.
+    bool _hasGoneOn = false;
 };
 
 } // namespace vantrel

@@ -83,7 +83,10 @@ void InitializerManager::Complete() {
     NamedDurations durations;
     for (size_t i = _preInitStepCount; i < Steps().size(); ++i) {
         const Initializer& step = *Steps()[i];
-        // The reports know this step by a shorter name.
+        // The report has a fixed set of thirteen steps, and the store's is not one of them.
+        if (dynamic_cast<const StoreInitializer*>(&step))
+            continue;
+        // It knows this one by a shorter name.
         const bool isNotificationStep = dynamic_cast<const NotificationServiceInitializer*>(&step);
         durations.emplace_back(isNotificationStep ? "NotificationInitializer" : step.Name(),
                                step.CalculateInitializeDuration());

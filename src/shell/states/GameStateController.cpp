@@ -21,7 +21,6 @@
 #include "shell/menubar/GameMenuView.h"
 #include "shell/scoreboard/ScoreboardControllerView.h"
 #include "shell/states/GameStateView.h"
-#include "tutorial/TutorialManager.h"
 #include "tutorial/overlay/TutorialUIContainer.h"
 #include "ui/PopupManager.h"
 #include "world/galaxy/GalaxyMenuController.h"
@@ -60,7 +59,8 @@ void GameStateController::OnBegin() {
     InitializeGameMenuMVC();
     InitializeScoreboard();
     AnalyticHelper::SetScreenType(AnalyticScreenType::Factory);
-    Managers().Tutorial->StartPart();
+    // The tutorial is started once the state has begun (StateContainer::Begin), after its part has gone back to its
+    // save point. Starting it here as well would start a new player's first part twice.
 }
 
 void GameStateController::ReBegin() {

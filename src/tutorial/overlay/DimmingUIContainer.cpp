@@ -13,8 +13,9 @@ namespace {
 
 constexpr float SHADE_OPACITY = 0.5f;
 constexpr float SHADE_FADE_SECONDS = 0.5f;
-/// The wait for a target that is known to be animating.
-constexpr int ANIMATION_FRAMES = 95;
+/// The frame at whose end the mask is cut: the second after the request, or later for targets known to animate.
+constexpr int FRAMES_BEFORE_CAPTURE = 2;
+constexpr int ANIMATION_FRAMES_BEFORE_CAPTURE = 95;
 /// A target is at rest when its corners move less than this in a frame.
 constexpr float RESTING_DISTANCE = 0.5f;
 /// A mask is out of date when they have moved further than an idle bob or pulse takes them.
@@ -48,6 +49,12 @@ private:
 REGISTER_COMPONENT(TutorialDimmingProcessor);
 REGISTER_COMPONENT(DimmingUIContainer);
 
+std::vector<Ref<Node>> TutorialDimmingProcessor::GetFoundObjects() {
+    std::vector<Ref<vantrel::Node>> objects = GetObjects();
+    objects.erase(std::ranges::find(objects, nullptr), objects.end());
+    return objects;
+}
+
 std::vector<Ref<Node>> TutorialDimmingProcessor::GetObjects() {
     std::vector<Ref<vantrel::Node>> objects;
     for (const std::string& name : Data().MaskableObjectIdList)
@@ -80,17 +87,20 @@ void DimmingUIContainer::OnDimmingActivateRequest(const DimmingActivateRequestEv
 }
 
 Routine DimmingUIContainer::KeepTargetsLit() {
-    for (int frame = _cachedDimmingData->IsWaitingAnimation ? ANIMATION_FRAMES : 1; frame > 0; --frame)
-        co_await NextFrame();
+    const int frames = _cachedDimmingData->IsWaitingAnimation ? ANIMATION_FRAMES_BEFORE_CAPTURE : FRAMES_BEFORE_CAPTURE;
+    for (int frame = 1; frame < frames; ++frame)
+        co_await EndOfFrame();
+    // A target that moves in, or comes late, would leave the light where it is not: the mask is cut when the targets
+    // have held still for a frame, and again when they move, or when another of them is found.
     for (;;) {
-        const std::vector<Ref<vantrel::Node>> targets = _processor->GetObjects();
+        const std::vector<Ref<vantrel::Node>> targets = _processor->GetFoundObjects();
         const Places places(targets);
-        co_await NextFrame();
+        co_await EndOfFrame();
         if (!places.HoldWithin(RESTING_DISTANCE))
             continue;
         CreateMask(targets);
-        while (places.HoldWithin(STALE_DISTANCE))
-            co_await NextFrame();
+        while (places.HoldWithin(STALE_DISTANCE) && _processor->GetFoundObjects().size() == targets.size())
+            co_await EndOfFrame();
         ClearMask();
     }
 }

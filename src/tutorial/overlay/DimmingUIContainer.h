@@ -18,6 +18,8 @@ class TutorialDimmingProcessor final : public ZDimmingProcessor<TutorialDimmingP
 public:
     /// The active node of each name, or an empty link.
     std::vector<Ref<vantrel::Node>> GetObjects() override;
+    /// Those found before the first that is missing.
+    std::vector<Ref<vantrel::Node>> GetFoundObjects();
 };
 
 /// Darkens the screen except for the exact shapes of a step's targets.
@@ -32,7 +34,7 @@ private:
     void OnHide() override;
     void OnApplicationPause(bool /*paused*/) override { ClearDimming(); }
 
-    /// Cuts the mask once the targets are there and at rest, and anew whenever they have moved.
+    /// Cuts the mask of the targets found, once they are at rest, and anew whenever they move or one more is found.
     Routine KeepTargetsLit();
     void CreateMask(const std::vector<Ref<vantrel::Node>>& targets);
     void ClearMask();

@@ -85,11 +85,10 @@ void FactoryWorkerContainerUI::OnScrollToNextAvailableWorker() {
     const Ref<WorkerController> worker = GetNextAvailableWorkerController();
     if (!worker)
         return;
+    // The last stations lie past the end of the hall's travel: the strip runs on, and springs back.
     const float width = Node().Size().X;
-    const float centred = static_cast<float>(worker->Model()->Dbo()->GetWorkerNoDefault()) * STATION_PITCH - width / 2;
-    // The last stations cannot be centred without running off the end of the hall.
-    const float last = _zScrollRectExtension->Content().Size().X - width;
-    _zScrollRectExtension->SnapToGivenHorizontalPosition(SCROLL_TO_WORKER_DURATION, std::min(centred, last));
+    const float position = static_cast<float>(worker->Model()->Dbo()->GetWorkerNoDefault()) * STATION_PITCH - width / 2;
+    _zScrollRectExtension->SnapToGivenHorizontalPosition(SCROLL_TO_WORKER_DURATION, position);
 }
 
 void FactoryWorkerContainerUI::PlayCoinAnimation() {

@@ -16,7 +16,8 @@ void ProductMenuController::OnBegin() {
     if (TutorialHelper::IsPartInProgress(TutorialPartId::Product))
         Managers().Tutorial->InvokeStepAction(TutorialActionDataMenuShow(GameMenuId::Product));
     ResearchScreens::SendAtStep(2, ZAnalyticEventNameParam::TutorialProductV2ProductScreenOpen);
-    ResearchScreens::SendStepCompleted(1, "ProductScreenOpen");
+    if (ResearchScreens::IsTutorialAtStep(2))
+        ResearchScreens::SendStepCompleted(1, "ProductScreenOpen");
     AnalyticHelper::SetScreenType(AnalyticScreenType::Product);
 }
 

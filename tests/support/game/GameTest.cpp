@@ -106,9 +106,11 @@ void GameTest::RunToMainScreen() {
 }
 
 void GameTest::ConfigureBackend(const std::function<void(Json& config)>& change) {
-    Json config = Json::Parse(ReadFile(App().AssetPath("backend.json")).value());
-    change(config);
+    // Changes add up.
     const std::string path = _folder.Path() + "/backend.json";
+    const std::optional<std::string> earlier = ReadFile(path);
+    Json config = Json::Parse(earlier ? *earlier : ReadFile(App().AssetPath("backend.json")).value());
+    change(config);
     WriteFile(path, config.Dump());
     Server = std::make_shared<server::Server>(server::ServerOptions{
         .ConfigFile = path,

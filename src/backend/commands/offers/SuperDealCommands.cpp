@@ -9,8 +9,11 @@
 namespace vantrel {
 namespace {
 
-void StoreDeals(const SuperDealListData& data) {
-    for (const Shared<SuperDealOfferDbo>& deal : data.ActiveSuperDealOfferListData) {
+/// A purchase's answer adds live deals only to a list that is there.
+void StoreDeals(const SuperDealListData& data, bool isListNeeded) {
+    const bool storesLive = !isListNeeded || Repositories().Offer->GetSuperDealOfferDboList().has_value();
+    for (const Shared<SuperDealOfferDbo>& deal :
+         storesLive ? data.ActiveSuperDealOfferListData : SharedList<SuperDealOfferDbo>()) {
         deal->StartDate = ZTimeUtil::FromUnixTime(deal->StartTime);
         deal->EndDate = deal->StartDate.AddHours(deal->Duration);
         if (!Repositories().Offer->HasSuperDealOfferDbo(deal->Id))
@@ -37,7 +40,7 @@ PFCommand_InitialSuperDealOfferGet::PFCommand_InitialSuperDealOfferGet()
 
 void PFCommand_InitialSuperDealOfferGet::OnDeSerializeResponse() {
     if (ResponseData())
-        StoreDeals(*ResponseData());
+        StoreDeals(*ResponseData(), false);
 }
 
 void PFCommand_InitialSuperDealOfferGet::OnUpdateData(const Reply& data) {
@@ -51,7 +54,7 @@ PFCommand_SuperDealOfferPurchasedSet::PFCommand_SuperDealOfferPurchasedSet()
 void PFCommand_SuperDealOfferPurchasedSet::OnDeSerializeResponse() {
     if (!ResponseData())
         return;
-    StoreDeals(*ResponseData());
+    StoreDeals(*ResponseData(), true);
     for (const Shared<SuperDealOfferDbo>& deal : ResponseData()->ExpiredSuperDealOfferListData)
         if (const Shared<SuperDealOfferDbo> live = Repositories().Offer->GetSuperDealOfferDbo(deal->Id))
             Repositories().Offer->RemoveSuperDealOfferDbo(live);

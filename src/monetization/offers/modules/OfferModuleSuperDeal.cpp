@@ -15,7 +15,7 @@ OfferModuleSuperDeal::OfferModuleSuperDeal() : OfferModule(OfferType::SuperDeal,
 
 SharedList<OfferDbo> OfferModuleSuperDeal::Offers() const {
     const auto& offers = Repositories().Offer->GetSuperDealOfferDboList();
-    return {offers.begin(), offers.end()};
+    return offers ? SharedList<OfferDbo>(offers->begin(), offers->end()) : SharedList<OfferDbo>();
 }
 
 void OfferModuleSuperDeal::OpenPopup(const Shared<OfferDbo>& offer) const {

@@ -24,7 +24,7 @@ void OfferPopupBase<TData>::Bind(Binder& scene) {
 
 template <class TData>
 void OfferPopupBase<TData>::OnShow() {
-    _listing = AllowShow() ? OfferListing::Find(this->Data().OfferData) : OfferListing{};
+    _listing = OfferListing::Find(this->Data().OfferData);
     if (!_listing.Entry) {
         Close();
         return;

@@ -18,7 +18,6 @@ public:
 
 protected:
     virtual void OnBind(Binder& scene) = 0;
-    virtual bool AllowShow() { return true; }
     /// Draws what is this kind's own, and names its backdrop.
     virtual std::string OnShowOffer() = 0;
     virtual void OnHideOffer() { SendExit(); }

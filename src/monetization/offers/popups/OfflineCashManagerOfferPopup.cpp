@@ -1,7 +1,6 @@
 #include "monetization/offers/popups/OfflineCashManagerOfferPopup.h"
 
 #include "data/store/StoreDbo.h"
-#include "economy/idle/OfflineManager.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Binder.h"
 #include "monetization/offers/boxes/OfferInfoBoxView.h"
@@ -14,11 +13,6 @@ REGISTER_COMPONENT(OfflineCashManagerOfferPopup);
 
 void OfflineCashManagerOfferPopup::OnBind(Binder& scene) {
     scene("TxtSplash", _txtDurationInfo)("TxtInfo", _txtInfo)("ManagerBox", _offlineCashManagerOfferInfoBoxView);
-}
-
-// Every purchase from here leads back here, which is of use only when it has failed.
-bool OfflineCashManagerOfferPopup::AllowShow() {
-    return !(std::exchange(_wasOrdered, false) && Managers().Offline->IsActive());
 }
 
 std::string OfflineCashManagerOfferPopup::OnShowOffer() {
@@ -40,7 +34,6 @@ void OfflineCashManagerOfferPopup::OnClose() {
 
 void OfflineCashManagerOfferPopup::OnPurchase() {
     Managers().Audio->PlayCommonButtonAudio();
-    _wasOrdered = true;
     Purchase(SourceUI::OfferPopup);
 }
 

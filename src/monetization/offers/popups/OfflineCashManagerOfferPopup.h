@@ -14,7 +14,6 @@ struct OfflineCashManagerOfferPopupData {
 
 class OfflineCashManagerOfferPopup final : public OfferPopupBase<OfflineCashManagerOfferPopupData> {
     void OnBind(Binder& scene) override;
-    bool AllowShow() override;
     std::string OnShowOffer() override;
     void OnClose() override;
     void OnPurchase() override;
@@ -22,7 +21,6 @@ class OfflineCashManagerOfferPopup final : public OfferPopupBase<OfflineCashMana
     Ref<Text> _txtDurationInfo;
     Ref<Text> _txtInfo;
     Ref<OfferInfoBoxView> _offlineCashManagerOfferInfoBoxView;
-    bool _wasOrdered = false;
 };
 
 } // namespace vantrel

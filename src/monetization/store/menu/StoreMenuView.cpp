@@ -114,13 +114,14 @@ Routine StoreMenuView::SnapAfter(double seconds, StoreSection section) {
 
 StoreSection StoreMenuView::SectionInView() const {
     using enum StoreSection;
-    const float y = std::max(_scroll->Content().LocalPosition().Y, 0.f);
+    const float y = _scroll->Content().LocalPosition().Y;
     const float offers = Section(Offers).Height();
     if (y < offers)
         return Offers;
-    if (y < offers + Section(GalaxyCash).Height() - 1)
+    if (y < offers + Section(GalaxyCash).Height())
         return GalaxyCash;
-    // The middle of the last section never reaches the top of the screen, so it counts once it is in sight.
+    // The list stops a screen short of its end, where the middle of the last section is still below the top. That
+    // middle counts once it is in sight, or the last section would never be lit.
     const float cash = Section(SectorCash).Height();
     const bool isCashInSight = cash > 0 && y + _scroll->Viewport().Size().Y >= _scroll->Content().Size().Y - cash / 2;
     return isCashInSight ? SectorCash : Boosts;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 // What the game tells Adjust. A record with an empty text is refused.
@@ -46,7 +45,7 @@ struct AdjustAnalyticEventDataAdImpressionFull {
     std::string Source;
     std::string AdNetwork;
     std::string Country;
-    std::optional<double> LifeTimeRevenue;
+    double LifeTimeRevenue = 0;
     std::string Segment;
 };
 

@@ -1,0 +1,69 @@
+#include "engine/render/Damage.h"
+
+#include <algorithm>
+
+namespace vantrel {
+
+void Damage::Reset(int width, int height) {
+    _width = std::max(width, 0);
+    _height = std::max(height, 0);
+    _columns = (_width + SQUARE_SIZE - 1) / SQUARE_SIZE;
+    _rows = (_height + SQUARE_SIZE - 1) / SQUARE_SIZE;
+    _squares.assign(static_cast<size_t>(_columns) * static_cast<size_t>(_rows), 0);
+    _marked = 0;
+}
+
+void Damage::Mark(const PixelRect& rect) {
+    ForSquares(rect, false, [this](size_t square) { MarkSquare(square); });
+}
+
+void Damage::MarkSquare(size_t square) {
+    _marked += 1 - _squares[square];
+    _squares[square] = 1;
+}
+
+float Damage::Share() const {
+    return _squares.empty() ? 0 : static_cast<float>(_marked) / static_cast<float>(_squares.size());
+}
+
+std::vector<PixelRect> Damage::Rectangles() const {
+    // Each run of marked squares on a row, as columns from and to; a run that the row above had too grows down.
+    struct Run {
+        int From;
+        int To;
+        size_t Rectangle;
+    };
+    std::vector<PixelRect> rectangles;
+    std::vector<Run> above;
+    std::vector<Run> runs;
+    for (int row = 0; row < _rows; ++row) {
+        runs.clear();
+        for (int column = 0; column < _columns;) {
+            if (_squares[static_cast<size_t>(row * _columns + column)] == 0) {
+                ++column;
+                continue;
+            }
+            const int from = column;
+            while (column < _columns && _squares[static_cast<size_t>(row * _columns + column)] != 0)
+                ++column;
+            const auto same =
+                std::ranges::find_if(above, [&](const Run& run) { return run.From == from && run.To == column; });
+            if (same != above.end()) {
+                runs.push_back(*same);
+                rectangles[same->Rectangle].Height += SQUARE_SIZE;
+            } else {
+                runs.push_back({from, column, rectangles.size()});
+                rectangles.push_back(
+                    {from * SQUARE_SIZE, row * SQUARE_SIZE, (column - from) * SQUARE_SIZE, SQUARE_SIZE});
+            }
+        }
+        std::swap(above, runs);
+    }
+    for (PixelRect& rectangle : rectangles) {
+        rectangle.Width = std::min(rectangle.X + rectangle.Width, _width) - rectangle.X;
+        rectangle.Height = std::min(rectangle.Y + rectangle.Height, _height) - rectangle.Y;
+    }
+    return rectangles;
+}
+
+} // namespace vantrel

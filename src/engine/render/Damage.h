@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/assets/Bitmap.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace vantrel {
+
+/// The parts of an output that must be drawn again, gathered in squares so that many small changes read back as a
+/// few rectangles.
+class Damage {
+public:
+    /// Pixels on a side of a square: small enough to leave most of the still screen alone, large enough that a
+    /// moving figure is one rectangle.
+    static constexpr int SQUARE_SIZE = 32;
+
+    /// Of an output of that many pixels, with nothing marked.
+    void Reset(int width, int height);
+    void Mark(const PixelRect& rect);
+    void MarkAll() { Mark({0, 0, _width, _height}); }
+
+    /// The squares of the output, from the top left by rows, that lie wholly or partly within a rectangle.
+    template <class Visit>
+    void ForSquares(const PixelRect& rect, bool onlyWhole, Visit visit) const {
+        const int left = std::max(rect.X, 0);
+        const int top = std::max(rect.Y, 0);
+        const int right = std::min(rect.X + rect.Width, _width);
+        const int bottom = std::min(rect.Y + rect.Height, _height);
+        if (left >= right || top >= bottom)
+            return;
+        // A square at the output's edge, which is cut short, is whole when the rectangle reaches the edge.
+        const auto first = [&](int from) { return (from + (onlyWhole ? SQUARE_SIZE - 1 : 0)) / SQUARE_SIZE; };
+        const auto last = [&](int to, int limit) {
+            return onlyWhole && to < limit ? to / SQUARE_SIZE - 1 : (to - 1) / SQUARE_SIZE;
+        };
+        for (int row = first(top); row <= last(bottom, _height); ++row)
+            for (int column = first(left); column <= last(right, _width); ++column)
+                visit(static_cast<size_t>(row * _columns + column));
+    }
+    size_t SquareCount() const { return _squares.size(); }
+    void MarkSquare(size_t square);
+
+    bool IsEmpty() const { return _marked == 0; }
+    /// The share of the output that is marked, from 0 to 1.
+    float Share() const;
+    /// Rectangles that do not overlap and cover all that is marked, within the output; runs of squares on one row
+    /// that are marked alike on the rows below them are one rectangle.
+    std::vector<PixelRect> Rectangles() const;
+
+private:
+    int _width = 0;
+    int _height = 0;
+    int _columns = 0;
+    int _rows = 0;
+    int _marked = 0;
+    std::vector<std::uint8_t> _squares; ///< By row, from the top left.
+};
+
+} // namespace vantrel

@@ -1,0 +1,96 @@
+#include "shell/states/GameStateController.h"
+#include "shell/states/StateContainer.h"
+#include "support/game/SentAnalytics.h"
+#include "tutorial/TutorialTest.h"
+#include "ui/PopupManager.h"
+#include "world/transporter/TransporterController.h"
+
+namespace vantrel {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+/// What a screen tells analytics of the tutorial, by where the player stands in it.
+class StepReportTest : public TutorialTest {
+protected:
+    /// Past the tutorial unless a part and step are given.
+    void Start(std::optional<std::pair<TutorialPartId, int>> at = {}) {
+        const auto prepare = [] { OpenFactory(1); };
+        if (at)
+            StartAt(at->first, at->second, prepare);
+        else
+            StartGame({.Prepare = prepare});
+        RunFor(1);
+        _sent.emplace();
+    }
+
+    std::vector<std::string> Reports() const {
+        std::vector<std::string> lines = _sent->Lines(AnalyticsSink::Firebase);
+        std::erase_if(lines, [](const std::string& line) { return !line.starts_with("TutorialStepCompleted"); });
+        return lines;
+    }
+    const std::vector<std::string>& Bus() const { return _sent->Bus; }
+
+    static auto Report(std::string_view part, int step, std::string_view name) {
+        return fmt::format(R"(TutorialStepCompleted {{"PartId":"{}","StepId":"{}","StepName":"{}"}})", part, step,
+                           name);
+    }
+
+    void OpenProductMenu() {
+        MainScreen().ChangeMenu(GameMenuId::Product);
+        RunFrames(2);
+    }
+
+    void OpenTransporterPopup() {
+        Root().GetComponentsInChildren<TransporterController>().at(0)->ShowTransporterPopup();
+        RunFor(0.5);
+    }
+
+private:
+    std::optional<SentAnalytics> _sent;
+};
+
+TEST_F(StepReportTest, TheProductMenuReportsItsStepOnlyWhileThePartLeadsToIt) {
+    Start({{Product, 1}});
+    OpenProductMenu();
+    EXPECT_EQ(Progress(), "Product 2");
+    EXPECT_THAT(Reports(), Contains(Report("Product", 1, "ProductScreenOpen")));
+    EXPECT_THAT(Bus(), Contains("TutorialProductV2 ProductScreenOpen"));
+
+    Start();
+    OpenProductMenu();
+    EXPECT_THAT(Reports(), Not(Contains(HasSubstr("ProductScreenOpen"))));
+}
+
+TEST_F(StepReportTest, ClosingTheCampaignPopupIsReportedEvenAfterTheTutorial) {
+    Start();
+    PopupManager::ShowDefault(PopupName::AdCampaignPopup);
+    RunFor(0.5);
+    Managers().Popup->HideAll();
+    RunFor(0.5);
+    EXPECT_THAT(Reports(), Contains(Report("Core", 18, "AdCampaignComplete")));
+    EXPECT_THAT(Bus(), Not(Contains(HasSubstr("AdCampaignComplete"))));
+}
+
+TEST_F(StepReportTest, TheShipsPopupIsReportedThroughoutTheCorePartAndLedToOnlyAtItsStep) {
+    Start({{Core, 10}});
+    OpenTransporterPopup();
+    EXPECT_EQ(Progress(), "Core 11");
+    EXPECT_THAT(Reports(), Contains(Report("Core", 10, "Transporter1PopupOpen")));
+    EXPECT_THAT(Bus(), Contains("TutorialMainV2 Transporter1PopupOpen"));
+
+    Start({{Core, 13}});
+    OpenTransporterPopup();
+    EXPECT_EQ(Progress(), "Core 13");
+    EXPECT_THAT(Reports(), Contains(Report("Core", 10, "Transporter1PopupOpen")));
+    EXPECT_THAT(Bus(), Not(Contains(HasSubstr("Transporter1PopupOpen"))));
+
+    Start();
+    OpenTransporterPopup();
+    EXPECT_THAT(Reports(), Not(Contains(HasSubstr("Transporter1PopupOpen"))));
+}
+
+} // namespace
+} // namespace vantrel
