@@ -22,9 +22,8 @@ namespace vantrel::server {
 namespace {
 
 constexpr int PLAYERS = 32;
-/// Numbers of accounts. At either size the players are the same accounts, with the same history, spread over the
-/// oldest `SMALL`: players whose rows share pages cost less to commit than players far apart, so any other choice
-/// would measure where the players lie rather than how many accounts there are.
+/// Numbers of accounts. At either size the players are spread evenly over all the accounts, as the players who are
+/// online at one time are, and each account has the same history.
 constexpr int SMALL = 100;
 constexpr int LARGE = 100'000;
 /// Per player. Many short rounds give a steadier median than a few long ones.
@@ -80,10 +79,9 @@ std::string ClawRequest(const std::string& ticket) {
 class Backend {
 public:
     explicit Backend(int accounts) : _server({ConfigurationIn(_folder), _folder.Path()}) {
-        AddAccounts(0, SMALL);
-        AddAccounts(SMALL, accounts);
+        AddAccounts(accounts);
         for (int player = 0; player < PLAYERS; ++player)
-            _tickets.push_back(LogIn(_server, player * SMALL / PLAYERS));
+            _tickets.push_back(LogIn(_server, player * accounts / PLAYERS));
         // Unmeasured, so that statements and caches are warm.
         SecondsPerCall();
     }
@@ -121,9 +119,9 @@ public:
     const std::string& Folder() const { return _folder.Path(); }
 
 private:
-    void AddAccounts(int from, int to) {
+    void AddAccounts(int accounts) {
         InParallel([&](int player) {
-            for (int account = from + player; account < to; account += PLAYERS) {
+            for (int account = player; account < accounts; account += PLAYERS) {
                 const std::string ticket = LogIn(_server, account);
                 _server.Handle(ClawRequest(ticket));
                 _server.Handle(PrizeRequest(ticket, 0));

@@ -75,6 +75,22 @@ const std::vector<Figure>& Figures() {
              return std::vector{
                  Growth(at("FullSectorEightHours", "heap_MB_hour_4"), at("FullSectorEightHours", "heap_MB_hour_8"))};
          }},
+        {"Launched, 540x960: resident", "MB", Bound::AtMost, 100,
+         [](const Measured& at) { return std::vector{at("LaunchedFullSector/540/960", "resident_MB")}; }},
+        {"Launched, 540x960: peak during the start", "MB", Bound::None, 0,
+         [](const Measured& at) { return std::vector{at("LaunchedFullSector/540/960", "peak_MB")}; }},
+        {"Launched, 720x1280: resident", "MB", Bound::AtMost, 100,
+         [](const Measured& at) { return std::vector{at("LaunchedFullSector/720/1280", "resident_MB")}; }},
+        {"Launched, 720x1280: peak during the start", "MB", Bound::None, 0,
+         [](const Measured& at) { return std::vector{at("LaunchedFullSector/720/1280", "peak_MB")}; }},
+        {"Launched: to the main screen, median", "s", Bound::AtMost, 1.8,
+         [](const Measured& at) { return std::vector{at("LaunchToMainScreen", "median_s")}; }},
+        {"Launched: to the main screen, fastest; slowest", "s", Bound::None, 0,
+         [](const Measured& at) {
+             return std::vector{at("LaunchToMainScreen", "fastest_s"), at("LaunchToMainScreen", "slowest_s")};
+         }},
+        {"Launched: processor time to the main screen", "s", Bound::None, 0,
+         [](const Measured& at) { return std::vector{at("LaunchToMainScreen", "cpu_s")}; }},
         {"At rest in a 720x1280 window: game; OpenTTD's menu", "% of a core", Bound::None, 0,
          [](const Measured& at) {
              return std::vector{at("WindowedAtRest", "game_percent"), at("WindowedAtRest", "peer_percent")};

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Object.h"
 
 namespace vantrel {
 

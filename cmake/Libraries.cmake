@@ -12,6 +12,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
 pkg_check_modules(HTTP REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+# The bench watches the frames of a game that it launches on a display of its own.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11 xdamage)
 
 find_package(benchmark REQUIRED)
 find_package(GTest REQUIRED)

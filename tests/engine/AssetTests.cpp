@@ -85,22 +85,29 @@ TEST_F(AssetTest, APageKeepsWhatWasReadAndDecodesAgainOnlyForTheRest) {
     int decodes = 0;
     SpritePage page([&] {
         ++decodes;
-        Bitmap picture(4, 2, {.G = 255, .A = 255});
+        Bitmap picture(8, 2, {.G = 255, .A = 255});
         picture.At(3, 1) = {.B = 255, .A = 255};
         return picture;
     });
     const PixelRect left{0, 0, 2, 2};
-    const PixelRect right{2, 0, 2, 2};
+    const PixelRect right{2, 0, 6, 2};
     const auto age = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame)
             page.Age();
     };
 
-    EXPECT_TRUE(page.Pixels({3, 0, 2, 2}).IsEmpty());
+    EXPECT_TRUE(page.Pixels({7, 0, 2, 2}).IsEmpty());
     EXPECT_EQ(page.Pixels(right).At(1, 1).B, 255);
     age(SpritePage::WHOLE_PAGE_FRAMES);
-    EXPECT_EQ(page.Pixels(right).At(1, 1).B, 255);
-    EXPECT_EQ(page.Pixels(right).At(0, 0).G, 255);
+    // Kept packed, and unpacked for a while when read.
+    for (const int frames : {0, SpritePage::WHOLE_PAGE_FRAMES}) {
+        age(frames);
+        const PixelView kept = page.Pixels(right);
+        EXPECT_EQ(kept.At(1, 1).B, 255);
+        EXPECT_EQ(kept.At(0, 1).G, 255);
+        EXPECT_EQ(kept.At(5, 1).G, 255);
+        EXPECT_EQ(kept.At(5, 0).G, 255);
+    }
     EXPECT_EQ(decodes, 1);
 
     EXPECT_EQ(page.Pixels(left).At(1, 1).G, 255);

@@ -1,6 +1,8 @@
 #include "engine/audio/AudioSource.h"
 #include "support/engine/EngineTest.h"
 
+#include <malloc.h>
+
 namespace vantrel {
 namespace {
 
@@ -30,6 +32,28 @@ TEST_F(AudioTest, TheBuiltSoundsPlayOnADeviceAndADamagedOneIsReported) {
     EXPECT_THAT(ConsoleLines, testing::IsEmpty());
 
     EXPECT_FALSE(AudioClip::Find("Lost"));
+    source.Clip = Share(AudioClip{"Empty", "/dev/null"});
+    source.Play();
+    EXPECT_TRUE(WasLogged("Cannot read the sound Empty"));
+}
+
+TEST_F(AudioTest, MusicIsReadAsItPlaysAndNotHeldDecoded) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Mixer::Instance().OpenDevice();
+    auto& source = *Build("<audio/>").GetComponent<AudioSource>();
+    source.Clip = AudioClip::Find("Theme_MusicAudioData");
+    source.Group = MixerGroup::Music;
+    source.Loop = true;
+    const auto heap = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    };
+    const size_t before = heap();
+    source.Play();
+    // The score lasts minutes, which would be tens of megabytes at the device's rate.
+    EXPECT_LT(heap() - before, size_t{2} << 20);
+    EXPECT_THAT(ConsoleLines, testing::IsEmpty());
+
     source.Clip = Share(AudioClip{"Empty", "/dev/null"});
     source.Play();
     EXPECT_TRUE(WasLogged("Cannot read the sound Empty"));

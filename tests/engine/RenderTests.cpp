@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Image.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
 #include "engine/render/TextureCache.h"
@@ -217,6 +218,29 @@ TEST_F(RenderTest, AFrameThatKeepsTheLastLooksAsIfDrawnWhole) {
             whole.Invalidate();
             whole.Draw(Root());
             ASSERT_EQ(kept.ReadPixels().Pixels, whole.ReadPixels().Pixels) << "frame " << frame;
+        }
+    }
+}
+
+TEST(PicturesTest, ALargePictureIsMadeAsIfRowByRow) {
+    // Large enough to be made in bands side by side, from a sprite whose every pixel differs.
+    SpritePage page([] {
+        Bitmap picture(64, 48);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x)
+                picture.At(x, y) = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5),
+                                    static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(128 + x + y)};
+        return picture;
+    });
+    const Sprite sprite({"Gradient", Share(std::move(page)), {0, 0, 64, 48}, {10, 8, 12, 6}});
+    const SpritePicture plain{.Sprite = sprite, .Width = 700, .Height = 520};
+    const SpritePicture sliced{.Sprite = sprite, .Width = 610, .Height = 530, .BorderScale = {3, 2}, .FlipsY = true};
+    for (const SpritePicture& picture : {plain, sliced}) {
+        const Bitmap whole = picture.Make({0, 0, picture.Width, picture.Height});
+        for (int y = 0; y < picture.Height; y += 13) {
+            const int height = std::min(13, picture.Height - y);
+            const Bitmap rows = picture.Make({0, y, picture.Width, height});
+            ASSERT_TRUE(std::equal(rows.Pixels.begin(), rows.Pixels.end(), &whole.At(0, y))) << "rows from " << y;
         }
     }
 }

@@ -13,6 +13,10 @@ namespace vantrel {
 /// A whole page is several megabytes, and a screen uses a few of its sprites, mostly through textures that were made
 /// from them once. So a page that has gone a while without a new sprite being read keeps only the areas that were
 /// read, and an area goes once it has been left unread for longer. What is read again after that is decoded again.
+///
+/// The areas are kept packed, in runs of equal pixels, since most are read again only to make a texture again: the
+/// sprites that a full sector reads once held 19 MB as they were. An area read in the last few seconds is also kept
+/// unpacked, for one that is drawn turned or scaled is read every frame.
 class SpritePage {
 public:
     /// In calls of `Age`, which a renderer makes once a frame: ten seconds, and five minutes, at 60 frames a second.
@@ -25,6 +29,10 @@ public:
     /// Lasts until the next `Age`. Empty where the page has no such area. Throws the first time if the page cannot be
     /// made, and is empty from then on.
     PixelView Pixels(const PixelRect& area);
+    /// Decodes the whole page ahead of the reads that need it, unless it holds its pixels. Pages may decode on
+    /// threads of their own at once, but not beside any other use of the same page. A page that cannot be made is
+    /// left to the next read, which throws.
+    void Decode();
     /// Counts a frame and lets go of what has gone unread for long enough. Returns the bytes that it let go of.
     size_t Age();
     /// Whether it holds any pixels.
@@ -33,9 +41,16 @@ public:
 private:
     struct Area {
         PixelRect Rect;
-        Bitmap Pixels; ///< Copied out of the whole page as that goes, and empty until then.
+        /// Packed out of the whole page as that goes, and empty until then: a word of a count and then one pixel for
+        /// a run, or with `LITERAL` set, that many pixels.
+        std::vector<std::uint32_t> Packed;
+        Bitmap Pixels; ///< Unpacked from `Packed` by a read, for a while.
         int IdleFrames = 0;
     };
+    static constexpr std::uint32_t LITERAL = std::uint32_t{1} << 31;
+
+    static std::vector<std::uint32_t> Pack(const PixelView& view);
+    static Bitmap Unpack(const std::vector<std::uint32_t>& packed, int width, int height);
 
     std::function<Bitmap()> _make;
     Bitmap _whole;

@@ -45,7 +45,9 @@ public:
 
     ~Device() {
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
         _samples.clear();
+        _music.reset();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -64,15 +66,37 @@ public:
         return entry->second.get();
     }
 
+    /// Null, after one error, for a clip that cannot be read. Only one is kept: the last played.
+    Mix_Music* MusicOf(const AudioClip& clip) {
+        if (clip.Path != _musicPath) {
+            Mix_HaltMusic();
+            _music.reset(Mix_LoadMUS(clip.Path.c_str()));
+            _musicPath = clip.Path;
+            if (!_music)
+                Console::Error(fmt::format("Cannot read the sound {}: {}", clip.Name, SDL_GetError()));
+        }
+        return _music.get();
+    }
+
     void ApplyGains(const Mixer& mixer) const {
         for (int channel = 0; channel < MIX_CHANNELS; ++channel)
-            Mix_Volume(channel, static_cast<int>(std::lround(mixer.Gain(Voices[channel].Group) * MIX_MAX_VOLUME)));
+            Mix_Volume(channel, Volume(mixer, Voices[channel].Group));
+        Mix_VolumeMusic(Volume(mixer, MixerGroup::Music));
     }
 
     std::array<Voice, MIX_CHANNELS> Voices;
+    /// Of what plays as music.
+    Lifetime MusicSource;
 
 private:
+    static int Volume(const Mixer& mixer, MixerGroup group) {
+        return static_cast<int>(std::lround(mixer.Gain(group) * MIX_MAX_VOLUME));
+    }
+
     std::map<std::string, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>> _samples;
+    /// Music is read from its file as it plays: decoded whole, a score takes tens of megabytes.
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> _music{nullptr, Mix_FreeMusic};
+    std::string _musicPath;
 };
 
 Mixer& Mixer::Instance() {
@@ -112,6 +136,16 @@ float Mixer::Gain(MixerGroup group) const {
 
 void Mixer::Play(const Object& source, const AudioClip& clip, MixerGroup group, bool loop) {
     Stop(source);
+    if (group == MixerGroup::Music) {
+        Mix_Music* music = _device ? _device->MusicOf(clip) : nullptr;
+        if (!music)
+            return;
+        _device->MusicSource = source.Life();
+        _device->ApplyGains(*this);
+        // Played once, or again and again.
+        Mix_PlayMusic(music, loop ? -1 : 1);
+        return;
+    }
     Mix_Chunk* samples = _device ? _device->SamplesOf(clip) : nullptr;
     const int channel = samples ? Mix_GroupAvailable(-1) : -1;
     if (channel < 0)
@@ -122,14 +156,23 @@ void Mixer::Play(const Object& source, const AudioClip& clip, MixerGroup group, 
 }
 
 void Mixer::Stop(const Object& source) {
+    if (_device && _device->MusicSource == source.Life())
+        Mix_HaltMusic();
     for (int channel = 0; _device && channel < MIX_CHANNELS; ++channel)
         if (_device->Voices[channel].Source == source.Life())
             Mix_HaltChannel(channel);
 }
 
 void Mixer::OnPause(bool paused) {
-    if (_device)
-        paused ? Mix_Pause(-1) : Mix_Resume(-1);
+    if (!_device)
+        return;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 } // namespace vantrel

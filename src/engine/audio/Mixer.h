@@ -32,7 +32,8 @@ private:
     friend class AudioSource;
     class Device;
 
-    /// Each source has one voice: a new sound cuts off its last.
+    /// Each source has one voice: a new sound cuts off its last. The music group has one voice in all, which streams
+    /// from the clip's file.
     void Play(const Object& source, const AudioClip& clip, MixerGroup group, bool loop);
     void Stop(const Object& source);
     void OnPause(bool paused);

@@ -10,6 +10,10 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace vantrel {
 namespace {
 
@@ -34,6 +38,14 @@ private:
             Console::Warning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
     }
 };
+
+/// The threads that decode pictures side by side would each get a heap of their own, which seldom shrinks.
+void KeepFewHeaps() {
+#ifdef __GLIBC__
+    constexpr int HEAPS = 2;
+    mallopt(M_ARENA_MAX, HEAPS);
+#endif
+}
 
 /// Measures frames and keeps them to a rate.
 class Pacer {
@@ -67,7 +79,10 @@ DateTime WindowHost::HeldClock::UtcNow() const {
 
 WindowHost::WindowHost(const std::string& title, ApplicationSettings settings, const Clock& clock, Action boot,
                        std::optional<PixelSize> windowSize)
-    : Host(std::move(settings), std::move(boot)), _clock(clock), _window(std::make_unique<Window>(title, windowSize)) {}
+    : Host(std::move(settings), std::move(boot)), _clock(clock) {
+    KeepFewHeaps();
+    _window = std::make_unique<Window>(title, windowSize);
+}
 
 WindowHost::~WindowHost() {
     _application.reset();

@@ -8,6 +8,9 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <thread>
+
 namespace vantrel {
 namespace {
 
@@ -15,6 +18,8 @@ namespace {
 constexpr int PIECE_SIZE = 128;
 constexpr float MAX_STRETCHED_SIZE = 2048;
 constexpr float MAX_TEXT_SIZE = 4096;
+/// Including the drawing thread. A new screen reads dozens of pages, and each takes milliseconds to decode.
+constexpr size_t MAX_DECODING_THREADS = 4;
 
 /// The next value up a ladder with three rungs to each doubling.
 float NextRung(float value) {
@@ -108,6 +113,7 @@ void Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewp
     const Transform toPixels{{static_cast<float>(viewport.Width) / DESIGN_SIZE.X, 0},
                              {0, static_cast<float>(-viewport.Height) / DESIGN_SIZE.Y},
                              {static_cast<float>(viewport.X), static_cast<float>(viewport.Y + viewport.Height)}};
+    DecodeNewPages(strokes, toPixels);
     for (const Stroke& stroke : strokes) {
         const Pose pose(toPixels * stroke.ToScreen);
         PixelRect clip = SnapEdges(toPixels.Bounds(stroke.Clip));
@@ -289,6 +295,36 @@ void Compositor::ApplyClip(const PixelRect& clip) {
     const SDL_Rect rect = ToSdl(clip);
     if (std::exchange(_appliedClip, clip) != clip)
         SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+void Compositor::DecodeNewPages(const std::vector<Stroke>& strokes, const Transform& toPixels) {
+    std::vector<SpritePage*> pages;
+    for (const Stroke& stroke : strokes) {
+        // What the last frame drew has its textures, or its page.
+        if (!stroke.Sprite || stroke.Sprite.Data()->Page->IsDecoded() ||
+            std::ranges::binary_search(_lastLooks, Hash().Add(stroke.Sprite.Data().Get()).Value()) ||
+            SnapEdges(toPixels.Bounds(stroke.Clip)).IsEmpty())
+            continue;
+        pages.push_back(stroke.Sprite.Data()->Page.Get());
+        _textures.Ages(stroke.Sprite);
+    }
+    std::ranges::sort(pages);
+    pages.erase(std::ranges::unique(pages).begin(), pages.end());
+    if (pages.empty())
+        return;
+    // The first on this thread, which readies the decoder for the others.
+    pages.front()->Decode();
+    std::atomic<size_t> next = 1;
+    const auto decode = [&] {
+        for (size_t page = 0; (page = next++) < pages.size();)
+            pages[page]->Decode();
+    };
+    const size_t threads =
+        std::min<size_t>({pages.size() - 1, MAX_DECODING_THREADS, std::thread::hardware_concurrency()});
+    std::vector<std::jthread> helpers;
+    for (size_t helper = 1; helper < threads; ++helper)
+        helpers.emplace_back(decode);
+    decode();
 }
 
 void Compositor::DrawFill(const Stroke& stroke, const Pose& pose) {

@@ -50,6 +50,7 @@ private:
         int Flip = 0;       ///< As SDL has it.
     };
 
+    void DecodeNewPages(const std::vector<Stroke>& strokes, const Transform& toPixels);
     void DrawFill(const Stroke& stroke, const Pose& pose);
     void DrawSprite(const Stroke& stroke, const Pose& pose);
     void DrawUpright(const Stroke& stroke, const Pose& pose, SpritePicture& picture);

@@ -3,10 +3,17 @@
 #include "engine/render/Hash.h"
 #include "engine/render/TextLayout.h"
 
+#include <algorithm>
 #include <bit>
+#include <thread>
+#include <utility>
 
 namespace vantrel {
 namespace {
+
+/// A picture is made in bands, on as many threads, when each band has at least this many pixels.
+constexpr size_t PIXELS_PER_BAND = 64 * 1024;
+constexpr size_t MAX_BANDS = 4;
 
 /// A colour with its alpha multiplied in, which is the form in which colours can be averaged.
 struct Paint {
@@ -82,31 +89,55 @@ private:
     bool _flips;
 };
 
-/// Scales a sprite across when it is made, and down as each pixel is asked for.
+/// Scales a sprite across a few rows at a time, and down as each pixel is asked for. Only the rows that the latest
+/// pixel's row reaches are kept across: a large sprite narrowed whole would take megabytes for an instant.
 class Resampler {
 public:
-    Resampler(const SpriteData& sprite, const std::vector<Span>& columns, std::vector<Span> rows)
-        : _rows(std::move(rows)), _width(columns.size()), _top(std::min(_rows.front().First, _rows.back().First)) {
-        const int bottom = std::max(_rows.front().End, _rows.back().End);
-        _narrowed.resize(_width * (bottom - _top));
-        const PixelView pixels = sprite.Page->Pixels(sprite.Area);
-        Paint* next = _narrowed.data();
-        for (int y = _top; y < bottom && !pixels.IsEmpty(); ++y) {
-            const Pixel* row = pixels.Row(y);
-            for (const Span& column : columns)
-                *next++ = column.Average([&](int x) { return Paint::Of(row[x]); });
-        }
+    /// The pixels are the sprite's, and empty where its page has none.
+    Resampler(PixelView pixels, std::vector<Span> columns, std::vector<Span> rows)
+        : _columns(std::move(columns)), _rows(std::move(rows)), _width(_columns.size()), _pixels(pixels) {
+        for (const Span& row : _rows)
+            _window = std::max(_window, row.End - row.First);
+        _narrowed.resize(_width * static_cast<size_t>(_window));
+        _rowInSlot.assign(static_cast<size_t>(_window), -1);
     }
 
-    Paint At(int x, int row) const {
-        return _rows[row].Average([&](int y) { return _narrowed[(y - _top) * _width + x]; });
+    /// Rows are best asked for in order, in either direction.
+    Paint At(int x, int row) {
+        if (row != _row) {
+            _row = row;
+            Narrow();
+        }
+        return _rows[_row].Average([&](int y) { return _narrowed[Slot(y) * _width + x]; });
     }
 
 private:
+    size_t Slot(int y) const { return static_cast<size_t>(y % _window); }
+
+    void Narrow() {
+        const Span& rows = _rows[_row];
+        for (int y = rows.First; y < rows.End; ++y) {
+            if (std::exchange(_rowInSlot[Slot(y)], y) == y)
+                continue;
+            Paint* next = &_narrowed[Slot(y) * _width];
+            if (_pixels.IsEmpty()) {
+                std::fill_n(next, _width, Paint{});
+                continue;
+            }
+            const Pixel* source = _pixels.Row(y);
+            for (const Span& column : _columns)
+                *next++ = column.Average([&](int x) { return Paint::Of(source[x]); });
+        }
+    }
+
+    std::vector<Span> _columns;
     std::vector<Span> _rows;
     size_t _width;
-    int _top;
+    PixelView _pixels;
+    int _window = 1;
+    int _row = -1;
     std::vector<Paint> _narrowed;
+    std::vector<int> _rowInSlot; ///< The source row in each slot of the window, or -1.
 };
 
 /// How much of a pixel, given from the picture's centre with y down, a sweep covers.
@@ -278,22 +309,35 @@ Bitmap SpritePicture::Make(const PixelRect& part) const {
     const SpriteData& sprite = *Sprite.Data();
     const Axis across(sprite.Area.Width, sprite.Border.Left, sprite.Border.Right, Width, BorderScale.X, FlipsX);
     const Axis down(sprite.Area.Height, sprite.Border.Top, sprite.Border.Bottom, Height, BorderScale.Y, FlipsY);
-    const Resampler scaled(sprite, across.Spans(part.X, part.Width), down.Spans(part.Y, part.Height));
+    const std::vector<Span> columns = across.Spans(part.X, part.Width);
+    // Read here, since a page is not to be read from several threads.
+    const PixelView pixels = sprite.Page->Pixels(sprite.Area);
 
     const Vec2 center = Vec2{static_cast<float>(Width - 1), static_cast<float>(Height - 1)} / 2;
-    for (int row = 0; row < part.Height; ++row) {
-        for (int column = 0; column < part.Width; ++column) {
-            const int x = across.Unflipped(part.X + column);
-            const int y = down.Unflipped(part.Y + row);
-            const Paint paint = scaled.At(column, row);
-            Color color = IsCutout ? Color{}.WithAlpha(1 - paint.A) : paint.ToColor();
-            if (Sweep != 1)
-                color.A *= SweepCoverage(Vec2{static_cast<float>(x), static_cast<float>(y)} - center, Sweep);
-            if (Crop && (x < Crop->X || y < Crop->Y || x >= Crop->X + Crop->Width || y >= Crop->Y + Crop->Height))
-                color.A = 0;
-            picture.At(column, row) = ToPixel((IsGrey ? Greyed(color) : color) * Tint);
+    const auto makeRows = [&](int first, int end) {
+        Resampler scaled(pixels, columns, down.Spans(part.Y + first, end - first));
+        for (int row = first; row < end; ++row) {
+            for (int column = 0; column < part.Width; ++column) {
+                const int x = across.Unflipped(part.X + column);
+                const int y = down.Unflipped(part.Y + row);
+                const Paint paint = scaled.At(column, row - first);
+                Color color = IsCutout ? Color{}.WithAlpha(1 - paint.A) : paint.ToColor();
+                if (Sweep != 1)
+                    color.A *= SweepCoverage(Vec2{static_cast<float>(x), static_cast<float>(y)} - center, Sweep);
+                if (Crop && (x < Crop->X || y < Crop->Y || x >= Crop->X + Crop->Width || y >= Crop->Y + Crop->Height))
+                    color.A = 0;
+                picture.At(column, row) = ToPixel((IsGrey ? Greyed(color) : color) * Tint);
+            }
         }
-    }
+    };
+    // A background is made in bands side by side: a new screen makes dozens of pictures before its first frame.
+    const int bands = static_cast<int>(std::clamp<size_t>(
+        picture.Pixels.size() / PIXELS_PER_BAND, 1, std::min(MAX_BANDS, size_t{std::thread::hardware_concurrency()})));
+    std::vector<std::jthread> helpers;
+    for (int band = 1; band < bands; ++band)
+        helpers.emplace_back(makeRows, part.Height * band / bands, part.Height * (band + 1) / bands);
+    makeRows(0, part.Height / bands);
+    helpers.clear();
     return picture;
 }
 
@@ -362,12 +406,6 @@ Color Greyed(Color color) {
     // A little blue in the dark tones keeps it within the palette.
     const float light = 0.3f * color.R + 0.59f * color.G + 0.11f * color.B;
     return {light, light, Lerp(light, 1, 0.15f), color.A};
-}
-
-Pixel ToPixel(Color color) {
-    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the channel is never negative
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
-    return {byte(color.B), byte(color.G), byte(color.R), byte(color.A)};
 }
 
 int Snap(float pixels) {

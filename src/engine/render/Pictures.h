@@ -60,7 +60,12 @@ Bitmap WithSoftEdge(const Bitmap& picture);
 void DivideByAlpha(Bitmap& picture);
 
 Color Greyed(Color color);
-Pixel ToPixel(Color color);
+/// Inline, since pictures are made of millions of them.
+inline Pixel ToPixel(Color color) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the channel is never negative
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    return {byte(color.B), byte(color.G), byte(color.R), byte(color.A)};
+}
 /// The nearest pixel, with halves always rounded the same way so that neighbours meet.
 int Snap(float pixels);
 

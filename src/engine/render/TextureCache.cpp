@@ -28,6 +28,11 @@ bool TextureCache::Entry::IsStale(std::int64_t frame) const {
     return frame - LastFrame >= std::clamp(inUse, LEAST_IDLE_FRAMES, MOST_IDLE_FRAMES);
 }
 
+void TextureCache::Ages(const Sprite& source) {
+    if (source)
+        _pages.insert_or_assign(source.Data()->Page.Get(), source.Data()->Page.Pointer());
+}
+
 void TextureCache::EndFrame() {
     // What this frame drew stays even over the budget, or every frame would make it again.
     while (!_entries.empty() && _entries.back().LastFrame < _frame &&
@@ -63,8 +68,7 @@ const TextureCache::Texture* TextureCache::Find(std::uint64_t key) {
 }
 
 const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& source, Bitmap picture, bool asPixels) {
-    if (source)
-        _pages.insert_or_assign(source.Data()->Page.Get(), source.Data()->Page.Pointer());
+    Ages(source);
     const auto hasAlpha = [&](int alpha) {
         return std::ranges::all_of(picture.Pixels, [=](Pixel pixel) { return pixel.A == alpha; });
     };

@@ -38,6 +38,8 @@ public:
         return texture ? *texture : Add(key, source, make(), asPixels);
     }
 
+    /// From now on it ages the sprite's page, as it does those that it has read.
+    void Ages(const Sprite& source);
     void EndFrame();
     void Clear();
     size_t Bytes() const { return _bytes; }

@@ -56,8 +56,12 @@ Database::Database(const std::filesystem::path& file, Access access)
         // 8 MiB, whatever the size of the file, which the system caches too. A commit after a B-tree rebalance that
         // renumbered pages walks every page in this cache (SQLite parks a page at the lock page's number, beyond the
         // file, and then truncates the cache to the file), so a larger cache would make calls dearer as accounts grow.
+        //
+        // A checkpoint copies each page that the log holds once, however many commits changed it. The players online
+        // at one time have their balances on as many pages, which every call changes again; a checkpoint at ten
+        // times SQLite's usual length of log (up to 40 MB) copies them a tenth as often.
         RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY;"
-                  "PRAGMA cache_size = -8192");
+                  "PRAGMA cache_size = -8192; PRAGMA wal_autocheckpoint = 10000");
         if (access == Access::Read)
             RunScript("PRAGMA query_only = 1");
     } catch (...) {
