@@ -148,7 +148,8 @@ void WindowedAtRest(benchmark::State& state) {
     if (!peer)
         fmt::print("OpenTTD cannot be had here: the game is held to {} % of a core, what its menu took\n",
                    PEER_FALLBACK_PERCENT);
-    const std::string game = (fs::read_symlink("/proc/self/exe").parent_path() / "vantrel").string();
+    // The program that is installed, without the build folder's debug panel.
+    const std::string game = VANTREL_PLAYER_PROGRAM;
 
     const TemporaryFolder data;
     const TemporaryFolder peerHome;
