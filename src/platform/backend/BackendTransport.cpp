@@ -95,8 +95,7 @@ std::unique_ptr<BackendTransport> MakeTransport(Exchange exchange, TransportMode
 
 /// Damage past the first page would otherwise show only as a backend that fails every call.
 void CheckForDamage(const std::filesystem::path& file) {
-    if (std::error_code absent; std::filesystem::exists(file, absent) &&
-                                server::Database(file).All("PRAGMA quick_check(1)").at(0).Text(0) != "ok")
+    if (std::error_code absent; std::filesystem::exists(file, absent) && !server::Database(file).IsWhole())
         throw server::DatabaseError(file.filename().string() + " is damaged");
 }
 
