@@ -222,6 +222,40 @@ TEST_F(RenderTest, AFrameThatKeepsTheLastLooksAsIfDrawnWhole) {
     }
 }
 
+TEST_F(RenderTest, WhatMovesUnderAnOpaquePictureIsNotDrawnAgain) {
+    // Opaque but for a soft shadow along its foot, and drawn in pieces whose edges miss those of the squares that
+    // are drawn again.
+    SpritePage page([] {
+        Bitmap picture(40, 40, BLUE);
+        for (int x = 0; x < 40; ++x)
+            picture.At(x, 39).A = 128;
+        return picture;
+    });
+    Build(R"(
+        <node>
+          <image tint='#3080C0' anchor='fill'/>
+          <image name='Walker' size='200' at='-300 -300'/>
+          <image name='Lid' size='1000 1400' at='13 -7'/>
+        </node>)");
+    Find("Walker").GetComponent<Image>()->SetSprite(Halves());
+    Find("Lid").GetComponent<Image>()->SetSprite(Sprite({"Lid", Share(std::move(page)), {0, 0, 40, 40}}));
+    Node& walker = Find("Walker");
+
+    Renderer kept(270, 480, RendererKind::Software, true);
+    Renderer whole(270, 480, RendererKind::Software, true);
+    for (int frame = 0; frame < 30; ++frame) {
+        walker.AnchoredPosition.X += 20;
+        RunFrames(1);
+        kept.Draw(Root());
+        if (frame > 0) {
+            EXPECT_EQ(App().Store<RenderStats>().RedrawnShare, 0) << "frame " << frame;
+        }
+        whole.Invalidate();
+        whole.Draw(Root());
+        ASSERT_EQ(kept.ReadPixels().Pixels, whole.ReadPixels().Pixels) << "frame " << frame;
+    }
+}
+
 TEST(PicturesTest, ALargePictureIsMadeAsIfRowByRow) {
     // Large enough to be made in bands side by side, from a sprite whose every pixel differs.
     SpritePage page([] {

@@ -114,14 +114,18 @@ void Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewp
                              {0, static_cast<float>(-viewport.Height) / DESIGN_SIZE.Y},
                              {static_cast<float>(viewport.X), static_cast<float>(viewport.Y + viewport.Height)}};
     DecodeNewPages(strokes, toPixels);
+    std::vector<size_t> strokeEnds;
+    strokeEnds.reserve(strokes.size());
     for (const Stroke& stroke : strokes) {
         const Pose pose(toPixels * stroke.ToScreen);
         PixelRect clip = SnapEdges(toPixels.Bounds(stroke.Clip));
         if (stroke.Options.Crop && pose.IsUpright)
             clip = Intersection(clip, SnapEdges(pose.ToPixels.Bounds(*stroke.Options.Crop)));
         const Vec2 size = stroke.Rect.Size * pose.Scale;
-        if (clip.IsEmpty() || std::min(size.X, size.Y) < 0.25f)
+        if (clip.IsEmpty() || std::min(size.X, size.Y) < 0.25f) {
+            strokeEnds.push_back(_blits.size());
             continue;
+        }
         _clip = clip;
         if (stroke.Sprite)
             _sprites.push_back(stroke.Sprite);
@@ -133,6 +137,7 @@ void Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewp
             else
                 DrawFill(stroke, pose);
         });
+        strokeEnds.push_back(_blits.size());
     }
 
     // Only software keeps the pixels that it has drawn.
@@ -141,11 +146,7 @@ void Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewp
     _background = background;
     _isValid = true;
     _damage.Reset(output.Width, output.Height);
-    // Where an opaque blit covers a square whole, nothing under it shows there.
-    _covers.assign(_damage.SquareCount(), -1);
-    for (size_t i = 0; i < _blits.size(); ++i)
-        if (IsOpaque(_blits[i]))
-            _damage.ForSquares(_blits[i].Reach, true, [&](size_t square) { _covers[square] = static_cast<int>(i); });
+    FindCovers(strokeEnds);
     if (keeps)
         FindChanges();
     else
@@ -176,6 +177,41 @@ void Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewp
     std::swap(_sprites, _lastSprites);
     _sprites.clear();
     std::swap(_covers, _lastCovers);
+}
+
+void Compositor::FindCovers(const std::vector<size_t>& strokeEnds) {
+    // Where opaque blits cover a square whole, nothing under them shows there. A large picture is drawn in pieces that
+    // seldom meet at the squares' edges, and the pieces of one stroke never overlap, so they cover a square together
+    // when their shares of it add up to all of it.
+    _covers.assign(_damage.SquareCount(), -1);
+    std::vector<int> covered(_damage.SquareCount(), 0); ///< Pixels, by the stroke's opaque blits so far.
+    std::vector<int> first(_damage.SquareCount(), -1);  ///< The stroke's first blit there.
+    std::vector<size_t> touched;
+    size_t begin = 0;
+    for (const size_t end : strokeEnds) {
+        for (size_t i = begin; i < end; ++i) {
+            const PixelRect opaque = OpaqueReach(_blits[i]);
+            if (opaque.IsEmpty())
+                continue;
+            _damage.ForSquares(opaque, false, [&](size_t square) {
+                if (first[square] < 0) {
+                    first[square] = static_cast<int>(i);
+                    touched.push_back(square);
+                }
+                const PixelRect shared = Intersection(opaque, _damage.SquareRect(square));
+                covered[square] += shared.Width * shared.Height;
+            });
+        }
+        for (const size_t square : touched) {
+            const PixelRect whole = _damage.SquareRect(square);
+            if (covered[square] == whole.Width * whole.Height)
+                _covers[square] = first[square];
+            covered[square] = 0;
+            first[square] = -1;
+        }
+        touched.clear();
+        begin = end;
+    }
 }
 
 void Compositor::FindChanges() {
@@ -233,15 +269,27 @@ void Compositor::FindChanges() {
                 _damage.MarkSquare(square);
         });
     for (const size_t blit : added)
+        fmt::print("added {} kind={} reach={},{} {}x{} tex={}x{}\n", blit, int(now[blit].Kind), now[blit].Reach.X,
+                   now[blit].Reach.Y, now[blit].Reach.Width, now[blit].Reach.Height,
+                   now[blit].Texture ? now[blit].Texture->Width : (now[blit].Picture ? now[blit].Picture->Width : 0),
+                   now[blit].Texture ? now[blit].Texture->Height : (now[blit].Picture ? now[blit].Picture->Height : 0));
+    for (const size_t blit : added)
         _damage.ForSquares(now[blit].Reach, false, [&](size_t square) {
             if (!isHidden(square, blit, _covers))
                 _damage.MarkSquare(square);
         });
 }
 
-bool Compositor::IsOpaque(const Blit& blit) {
-    const bool isSolid = ToPixel(blit.Color).A == 255;
-    return isSolid && (blit.Kind == Blit::Kind::Fill || (blit.Kind == Blit::Kind::Copy && blit.Texture->IsOpaque));
+PixelRect Compositor::OpaqueReach(const Blit& blit) {
+    if (ToPixel(blit.Color).A != 255)
+        return {};
+    if (blit.Kind == Blit::Kind::Fill)
+        return blit.Reach;
+    if (blit.Kind != Blit::Kind::Copy)
+        return {};
+    const PixelRect block = Intersection(blit.Texture->OpaqueBlock, blit.Part);
+    return Intersection({block.X - blit.Part.X + blit.X, block.Y - blit.Part.Y + blit.Y, block.Width, block.Height},
+                        blit.Reach);
 }
 
 void Compositor::Execute(const Blit& blit, const PixelRect& within) {

@@ -69,13 +69,15 @@ private:
     /// Notes a look that is drawn in this frame, and tells whether it was drawn in the last.
     bool Recurs(std::uint64_t look);
 
+    /// Finds the last opaque cover of each square. `strokeEnds` has, of each stroke, the end of its blits.
+    void FindCovers(const std::vector<size_t>& strokeEnds);
     /// Marks what differs between the last frame's blits and this one's, which are alike in order where they match.
     void FindChanges();
     /// Carries out a blit where it falls within a rectangle of the output.
     void Execute(const Blit& blit, const PixelRect& within);
     void ApplyClip(const PixelRect& clip);
-    /// Whether it replaces every pixel that it reaches.
-    static bool IsOpaque(const Blit& blit);
+    /// Where it replaces every pixel, within what it reaches.
+    static PixelRect OpaqueReach(const Blit& blit);
 
     SDL_Renderer* _renderer;
     TextureCache _textures;
@@ -95,7 +97,8 @@ private:
     std::vector<Sprite> _sprites;
     std::vector<Sprite> _lastSprites;
     Damage _damage;
-    /// Of each square of the output, the last blit that covers it whole and opaquely; -1 for none.
+    /// Of each square of the output, the first of the blits of the last stroke that covers it whole and opaquely; -1
+    /// for none.
     std::vector<int> _covers;
     std::vector<int> _lastCovers;
     std::vector<PixelRect> _changed;

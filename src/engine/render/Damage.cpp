@@ -17,6 +17,12 @@ void Damage::Mark(const PixelRect& rect) {
     ForSquares(rect, false, [this](size_t square) { MarkSquare(square); });
 }
 
+PixelRect Damage::SquareRect(size_t square) const {
+    const int x = static_cast<int>(square % static_cast<size_t>(_columns)) * SQUARE_SIZE;
+    const int y = static_cast<int>(square / static_cast<size_t>(_columns)) * SQUARE_SIZE;
+    return {x, y, std::min(SQUARE_SIZE, _width - x), std::min(SQUARE_SIZE, _height - y)};
+}
+
 void Damage::MarkSquare(size_t square) {
     _marked += 1 - _squares[square];
     _squares[square] = 1;

@@ -40,6 +40,8 @@ public:
                 visit(static_cast<size_t>(row * _columns + column));
     }
     size_t SquareCount() const { return _squares.size(); }
+    /// Its pixels, cut short at the output's edge.
+    PixelRect SquareRect(size_t square) const;
     void MarkSquare(size_t square);
 
     bool IsEmpty() const { return _marked == 0; }

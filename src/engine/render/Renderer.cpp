@@ -94,8 +94,14 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(const Node& top) {
     const std::vector<Stroke> strokes = Painter::Paint(top, SCREEN);
-    App().Store<RenderStats>().DrawCalls = strokes.size();
     DrawStrokes(strokes, NIGHT);
+    RenderStats& stats = App().Store<RenderStats>();
+    stats.DrawCalls = strokes.size();
+    const PixelRect output = _device->Output();
+    double redrawn = 0;
+    for (const PixelRect& rect : _device->Compositor->Changed())
+        redrawn += static_cast<double>(rect.Width) * rect.Height;
+    stats.RedrawnShare = static_cast<float>(redrawn / std::max(1.0, static_cast<double>(output.Width) * output.Height));
 }
 
 void Renderer::Present() {

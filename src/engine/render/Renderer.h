@@ -16,6 +16,7 @@ enum class RendererKind { Software, Accelerated };
 /// Of the frame that was drawn last: `App().Store<RenderStats>()`.
 struct RenderStats {
     size_t DrawCalls = 0;
+    float RedrawnShare = 0; ///< Of the output's pixels, those that were drawn again, from 0 to 1.
 };
 
 /// Draws the screen as large as it fits, centred between bars, into a window or into a picture in memory.

@@ -58,6 +58,36 @@ void TextureCache::Clear() {
     _bytes = 0;
 }
 
+namespace {
+
+/// Of a picture whose edges are soft or cut away, the middle that hides what lies under it.
+PixelRect FindOpaqueBlock(const Bitmap& picture) {
+    std::vector<bool> opaqueRows(static_cast<size_t>(picture.Height), true);
+    std::vector<bool> opaqueColumns(static_cast<size_t>(picture.Width), true);
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = 0; x < picture.Width; ++x)
+            if (picture.At(x, y).A != 255)
+                opaqueRows[static_cast<size_t>(y)] = opaqueColumns[static_cast<size_t>(x)] = false;
+    const auto longestRun = [](const std::vector<bool>& opaque) {
+        std::pair<int, int> longest{0, 0}; // From and length.
+        for (int from = 0, at = 0; at <= static_cast<int>(opaque.size()); ++at) {
+            if (at < static_cast<int>(opaque.size()) && opaque[static_cast<size_t>(at)])
+                continue;
+            if (at - from > longest.second)
+                longest = {from, at - from};
+            from = at + 1;
+        }
+        return longest;
+    };
+    const auto [top, rows] = longestRun(opaqueRows);
+    const auto [left, columns] = longestRun(opaqueColumns);
+    if (rows * picture.Width >= columns * picture.Height)
+        return {0, top, rows > 0 ? picture.Width : 0, rows};
+    return {left, 0, columns, picture.Height};
+}
+
+} // namespace
+
 const TextureCache::Texture* TextureCache::Find(std::uint64_t key) {
     const auto found = _byKey.find(key);
     if (found == _byKey.end())
@@ -72,7 +102,10 @@ const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& 
     const auto hasAlpha = [&](int alpha) {
         return std::ranges::all_of(picture.Pixels, [=](Pixel pixel) { return pixel.A == alpha; });
     };
-    Texture texture{.Width = picture.Width, .Height = picture.Height, .IsOpaque = hasAlpha(255)};
+    Texture texture{.Width = picture.Width,
+                    .Height = picture.Height,
+                    .IsOpaque = hasAlpha(255),
+                    .OpaqueBlock = FindOpaqueBlock(picture)};
     const size_t bytes = hasAlpha(0) ? 0 : picture.Pixels.size() * sizeof(Pixel);
     if (bytes > 0 && asPixels) {
         texture.Pixels = std::move(picture);

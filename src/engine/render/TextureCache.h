@@ -26,6 +26,8 @@ public:
         int Width = 0;
         int Height = 0;
         bool IsOpaque = false;
+        /// Whole rows or whole columns of it that are opaque, the larger such block; all of it where it is opaque.
+        PixelRect OpaqueBlock;
     };
 
     explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
