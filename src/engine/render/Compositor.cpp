@@ -269,11 +269,6 @@ void Compositor::FindChanges() {
                 _damage.MarkSquare(square);
         });
     for (const size_t blit : added)
-        fmt::print("added {} kind={} reach={},{} {}x{} tex={}x{}\n", blit, int(now[blit].Kind), now[blit].Reach.X,
-                   now[blit].Reach.Y, now[blit].Reach.Width, now[blit].Reach.Height,
-                   now[blit].Texture ? now[blit].Texture->Width : (now[blit].Picture ? now[blit].Picture->Width : 0),
-                   now[blit].Texture ? now[blit].Texture->Height : (now[blit].Picture ? now[blit].Picture->Height : 0));
-    for (const size_t blit : added)
         _damage.ForSquares(now[blit].Reach, false, [&](size_t square) {
             if (!isHidden(square, blit, _covers))
                 _damage.MarkSquare(square);
