@@ -99,8 +99,8 @@ struct Compositor::Pose {
     float Degrees; ///< Clockwise.
 };
 
-Compositor::Compositor(SDL_Renderer* renderer, bool drawsStills)
-    : _renderer(renderer), _textures(renderer), _drawsStills(drawsStills) {
+Compositor::Compositor(SDL_Renderer* renderer, bool drawsStills, SDL_Surface* target)
+    : _renderer(renderer), _ownTarget(target), _textures(renderer), _drawsStills(drawsStills) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     _isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -154,6 +154,7 @@ void Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewp
     _changed = _damage.Rectangles();
 
     _appliedClip = {};
+    _target = FindTarget();
     for (const PixelRect& within : _changed) {
         int from = static_cast<int>(_blits.size());
         _damage.ForSquares(within, false, [&](size_t square) { from = std::min(from, _covers[square]); });
@@ -296,6 +297,15 @@ void Compositor::Execute(const Blit& blit, const PixelRect& within) {
         // everything.
         const PixelRect& area = blit.Reach;
         const PixelRect part = Intersection(area, within);
+        if (_target) {
+            // Straight over what is drawn, once what was asked before is.
+            SDL_RenderFlush(_renderer);
+            const int stride = _target->pitch / static_cast<int>(sizeof(Pixel));
+            Pixel* pixels = static_cast<Pixel*>(_target->pixels) + static_cast<ptrdiff_t>(part.Y) * stride + part.X;
+            DrawTransformed(*blit.Picture, blit.ToPixels, blit.Color, pixels, {_target->w, _target->h, stride}, part,
+                            true);
+            return;
+        }
         if (part.Width > _stretched.Width || part.Height > _stretched.Height) {
             const int width = std::max(part.Width, _stretched.Width);
             const int height = std::max(part.Height, _stretched.Height);
@@ -332,6 +342,18 @@ void Compositor::Execute(const Blit& blit, const PixelRect& within) {
     const SDL_FRect target{corner.X, corner.Y, blit.ToPixels.AxisX.X, blit.ToPixels.AxisY.Y};
     SDL_RenderCopyExF(_renderer, blit.Texture->Handle.get(), nullptr, &target, blit.Degrees, nullptr,
                       static_cast<SDL_RendererFlip>(blit.Flip));
+}
+
+SDL_Surface* Compositor::FindTarget() const {
+    if (!_isSoftware)
+        return nullptr;
+    SDL_Window* window = _ownTarget ? nullptr : SDL_RenderGetWindow(_renderer);
+    SDL_Surface* target = window ? SDL_GetWindowSurface(window) : _ownTarget;
+    if (!target || SDL_MUSTLOCK(target) || SDL_BYTEORDER != SDL_LIL_ENDIAN)
+        return nullptr;
+    // Its bytes are blue, green, red and alpha, or nothing, as a picture's are.
+    const Uint32 format = target->format->format;
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ? target : nullptr;
 }
 
 void Compositor::ApplyClip(const PixelRect& clip) {

@@ -4,6 +4,8 @@
 #include "engine/render/Painter.h"
 #include "engine/render/TextureCache.h"
 
+struct SDL_Surface;
+
 namespace vantrel {
 
 struct SpritePicture;
@@ -18,8 +20,9 @@ struct SpritePicture;
 /// their pixels.
 class Compositor {
 public:
-    /// With `drawsStills` each frame is a picture in its own right, and nothing in it counts as changing.
-    Compositor(SDL_Renderer* renderer, bool drawsStills);
+    /// With `drawsStills` each frame is a picture in its own right, and nothing in it counts as changing. A software
+    /// renderer that draws into a surface of its own, not a window's, names it as its `target`.
+    Compositor(SDL_Renderer* renderer, bool drawsStills, SDL_Surface* target = nullptr);
 
     void Draw(const std::vector<Stroke>& strokes, const PixelRect& viewport, Pixel background);
     TextureCache& Textures() { return _textures; }
@@ -76,10 +79,15 @@ private:
     /// Carries out a blit where it falls within a rectangle of the output.
     void Execute(const Blit& blit, const PixelRect& within);
     void ApplyClip(const PixelRect& clip);
+    /// The pixels that software draws into, where what it turns and scales can be laid directly; null where they
+    /// cannot be had, or are not laid out as a picture is.
+    SDL_Surface* FindTarget() const;
     /// Where it replaces every pixel, within what it reaches.
     static PixelRect OpaqueReach(const Blit& blit);
 
     SDL_Renderer* _renderer;
+    SDL_Surface* _ownTarget;
+    SDL_Surface* _target = nullptr; ///< Of this frame.
     TextureCache _textures;
     bool _drawsStills;
     bool _isSoftware;

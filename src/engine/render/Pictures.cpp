@@ -245,12 +245,20 @@ std::pair<int, int> ColumnsWithin(int first, int step, int limit, int columns) {
 } // namespace
 
 void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint, Pixel* first, PixelArea area,
-                     const PixelRect& part) {
+                     const PixelRect& part, bool isOver) {
     const Transform back = toArea.Inverse();
     const int stepU = Fixed(back.AxisX.X);
     const int stepV = Fixed(back.AxisX.Y);
     const Pixel tintPixel = ToPixel(tint);
     const bool isTinted = tintPixel != Pixel{255, 255, 255, 255};
+    const auto tinted = [&](std::uint32_t sample) {
+        const auto times = [](std::uint8_t channel, std::uint8_t by) {
+            return static_cast<std::uint8_t>((channel * (by + 1)) >> 8);
+        };
+        const auto pixel = std::bit_cast<Pixel>(sample);
+        return Word({times(pixel.B, tintPixel.B), times(pixel.G, tintPixel.G), times(pixel.R, tintPixel.R),
+                     times(pixel.A, tintPixel.A)});
+    };
     const int left = std::max(part.X, 0);
     const int right = std::min(part.X + part.Width, area.Width);
     for (int y = std::max(part.Y, 0); y < std::min(part.Y + part.Height, area.Height); ++y) {
@@ -264,8 +272,10 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
         const auto [fromV, toV] = ColumnsWithin(v, stepV, (picture.Height - 1) << 16, area.Width);
         const int from = std::clamp(std::max(fromU, fromV), left, right);
         const int to = std::clamp(std::min(toU, toV), from, right);
-        std::fill(row + left, row + from, Pixel{});
-        std::fill(row + to, row + right, Pixel{});
+        if (!isOver) {
+            std::fill(row + left, row + from, Pixel{});
+            std::fill(row + to, row + right, Pixel{});
+        }
         int atU = u + stepU * from;
         int atV = v + stepV * from;
         for (int x = from; x < to; ++x, atU += stepU, atV += stepV) {
@@ -279,17 +289,16 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
                 sample = Between(Between(corners[0], corners[1], across), Between(corners[2], corners[3], across),
                                  (atV >> 8) & 0xFF);
             }
-            row[x] = std::bit_cast<Pixel>(sample);
-        }
-        if (!isTinted)
-            continue;
-        for (int x = from; x < to; ++x) {
-            Pixel& pixel = row[x];
-            const auto times = [](std::uint8_t channel, std::uint8_t by) {
-                return static_cast<std::uint8_t>((channel * (by + 1)) >> 8);
-            };
-            pixel = {times(pixel.B, tintPixel.B), times(pixel.G, tintPixel.G), times(pixel.R, tintPixel.R),
-                     times(pixel.A, tintPixel.A)};
+            if (isTinted)
+                sample = tinted(sample);
+            if (!isOver) {
+                row[x] = std::bit_cast<Pixel>(sample);
+                continue;
+            }
+            // The colour goes part of the way to the sample's, and the alpha as far towards opaque.
+            const std::uint32_t alpha = sample >> 24;
+            if (alpha != 0)
+                row[x] = std::bit_cast<Pixel>(Between(Word(row[x]), sample | 0xFF000000, alpha + (alpha >> 7)));
         }
     }
 }

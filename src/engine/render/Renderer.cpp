@@ -87,7 +87,7 @@ Renderer::Renderer(int width, int height, RendererKind kind, bool followsOn) : _
                 SDL_DestroyTexture);
         SDL_SetRenderTarget(device.Handle.get(), device.Target.get());
     }
-    device.Compositor.emplace(device.Handle.get(), !followsOn);
+    device.Compositor.emplace(device.Handle.get(), !followsOn, device.Surface.get());
 }
 
 Renderer::~Renderer() = default;
