@@ -244,6 +244,49 @@ std::pair<int, int> ColumnsWithin(int first, int step, int limit, int columns) {
 
 } // namespace
 
+namespace {
+
+/// Samples a row of pixels from a picture, from a point that moves by a step in 16.16 with each, and lays them. The
+/// choices are made once for the row, so that the loop keeps to registers.
+template <bool IS_OVER, bool IS_TINTED>
+void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int atV, int stepU, int stepV, Pixel tint) {
+    const Pixel* pixels = picture.Pixels.data();
+    const ptrdiff_t width = picture.Width;
+    for (int x = from; x < to; ++x, atU += stepU, atV += stepV) {
+        const Pixel* above = pixels + (atV >> 16) * width + (atU >> 16);
+        const Pixel* below = above + width;
+        // Flat colour and empty space are most of a cartoon, and need no mixing.
+        const std::uint32_t corners[] = {Word(above[0]), Word(above[1]), Word(below[0]), Word(below[1])};
+        std::uint32_t sample = corners[0];
+        if (sample != corners[1] || sample != corners[2] || sample != corners[3]) {
+            const std::uint32_t across = (atU >> 8) & 0xFF;
+            sample = Between(Between(corners[0], corners[1], across), Between(corners[2], corners[3], across),
+                             (atV >> 8) & 0xFF);
+        }
+        if constexpr (IS_OVER) {
+            if (sample >> 24 == 0)
+                continue;
+        }
+        if constexpr (IS_TINTED) {
+            const auto times = [](std::uint8_t channel, std::uint8_t by) {
+                return static_cast<std::uint8_t>((channel * (by + 1)) >> 8);
+            };
+            const auto pixel = std::bit_cast<Pixel>(sample);
+            sample =
+                Word({times(pixel.B, tint.B), times(pixel.G, tint.G), times(pixel.R, tint.R), times(pixel.A, tint.A)});
+        }
+        if constexpr (IS_OVER) {
+            // The colour goes part of the way to the sample's, and the alpha as far towards opaque.
+            const std::uint32_t alpha = sample >> 24;
+            row[x] = std::bit_cast<Pixel>(Between(Word(row[x]), sample | 0xFF000000, alpha + (alpha >> 7)));
+        } else {
+            row[x] = std::bit_cast<Pixel>(sample);
+        }
+    }
+}
+
+} // namespace
+
 void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint, Pixel* first, PixelArea area,
                      const PixelRect& part, bool isOver) {
     const Transform back = toArea.Inverse();
@@ -251,14 +294,9 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
     const int stepV = Fixed(back.AxisX.Y);
     const Pixel tintPixel = ToPixel(tint);
     const bool isTinted = tintPixel != Pixel{255, 255, 255, 255};
-    const auto tinted = [&](std::uint32_t sample) {
-        const auto times = [](std::uint8_t channel, std::uint8_t by) {
-            return static_cast<std::uint8_t>((channel * (by + 1)) >> 8);
-        };
-        const auto pixel = std::bit_cast<Pixel>(sample);
-        return Word({times(pixel.B, tintPixel.B), times(pixel.G, tintPixel.G), times(pixel.R, tintPixel.R),
-                     times(pixel.A, tintPixel.A)});
-    };
+    constexpr decltype(&LayRow<false, false>) KINDS[2][2] = {{LayRow<false, false>, LayRow<false, true>},
+                                                             {LayRow<true, false>, LayRow<true, true>}};
+    const auto lay = KINDS[isOver][isTinted];
     const int left = std::max(part.X, 0);
     const int right = std::min(part.X + part.Width, area.Width);
     for (int y = std::max(part.Y, 0); y < std::min(part.Y + part.Height, area.Height); ++y) {
@@ -276,30 +314,7 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
             std::fill(row + left, row + from, Pixel{});
             std::fill(row + to, row + right, Pixel{});
         }
-        int atU = u + stepU * from;
-        int atV = v + stepV * from;
-        for (int x = from; x < to; ++x, atU += stepU, atV += stepV) {
-            const Pixel* above = &picture.At(atU >> 16, atV >> 16);
-            const Pixel* below = above + picture.Width;
-            // Flat colour and empty space are most of a cartoon, and need no mixing.
-            const std::uint32_t corners[] = {Word(above[0]), Word(above[1]), Word(below[0]), Word(below[1])};
-            std::uint32_t sample = corners[0];
-            if (sample != corners[1] || sample != corners[2] || sample != corners[3]) {
-                const std::uint32_t across = (atU >> 8) & 0xFF;
-                sample = Between(Between(corners[0], corners[1], across), Between(corners[2], corners[3], across),
-                                 (atV >> 8) & 0xFF);
-            }
-            if (isTinted)
-                sample = tinted(sample);
-            if (!isOver) {
-                row[x] = std::bit_cast<Pixel>(sample);
-                continue;
-            }
-            // The colour goes part of the way to the sample's, and the alpha as far towards opaque.
-            const std::uint32_t alpha = sample >> 24;
-            if (alpha != 0)
-                row[x] = std::bit_cast<Pixel>(Between(Word(row[x]), sample | 0xFF000000, alpha + (alpha >> 7)));
-        }
+        lay(picture, row, from, to, u + stepU * from, v + stepV * from, stepU, stepV, tintPixel);
     }
 }
 
