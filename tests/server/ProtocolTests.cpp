@@ -301,6 +301,27 @@ TEST_F(Protocol, AnUnusableConfigurationOrDatabaseIsNamedAndLeftAlone) {
     StartServer();
 }
 
+TEST_F(Protocol, ADatabaseThatTheVersionBeforeWroteKeepsItsBalances) {
+    SetGems(1234);
+    AllowChests(1);
+    StopServer();
+    {
+        // That version kept the balance in the player's row.
+        Database old(Folder / DATABASE_FILE);
+        old.RunScript("ALTER TABLE players ADD COLUMN gems INTEGER NOT NULL DEFAULT 0 CHECK (gems >= 0);"
+                      "UPDATE players SET gems = "
+                      "coalesce((SELECT value FROM marks WHERE player = players.id AND name = 'gems'), 0);"
+                      "DELETE FROM marks WHERE name = 'gems'; PRAGMA user_version = 1");
+    }
+    StartServer();
+    EXPECT_EQ(Db().Int("PRAGMA user_version"), 2);
+    EXPECT_EQ(Gems(), 1234);
+    EXPECT_EQ(Ask("request_GiveMiniGameReward", PRIZE)["TotalHCAmount"], 1234 + PrizeGems());
+    StopServer();
+    StartServer();
+    EXPECT_EQ(Gems(), 1234 + PrizeGems());
+}
+
 TEST_F(Protocol, AFailureWithinIsAnsweredWithoutItsDetails) {
     Db().RunScript("DROP TABLE documents");
     const Json reply = Send(Request("GetUserData", {{"Keys", {"Key"}}}));

@@ -1,16 +1,25 @@
 #include "server/economy/Gems.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace vantrel::server {
 namespace {
 
+/// A mark rather than a column of the player's row: the calls that change the balance change the player's other marks
+/// too, and on one page.
+constexpr std::string_view BALANCE = "gems";
 constexpr std::string_view AWAITING_POPUP = "gems awaiting popup";
 
 void Book(const Call& call, std::int64_t amount, std::string_view reason) {
     if (amount == 0)
         return;
-    call.Db.Run("UPDATE players SET gems = gems + ? WHERE id = ?", amount, call.Player);
+    const std::int64_t balance =
+        call.Db.Int("INSERT INTO marks VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET value = value + excluded.value "
+                    "RETURNING value",
+                    call.Player, BALANCE, amount);
+    if (balance < 0)
+        throw std::logic_error("A balance would fall below 0");
     call.Db.Run("INSERT INTO ledger (player, at, amount, reason) VALUES (?, ?, ?, ?)", call.Player, call.Now, amount,
                 reason);
 }
@@ -18,7 +27,7 @@ void Book(const Call& call, std::int64_t amount, std::string_view reason) {
 } // namespace
 
 std::int64_t Gems(const Call& call) {
-    return call.Db.Int("SELECT gems FROM players WHERE id = ?", call.Player);
+    return call.Mark(BALANCE);
 }
 
 void AddGems(const Call& call, std::int64_t amount, std::string_view reason) {
