@@ -11,15 +11,13 @@ namespace {
 constexpr std::string_view BALANCE = "gems";
 constexpr std::string_view AWAITING_POPUP = "gems awaiting popup";
 
-void Book(const Call& call, std::int64_t amount, std::string_view reason) {
+/// Moves the balance on from `balance`, which the caller has just read.
+void Book(const Call& call, std::int64_t balance, std::int64_t amount, std::string_view reason) {
     if (amount == 0)
         return;
-    const std::int64_t balance =
-        call.Db.Int("INSERT INTO marks VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET value = value + excluded.value "
-                    "RETURNING value",
-                    call.Player, BALANCE, amount);
-    if (balance < 0)
+    if (balance + amount < 0)
         throw std::logic_error("A balance would fall below 0");
+    call.SetMark(BALANCE, balance + amount);
     call.Db.Run("INSERT INTO ledger (player, at, amount, reason) VALUES (?, ?, ?, ?)", call.Player, call.Now, amount,
                 reason);
 }
@@ -31,14 +29,16 @@ std::int64_t Gems(const Call& call) {
 }
 
 void AddGems(const Call& call, std::int64_t amount, std::string_view reason) {
+    const std::int64_t balance = Gems(call);
     // The game holds the balance in 32 bits.
-    Book(call, std::min(amount, std::numeric_limits<std::int32_t>::max() - Gems(call)), reason);
+    Book(call, balance, std::min(amount, std::numeric_limits<std::int32_t>::max() - balance), reason);
 }
 
 bool SpendGems(const Call& call, std::int64_t price, std::string_view reason) {
-    if (Gems(call) < price)
+    const std::int64_t balance = Gems(call);
+    if (balance < price)
         return false;
-    Book(call, -price, reason);
+    Book(call, balance, -price, reason);
     return true;
 }
 
