@@ -126,6 +126,8 @@ TEST_F(Protocol, OnePlayerCanNeitherReadNorChangeAnother) {
 }
 
 TEST_F(Protocol, OnlyLoginsWorkWithoutALiveTicket) {
+    // Known to the server from a call that it answered, but not for longer than it lives.
+    Ask("GetAccountInfo");
     const std::string expired = Ticket;
     Now += DAY;
     for (const auto& [name, route] : AllRoutes()) {
