@@ -184,7 +184,7 @@ private:
             return _readers->With([&](Database& db) {
                 const Snapshot snapshot(db);
                 Call call = callOn(db, _clock());
-                Authenticate(call, request.TextOrEmpty("Ticket"));
+                Authenticate(call, request.TextOrEmpty("Ticket"), _knownTickets);
                 return Run(route, call);
             });
         Json prepared = nullptr;
@@ -205,7 +205,7 @@ private:
 
     std::string Answer(const Payload& request, const Route& route, Call& call) {
         if (route.Kind != CallKind::Anonymous)
-            Authenticate(call, request.TextOrEmpty("Ticket"));
+            Authenticate(call, request.TextOrEmpty("Ticket"), _knownTickets);
         if (route.Kind != CallKind::Once)
             return Run(route, call);
 
@@ -252,6 +252,7 @@ private:
     const std::unique_ptr<Database> _db;
     std::optional<Readers> _readers;
     Passphrases _passphrases;
+    KnownTickets _knownTickets;
 
     std::mutex _mutex;
     std::condition_variable _batchDone;

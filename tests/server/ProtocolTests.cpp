@@ -126,6 +126,8 @@ TEST_F(Protocol, OnePlayerCanNeitherReadNorChangeAnother) {
 }
 
 TEST_F(Protocol, OnlyLoginsWorkWithoutALiveTicket) {
+    // Known to the server from a call that it answered, but not for longer than it lives.
+    Ask("GetAccountInfo");
     const std::string expired = Ticket;
     Now += DAY;
     for (const auto& [name, route] : AllRoutes()) {
@@ -299,6 +301,27 @@ TEST_F(Protocol, AnUnusableConfigurationOrDatabaseIsNamedAndLeftAlone) {
         EXPECT_EQ(file_size(damaged / DATABASE_FILE), content.size());
     }
     StartServer();
+}
+
+TEST_F(Protocol, ADatabaseThatTheVersionBeforeWroteKeepsItsBalances) {
+    SetGems(1234);
+    AllowChests(1);
+    StopServer();
+    {
+        // That version kept the balance in the player's row.
+        Database old(Folder / DATABASE_FILE);
+        old.RunScript("ALTER TABLE players ADD COLUMN gems INTEGER NOT NULL DEFAULT 0 CHECK (gems >= 0);"
+                      "UPDATE players SET gems = "
+                      "coalesce((SELECT value FROM marks WHERE player = players.id AND name = 'gems'), 0);"
+                      "DELETE FROM marks WHERE name = 'gems'; PRAGMA user_version = 1");
+    }
+    StartServer();
+    EXPECT_EQ(Db().Int("PRAGMA user_version"), 2);
+    EXPECT_EQ(Gems(), 1234);
+    EXPECT_EQ(Ask("request_GiveMiniGameReward", PRIZE)["TotalHCAmount"], 1234 + PrizeGems());
+    StopServer();
+    StartServer();
+    EXPECT_EQ(Gems(), 1234 + PrizeGems());
 }
 
 TEST_F(Protocol, AFailureWithinIsAnsweredWithoutItsDetails) {

@@ -18,10 +18,10 @@ ServerTest::ServerTest() : Folder(MakeFolder()) {
 }
 
 ServerTest::~ServerTest() {
-    EXPECT_EQ(
-        Db().Int(
-            "SELECT count(*) FROM players WHERE gems != (SELECT total(amount) FROM ledger WHERE player = players.id)"),
-        0);
+    EXPECT_EQ(Db().Int("SELECT count(*) FROM players WHERE "
+                       "coalesce((SELECT value FROM marks WHERE player = players.id AND name = 'gems'), 0) != "
+                       "(SELECT total(amount) FROM ledger WHERE player = players.id)"),
+              0);
     StopServer();
     std::filesystem::remove_all(Folder);
 }
@@ -66,8 +66,8 @@ std::optional<ErrorCode> ServerTest::ErrorOf(const std::string& name, Json body)
 }
 
 void ServerTest::SetGems(int gems) {
-    const std::int64_t player =
-        Db().Int("UPDATE players SET gems = ? WHERE public_id = ? RETURNING id", gems, PlayerId);
+    const std::int64_t player = Db().Int(
+        "REPLACE INTO marks SELECT id, 'gems', ? FROM players WHERE public_id = ? RETURNING player", gems, PlayerId);
     Db().Run("DELETE FROM ledger WHERE player = ?", player);
     Db().Run("INSERT INTO ledger (player, amount) VALUES (?, ?)", player, gems);
 }

@@ -35,14 +35,21 @@ Json LoginWithCustomId(Call& call) {
 
 } // namespace
 
-void Authenticate(Call& call, std::string_view ticket) {
-    const auto row = call.Db.First("SELECT player, title, social FROM tickets WHERE hash = ? AND expires > ?",
-                                   HashSecret(ticket), call.Now);
-    if (!row)
-        throw CallError(ErrorCode::NotAuthenticated, "The ticket is unknown or has expired");
-    call.Player = row->Int(0);
-    call.TitleId = row->Text(1);
-    call.IsSocialLogin = row->Int(2) != 0;
+void Authenticate(Call& call, std::string_view ticket, KnownTickets& known) {
+    const std::string hash = HashSecret(ticket);
+    std::optional<TicketHolder> holder = known.Find(hash, call.Now);
+    if (!holder) {
+        const auto row = call.Db.First(
+            "SELECT player, title, social, expires FROM tickets WHERE hash = ? AND expires > ?", hash, call.Now);
+        if (!row)
+            throw CallError(ErrorCode::NotAuthenticated, "The ticket is unknown or has expired");
+        holder = {
+            .Player = row->Int(0), .TitleId = row->Text(1), .IsSocialLogin = row->Int(2) != 0, .Expires = row->Int(3)};
+        known.Add(hash, *holder, call.Now);
+    }
+    call.Player = holder->Player;
+    call.TitleId = std::move(holder->TitleId);
+    call.IsSocialLogin = holder->IsSocialLogin;
 }
 
 void CreatePlayer(Call& call, const std::string& deviceId) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "server/accounts/KnownTickets.h"
 #include "server/core/Call.h"
 
 namespace vantrel::server {
 
 /// Fills in who is calling, or refuses the call when `ticket` is unknown or has expired.
-void Authenticate(Call& call, std::string_view ticket);
+void Authenticate(Call& call, std::string_view ticket, KnownTickets& known);
 
 /// Makes a new account, which `deviceId` logs in to, and makes it the caller.
 void CreatePlayer(Call& call, const std::string& deviceId);

@@ -7,10 +7,7 @@ namespace {
 
 // Times are Unix milliseconds. Whatever belongs to a player is keyed by that player first, so no call scans others.
 constexpr Sql TABLES = R"sql(
-CREATE TABLE players (
-    id INTEGER PRIMARY KEY,
-    public_id TEXT NOT NULL UNIQUE,
-    gems INTEGER NOT NULL DEFAULT 0 CHECK (gems >= 0));
+CREATE TABLE players (id INTEGER PRIMARY KEY, public_id TEXT NOT NULL UNIQUE);
 
 CREATE TABLE ledger (id INTEGER PRIMARY KEY, player INTEGER, at INTEGER, amount INTEGER, reason TEXT);
 
@@ -27,7 +24,7 @@ CREATE INDEX sign_in_tokens_by_expiry ON sign_in_tokens (expires);
 -- The first reply to each call that must not run twice.
 CREATE TABLE replies (player INTEGER, call_id TEXT, name TEXT, reply TEXT, at INTEGER, UNIQUE (player, call_id, name));
 
--- Single numbers that a feature keeps for a player: gifts taken, levels paid for, cool-downs.
+-- Single numbers that a feature keeps for a player: the balance of gems, gifts taken, levels paid for, cool-downs.
 CREATE TABLE marks (player INTEGER, name TEXT, value INTEGER, PRIMARY KEY (player, name)) WITHOUT ROWID;
 
 CREATE TABLE documents (player INTEGER, key TEXT, value TEXT, UNIQUE (player, key));
@@ -62,18 +59,32 @@ CREATE TABLE support_tickets (player INTEGER PRIMARY KEY, state INTEGER, info TE
 CREATE TABLE support_messages (
     player INTEGER, at INTEGER, from_agent INTEGER, agent TEXT, text TEXT, UNIQUE (player, at, from_agent));
 
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 )sql";
+
+/// Each step takes a database from the version before it to the next. The balance has moved beside the player's other
+/// numbers, which the calls that change it change too, so that a call writes one page of the player's rather than two.
+constexpr Sql MIGRATIONS[] = {
+    R"sql(
+INSERT INTO marks SELECT id, 'gems', gems FROM players WHERE gems != 0;
+ALTER TABLE players DROP COLUMN gems;
+PRAGMA user_version = 2;
+)sql",
+};
+constexpr std::int64_t VERSION = std::ssize(MIGRATIONS) + 1;
 
 } // namespace
 
 void CreateSchema(Database& db) {
     Transaction transaction(db);
     const std::int64_t version = db.Int("PRAGMA user_version");
-    if (version > 1)
+    if (version > VERSION)
         throw DatabaseError("The backend's database was written by a newer version of Vantrel");
     if (version == 0)
         db.RunScript(TABLES);
+    else
+        for (std::int64_t step = version; step < VERSION; ++step)
+            db.RunScript(MIGRATIONS[step - 1]);
     transaction.Commit();
 }
 

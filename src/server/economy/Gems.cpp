@@ -1,16 +1,23 @@
 #include "server/economy/Gems.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace vantrel::server {
 namespace {
 
+/// A mark rather than a column of the player's row: the calls that change the balance change the player's other marks
+/// too, and on one page.
+constexpr std::string_view BALANCE = "gems";
 constexpr std::string_view AWAITING_POPUP = "gems awaiting popup";
 
-void Book(const Call& call, std::int64_t amount, std::string_view reason) {
+/// Moves the balance on from `balance`, which the caller has just read.
+void Book(const Call& call, std::int64_t balance, std::int64_t amount, std::string_view reason) {
     if (amount == 0)
         return;
-    call.Db.Run("UPDATE players SET gems = gems + ? WHERE id = ?", amount, call.Player);
+    if (balance + amount < 0)
+        throw std::logic_error("A balance would fall below 0");
+    call.SetMark(BALANCE, balance + amount);
     call.Db.Run("INSERT INTO ledger (player, at, amount, reason) VALUES (?, ?, ?, ?)", call.Player, call.Now, amount,
                 reason);
 }
@@ -18,18 +25,20 @@ void Book(const Call& call, std::int64_t amount, std::string_view reason) {
 } // namespace
 
 std::int64_t Gems(const Call& call) {
-    return call.Db.Int("SELECT gems FROM players WHERE id = ?", call.Player);
+    return call.Mark(BALANCE);
 }
 
 void AddGems(const Call& call, std::int64_t amount, std::string_view reason) {
+    const std::int64_t balance = Gems(call);
     // The game holds the balance in 32 bits.
-    Book(call, std::min(amount, std::numeric_limits<std::int32_t>::max() - Gems(call)), reason);
+    Book(call, balance, std::min(amount, std::numeric_limits<std::int32_t>::max() - balance), reason);
 }
 
 bool SpendGems(const Call& call, std::int64_t price, std::string_view reason) {
-    if (Gems(call) < price)
+    const std::int64_t balance = Gems(call);
+    if (balance < price)
         return false;
-    Book(call, -price, reason);
+    Book(call, balance, -price, reason);
     return true;
 }
 

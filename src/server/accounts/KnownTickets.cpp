@@ -1,0 +1,31 @@
+#include "server/accounts/KnownTickets.h"
+
+#include <utility>
+
+namespace vantrel::server {
+namespace {
+
+/// Far more than play at one time; beyond it the expired ones go, and then all.
+constexpr std::size_t MAX_KNOWN = 1 << 16;
+
+} // namespace
+
+std::optional<TicketHolder> KnownTickets::Find(const std::string& hash, Millis now) {
+    const std::scoped_lock lock(_mutex);
+    const auto found = _holders.find(hash);
+    if (found == _holders.end() || found->second.Expires <= now)
+        return std::nullopt;
+    return found->second;
+}
+
+void KnownTickets::Add(const std::string& hash, TicketHolder holder, Millis now) {
+    const std::scoped_lock lock(_mutex);
+    if (_holders.size() >= MAX_KNOWN) {
+        std::erase_if(_holders, [&](const auto& known) { return known.second.Expires <= now; });
+        if (_holders.size() >= MAX_KNOWN)
+            _holders.clear();
+    }
+    _holders.insert_or_assign(hash, std::move(holder));
+}
+
+} // namespace vantrel::server
