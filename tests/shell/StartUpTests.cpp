@@ -5,6 +5,7 @@
 #include "engine/input/Device.h"
 #include "engine/render/Text.h"
 #include "monetization/store/StoreManager.h"
+#include "platform/analytics/AdjustTracker.h"
 #include "services/abtesting/ABTestingService.h"
 #include "shell/AppConfig.h"
 #include "shell/IntroDataStore.h"
@@ -55,8 +56,8 @@ TEST_F(StartUpTest, AFirstStartFillsTheBarAndPlaysTheIntroOnce) {
     InitializerManager::Instance().OnInitializerReadyEvent.Add(
         this, [&](const InitializerInfo& info) { progress.push_back(info.ProcessValue); });
     ASSERT_TRUE(RunUntil([&] { return !progress.empty() && progress.back() == 100; }));
-    EXPECT_THAT(progress,
-                ElementsAre(5, 10, 15, 20, 25, 30, 35, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 97, 99, 100));
+    // The log, the tracking and the settings (5, 10 and 15) end as the manager is made, before anyone can listen.
+    EXPECT_THAT(progress, ElementsAre(20, 25, 30, 35, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 97, 99, 100));
 
     RunFor(0.3);
     EXPECT_EQ(TextOf("TxtLoadingProcess"), "100%");
@@ -190,6 +191,16 @@ TEST_F(StartUpTest, AStepThatCannotGoOnSaysWhyAndQuits) {
     Tap("StopInitializingPopup/BtnOk");
     RunFor(0.2);
     EXPECT_TRUE(App().IsQuitRequested());
+}
+
+TEST_F(StartUpTest, AStepThatFailsAsTheChainBeginsIsToldAsWell) {
+    // Offline, the chain runs on to the analytics as it is made, before the loading screen listens.
+    SetNetwork(NetworkCondition::Off);
+    Boot();
+    App().Provide<AdjustTracker>(nullptr);
+    ASSERT_TRUE(Shows("StopInitializingPopup"));
+    EXPECT_EQ(TakeExceptions().size(), 1u);
+    EXPECT_THAT(TextOf("TxtMessage"), testing::StartsWith("The game cannot start.\n"));
 }
 
 TEST_F(StartUpTest, AnAdCampaignThatRanOnlyOnTheDeviceIsHandedOverOnce) {
