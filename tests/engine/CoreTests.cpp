@@ -159,5 +159,43 @@ TEST(Json, ReadsLenientlyAndNamesWhatItCannot) {
                     ThrowsMessage<JsonError>(HasSubstr(entry.second)));
 }
 
+TEST(Json, FindsWhatParseWouldRefuseWithoutParsing) {
+    const auto nested = [](int depth, std::string_view inside) {
+        std::string text;
+        for (int level = 0; level < depth; ++level)
+            text += R"({"a": [)";
+        text += inside;
+        for (int level = 0; level < depth; ++level)
+            text += "]}";
+        return text;
+    };
+    // Every object and its list are two levels; Parse takes 64 below the top.
+    const std::string texts[] = {
+        R"({"a": [1, -2, 3.5, 1e400, "é", true, null, {}], "b": {"c": 18446744073709551615}})",
+        "[]",
+        " {} ",
+        nested(32, "1"),
+        nested(32, "[]"),
+        nested(32, "[[]]"),
+        nested(33, "1"),
+        std::string(500, '[') + std::string(500, ']'),
+        "",
+        "{",
+        R"({"a": 1,})",
+        "[1] 2",
+        R"({"a": "\x"})",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 80));
+        std::optional<std::string> refusal;
+        try {
+            Json::Parse(text);
+        } catch (const JsonError& error) {
+            refusal = error.what();
+        }
+        EXPECT_EQ(Json::FindMistake(text), refusal);
+    }
+}
+
 } // namespace
 } // namespace vantrel

@@ -42,6 +42,56 @@ Json Convert(const Parsed& parsed, int depth) {
     return {};
 }
 
+std::string Describe(const Parsed::exception& error) {
+    const std::string_view message = error.what();
+    return std::string(Trim(message.substr(message.find(']') + 1)));
+}
+
+/// Follows a parse without keeping anything, and stops it at a mistake or where Convert would find it too deep.
+class MistakeFinder final : public nlohmann::json_sax<Parsed> {
+public:
+    std::optional<std::string> Mistake;
+
+    bool null() override { return IsShallowEnough(); }
+    bool boolean(bool) override { return IsShallowEnough(); }
+    bool number_integer(number_integer_t) override { return IsShallowEnough(); }
+    bool number_unsigned(number_unsigned_t) override { return IsShallowEnough(); }
+    bool number_float(number_float_t, const string_t&) override { return IsShallowEnough(); }
+    bool string(string_t&) override { return IsShallowEnough(); }
+    bool binary(binary_t&) override { return IsShallowEnough(); }
+    bool start_object(std::size_t) override { return Open(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        Mistake = Describe(error);
+        return false;
+    }
+
+private:
+    /// A value inside as many lists and objects as are open.
+    bool IsShallowEnough() {
+        if (_depth <= MAX_DEPTH)
+            return true;
+        Mistake = "JSON is nested too deeply";
+        return false;
+    }
+
+    bool Open() {
+        const bool isShallowEnough = IsShallowEnough();
+        ++_depth;
+        return isShallowEnough;
+    }
+
+    bool Close() {
+        --_depth;
+        return true;
+    }
+
+    int _depth = 0;
+};
+
 void WriteString(std::string& out, const std::string& text) {
     const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
     if (std::ranges::all_of(text, isPlain))
@@ -109,9 +159,14 @@ Json Json::Parse(std::string_view text) {
     try {
         return Convert(Parsed::parse(text), 0);
     } catch (const Parsed::exception& error) {
-        const std::string_view message = error.what();
-        throw JsonError(std::string(Trim(message.substr(message.find(']') + 1))));
+        throw JsonError(Describe(error));
     }
+}
+
+std::optional<std::string> Json::FindMistake(std::string_view text) {
+    MistakeFinder finder;
+    Parsed::sax_parse(text, &finder);
+    return finder.Mistake;
 }
 
 std::string Json::Dump() const {
