@@ -159,6 +159,21 @@ TEST(Json, ReadsLenientlyAndNamesWhatItCannot) {
                     ThrowsMessage<JsonError>(HasSubstr(entry.second)));
 }
 
+TEST(Json, ReadsNamesAndNumbersAsTheyStand) {
+    // A name given twice keeps its first place and its last value.
+    EXPECT_EQ(Json::Parse(R"( {"b": 1, "a": [true, null, "x", {}], "b": {"c": []}} )").Dump(),
+              R"({"b":{"c":[]},"a":[true,null,"x",{}]})");
+    const Json::Items numbers =
+        Json::Parse("[9223372036854775807, -9223372036854775808, 18446744073709551615, 1.0, 2e3, 7]").AsArray();
+    EXPECT_EQ(numbers[0].AsInt64(), INT64_MAX);
+    EXPECT_EQ(numbers[1].AsInt64(), INT64_MIN);
+    EXPECT_FALSE(numbers[2].IsInteger());
+    EXPECT_EQ(numbers[2].AsDouble(), 18446744073709551615.0);
+    EXPECT_FALSE(numbers[3].IsInteger());
+    EXPECT_FALSE(numbers[4].IsInteger());
+    EXPECT_TRUE(numbers[5].IsInteger());
+}
+
 TEST(Json, FindsWhatParseWouldRefuseWithoutParsing) {
     const auto nested = [](int depth, std::string_view inside) {
         std::string text;
