@@ -5,7 +5,6 @@
 #include "engine/input/Device.h"
 #include "engine/render/Text.h"
 #include "monetization/store/StoreManager.h"
-#include "platform/analytics/AdjustTracker.h"
 #include "services/abtesting/ABTestingService.h"
 #include "shell/AppConfig.h"
 #include "shell/IntroDataStore.h"
@@ -194,13 +193,15 @@ TEST_F(StartUpTest, AStepThatCannotGoOnSaysWhyAndQuits) {
 }
 
 TEST_F(StartUpTest, AStepThatFailsAsTheChainBeginsIsToldAsWell) {
-    // Offline, the chain runs on to the analytics as it is made, before the loading screen listens.
-    SetNetwork(NetworkCondition::Off);
     Boot();
-    App().Provide<AdjustTracker>(nullptr);
+    // The login begins as the chain's manager is made, before the loading screen listens.
+    App().OnConsoleLine.Add(this, [](const ConsoleLine& line) {
+        if (line.Text.find("PlayFab TitleId") != std::string_view::npos)
+            throw Error("The login cannot begin");
+    });
     ASSERT_TRUE(Shows("StopInitializingPopup"));
     EXPECT_EQ(TakeExceptions().size(), 1u);
-    EXPECT_THAT(TextOf("TxtMessage"), testing::StartsWith("The game cannot start.\n"));
+    EXPECT_EQ(TextOf("TxtMessage"), "The game cannot start.\nThe login cannot begin");
 }
 
 TEST_F(StartUpTest, AnAdCampaignThatRanOnlyOnTheDeviceIsHandedOverOnce) {
