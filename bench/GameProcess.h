@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChildProcess.h"
+
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -10,22 +12,18 @@
 
 namespace vantrel {
 
-/// The game as players launch it: a process of its own, in a window on the given display, printing its log.
+/// The game as players launch it: a process of its own, in a window on the given display.
 class GameProcess {
 public:
     using Time = std::chrono::steady_clock::time_point;
-
-    /// In megabytes: what is resident now, and the most that has been.
-    struct Memory {
-        double Resident = 0;
-        double Peak = 0;
-    };
+    using Memory = ChildProcess::Memory;
 
     /// Starts the program on the saved game in the folder, in a window of that many pixels across and down or of its
-    /// own size. Throws when it cannot be started.
+    /// own size. With `readsLog`, it prints its whole log, which tells when the main screen begins; without, only its
+    /// errors, which go nowhere, as a player's game launched from the desktop does. Throws when it cannot be started.
     GameProcess(const std::string& program, const std::string& dataFolder, const std::string& display,
-                std::optional<std::pair<int, int>> windowSize = {});
-    /// Kills it, if it still runs.
+                std::optional<std::pair<int, int>> windowSize = {}, bool readsLog = true);
+    /// Ends it, if it still runs.
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
@@ -35,22 +33,20 @@ public:
 
     /// Whether the main screen has begun, by the log. Throws, with the log's last line, when the game has ended.
     bool HasReachedMainScreen();
+    bool IsRunning() { return !_process->HasEnded(); }
 
-    Memory ReadMemory() const;
-
+    Memory ReadMemory() const { return _process->ReadMemory(); }
     /// The processor's time in user and system mode, in seconds, of all its threads.
-    double CpuSeconds() const;
+    double CpuSeconds() const { return _process->CpuSeconds(); }
 
     /// Asks it to quit, as closing the window does, and waits for it. Throws when it does not end well.
     void Quit();
 
 private:
     void ReadLog(int from);
-    bool HasEnded();
 
-    int _process = 0;
-    bool _hasEnded = false;
     Time _started;
+    std::optional<ChildProcess> _process;
     std::atomic<bool> _hasReachedMainScreen = false;
     mutable std::mutex _lastLineMutex;
     std::string _lastLine;

@@ -7,16 +7,10 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
-#include <optional>
 #include <vector>
-
-extern char** environ;
 
 namespace vantrel {
 namespace {
@@ -44,27 +38,26 @@ std::optional<int> ReadDisplayNumber(int from) {
 } // namespace
 
 VirtualDisplay::VirtualDisplay() {
-    std::array<int, 2> channel{};
-    if (pipe(channel.data()) != 0)
-        throw Error("cannot start an X server: no pipe");
-    const std::string displayFd = std::to_string(channel[1]);
-    std::vector<std::string> words = {"Xvfb", "-displayfd", displayFd, "-screen", "0", SCREEN, "-nolisten", "tcp"};
-    std::vector<char*> arguments;
-    for (std::string& word : words)
-        arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, channel[0]);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int spawned = posix_spawnp(&_server, "Xvfb", &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(channel[1]);
-    const std::optional<int> number = spawned == 0 ? ReadDisplayNumber(channel[0]) : std::nullopt;
-    close(channel[0]);
-    if (spawned != 0)
+    const std::optional<std::string> program = ChildProcess::Find("Xvfb");
+    if (!program)
         throw Error("cannot start an X server: Xvfb is not installed");
+    std::array<int, 2> channel{};
+    if (pipe2(channel.data(), O_CLOEXEC) != 0)
+        throw Error("cannot start an X server: no pipe");
+    // The server writes its number to this end, which it keeps.
+    fcntl(channel[1], F_SETFD, 0);
+    try {
+        _server.emplace(std::vector<std::string>{*program, "-displayfd", std::to_string(channel[1]), "-screen", "0",
+                                                 SCREEN, "-nolisten", "tcp"},
+                        ChildProcess::Environment({}));
+    } catch (const Error&) {
+        close(channel[0]);
+        close(channel[1]);
+        throw;
+    }
+    close(channel[1]);
+    const std::optional<int> number = ReadDisplayNumber(channel[0]);
+    close(channel[0]);
     _name = fmt::format(":{}", number.value_or(-1));
     _display = number ? XOpenDisplay(_name.c_str()) : nullptr;
     int damageError = 0;
@@ -86,11 +79,7 @@ void VirtualDisplay::Stop() {
     if (_display)
         XCloseDisplay(X(_display));
     _display = nullptr;
-    if (_server > 0) {
-        kill(_server, SIGTERM);
-        waitpid(_server, nullptr, 0);
-    }
-    _server = 0;
+    _server.reset();
 }
 
 bool VirtualDisplay::Handle(std::chrono::milliseconds longest, bool untilFrame) {

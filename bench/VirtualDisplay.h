@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ChildProcess.h"
+
 #include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -42,7 +45,7 @@ private:
     void HandleOne();
 
     std::string _name;
-    int _server = 0;
+    std::optional<ChildProcess> _server;
     void* _display = nullptr;
     int _damageEvent = 0;
     unsigned long _window = 0;

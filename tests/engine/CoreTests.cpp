@@ -159,5 +159,58 @@ TEST(Json, ReadsLenientlyAndNamesWhatItCannot) {
                     ThrowsMessage<JsonError>(HasSubstr(entry.second)));
 }
 
+TEST(Json, ReadsNamesAndNumbersAsTheyStand) {
+    // A name given twice keeps its first place and its last value.
+    EXPECT_EQ(Json::Parse(R"( {"b": 1, "a": [true, null, "x", {}], "b": {"c": []}} )").Dump(),
+              R"({"b":{"c":[]},"a":[true,null,"x",{}]})");
+    const Json::Items numbers =
+        Json::Parse("[9223372036854775807, -9223372036854775808, 18446744073709551615, 1.0, 2e3, 7]").AsArray();
+    EXPECT_EQ(numbers[0].AsInt64(), INT64_MAX);
+    EXPECT_EQ(numbers[1].AsInt64(), INT64_MIN);
+    EXPECT_FALSE(numbers[2].IsInteger());
+    EXPECT_EQ(numbers[2].AsDouble(), 18446744073709551615.0);
+    EXPECT_FALSE(numbers[3].IsInteger());
+    EXPECT_FALSE(numbers[4].IsInteger());
+    EXPECT_TRUE(numbers[5].IsInteger());
+}
+
+TEST(Json, FindsWhatParseWouldRefuseWithoutParsing) {
+    const auto nested = [](int depth, std::string_view inside) {
+        std::string text;
+        for (int level = 0; level < depth; ++level)
+            text += R"({"a": [)";
+        text += inside;
+        for (int level = 0; level < depth; ++level)
+            text += "]}";
+        return text;
+    };
+    // Every object and its list are two levels; Parse takes 64 below the top.
+    const std::string texts[] = {
+        R"({"a": [1, -2, 3.5, 1e400, "é", true, null, {}], "b": {"c": 18446744073709551615}})",
+        "[]",
+        " {} ",
+        nested(32, "1"),
+        nested(32, "[]"),
+        nested(32, "[[]]"),
+        nested(33, "1"),
+        std::string(500, '[') + std::string(500, ']'),
+        "",
+        "{",
+        R"({"a": 1,})",
+        "[1] 2",
+        R"({"a": "\x"})",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 80));
+        std::optional<std::string> refusal;
+        try {
+            Json::Parse(text);
+        } catch (const JsonError& error) {
+            refusal = error.what();
+        }
+        EXPECT_EQ(Json::FindMistake(text), refusal);
+    }
+}
+
 } // namespace
 } // namespace vantrel

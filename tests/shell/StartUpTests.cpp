@@ -55,8 +55,8 @@ TEST_F(StartUpTest, AFirstStartFillsTheBarAndPlaysTheIntroOnce) {
     InitializerManager::Instance().OnInitializerReadyEvent.Add(
         this, [&](const InitializerInfo& info) { progress.push_back(info.ProcessValue); });
     ASSERT_TRUE(RunUntil([&] { return !progress.empty() && progress.back() == 100; }));
-    EXPECT_THAT(progress,
-                ElementsAre(5, 10, 15, 20, 25, 30, 35, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 97, 99, 100));
+    // The log, the tracking and the settings (5, 10 and 15) end as the manager is made, before anyone can listen.
+    EXPECT_THAT(progress, ElementsAre(20, 25, 30, 35, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 97, 99, 100));
 
     RunFor(0.3);
     EXPECT_EQ(TextOf("TxtLoadingProcess"), "100%");
@@ -190,6 +190,18 @@ TEST_F(StartUpTest, AStepThatCannotGoOnSaysWhyAndQuits) {
     Tap("StopInitializingPopup/BtnOk");
     RunFor(0.2);
     EXPECT_TRUE(App().IsQuitRequested());
+}
+
+TEST_F(StartUpTest, AStepThatFailsAsTheChainBeginsIsToldAsWell) {
+    Boot();
+    // The login begins as the chain's manager is made, before the loading screen listens.
+    App().OnConsoleLine.Add(this, [](const ConsoleLine& line) {
+        if (line.Text.find("PlayFab TitleId") != std::string_view::npos)
+            throw Error("The login cannot begin");
+    });
+    ASSERT_TRUE(Shows("StopInitializingPopup"));
+    EXPECT_EQ(TakeExceptions().size(), 1u);
+    EXPECT_EQ(TextOf("TxtMessage"), "The game cannot start.\nThe login cannot begin");
 }
 
 TEST_F(StartUpTest, AnAdCampaignThatRanOnlyOnTheDeviceIsHandedOverOnce) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
@@ -14,33 +15,138 @@ using Parsed = nlohmann::ordered_json;
 constexpr int MAX_DEPTH = 64;
 constexpr int COMPACT = -1;
 
-Json Convert(const Parsed& parsed, int depth) {
-    if (depth > MAX_DEPTH)
-        throw JsonError("JSON is nested too deeply");
-    if (parsed.is_object()) {
-        Json::Members members;
-        members.reserve(parsed.size());
-        for (const auto& [key, value] : parsed.get_ref<const Parsed::object_t&>())
-            members.emplace_back(key, Convert(value, depth + 1));
-        return Json::Object(std::move(members));
-    }
-    if (parsed.is_array()) {
-        Json::Items items;
-        items.reserve(parsed.size());
-        for (const Parsed& item : parsed)
-            items.push_back(Convert(item, depth + 1));
-        return Json::Array(std::move(items));
-    }
-    if (parsed.is_string())
-        return parsed.get<std::string>();
-    if (parsed.is_boolean())
-        return parsed.get<bool>();
-    if (parsed.is_number_float() || (parsed.is_number_unsigned() && parsed.get<std::uint64_t>() > INT64_MAX))
-        return parsed.get<double>();
-    if (parsed.is_number())
-        return parsed.get<std::int64_t>();
-    return {};
+std::string Describe(const Parsed::exception& error) {
+    const std::string_view message = error.what();
+    return std::string(Trim(message.substr(message.find(']') + 1)));
 }
+
+/// Follows a parse without keeping anything, and stops it at a mistake or where Convert would find it too deep.
+class MistakeFinder final : public nlohmann::json_sax<Parsed> {
+public:
+    std::optional<std::string> Mistake;
+
+    bool null() override { return IsShallowEnough(); }
+    bool boolean(bool) override { return IsShallowEnough(); }
+    bool number_integer(number_integer_t) override { return IsShallowEnough(); }
+    bool number_unsigned(number_unsigned_t) override { return IsShallowEnough(); }
+    bool number_float(number_float_t, const string_t&) override { return IsShallowEnough(); }
+    bool string(string_t&) override { return IsShallowEnough(); }
+    bool binary(binary_t&) override { return IsShallowEnough(); }
+    bool start_object(std::size_t) override { return Open(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        Mistake = Describe(error);
+        return false;
+    }
+
+private:
+    /// A value inside as many lists and objects as are open.
+    bool IsShallowEnough() {
+        if (_depth <= MAX_DEPTH)
+            return true;
+        Mistake = "JSON is nested too deeply";
+        return false;
+    }
+
+    bool Open() {
+        const bool isShallowEnough = IsShallowEnough();
+        ++_depth;
+        return isShallowEnough;
+    }
+
+    bool Close() {
+        --_depth;
+        return true;
+    }
+
+    int _depth = 0;
+};
+
+/// Builds the value as the parse goes, without a tree of the parser's own in between.
+class Builder final : public nlohmann::json_sax<Parsed> {
+public:
+    std::optional<std::string> Mistake;
+
+    Json Take() { return std::move(_top); }
+
+    bool null() override { return Add(Json()); }
+    bool boolean(bool value) override { return Add(Json(value)); }
+    bool number_integer(number_integer_t value) override { return Add(Json(std::int64_t{value})); }
+    bool number_unsigned(number_unsigned_t value) override {
+        return value > INT64_MAX ? Add(Json(static_cast<double>(value))) : Add(Json(static_cast<std::int64_t>(value)));
+    }
+    bool number_float(number_float_t value, const string_t&) override { return Add(Json(value)); }
+    bool string(string_t& value) override { return Add(Json(std::move(value))); }
+    bool binary(binary_t&) override { return Add(Json()); }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool key(string_t& name) override {
+        _open.back().Key = std::move(name);
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        Mistake = Describe(error);
+        return false;
+    }
+
+private:
+    struct Container {
+        bool IsObject = false;
+        Json::Members Members;
+        Json::Items Items;
+        std::string Key;
+    };
+
+    bool IsShallowEnough() {
+        if (_open.size() <= MAX_DEPTH)
+            return true;
+        Mistake = "JSON is nested too deeply";
+        return false;
+    }
+
+    bool Add(Json value) {
+        if (!IsShallowEnough())
+            return false;
+        if (_open.empty()) {
+            _top = std::move(value);
+            return true;
+        }
+        Container& container = _open.back();
+        if (!container.IsObject) {
+            container.Items.push_back(std::move(value));
+            return true;
+        }
+        // A name given twice keeps its first place and takes its last value.
+        const auto same = std::ranges::find(container.Members, container.Key, &std::pair<std::string, Json>::first);
+        if (same != container.Members.end())
+            same->second = std::move(value);
+        else
+            container.Members.emplace_back(std::move(container.Key), std::move(value));
+        return true;
+    }
+
+    bool Open(bool isObject) {
+        if (!IsShallowEnough())
+            return false;
+        _open.push_back({.IsObject = isObject});
+        return true;
+    }
+
+    bool Close() {
+        Container container = std::move(_open.back());
+        _open.pop_back();
+        return Add(container.IsObject ? Json::Object(std::move(container.Members))
+                                      : Json::Array(std::move(container.Items)));
+    }
+
+    std::vector<Container> _open;
+    Json _top;
+};
 
 void WriteString(std::string& out, const std::string& text) {
     const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
@@ -106,12 +212,17 @@ Json Json::Object(Members members) {
 }
 
 Json Json::Parse(std::string_view text) {
-    try {
-        return Convert(Parsed::parse(text), 0);
-    } catch (const Parsed::exception& error) {
-        const std::string_view message = error.what();
-        throw JsonError(std::string(Trim(message.substr(message.find(']') + 1))));
-    }
+    Builder builder;
+    Parsed::sax_parse(text, &builder);
+    if (builder.Mistake)
+        throw JsonError(*builder.Mistake);
+    return builder.Take();
+}
+
+std::optional<std::string> Json::FindMistake(std::string_view text) {
+    MistakeFinder finder;
+    Parsed::sax_parse(text, &finder);
+    return finder.Mistake;
 }
 
 std::string Json::Dump() const {

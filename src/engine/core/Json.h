@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,6 +46,9 @@ public:
     static Json Array(Items items = {});
     static Json Object(Members members = {});
     static Json Parse(std::string_view text);
+    /// Why Parse would refuse the text, or nothing where it would take it. Several times quicker than parsing, since it
+    /// builds nothing.
+    static std::optional<std::string> FindMistake(std::string_view text);
 
     /// Without any white space, or indented by two blanks. Whole doubles keep their ".0".
     std::string Dump() const;

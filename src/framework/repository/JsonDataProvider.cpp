@@ -51,13 +51,10 @@ bool JsonValidator::IsValidJson(std::string_view strInput) {
     const std::string_view text = Trim(strInput);
     if (!(text.starts_with('{') && text.ends_with('}')) && !(text.starts_with('[') && text.ends_with(']')))
         return false;
-    try {
-        Json::Parse(text);
-        return true;
-    } catch (const JsonError& error) {
-        Console::Log(error.what());
-        return false;
-    }
+    const std::optional<std::string> mistake = Json::FindMistake(text);
+    if (mistake)
+        Console::Log(*mistake);
+    return !mistake;
 }
 
 } // namespace vantrel

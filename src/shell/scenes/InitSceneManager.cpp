@@ -47,6 +47,9 @@ void InitSceneManager::Awake() {
     chain.OnInitializerManagerPreInitCompletedEvent.Add(this, &InitSceneManager::OnPreInitCompleted);
     chain.OnReadyEvent.Add(this, &InitSceneManager::OnReady);
     chain.OnFailEvent.Add(_popups.Get(), &BlockingPopups::ShowFailure);
+    // The chain begins before this wakes.
+    if (const auto& failure = chain.Failure())
+        _popups->ShowFailure(*failure);
 }
 
 void InitSceneManager::OnPreInitCompleted() {

@@ -15,6 +15,7 @@ Initializer& InitializerChain::Append(std::unique_ptr<Initializer> step) {
 
 void InitializerChain::Run(std::string_view phase) {
     StartPhase(phase);
+    _failure.reset();
     _steps.front()->Init();
 }
 
@@ -27,6 +28,7 @@ void InitializerChain::OnInitializerReady(const Initializer& step) {
 
 void InitializerChain::OnInitializerFail(const InitializerManagerFailEventArgs& args) {
     Log(fmt::format("FAIL: Reason: {}", ToString(args.FailReason)));
+    _failure = args;
     OnFailEvent(args);
 }
 

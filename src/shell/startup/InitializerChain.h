@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "shell/startup/Initializer.h"
 
+#include <optional>
 #include <vector>
 
 namespace vantrel {
@@ -14,6 +15,9 @@ public:
     Event<> OnReadyEvent;
     /// The chain has stopped for good.
     Event<InitializerManagerFailEventArgs> OnFailEvent;
+
+    /// Why the latest run stopped, for whoever begins to listen after that.
+    const std::optional<InitializerManagerFailEventArgs>& Failure() const { return _failure; }
 
 protected:
     explicit InitializerChain(std::string_view name) : _name(name) {}
@@ -43,6 +47,7 @@ private:
     std::string_view _name;
     std::string_view _phase;
     std::vector<std::unique_ptr<Initializer>> _steps;
+    std::optional<InitializerManagerFailEventArgs> _failure;
 };
 
 } // namespace vantrel

@@ -21,6 +21,8 @@ void InitializerManager::Awake() {
     _loadingTimer->OnTick.Add(this, &InitializerManager::OnLoadingTimerTick);
     OnReadyEvent.Add(&ConfigRepositoryManager::Instance(), &ConfigRepositoryManager::OnInitializerManagerReady);
     CreateInitializers();
+    // At once, so that the login is under way while the loading screen draws for the first time.
+    Run("PreInit");
 }
 
 template <class Step>

@@ -16,8 +16,9 @@ struct InitializerInfo {
     std::string ProcessInfo;
 };
 
-/// Runs the game's first start: the services (pre-init), and then the data (init). After a start without the backend,
-/// a later login catches up on what the game needs of it.
+/// Runs the game's first start, from its creation on: the services (pre-init), and then the data (init). The first
+/// steps end before anything else in the scene can listen. After a start without the backend, a later login catches up
+/// on what the game needs of it.
 class InitializerManager final : public InitializerChain, public SceneSingleton<InitializerManager> {
 public:
     InitializerManager() : InitializerChain("InitializerManager") {}
@@ -29,7 +30,6 @@ public:
 
 private:
     void Awake() override;
-    void Start() override { Run("PreInit"); }
     void OnInitializerReady(const Initializer& step) override;
     void Complete() override;
 
