@@ -5,8 +5,10 @@
 namespace vantrel::server {
 namespace {
 
-/// Far more than play at one time; beyond it the expired ones go, and then all.
-constexpr std::size_t MAX_KNOWN = 1 << 16;
+/// More than play at one time on a backend of this size; beyond it the expired ones go, and then all, and calls find
+/// their tickets in the database until they have been shown again. Each costs a few hundred bytes, which a server that
+/// many threads have filled seldom hands back to the system.
+constexpr std::size_t MAX_KNOWN = 1 << 12;
 
 } // namespace
 
