@@ -19,6 +19,8 @@ protected:
 
     /// Ends the application like a killed process and starts another; with no folder its preferences start empty.
     void StartApplication(const std::string& dataFolder = {});
+    /// Quits the application for good, as the test ends: before a folder that it saves in goes.
+    void EndApplication() { _host.reset(); }
 
     void RunFrames(int count, float frameTime = FRAME) { Host().RunFrames(count, frameTime); }
     void RunFor(double seconds) { Host().RunFor(seconds); }

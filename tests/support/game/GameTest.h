@@ -26,6 +26,7 @@ struct TestPlayer {
 class GameTest : public BackendTest {
 protected:
     GameTest();
+    ~GameTest() override { EndApplication(); }
 
     /// A first start, without the intro. Like the two below it runs to the main screen, and throws if that never comes.
     void StartGame(const TestPlayer& player = {});
