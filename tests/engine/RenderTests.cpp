@@ -256,6 +256,37 @@ TEST_F(RenderTest, WhatMovesUnderAnOpaquePictureIsNotDrawnAgain) {
     }
 }
 
+TEST_F(RenderTest, PicturesMadeSideBySideAreThoseMadeOneByOne) {
+    // Sprites at sizes of their own and texts of their own, each a new picture, with the glyphs of the texts new too.
+    std::string nodes;
+    for (int i = 0; i < 24; ++i)
+        nodes += fmt::format("<image name='Image{}' size='{} {}' at='{} {}' rotation='{}'/>", i, 90 + i * 7, 60 + i * 5,
+                             -400 + i % 6 * 160, -700 + i / 6 * 300, i % 3 == 0 ? i * 5 : 0);
+    for (int i = 0; i < 8; ++i)
+        nodes += fmt::format("<text name='Text{}' size='500 120' at='{} {}'>{}</text>", i, -250 + i % 2 * 500,
+                             500 + i / 2 * 120, std::string_view("Quartz#jumpy@VEX*glowing/bikes").substr(i * 3, 6));
+    Build("<node>" + nodes + "</node>");
+    std::vector<Node*> shown;
+    for (int i = 0; i < 24; ++i) {
+        shown.push_back(&Find(fmt::format("Image{}", i)));
+        shown.back()->GetComponent<Image>()->SetSprite(Halves());
+    }
+    for (int i = 0; i < 8; ++i)
+        shown.push_back(&Find(fmt::format("Text{}", i)));
+
+    for (Node* node : shown)
+        node->SetActive(false);
+    Renderer oneByOne(270, 480);
+    for (Node* node : shown) {
+        node->SetActive(true);
+        RunFrames(1);
+        oneByOne.Draw(Root());
+    }
+    Renderer atOnce(270, 480);
+    atOnce.Draw(Root());
+    EXPECT_EQ(atOnce.ReadPixels().Pixels, oneByOne.ReadPixels().Pixels);
+}
+
 TEST(PicturesTest, ALargePictureIsMadeAsIfRowByRow) {
     // Large enough to be made in bands side by side, from a sprite whose every pixel differs.
     SpritePage page([] {
@@ -269,11 +300,12 @@ TEST(PicturesTest, ALargePictureIsMadeAsIfRowByRow) {
     const Sprite sprite({"Gradient", Share(std::move(page)), {0, 0, 64, 48}, {10, 8, 12, 6}});
     const SpritePicture plain{.Sprite = sprite, .Width = 700, .Height = 520};
     const SpritePicture sliced{.Sprite = sprite, .Width = 610, .Height = 530, .BorderScale = {3, 2}, .FlipsY = true};
+    const PixelView pixels = sprite.Data()->Page->Pixels(sprite.Data()->Area);
     for (const SpritePicture& picture : {plain, sliced}) {
-        const Bitmap whole = picture.Make({0, 0, picture.Width, picture.Height});
+        const Bitmap whole = picture.Make({0, 0, picture.Width, picture.Height}, pixels);
         for (int y = 0; y < picture.Height; y += 13) {
             const int height = std::min(13, picture.Height - y);
-            const Bitmap rows = picture.Make({0, y, picture.Width, height});
+            const Bitmap rows = picture.Make({0, y, picture.Width, height}, pixels);
             ASSERT_TRUE(std::equal(rows.Pixels.begin(), rows.Pixels.end(), &whole.At(0, y))) << "rows from " << y;
         }
     }

@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <memory>
 
@@ -15,15 +16,17 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 } // namespace
 
 Bitmap Bitmap::LoadPng(const std::string& path) {
-    const Surface file(IMG_Load(path.c_str()), SDL_FreeSurface);
-    const Surface surface(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_BGRA32, 0) : nullptr,
-                          SDL_FreeSurface);
-    if (!surface)
-        throw Error(fmt::format("Cannot read the picture {}: {}", path, SDL_GetError()));
-    Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_BGRA32, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_BGRA32, bitmap.Pixels.data(), bitmap.Width * 4);
-    return bitmap;
+    // Read straight into the bitmap's order: through a surface, a page took a third again as long, and three copies.
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_file(&image, path.c_str()) != 0) {
+        image.format = PNG_FORMAT_BGRA;
+        Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+        if (png_image_finish_read(&image, nullptr, bitmap.Pixels.data(), 0, nullptr) != 0)
+            return bitmap;
+    }
+    const std::string reason = image.message;
+    png_image_free(&image);
+    throw Error(fmt::format("Cannot read the picture {}: {}", path, reason));
 }
 
 PixelView Bitmap::View(const PixelRect& area) const {

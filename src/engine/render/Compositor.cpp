@@ -1,15 +1,13 @@
 #include "engine/render/Compositor.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/SideBySide.h"
 #include "engine/render/Hash.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Scene.h"
 
 #include <SDL.h>
-
-#include <atomic>
-#include <thread>
 
 namespace vantrel {
 namespace {
@@ -19,7 +17,9 @@ constexpr int PIECE_SIZE = 128;
 constexpr float MAX_STRETCHED_SIZE = 2048;
 constexpr float MAX_TEXT_SIZE = 4096;
 /// Including the drawing thread. A new screen reads dozens of pages, and each takes milliseconds to decode.
-constexpr size_t MAX_DECODING_THREADS = 4;
+constexpr size_t MAX_DECODING_THREADS = 8;
+/// Including the drawing thread. A new screen makes hundreds of pictures, most in well under a millisecond.
+constexpr size_t MAX_MAKING_THREADS = 8;
 
 /// The next value up a ladder with three rungs to each doubling.
 float NextRung(float value) {
@@ -116,28 +116,29 @@ void Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewp
     DecodeNewPages(strokes, toPixels);
     std::vector<size_t> strokeEnds;
     strokeEnds.reserve(strokes.size());
-    for (const Stroke& stroke : strokes) {
-        const Pose pose(toPixels * stroke.ToScreen);
-        PixelRect clip = SnapEdges(toPixels.Bounds(stroke.Clip));
-        if (stroke.Options.Crop && pose.IsUpright)
-            clip = Intersection(clip, SnapEdges(pose.ToPixels.Bounds(*stroke.Options.Crop)));
-        const Vec2 size = stroke.Rect.Size * pose.Scale;
-        if (clip.IsEmpty() || std::min(size.X, size.Y) < 0.25f) {
-            strokeEnds.push_back(_blits.size());
-            continue;
-        }
-        _clip = clip;
-        if (stroke.Sprite)
-            _sprites.push_back(stroke.Sprite);
-        Guarded([&] {
-            if (stroke.Text)
-                DrawText(stroke, pose);
-            else if (stroke.Sprite || !pose.IsUpright)
-                DrawSprite(stroke, pose);
-            else
-                DrawFill(stroke, pose);
-        });
+    std::vector<bool> hasOrdered(strokes.size());
+    _takesOrders = true;
+    for (size_t stroke = 0; stroke < strokes.size(); ++stroke) {
+        const size_t placeholders = _placeholders;
+        TakeDown(strokes[stroke], toPixels);
         strokeEnds.push_back(_blits.size());
+        hasOrdered[stroke] = _placeholders != placeholders;
+    }
+    _takesOrders = false;
+    if (!_orders.empty()) {
+        // What stands on a picture that is only now made is taken down again.
+        FillOrders();
+        const std::vector<Blit> taken = std::exchange(_blits, {});
+        for (size_t stroke = 0, from = 0; stroke < strokes.size(); ++stroke) {
+            const size_t end = strokeEnds[stroke];
+            if (hasOrdered[stroke])
+                TakeDown(strokes[stroke], toPixels);
+            else
+                _blits.insert(_blits.end(), taken.begin() + static_cast<ptrdiff_t>(from),
+                              taken.begin() + static_cast<ptrdiff_t>(end));
+            strokeEnds[stroke] = _blits.size();
+            from = end;
+        }
     }
 
     // Only software keeps the pixels that it has drawn.
@@ -178,6 +179,82 @@ void Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewp
     std::swap(_sprites, _lastSprites);
     _sprites.clear();
     std::swap(_covers, _lastCovers);
+}
+
+void Compositor::TakeDown(const Stroke& stroke, const Transform& toPixels) {
+    const Pose pose(toPixels * stroke.ToScreen);
+    PixelRect clip = SnapEdges(toPixels.Bounds(stroke.Clip));
+    if (stroke.Options.Crop && pose.IsUpright)
+        clip = Intersection(clip, SnapEdges(pose.ToPixels.Bounds(*stroke.Options.Crop)));
+    const Vec2 size = stroke.Rect.Size * pose.Scale;
+    if (clip.IsEmpty() || std::min(size.X, size.Y) < 0.25f)
+        return;
+    _clip = clip;
+    if (stroke.Sprite)
+        _sprites.push_back(stroke.Sprite);
+    Guarded([&] {
+        if (stroke.Text)
+            DrawText(stroke, pose);
+        else if (stroke.Sprite || !pose.IsUpright)
+            DrawSprite(stroke, pose);
+        else
+            DrawFill(stroke, pose);
+    });
+}
+
+template <class Make>
+const TextureCache::Texture& Compositor::SpriteTexture(std::uint64_t key, const Sprite& sprite, Make make,
+                                                       bool asPixels) {
+    if (const TextureCache::Texture* known = _textures.Find(key))
+        return *known;
+    // Read here, since a page is not read from several threads at once.
+    const PixelView pixels = sprite ? sprite.Data()->Page->Pixels(sprite.Data()->Area) : PixelView{};
+    return Ordered(
+        {.Key = key, .Sprite = sprite, .Make = [make, pixels] { return make(pixels); }, .AsPixels = asPixels});
+}
+
+const TextureCache::Texture& Compositor::TextTexture(std::uint64_t key, const TextPicture& picture, bool hasSoftEdge,
+                                                     bool asPixels) {
+    if (const TextureCache::Texture* known = _textures.Find(key))
+        return *known;
+    return Ordered(
+        {.Key = key,
+         .Text = &picture.Layout,
+         .Make = [picture, hasSoftEdge] { return hasSoftEdge ? WithSoftEdge(picture.Make()) : picture.Make(); },
+         .AsPixels = asPixels});
+}
+
+const TextureCache::Texture& Compositor::Ordered(Order order) {
+    if (!_takesOrders)
+        return _textures.Add(order.Key, order.Sprite, TextureCache::Examined(order.Make()), order.AsPixels);
+    if (std::ranges::find(_orders, order.Key, &Order::Key) == _orders.end())
+        _orders.push_back(std::move(order));
+    ++_placeholders;
+    return _ordered;
+}
+
+void Compositor::FillOrders() {
+    // A text is made from the fields of its glyphs, which are made first, since each serves many texts.
+    std::unordered_map<Font*, std::vector<char32_t>> glyphs;
+    for (const Order& order : _orders)
+        if (order.Text)
+            for (const TextLayout::Glyph& glyph : order.Text->Glyphs)
+                glyphs[glyph.Font.Get()].push_back(glyph.Code);
+    for (auto& [font, codes] : glyphs)
+        font->MakeFields(std::move(codes));
+
+    SideBySide(_orders.size(), MAX_MAKING_THREADS, [&](size_t index) {
+        Order& order = _orders[index];
+        try {
+            order.Made.emplace(order.Make());
+        } catch (...) {
+            // It is made again as the frame is taken down, where what it throws is reported.
+        }
+    });
+    for (Order& order : _orders)
+        if (order.Made)
+            _textures.Add(order.Key, order.Sprite, std::move(*order.Made), order.AsPixels);
+    _orders.clear();
 }
 
 void Compositor::FindCovers(const std::vector<size_t>& strokeEnds) {
@@ -379,17 +456,7 @@ void Compositor::DecodeNewPages(const std::vector<Stroke>& strokes, const Transf
         return;
     // The first on this thread, which readies the decoder for the others.
     pages.front()->Decode();
-    std::atomic<size_t> next = 1;
-    const auto decode = [&] {
-        for (size_t page = 0; (page = next++) < pages.size();)
-            pages[page]->Decode();
-    };
-    const size_t threads =
-        std::min<size_t>({pages.size() - 1, MAX_DECODING_THREADS, std::thread::hardware_concurrency()});
-    std::vector<std::jthread> helpers;
-    for (size_t helper = 1; helper < threads; ++helper)
-        helpers.emplace_back(decode);
-    decode();
+    SideBySide(pages.size() - 1, MAX_DECODING_THREADS, [&](size_t page) { pages[page + 1]->Decode(); });
 }
 
 void Compositor::DrawFill(const Stroke& stroke, const Pose& pose) {
@@ -486,9 +553,10 @@ void Compositor::DrawUpright(const Stroke& stroke, const Pose& pose, SpritePictu
     const std::uint64_t key = picture.Key();
     for (int y = seen.Y - seen.Y % PIECE_SIZE; y < seen.Y + seen.Height; y += PIECE_SIZE) {
         for (int x = seen.X - seen.X % PIECE_SIZE; x < seen.X + seen.Width; x += PIECE_SIZE) {
-            const auto make = [&] { return picture.Make(Intersection(whole, {x, y, PIECE_SIZE, PIECE_SIZE})); };
+            const auto make = [picture, part = Intersection(whole, {x, y, PIECE_SIZE, PIECE_SIZE})](
+                                  const PixelView& pixels) { return picture.Make(part, pixels); };
             const std::uint64_t pieceKey = Hash().Add(key, x, y).Value();
-            Copy(pieceKey, _textures.Get(pieceKey, stroke.Sprite, make), area.X + x, area.Y + y, color);
+            Copy(pieceKey, SpriteTexture(pieceKey, stroke.Sprite, make), area.X + x, area.Y + y, color);
         }
     }
 }
@@ -500,9 +568,11 @@ void Compositor::DrawStretched(const Stroke& stroke, const Pose& pose, SpritePic
                          static_cast<float>(-picture.Height) / rect.Size.Y};
         picture.Crop = SnapEdges(Transform::From(-rect.At({0, 1}) * scale, 0, scale).Bounds(*stroke.Options.Crop));
     }
-    const auto make = [&] { return WithSoftEdge(picture.Make({0, 0, picture.Width, picture.Height})); };
+    const auto make = [picture](const PixelView& pixels) {
+        return WithSoftEdge(picture.Make({0, 0, picture.Width, picture.Height}, pixels));
+    };
     const std::uint64_t key = picture.Key();
-    Stretch(key, _textures.Get(key, stroke.Sprite, make, _isSoftware), pose, stroke.Rect, TintOf(stroke));
+    Stretch(key, SpriteTexture(key, stroke.Sprite, make, _isSoftware), pose, stroke.Rect, TintOf(stroke));
 }
 
 void Compositor::DrawText(const Stroke& stroke, const Pose& pose) {
@@ -517,16 +587,14 @@ void Compositor::DrawText(const Stroke& stroke, const Pose& pose) {
     const bool isPlain = pose.IsUpright && !pose.FlipsX && !pose.FlipsY;
     if (isPlain && picture.Scale == shown && std::min(pose.Scale.X, pose.Scale.Y) > shown * 0.995f) {
         const Vec2 corner = pose.ToPixels.Origin;
-        const auto make = [&] { return picture.Make(); };
         const std::uint64_t key = picture.Key();
-        return Copy(key, _textures.Get(key, {}, make), Snap(corner.X) + area.X, Snap(corner.Y) + area.Y, fade);
+        return Copy(key, TextTexture(key, picture, false), Snap(corner.X) + area.X, Snap(corner.Y) + area.Y, fade);
     }
     const auto inUnits = [&](int x, int y) {
         return Vec2{static_cast<float>(x), static_cast<float>(y)} / picture.Scale;
     };
-    const auto make = [&] { return WithSoftEdge(picture.Make()); };
     const std::uint64_t key = ~picture.Key();
-    Stretch(key, _textures.Get(key, {}, make, _isSoftware), pose,
+    Stretch(key, TextTexture(key, picture, true, _isSoftware), pose,
             {inUnits(area.X, -area.Y - area.Height), inUnits(area.Width, area.Height)}, fade);
 }
 

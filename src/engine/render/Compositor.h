@@ -4,11 +4,16 @@
 #include "engine/render/Painter.h"
 #include "engine/render/TextureCache.h"
 
+#include <functional>
+#include <optional>
+
 struct SDL_Surface;
 
 namespace vantrel {
 
 struct SpritePicture;
+struct TextLayout;
+struct TextPicture;
 
 /// Carries strokes out on an SDL renderer.
 ///
@@ -53,7 +58,32 @@ private:
         int Flip = 0;       ///< As SDL has it.
     };
 
+    /// A picture that a frame lacks. As the frame is taken down they are only ordered, and then all are made side by
+    /// side: `Make` reads only pixels that were read before it runs, and the fields of the text's glyphs, which are
+    /// made before it runs.
+    struct Order {
+        std::uint64_t Key = 0;
+        vantrel::Sprite Sprite;
+        const TextLayout* Text = nullptr;
+        std::function<Bitmap()> Make;
+        bool AsPixels = false;
+        std::optional<TextureCache::Examined> Made;
+    };
+
     void DecodeNewPages(const std::vector<Stroke>& strokes, const Transform& toPixels);
+    /// Takes a stroke down as blits.
+    void TakeDown(const Stroke& stroke, const Transform& toPixels);
+    /// The texture of the picture that `make` makes from the sprite's pixels, or of a text.
+    template <class Make>
+    const TextureCache::Texture& SpriteTexture(std::uint64_t key, const Sprite& sprite, Make make,
+                                               bool asPixels = false);
+    const TextureCache::Texture& TextTexture(std::uint64_t key, const TextPicture& picture, bool hasSoftEdge,
+                                             bool asPixels = false);
+    /// Made at once, unless orders are taken: then one that is not kept yet is ordered, and stands for nothing until
+    /// it is made.
+    const TextureCache::Texture& Ordered(Order order);
+    /// Makes what was ordered, side by side, and keeps it.
+    void FillOrders();
     void DrawFill(const Stroke& stroke, const Pose& pose);
     void DrawSprite(const Stroke& stroke, const Pose& pose);
     void DrawUpright(const Stroke& stroke, const Pose& pose, SpritePicture& picture);
@@ -97,6 +127,10 @@ private:
     PixelRect _output;
     Pixel _background;
     TextureCache::Texture _stretched; ///< What `StretchPixels` draws into; as large as the largest so far.
+    bool _takesOrders = false;
+    std::vector<Order> _orders;
+    TextureCache::Texture _ordered; ///< What an ordered picture stands for.
+    size_t _placeholders = 0;       ///< The times that it has.
     std::vector<std::uint64_t> _looks;
     std::vector<std::uint64_t> _lastLooks; ///< Sorted.
     std::vector<Blit> _blits;

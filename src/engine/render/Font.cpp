@@ -1,6 +1,7 @@
 #include "engine/render/Font.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/SideBySide.h"
 
 #include <SDL_ttf.h>
 
@@ -8,22 +9,24 @@ namespace vantrel {
 namespace {
 
 constexpr float EM = DistanceField::PIXELS_PER_EM;
+/// Including the calling thread. A field takes about half a millisecond, and a new screen can need a hundred.
+constexpr size_t MAX_FIELD_THREADS = 8;
 
 struct OpenFonts {
     Shared<Font> Title;
     Shared<Font> Body;
 };
 
+struct Parabola {
+    float At;
+    float Value;
+    float LowestFrom;
+};
+
 /// Turns each value of a line into the least, over all its points, of that point's value plus its squared distance:
-/// the lower envelope of parabolas, after Felzenszwalb and Huttenlocher.
-void SpreadAlong(float* line, int count, ptrdiff_t stride) {
-    struct Parabola {
-        float At;
-        float Value;
-        float LowestFrom;
-    };
-    std::vector<Parabola> envelope;
-    envelope.reserve(count);
+/// the lower envelope of parabolas, after Felzenszwalb and Huttenlocher. `envelope` is room to work in.
+void SpreadAlong(float* line, int count, ptrdiff_t stride, std::vector<Parabola>& envelope) {
+    envelope.clear();
     for (int i = 0; i < count; ++i) {
         Parabola next{static_cast<float>(i), line[i * stride], -INFINITY};
         if (std::isinf(next.Value))
@@ -50,10 +53,12 @@ std::vector<float> DistancesFrom(std::vector<float> grid, int width, int height)
         const float gap = std::max(0.5f - coverage, 0.0f);
         coverage = coverage == 0 ? INFINITY : gap * gap;
     }
+    std::vector<Parabola> envelope;
+    envelope.reserve(std::max(width, height));
     for (int x = 0; x < width; ++x)
-        SpreadAlong(&grid[x], height, width);
+        SpreadAlong(&grid[x], height, width, envelope);
     for (int y = 0; y < height; ++y)
-        SpreadAlong(&grid[static_cast<size_t>(y) * width], width, 1);
+        SpreadAlong(&grid[static_cast<size_t>(y) * width], width, 1, envelope);
     for (float& squared : grid)
         squared = std::sqrt(squared);
     return grid;
@@ -118,13 +123,15 @@ bool Font::Has(char32_t code) const {
 }
 
 const Font::Glyph& Font::GlyphOf(char32_t code) {
-    const auto [entry, isNew] = _glyphs.try_emplace(code);
+    if (const auto known = _glyphs.find(code); known != _glyphs.end())
+        return known->second;
+    Glyph& glyph = _glyphs[code];
     int left, right, bottom, top, advance;
-    if (isNew && TTF_GlyphMetrics32(_file->Handle, code, &left, &right, &bottom, &top, &advance) == 0) {
+    if (TTF_GlyphMetrics32(_file->Handle, code, &left, &right, &bottom, &top, &advance) == 0) {
         const auto em = [](int pixels) { return static_cast<float>(pixels) / EM; };
-        entry->second = {em(advance), {{em(left), em(bottom)}, {em(right - left), em(top - bottom)}}};
+        glyph = {em(advance), {{em(left), em(bottom)}, {em(right - left), em(top - bottom)}}};
     }
-    return entry->second;
+    return glyph;
 }
 
 float Font::Kerning(char32_t left, char32_t right) {
@@ -143,20 +150,41 @@ float Font::Kerning(char32_t left, char32_t right) {
     return entry->second;
 }
 
+struct Font::Drawn {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> Surface{nullptr, SDL_FreeSurface};
+    Vec2 Pen;
+    Rect Bounds;
+
+    DistanceField Field() const { return Surface ? MakeField(*Surface, Pen, Bounds) : DistanceField{}; }
+};
+
+Font::Drawn Font::Draw(char32_t code) {
+    Drawn drawn{.Surface{TTF_RenderGlyph32_Blended(_file->Handle, code, {255, 255, 255, 255}), SDL_FreeSurface},
+                .Bounds = GlyphOf(code).Bounds};
+    // The surface grows to hold what reaches left of the pen or above the ascent.
+    const auto ascent = static_cast<float>(TTF_FontAscent(_file->Handle));
+    drawn.Pen = {std::max(-drawn.Bounds.Min.X * EM, 0.0f), std::max(drawn.Bounds.Max().Y * EM, ascent)};
+    return drawn;
+}
+
 const DistanceField& Font::FieldOf(char32_t code) {
-    const auto [entry, isNew] = _fields.try_emplace(code);
-    if (!isNew)
-        return entry->second;
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        TTF_RenderGlyph32_Blended(_file->Handle, code, {255, 255, 255, 255}), SDL_FreeSurface);
-    if (surface) {
-        // The surface grows to hold what reaches left of the pen or above the ascent.
-        const Rect& bounds = GlyphOf(code).Bounds;
-        const auto ascent = static_cast<float>(TTF_FontAscent(_file->Handle));
-        const Vec2 pen{std::max(-bounds.Min.X * EM, 0.0f), std::max(bounds.Max().Y * EM, ascent)};
-        entry->second = MakeField(*surface, pen, bounds);
-    }
-    return entry->second;
+    if (const auto known = _fields.find(code); known != _fields.end())
+        return known->second;
+    return _fields[code] = Draw(code).Field();
+}
+
+void Font::MakeFields(std::vector<char32_t> codes) {
+    std::ranges::sort(codes);
+    codes.erase(std::ranges::unique(codes).begin(), codes.end());
+    std::erase_if(codes, [&](char32_t code) { return _fields.contains(code); });
+    // Only the drawing uses the library, which is not to be used from several threads at once.
+    std::vector<Drawn> drawn;
+    for (const char32_t code : codes)
+        drawn.push_back(Draw(code));
+    std::vector<DistanceField> fields(codes.size());
+    SideBySide(codes.size(), MAX_FIELD_THREADS, [&](size_t index) { fields[index] = drawn[index].Field(); });
+    for (size_t index = 0; index < codes.size(); ++index)
+        _fields.emplace(codes[index], std::move(fields[index]));
 }
 
 int Font::WidthBetweenBars(const std::string& text) const {

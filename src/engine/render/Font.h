@@ -38,10 +38,17 @@ public:
     const Glyph& GlyphOf(char32_t code);
     float Kerning(char32_t left, char32_t right);
     float CapHeight() { return GlyphOf('H').Bounds.Max().Y; }
+    /// Made when first asked for; once made, it can be read on any thread.
     const DistanceField& FieldOf(char32_t code);
+    /// Makes the fields of those of the glyphs that have none yet, side by side.
+    void MakeFields(std::vector<char32_t> codes);
 
 private:
     struct File;
+    struct Drawn;
+
+    /// The glyph as the library draws it, from which its field is made.
+    Drawn Draw(char32_t code);
 
     int WidthBetweenBars(const std::string& text) const;
 

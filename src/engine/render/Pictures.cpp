@@ -326,7 +326,7 @@ std::uint64_t SpritePicture::Key() const {
     return hash.Value();
 }
 
-Bitmap SpritePicture::Make(const PixelRect& part) const {
+Bitmap SpritePicture::Make(const PixelRect& part, const PixelView& pixels) const {
     Bitmap picture(part.Width, part.Height, ToPixel(Tint));
     if (!Sprite)
         return picture;
@@ -334,8 +334,6 @@ Bitmap SpritePicture::Make(const PixelRect& part) const {
     const Axis across(sprite.Area.Width, sprite.Border.Left, sprite.Border.Right, Width, BorderScale.X, FlipsX);
     const Axis down(sprite.Area.Height, sprite.Border.Top, sprite.Border.Bottom, Height, BorderScale.Y, FlipsY);
     const std::vector<Span> columns = across.Spans(part.X, part.Width);
-    // Read here, since a page is not to be read from several threads.
-    const PixelView pixels = sprite.Page->Pixels(sprite.Area);
 
     const Vec2 center = Vec2{static_cast<float>(Width - 1), static_cast<float>(Height - 1)} / 2;
     const auto makeRows = [&](int first, int end) {

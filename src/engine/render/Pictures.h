@@ -24,7 +24,8 @@ struct SpritePicture {
     bool IsGrey = false;
 
     std::uint64_t Key() const;
-    Bitmap Make(const PixelRect& part) const;
+    /// The part of the picture within `part`, from the sprite's `pixels` as its page gives them.
+    Bitmap Make(const PixelRect& part, const PixelView& pixels) const;
 };
 
 struct TextPicture {

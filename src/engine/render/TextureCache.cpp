@@ -97,16 +97,21 @@ const TextureCache::Texture* TextureCache::Find(std::uint64_t key) {
     return &found->second->Texture;
 }
 
-const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& source, Bitmap picture, bool asPixels) {
+TextureCache::Examined::Examined(Bitmap picture)
+    : Picture(std::move(picture)),
+      IsOpaque(std::ranges::all_of(Picture.Pixels, [](Pixel pixel) { return pixel.A == 255; })),
+      IsClear(std::ranges::all_of(Picture.Pixels, [](Pixel pixel) { return pixel.A == 0; })),
+      OpaqueBlock(FindOpaqueBlock(Picture)) {}
+
+const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& source, Examined examined,
+                                               bool asPixels) {
     Ages(source);
-    const auto hasAlpha = [&](int alpha) {
-        return std::ranges::all_of(picture.Pixels, [=](Pixel pixel) { return pixel.A == alpha; });
-    };
+    Bitmap& picture = examined.Picture;
     Texture texture{.Width = picture.Width,
                     .Height = picture.Height,
-                    .IsOpaque = hasAlpha(255),
-                    .OpaqueBlock = FindOpaqueBlock(picture)};
-    const size_t bytes = hasAlpha(0) ? 0 : picture.Pixels.size() * sizeof(Pixel);
+                    .IsOpaque = examined.IsOpaque,
+                    .OpaqueBlock = examined.OpaqueBlock};
+    const size_t bytes = examined.IsClear ? 0 : picture.Pixels.size() * sizeof(Pixel);
     if (bytes > 0 && asPixels) {
         texture.Pixels = std::move(picture);
     } else if (bytes > 0) {

@@ -30,6 +30,16 @@ public:
         PixelRect OpaqueBlock;
     };
 
+    /// A picture, with what a texture made of it needs to know of its pixels. Any thread can work it out.
+    struct Examined {
+        explicit Examined(Bitmap picture);
+
+        Bitmap Picture;
+        bool IsOpaque;
+        bool IsClear; ///< All transparent, and so kept as nothing.
+        PixelRect OpaqueBlock;
+    };
+
     explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
     /// The texture with that key, made if need be. A key may rest on the address of the sprite given with it, and
@@ -37,8 +47,12 @@ public:
     template <class Make>
     const Texture& Get(std::uint64_t key, const Sprite& source, Make make, bool asPixels = false) {
         const Texture* texture = Find(key);
-        return texture ? *texture : Add(key, source, make(), asPixels);
+        return texture ? *texture : Add(key, source, Examined(make()), asPixels);
     }
+    /// The texture with that key, if it is kept; from now on it counts as used in this frame.
+    const Texture* Find(std::uint64_t key);
+    /// Keeps a picture that was made for that key as `Get` would.
+    const Texture& Add(std::uint64_t key, const Sprite& source, Examined picture, bool asPixels);
 
     /// From now on it ages the sprite's page, as it does those that it has read.
     void Ages(const Sprite& source);
@@ -58,8 +72,6 @@ private:
         bool IsStale(std::int64_t frame) const;
     };
 
-    const Texture* Find(std::uint64_t key);
-    const Texture& Add(std::uint64_t key, const Sprite& source, Bitmap picture, bool asPixels);
     std::list<Entry>::iterator Drop(std::list<Entry>::iterator entry);
 
     SDL_Renderer* _renderer;
