@@ -59,15 +59,17 @@ std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& folder) {
     try {
         auto db = std::make_unique<Database>(file);
         if (!file.empty() && !db->IsWhole())
-            throw DatabaseError("its pages are damaged");
+            throw DatabaseError(fmt::format("{} is damaged", DATABASE_FILE));
         CreateSchema(*db);
         return db;
     } catch (const DatabaseError& error) {
         if (file.empty())
             throw;
-        throw DatabaseError(fmt::format("The backend's database {} in {} cannot be used, and was left as it is ({}). "
-                                        "Put back a copy of it, or move it away to start afresh without its accounts.",
-                                        DATABASE_FILE, folder.string(), error.what()));
+        throw UnusableDatabaseError(
+            fmt::format("The backend's database {} in {} cannot be used, and was left as it is ({}). "
+                        "Put back a copy of it, or move it away to start afresh without its accounts.",
+                        DATABASE_FILE, folder.string(), error.what()),
+            error.what());
     }
 }
 

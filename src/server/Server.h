@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vantrel::server {
@@ -15,6 +17,15 @@ namespace vantrel::server {
 inline constexpr std::size_t MAX_REQUEST_SIZE = 2 << 20;
 
 inline constexpr const char* DATABASE_FILE = "backend.db";
+
+/// The database of the server's folder, refused at start and left as it is. The message names the file and its folder
+/// and says what to do; `Reason` says only what is wrong, for a program that embeds the server and advises otherwise.
+struct UnusableDatabaseError : std::runtime_error {
+    UnusableDatabaseError(const std::string& message, std::string reason)
+        : std::runtime_error(message), Reason(std::move(reason)) {}
+
+    std::string Reason;
+};
 
 /// The wall clock in Unix milliseconds.
 std::int64_t SystemTime();

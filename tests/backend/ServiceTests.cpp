@@ -25,6 +25,7 @@ TEST_F(Service, ADeviceKeepsItsAccountAndNeverLogsItsLoginId) {
     EXPECT_EQ(PlayFabDataStore::PlayFabId(), player);
     EXPECT_TRUE(WasLogged(player));
     EXPECT_FALSE(WasLogged(PlayFabDataStore::PlayerLoginGuid().substr(0, 36)));
+    EndApplication();
 }
 
 TEST_F(Service, EveryBeginEndsInOneReadyEvent) {

@@ -2,6 +2,7 @@
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/HttpConnection.h"
 #include "server/Server.h"
+#include "server/core/Database.h"
 #include "server/http/HttpListener.h"
 #include "support/engine/EngineTest.h"
 
@@ -127,6 +128,33 @@ TEST_F(BackendClientTest, CallsSentJustBeforeTheEndStillReachTheEmbeddedBackend)
     const Json saved = Ask("GetUserData", Json::Object({{"Keys", Json::Array({"Save"})}})).Result;
     EXPECT_EQ(saved["Data"]["Save"]["Value"].AsString(), "20");
     Client.reset();
+}
+
+TEST_F(BackendClientTest, ABackendDamagedWithinIsRefusedWithTheGamesAdviceAndLeftAsItIs) {
+    const TemporaryFolder folder;
+    Client = BackendClient::Connect(folder.Path(), TransportMode::Lockstep);
+    const std::string account = Ask("LoginWithCustomID", Device("a")).Result["PlayFabId"].AsString();
+    Client.reset();
+    const std::filesystem::path file = std::filesystem::path(folder.Path()) / server::DATABASE_FILE;
+    {
+        server::Database db(file);
+        server::Transaction transaction(db);
+        for (int key = 0; key < 1000; ++key)
+            db.Run("INSERT INTO documents VALUES (1, ?, ?)", std::to_string(key), std::string(500, 'x'));
+        transaction.Commit();
+    }
+    // A page far from the players', so that only a check of the whole file finds it.
+    std::string content = ReadFile(file.string()).value();
+    const std::size_t page = content.size() * 3 / 4 / 4096 * 4096;
+    std::fill_n(content.begin() + static_cast<std::ptrdiff_t>(page), 4096, '?');
+    WriteFile(file.string(), content);
+
+    for (const std::string& remembered : {account, std::string()}) {
+        EXPECT_THAT([&] { OpenEmbeddedBackend(folder.Path(), remembered); },
+                    testing::ThrowsMessage<Error>(testing::AllOf(testing::HasSubstr("(backend.db is damaged)"),
+                                                                 testing::Not(testing::HasSubstr("afresh")))));
+        EXPECT_EQ(ReadFile(file.string()), content);
+    }
 }
 
 TEST_F(BackendClientTest, TalksToAServerOverHttpAndOutlivesIt) {

@@ -93,12 +93,6 @@ std::unique_ptr<BackendTransport> MakeTransport(Exchange exchange, TransportMode
     return std::make_unique<BackgroundTransport>(std::move(exchange), patience);
 }
 
-/// Damage past the first page would otherwise show only as a backend that fails every call.
-void CheckForDamage(const std::filesystem::path& file) {
-    if (std::error_code absent; std::filesystem::exists(file, absent) && !server::Database(file).IsWhole())
-        throw server::DatabaseError(file.filename().string() + " is damaged");
-}
-
 /// A device that remembers an account has played on this backend before, so a backend without that account, or
 /// without a database at all, has lost the player's gems. A fresh one would be made in its place.
 bool HoldsAccount(const std::filesystem::path& file, std::string_view account) {
@@ -107,31 +101,39 @@ bool HoldsAccount(const std::filesystem::path& file, std::string_view account) {
            server::Database(file).Int("SELECT count(*) FROM players WHERE public_id = ?", account) > 0;
 }
 
+/// Why the game does not start on the backend in `folder`: a fresh one would silently take the player's gems and
+/// purchases.
+Error Unusable(const std::string& folder, std::string_view reason) {
+    return Error(
+        fmt::format("The gems and purchases in {} cannot be used ({}), and were left as they are. If the folder "
+                    "is neither full nor read-only, put back a copy of it, or move the whole data folder away "
+                    "to start a new game.",
+                    folder, reason));
+}
+
 } // namespace
 
 std::shared_ptr<server::Server> OpenEmbeddedBackend(const std::string& folder, std::string_view account) {
     try {
         if (!folder.empty()) {
             const std::filesystem::path file = std::filesystem::path(folder) / server::DATABASE_FILE;
-            CheckForDamage(file);
             if (!account.empty() && !HoldsAccount(file, account))
                 throw Error(fmt::format("The gems and purchases of this saved game are not in {}: it does not hold "
                                         "the game's account. Put back a copy of that folder, or move the whole data "
                                         "folder away to start a new game.",
                                         folder));
         }
+        // The server checks its database whole as it starts, and refuses a damaged one.
         return std::make_shared<server::Server>(server::ServerOptions{
             .ConfigFile = App().AssetPath("backend.json"),
             .DataFolder = folder,
             .Clock = [&clock = App().Clock()] { return clock.UtcNow().ToUnixMilliseconds(); },
         });
+    } catch (const server::UnusableDatabaseError& error) {
+        // Its own advice, to move the database away, would leave the device's account behind.
+        throw Unusable(folder, error.Reason);
     } catch (const server::DatabaseError& error) {
-        // A fresh backend would silently take the player's gems and purchases.
-        throw Error(
-            fmt::format("The gems and purchases in {} cannot be used ({}), and were left as they are. If the folder is "
-                        "neither full nor read-only, put back a copy of it, or move the whole data folder away to "
-                        "start a new game.",
-                        folder, error.what()));
+        throw Unusable(folder, error.what());
     }
 }
 
