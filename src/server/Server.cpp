@@ -5,6 +5,7 @@
 #include "server/accounts/Passphrases.h"
 #include "server/accounts/Secrets.h"
 #include "server/accounts/Support.h"
+#include "server/core/Marks.h"
 #include "server/core/Readers.h"
 #include "server/core/Schema.h"
 
@@ -27,6 +28,10 @@ constexpr int MAX_ATTEMPTS = 3;
 /// A player's replies beyond the newest this many are dropped now and then: a device asks again within moments, and
 /// never has that many calls on their way, while a client that sends new call ids without end would fill the disk.
 constexpr std::int64_t MAX_REPLIES = 1000;
+/// Recent changes of marks beyond this many, some hundred pages, are settled, which is checked every
+/// `SETTLE_INTERVAL` commits. A player's page is then written once for all the calls that changed it meanwhile.
+constexpr std::int64_t MAX_RECENT_MARKS = 4096;
+constexpr std::int64_t SETTLE_INTERVAL = 64;
 
 std::string Dump(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -149,6 +154,8 @@ private:
     void RunBatch(const std::vector<Job*>& batch) noexcept {
         try {
             Transaction transaction(*_db);
+            if (++_commits % SETTLE_INTERVAL == 0)
+                SettleMarks(*_db, MAX_RECENT_MARKS);
             for (Job* job : batch) {
                 try {
                     Transaction own(*_db);
@@ -260,6 +267,8 @@ private:
     std::condition_variable _batchDone;
     std::vector<Job*> _queue;
     bool _busy = false;
+    /// Counted by whoever runs a batch.
+    std::int64_t _commits = 0;
 };
 
 Server::Server(ServerOptions options) : _impl(std::make_unique<Impl>(std::move(options))) {}

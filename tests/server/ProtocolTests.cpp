@@ -3,6 +3,7 @@
 #include "server/Features.h"
 #include "server/SampleCalls.h"
 #include "server/ServerTest.h"
+#include "server/core/Marks.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +29,7 @@ protected:
     int PrizeGems() const { return Config.MiniGames.at("ClawMachine").ChestGems[0]; }
     /// As if the player had used the claws that fill this many chests.
     void AllowChests(int count) {
+        SettleMarks(Db(), 0);
         Db().Run("REPLACE INTO marks SELECT id, 'claw prizes allowed', ? FROM players",
                  count * Config.MiniGames.at("ClawMachine").PrizesPerChest);
     }
@@ -303,25 +305,37 @@ TEST_F(Protocol, AnUnusableConfigurationOrDatabaseIsNamedAndLeftAlone) {
     StartServer();
 }
 
-TEST_F(Protocol, ADatabaseThatTheVersionBeforeWroteKeepsItsBalances) {
-    SetGems(1234);
-    AllowChests(1);
-    StopServer();
-    {
-        // That version kept the balance in the player's row.
-        Database old(Folder / DATABASE_FILE);
-        old.RunScript("ALTER TABLE players ADD COLUMN gems INTEGER NOT NULL DEFAULT 0 CHECK (gems >= 0);"
-                      "UPDATE players SET gems = "
-                      "coalesce((SELECT value FROM marks WHERE player = players.id AND name = 'gems'), 0);"
-                      "DELETE FROM marks WHERE name = 'gems'; PRAGMA user_version = 1");
+TEST_F(Protocol, ADatabaseThatAnEarlierVersionWroteKeepsItsBalances) {
+    // Each takes the database back from the version after it.
+    const std::vector<Sql> steps = {
+        // Version 2 kept every mark in one table.
+        "REPLACE INTO marks SELECT * FROM recent_marks; DROP TABLE recent_marks; PRAGMA user_version = 2",
+        // Version 1 kept the balance in the player's row.
+        "ALTER TABLE players ADD COLUMN gems INTEGER NOT NULL DEFAULT 0 CHECK (gems >= 0);"
+        "UPDATE players SET gems = coalesce((SELECT value FROM marks WHERE player = players.id AND name = 'gems'), 0);"
+        "DELETE FROM marks WHERE name = 'gems'; PRAGMA user_version = 1",
+    };
+    for (std::size_t back = 1; back <= steps.size(); ++back) {
+        SCOPED_TRACE(back);
+        SetGems(1234);
+        AllowChests(1);
+        Ask("request_DecreaseMiniGameTicketCount", {{"Id", "ClawMachine"}});
+        const Json claws = Ask("request_UpdateMiniGameTicketCount", {{"Id", "ClawMachine"}});
+        StopServer();
+        {
+            Database old(Folder / DATABASE_FILE);
+            for (std::size_t step = 0; step < back; ++step)
+                old.RunScript(steps[step]);
+        }
+        StartServer();
+        EXPECT_EQ(Db().Int("PRAGMA user_version"), 3);
+        EXPECT_EQ(Gems(), 1234);
+        EXPECT_EQ(Ask("request_UpdateMiniGameTicketCount", {{"Id", "ClawMachine"}}), claws);
+        EXPECT_EQ(Ask("request_GiveMiniGameReward", PRIZE)["TotalHCAmount"], 1234 + PrizeGems());
+        StopServer();
+        StartServer();
+        EXPECT_EQ(Gems(), 1234 + PrizeGems());
     }
-    StartServer();
-    EXPECT_EQ(Db().Int("PRAGMA user_version"), 2);
-    EXPECT_EQ(Gems(), 1234);
-    EXPECT_EQ(Ask("request_GiveMiniGameReward", PRIZE)["TotalHCAmount"], 1234 + PrizeGems());
-    StopServer();
-    StartServer();
-    EXPECT_EQ(Gems(), 1234 + PrizeGems());
 }
 
 TEST_F(Protocol, AFailureWithinIsAnsweredWithoutItsDetails) {

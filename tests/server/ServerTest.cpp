@@ -1,5 +1,7 @@
 #include "server/ServerTest.h"
 
+#include "server/core/Marks.h"
+
 #include <cstdlib>
 
 namespace vantrel::server {
@@ -19,7 +21,8 @@ ServerTest::ServerTest() : Folder(MakeFolder()) {
 
 ServerTest::~ServerTest() {
     EXPECT_EQ(Db().Int("SELECT count(*) FROM players WHERE "
-                       "coalesce((SELECT value FROM marks WHERE player = players.id AND name = 'gems'), 0) != "
+                       "coalesce((SELECT value FROM recent_marks WHERE player = players.id AND name = 'gems'), "
+                       "(SELECT value FROM marks WHERE player = players.id AND name = 'gems'), 0) != "
                        "(SELECT total(amount) FROM ledger WHERE player = players.id)"),
               0);
     StopServer();
@@ -66,6 +69,7 @@ std::optional<ErrorCode> ServerTest::ErrorOf(const std::string& name, Json body)
 }
 
 void ServerTest::SetGems(int gems) {
+    SettleMarks(Db(), 0);
     const std::int64_t player = Db().Int(
         "REPLACE INTO marks SELECT id, 'gems', ? FROM players WHERE public_id = ? RETURNING player", gems, PlayerId);
     Db().Run("DELETE FROM ledger WHERE player = ?", player);

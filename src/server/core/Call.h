@@ -3,6 +3,7 @@
 #include "server/config/Config.h"
 #include "server/core/CallError.h"
 #include "server/core/Database.h"
+#include "server/core/Marks.h"
 #include "server/core/Payload.h"
 #include "server/core/Time.h"
 
@@ -33,18 +34,12 @@ struct Call {
     bool IsSocialLogin = false;
 
     /// A number kept for the caller under `name`; 0 until it is set.
-    std::int64_t Mark(std::string_view name) const {
-        return Db.Int("SELECT value FROM marks WHERE player = ? AND name = ?", Player, name);
-    }
+    std::int64_t Mark(std::string_view name) const { return ReadMark(Db, Player, name); }
 
-    void SetMark(std::string_view name, std::int64_t value) const {
-        Db.Run("REPLACE INTO marks VALUES (?, ?, ?)", Player, name, value);
-    }
+    void SetMark(std::string_view name, std::int64_t value) const { WriteMark(Db, Player, name, value); }
 
     /// True the first time that the caller claims `name`, and never again.
-    bool ClaimOnce(std::string_view name) const {
-        return Db.Run("INSERT OR IGNORE INTO marks VALUES (?, ?, 1)", Player, name) > 0;
-    }
+    bool ClaimOnce(std::string_view name) const { return ClaimMark(Db, Player, name); }
 };
 
 enum class CallKind {

@@ -25,7 +25,9 @@ CREATE INDEX sign_in_tokens_by_expiry ON sign_in_tokens (expires);
 CREATE TABLE replies (player INTEGER, call_id TEXT, name TEXT, reply TEXT, at INTEGER, UNIQUE (player, call_id, name));
 
 -- Single numbers that a feature keeps for a player: the balance of gems, gifts taken, levels paid for, cool-downs.
+-- One in recent_marks, changed lately, stands for the one here (server/core/Marks.h).
 CREATE TABLE marks (player INTEGER, name TEXT, value INTEGER, PRIMARY KEY (player, name)) WITHOUT ROWID;
+CREATE TABLE recent_marks (player INTEGER, name TEXT, value INTEGER, PRIMARY KEY (player, name)) WITHOUT ROWID;
 
 CREATE TABLE documents (player INTEGER, key TEXT, value TEXT, UNIQUE (player, key));
 CREATE TABLE tags (player INTEGER, tag TEXT, PRIMARY KEY (player, tag)) WITHOUT ROWID;
@@ -59,16 +61,21 @@ CREATE TABLE support_tickets (player INTEGER PRIMARY KEY, state INTEGER, info TE
 CREATE TABLE support_messages (
     player INTEGER, at INTEGER, from_agent INTEGER, agent TEXT, text TEXT, UNIQUE (player, at, from_agent));
 
-PRAGMA user_version = 2;
+PRAGMA user_version = 3;
 )sql";
 
 /// Each step takes a database from the version before it to the next. The balance has moved beside the player's other
-/// numbers, which the calls that change it change too, so that a call writes one page of the player's rather than two.
+/// numbers, which the calls that change it change too, so that a call writes one page of the player's rather than two;
+/// then a change of a mark has gone to a small table of recent changes first, whose pages the players share.
 constexpr Sql MIGRATIONS[] = {
     R"sql(
 INSERT INTO marks SELECT id, 'gems', gems FROM players WHERE gems != 0;
 ALTER TABLE players DROP COLUMN gems;
 PRAGMA user_version = 2;
+)sql",
+    R"sql(
+CREATE TABLE recent_marks (player INTEGER, name TEXT, value INTEGER, PRIMARY KEY (player, name)) WITHOUT ROWID;
+PRAGMA user_version = 3;
 )sql",
 };
 constexpr std::int64_t VERSION = std::ssize(MIGRATIONS) + 1;
