@@ -5,8 +5,8 @@
 namespace vantrel::server {
 
 std::int64_t ReadMark(Database& db, std::int64_t player, std::string_view name) {
-    return db.Int("SELECT value FROM recent_marks WHERE player = ?1 AND name = ?2 "
-                  "UNION ALL SELECT value FROM marks WHERE player = ?1 AND name = ?2 LIMIT 1",
+    return db.Int("SELECT coalesce((SELECT value FROM recent_marks WHERE player = ?1 AND name = ?2), "
+                  "(SELECT value FROM marks WHERE player = ?1 AND name = ?2), 0)",
                   player, name);
 }
 
