@@ -20,6 +20,11 @@ constexpr float MAX_TEXT_SIZE = 4096;
 constexpr size_t MAX_DECODING_THREADS = 8;
 /// Including the drawing thread. A new screen makes hundreds of pictures, most in well under a millisecond.
 constexpr size_t MAX_MAKING_THREADS = 8;
+/// The least that a thread is started for, a few tenths of a millisecond of making: starting one takes some tens of
+/// microseconds. A frame makes as much at once, unless it needs new letters, and orders only what it lacks beyond
+/// that: at rest it makes just the pictures of the numbers that changed, and taking their strokes down again would
+/// cost more than making them.
+constexpr size_t PIXELS_PER_MAKING_THREAD = 32 * 1024;
 
 /// The next value up a ladder with three rungs to each doubling.
 float NextRung(float value) {
@@ -118,6 +123,7 @@ void Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewp
     strokeEnds.reserve(strokes.size());
     std::vector<bool> hasOrdered(strokes.size());
     _takesOrders = true;
+    _lackedArea = 0;
     for (size_t stroke = 0; stroke < strokes.size(); ++stroke) {
         const size_t placeholders = _placeholders;
         TakeDown(strokes[stroke], toPixels);
@@ -129,6 +135,7 @@ void Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewp
         // What stands on a picture that is only now made is taken down again.
         FillOrders();
         const std::vector<Blit> taken = std::exchange(_blits, {});
+        _blits.reserve(taken.size());
         for (size_t stroke = 0, from = 0; stroke < strokes.size(); ++stroke) {
             const size_t end = strokeEnds[stroke];
             if (hasOrdered[stroke])
@@ -203,29 +210,39 @@ void Compositor::TakeDown(const Stroke& stroke, const Transform& toPixels) {
 }
 
 template <class Make>
-const TextureCache::Texture& Compositor::SpriteTexture(std::uint64_t key, const Sprite& sprite, Make make,
+const TextureCache::Texture& Compositor::SpriteTexture(std::uint64_t key, const Sprite& sprite, size_t area, Make make,
                                                        bool asPixels) {
     if (const TextureCache::Texture* known = _textures.Find(key))
         return *known;
     // Read here, since a page is not read from several threads at once.
     const PixelView pixels = sprite ? sprite.Data()->Page->Pixels(sprite.Data()->Area) : PixelView{};
-    return Ordered(
-        {.Key = key, .Sprite = sprite, .Make = [make, pixels] { return make(pixels); }, .AsPixels = asPixels});
+    return Ordered({.Key = key,
+                    .Sprite = sprite,
+                    .Area = area,
+                    .Make = [make, pixels] { return make(pixels); },
+                    .AsPixels = asPixels});
 }
 
 const TextureCache::Texture& Compositor::TextTexture(std::uint64_t key, const TextPicture& picture, bool hasSoftEdge,
                                                      bool asPixels) {
     if (const TextureCache::Texture* known = _textures.Find(key))
         return *known;
+    const PixelRect area = picture.Area();
     return Ordered(
         {.Key = key,
          .Text = &picture.Layout,
+         .Area = static_cast<size_t>(area.Width) * static_cast<size_t>(area.Height),
          .Make = [picture, hasSoftEdge] { return hasSoftEdge ? WithSoftEdge(picture.Make()) : picture.Make(); },
          .AsPixels = asPixels});
 }
 
 const TextureCache::Texture& Compositor::Ordered(Order order) {
-    if (!_takesOrders)
+    const auto hasNewLetters = [&] {
+        return std::ranges::any_of(order.Text->Glyphs,
+                                   [](const TextLayout::Glyph& glyph) { return !glyph.Font->HasField(glyph.Code); });
+    };
+    _lackedArea += order.Area;
+    if (!_takesOrders || (_lackedArea <= PIXELS_PER_MAKING_THREAD && !(order.Text && hasNewLetters())))
         return _textures.Add(order.Key, order.Sprite, TextureCache::Examined(order.Make()), order.AsPixels);
     if (std::ranges::find(_orders, order.Key, &Order::Key) == _orders.end())
         _orders.push_back(std::move(order));
@@ -243,14 +260,18 @@ void Compositor::FillOrders() {
     for (auto& [font, codes] : glyphs)
         font->MakeFields(std::move(codes));
 
-    SideBySide(_orders.size(), MAX_MAKING_THREADS, [&](size_t index) {
-        Order& order = _orders[index];
-        try {
-            order.Made.emplace(order.Make());
-        } catch (...) {
-            // It is made again as the frame is taken down, where what it throws is reported.
-        }
-    });
+    size_t area = 0;
+    for (const Order& order : _orders)
+        area += order.Area;
+    SideBySide(_orders.size(), std::clamp<size_t>(area / PIXELS_PER_MAKING_THREAD, 1, MAX_MAKING_THREADS),
+               [&](size_t index) {
+                   Order& order = _orders[index];
+                   try {
+                       order.Made.emplace(order.Make());
+                   } catch (...) {
+                       // It is made again as the frame is taken down, where what it throws is reported.
+                   }
+               });
     for (Order& order : _orders)
         if (order.Made)
             _textures.Add(order.Key, order.Sprite, std::move(*order.Made), order.AsPixels);
@@ -556,7 +577,8 @@ void Compositor::DrawUpright(const Stroke& stroke, const Pose& pose, SpritePictu
             const auto make = [picture, part = Intersection(whole, {x, y, PIECE_SIZE, PIECE_SIZE})](
                                   const PixelView& pixels) { return picture.Make(part, pixels); };
             const std::uint64_t pieceKey = Hash().Add(key, x, y).Value();
-            Copy(pieceKey, SpriteTexture(pieceKey, stroke.Sprite, make), area.X + x, area.Y + y, color);
+            Copy(pieceKey, SpriteTexture(pieceKey, stroke.Sprite, PIECE_SIZE * PIECE_SIZE, make), area.X + x,
+                 area.Y + y, color);
         }
     }
 }
@@ -572,7 +594,8 @@ void Compositor::DrawStretched(const Stroke& stroke, const Pose& pose, SpritePic
         return WithSoftEdge(picture.Make({0, 0, picture.Width, picture.Height}, pixels));
     };
     const std::uint64_t key = picture.Key();
-    Stretch(key, SpriteTexture(key, stroke.Sprite, make, _isSoftware), pose, stroke.Rect, TintOf(stroke));
+    const size_t area = static_cast<size_t>(picture.Width) * static_cast<size_t>(picture.Height);
+    Stretch(key, SpriteTexture(key, stroke.Sprite, area, make, _isSoftware), pose, stroke.Rect, TintOf(stroke));
 }
 
 void Compositor::DrawText(const Stroke& stroke, const Pose& pose) {

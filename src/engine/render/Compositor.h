@@ -65,6 +65,7 @@ private:
         std::uint64_t Key = 0;
         vantrel::Sprite Sprite;
         const TextLayout* Text = nullptr;
+        size_t Area = 0; ///< In pixels, at most.
         std::function<Bitmap()> Make;
         bool AsPixels = false;
         std::optional<TextureCache::Examined> Made;
@@ -75,12 +76,12 @@ private:
     void TakeDown(const Stroke& stroke, const Transform& toPixels);
     /// The texture of the picture that `make` makes from the sprite's pixels, or of a text.
     template <class Make>
-    const TextureCache::Texture& SpriteTexture(std::uint64_t key, const Sprite& sprite, Make make,
+    const TextureCache::Texture& SpriteTexture(std::uint64_t key, const Sprite& sprite, size_t area, Make make,
                                                bool asPixels = false);
     const TextureCache::Texture& TextTexture(std::uint64_t key, const TextPicture& picture, bool hasSoftEdge,
                                              bool asPixels = false);
-    /// Made at once, unless orders are taken: then one that is not kept yet is ordered, and stands for nothing until
-    /// it is made.
+    /// Made at once, unless orders are taken and the frame lacks enough to make side by side: then it stands for
+    /// nothing until it is made.
     const TextureCache::Texture& Ordered(Order order);
     /// Makes what was ordered, side by side, and keeps it.
     void FillOrders();
@@ -131,6 +132,7 @@ private:
     std::vector<Order> _orders;
     TextureCache::Texture _ordered; ///< What an ordered picture stands for.
     size_t _placeholders = 0;       ///< The times that it has.
+    size_t _lackedArea = 0;         ///< Of the pictures that this frame did not find kept.
     std::vector<std::uint64_t> _looks;
     std::vector<std::uint64_t> _lastLooks; ///< Sorted.
     std::vector<Blit> _blits;

@@ -40,6 +40,7 @@ public:
     float CapHeight() { return GlyphOf('H').Bounds.Max().Y; }
     /// Made when first asked for; once made, it can be read on any thread.
     const DistanceField& FieldOf(char32_t code);
+    bool HasField(char32_t code) const { return _fields.contains(code); }
     /// Makes the fields of those of the glyphs that have none yet, side by side.
     void MakeFields(std::vector<char32_t> codes);
 
