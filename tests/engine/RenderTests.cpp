@@ -257,11 +257,12 @@ TEST_F(RenderTest, WhatMovesUnderAnOpaquePictureIsNotDrawnAgain) {
 }
 
 TEST_F(RenderTest, PicturesMadeSideBySideAreThoseMadeOneByOne) {
-    // Sprites at sizes of their own and texts of their own, each a new picture, with the glyphs of the texts new too.
+    // Sprites at sizes of their own, some turned, and texts, each a new picture. One at a time, each is made at once;
+    // together they are far more than a frame makes at once, and most are made side by side.
     std::string nodes;
     for (int i = 0; i < 24; ++i)
-        nodes += fmt::format("<image name='Image{}' size='{} {}' at='{} {}' rotation='{}'/>", i, 90 + i * 7, 60 + i * 5,
-                             -400 + i % 6 * 160, -700 + i / 6 * 300, i % 3 == 0 ? i * 5 : 0);
+        nodes += fmt::format("<image name='Image{}' size='{} {}' at='{} {}' rotation='{}'/>", i, 300 + i * 20,
+                             200 + i * 15, -400 + i % 6 * 160, -700 + i / 6 * 300, i % 3 == 0 ? i * 5 : 0);
     for (int i = 0; i < 8; ++i)
         nodes += fmt::format("<text name='Text{}' size='500 120' at='{} {}'>{}</text>", i, -250 + i % 2 * 500,
                              500 + i / 2 * 120, std::string_view("Quartz#jumpy@VEX*glowing/bikes").substr(i * 3, 6));
