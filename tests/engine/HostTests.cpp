@@ -3,6 +3,9 @@
 #include "engine/host/WindowHost.h"
 #include "engine/input/Device.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Templates.h"
 #include "support/engine/EngineTest.h"
 
 #include <SDL.h>
@@ -56,6 +59,36 @@ TEST_F(HostTest, SleepIsAPauseAtTheLastFrameAndASignalIsQuit) {
     });
     host.Run();
     EXPECT_THAT(Notes, ElementsAre("pause 0", "resume 10", "quit 10"));
+}
+
+/// Makes what it shows as it starts, as a screen's managers do.
+struct Easel : Component {
+    void Start() override { Instantiate("Canvas", Node()); }
+};
+
+REGISTER_COMPONENT(Easel);
+
+TEST_F(HostTest, ANewScreenIsFirstDrawnOnceItHasStarted) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<size_t> strokes; // Of the frame drawn last, as each frame finds it.
+    WindowHost host("Test", App().Settings(), Clock, [&] {
+        Templates::Instance().Add("Still", "<image tint='#00FF00' anchor='fill'/>");
+        Templates::Instance().Add("Canvas", "<image tint='#FF0000' anchor='fill'/>");
+        Templates::Instance().Add("Gallery", "<node component='Easel' anchor='fill'/>");
+        App().Scene().Load("Still");
+        App().On(Phase::Update).Add(this, [&] {
+            if (App().FrameCount() > 2)
+                strokes.push_back(App().Store<RenderStats>().DrawCalls);
+            if (App().FrameCount() == 3)
+                App().Scene().Load("Gallery");
+            if (App().FrameCount() == 6)
+                std::raise(SIGTERM);
+        });
+    });
+    host.Run();
+    // Drawn as soon as it was loaded, the gallery would have shown nothing for a frame.
+    EXPECT_THAT(strokes, ElementsAre(1, 1, 1, 1));
 }
 
 TEST_F(HostTest, MinimisingPausesRestoringResumesAndClosingQuits) {

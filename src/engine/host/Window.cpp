@@ -215,6 +215,9 @@ void Window::Sync() {
 }
 
 void Window::Draw() {
+    // Drawn now, a new screen would flash by as a blank frame between the two.
+    if (App().Scene().IsStarting())
+        return;
     _renderer->Draw(App().Scene().Root());
     _renderer->Present();
 }

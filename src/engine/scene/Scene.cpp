@@ -48,6 +48,7 @@ void Scene::StartOnce(Component& component) {
 // The walks below go by index, because callbacks add to the list. Only the frame's end takes away from it.
 
 void Scene::OnUpdate() {
+    _isStarting = false;
     for (size_t i = 0; i < _updating.size(); ++i)
         StartOnce(*_updating[i]);
     for (size_t i = 0, count = _updating.size(); i < count; ++i) {
@@ -85,6 +86,7 @@ void Scene::OnFrameEnd() {
 
     if (!next.empty()) {
         _name = next;
+        _isStarting = true;
         Instantiate(_name, *_root);
         OnLoaded(_name);
     }

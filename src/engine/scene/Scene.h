@@ -26,6 +26,9 @@ public:
     /// At the end of this frame, replaces everything but the kept nodes with the template of that name.
     void Load(std::string name) { _nextName = std::move(name); }
     const std::string& Name() const { return _name; }
+    /// From the end of the frame that loaded a template to the next update, in which its components start. What a
+    /// screen shows is mostly made as it starts, so it is not drawn before: the last screen stays until then.
+    bool IsStarting() const { return _isStarting; }
     /// Moves a node directly below the root, where it outlasts every Load.
     void KeepOnLoad(Node& node);
 
@@ -51,6 +54,7 @@ private:
     std::vector<Ref<Node>> _doomed;
     std::string _name;
     std::string _nextName;
+    bool _isStarting = false;
 };
 
 } // namespace vantrel
