@@ -52,10 +52,14 @@ void Drive(const CommandLine& line) {
     if (line.Arguments().size() != 1)
         throw UsageError("expected one script, or - for the standard input");
 
-    const TemporaryFolder temporary;
+    // Made only when it is used, since a game that is killed leaves it behind.
+    const std::optional<std::string> data = line.Value("--data");
+    std::optional<TemporaryFolder> temporary;
+    if (!data)
+        temporary.emplace();
     DriverOptions options{
         .Application = {.AssetsFolder = FindAssetsFolder(),
-                        .DataFolder = line.Value("--data").value_or(temporary.Path()),
+                        .DataFolder = data ? *data : temporary->Path(),
                         .Seed = line.Parsed<std::uint64_t>("--seed", ParseInt64, 1)},
         .Boot = {.Scene = line.Value("--scene").value_or(""), .Backend = line.Value("--backend").value_or("")},
         .Start = line.Parsed("--start", ParseUtc, DateTime::FromCalendar(2026, 3, 1, 12, 0, 0, DateTimeKind::Utc)),
