@@ -21,7 +21,9 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace vantrel {
 namespace {
 
+/// What the heap holds once the preferences' writer, which runs beside the frames, has put away what it was handed.
 double AllocatedBytes() {
+    Prefs().Flush();
 #ifdef __SANITIZE_ADDRESS__
     return static_cast<double>(__sanitizer_get_current_allocated_bytes());
 #else
