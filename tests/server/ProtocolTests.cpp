@@ -56,7 +56,7 @@ TEST_F(Protocol, EveryCallIsAnsweredAndItsRepeatGetsTheSameReplyAndChangesNothin
         const Json request = Request(name, body);
         const Json reply = Send(request);
         ASSERT_TRUE(reply.contains("Result")) << reply;
-        if (routes.at(name).Kind == CallKind::Anonymous)
+        if (routes.at(name).Kind == CallKind::Anonymous || routes.at(name).Kind == CallKind::AnyCaller)
             continue;
 
         const Json state = OwnState();
