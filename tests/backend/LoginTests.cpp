@@ -92,10 +92,12 @@ TEST_F(Login, WhileItsMistakesAreWaitedOutTheSheetSaysForHowLong) {
             .OnError = [&](const BackendError& refusal) { error = refusal; },
         });
         ASSERT_TRUE(RunUntil([&] { return error.has_value(); }));
-        if (error->Code == BackendErrorCode::TooManyTries)
+        if (error->Code == BackendErrorCode::TooManyTries) {
             Clock.Advance(error->RetryAfterSeconds);
-        else
+        } else {
+            EXPECT_EQ(error->Code, BackendErrorCode::InvalidNameOrPassphrase) << error->Message;
             ++mistake;
+        }
     }
 
     Flow().LinkFacebook();
