@@ -37,8 +37,11 @@ std::string Dump(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::string ErrorReply(ErrorCode code, std::string_view message) {
-    return Dump({{"Error", {{"Code", code}, {"Message", message}}}});
+std::string ErrorReply(const CallError& error) {
+    Json reply = {{"Code", error.Code}, {"Message", error.what()}};
+    if (error.RetryAfter > 0)
+        reply["RetryAfterSeconds"] = SecondsUp(error.RetryAfter);
+    return Dump({{"Error", std::move(reply)}});
 }
 
 Json ParseRequest(std::string_view text) {
@@ -112,11 +115,11 @@ public:
                 }
             }
         } catch (const CallError& error) {
-            return ErrorReply(error.Code, error.what());
+            return ErrorReply(error);
         } catch (const std::exception& error) {
             // What failed inside is for whoever runs the backend, not for the device.
             fmt::print(stderr, "The backend failed to answer a call: {}\n", error.what());
-            return ErrorReply(ErrorCode::InternalServerError, "The backend failed");
+            return ErrorReply({ErrorCode::InternalServerError, "The backend failed"});
         }
     }
 
@@ -193,28 +196,35 @@ private:
             return _readers->With([&](Database& db) {
                 const Snapshot snapshot(db);
                 Call call = callOn(db, _clock());
-                Authenticate(call, request.TextOrEmpty("Ticket"), _knownTickets);
+                Identify(request, route, call);
                 return Run(route, call);
             });
         Json prepared = nullptr;
         if (_readers && route.Prepare)
             prepared = _readers->With([&](Database& db) {
                 Call call = callOn(db, _clock());
+                Identify(request, route, call);
                 return route.Prepare(call);
             });
 
         std::string reply;
         Commit([&](Database& db, Millis now) {
             Call call = callOn(db, now);
+            Identify(request, route, call);
             call.Prepared = !_readers && route.Prepare ? route.Prepare(call) : prepared;
             reply = Answer(request, route, call);
         });
         return reply;
     }
 
+    /// Fills in the caller from the request's ticket, as far as the route asks for one.
+    void Identify(const Payload& request, const Route& route, Call& call) {
+        const std::string ticket = request.TextOrEmpty("Ticket");
+        if (route.Kind != CallKind::Anonymous && (route.Kind != CallKind::AnyCaller || !ticket.empty()))
+            Authenticate(call, ticket, _knownTickets);
+    }
+
     std::string Answer(const Payload& request, const Route& route, Call& call) {
-        if (route.Kind != CallKind::Anonymous)
-            Authenticate(call, request.TextOrEmpty("Ticket"), _knownTickets);
         if (route.Kind != CallKind::Once)
             return Run(route, call);
 
@@ -244,7 +254,7 @@ private:
         } catch (const CallError& error) {
             if (error.Code == ErrorCode::InvalidParams)
                 throw;
-            return ErrorReply(error.Code, error.what());
+            return ErrorReply(error);
         }
     }
 

@@ -3,6 +3,8 @@
 #include "backend/login/LoginService.h"
 #include "data/line/WorkerRepository.h"
 #include "engine/core/Files.h"
+#include "engine/render/Text.h"
+#include "platform/backend/BackendClient.h"
 #include "server/Server.h"
 #include "server/http/HttpListener.h"
 #include "support/game/GameTest.h"
@@ -72,6 +74,39 @@ TEST_F(Login, AWrongPassphraseKeepsTheSheetUpAndClosingItFails) {
 
     Flow().TryAgain();
     Enter("Ada", "open sesame");
+    EXPECT_TRUE(WasShown("LoginChooseSidePopup"));
+}
+
+TEST_F(Login, WhileItsMistakesAreWaitedOutTheSheetSaysForHowLong) {
+    Link();
+    StartDevice();
+    LogIn();
+    // Fourteen wrong passphrases from another device, each sent as soon as the backend takes it.
+    for (int mistake = 0; mistake < 14;) {
+        std::optional<BackendError> error;
+        App().Provided<BackendClient>().Send({
+            .Name = "SignIn",
+            .Body = Json::Object({{"Provider", "Facebook"}, {"Name", "Ada"}, {"Passphrase", "guess"}}),
+            .Id = BackendClient::NewCallId(),
+            .OnResult = [](const Json&) { ADD_FAILURE() << "A wrong passphrase was taken"; },
+            .OnError = [&](const BackendError& refusal) { error = refusal; },
+        });
+        ASSERT_TRUE(RunUntil([&] { return error.has_value(); }));
+        if (error->Code == BackendErrorCode::TooManyTries) {
+            Clock.Advance(error->RetryAfterSeconds);
+        } else {
+            EXPECT_EQ(error->Code, BackendErrorCode::InvalidNameOrPassphrase) << error->Message;
+            ++mistake;
+        }
+    }
+
+    Flow().LinkFacebook();
+    Enter("Ada", "open sesame");
+    EXPECT_EQ(Find("SignInSheet/Status").GetComponent<Text>()->Value(),
+              "Too many tries for that name.\nTry again in 5 min.");
+    Clock.Advance(5 * 60);
+    Tap("BtnSignIn");
+    RunFor(0.5);
     EXPECT_TRUE(WasShown("LoginChooseSidePopup"));
 }
 

@@ -45,6 +45,7 @@ TEST_F(Accounts, ALinkedIdentityLetsAnotherDeviceInAndNoCredentialIsStored) {
     EXPECT_EQ(ErrorOf("SignIn", {{"Provider", "Facebook"}, {"Name", "ada"}, {"Passphrase", "guess"}}),
               ErrorCode::InvalidNameOrPassphrase);
     EXPECT_EQ(ErrorOf("LoginWithApple", {{"IdentityToken", token}}), ErrorCode::InvalidSignInToken);
+    Now += Passphrases::TURN;
     Ticket = Ask("LoginWithFacebook", {{"AccessToken", SignIn("Ada")}})["SessionTicket"];
     const std::string deviceId = Ask("GetAccountInfo")["AccountInfo"]["CustomIdInfo"]["CustomId"];
     EXPECT_EQ(LogIn(deviceId)["PlayFabId"], owner);
@@ -170,34 +171,129 @@ TEST_F(Accounts, OfTwoFirstSignInsUnderANameTheLaterIsCheckedAgainstTheEarlier) 
     EXPECT_EQ(Db().Int("SELECT count(*) FROM identities"), 2);
 }
 
-TEST_F(Accounts, WrongPassphrasesSlowDownGuessesAtTheirNameAlone) {
-    std::atomic<int> hashes = 0;
-    WhileHashing = [&] { ++hashes; };
-    StopServer();
-    StartServer();
-    SignIn("Ada");
-    SignIn("Bo");
-    const auto signIn = [&](const char* name, const char* passphrase) {
-        return ErrorOf("SignIn", SignInBody(name, passphrase));
+/// Sign-ins under a name that strangers guess at, each from accounts of their own, on the test's clock.
+class Guessing : public Accounts {
+protected:
+    struct Outcome {
+        bool IsIn = false;
+        /// What the caller was told to wait, all told, before its passphrase was checked.
+        Millis Waited = 0;
     };
 
-    for (int i = 0; i <= Passphrases::FREE_FAILURES; ++i)
-        EXPECT_EQ(signIn("Ada", "guess"), ErrorCode::InvalidNameOrPassphrase);
-    // The last failure costs a second, in which the name is refused unchecked.
-    const int checked = hashes;
-    EXPECT_EQ(signIn("ada", "open sesame"), ErrorCode::InvalidNameOrPassphrase);
-    EXPECT_EQ(hashes, checked);
-    EXPECT_EQ(signIn("Bo", "open sesame"), std::nullopt);
+    Guessing() {
+        WhileHashing = [this] { ++Checks; };
+        StopServer();
+        StartServer();
+        SignIn("Ada");
+    }
 
-    Now += Passphrases::FIRST_WAIT;
-    EXPECT_EQ(signIn("Ada", "guess"), ErrorCode::InvalidNameOrPassphrase);
-    Now += Passphrases::FIRST_WAIT;
-    EXPECT_EQ(signIn("Ada", "open sesame"), ErrorCode::InvalidNameOrPassphrase); // The wait has doubled.
-    Now += Passphrases::FIRST_WAIT;
-    EXPECT_EQ(signIn("Ada", "open sesame"), std::nullopt);
-    // The right passphrase ends the run.
-    EXPECT_EQ(signIn("Ada", "guess"), ErrorCode::InvalidNameOrPassphrase);
-    EXPECT_EQ(signIn("Ada", "open sesame"), std::nullopt);
+    /// A new account's ticket.
+    std::string Account(const std::string& deviceId) {
+        LogIn(deviceId);
+        return Ticket;
+    }
+
+    Json Try(const std::string& ticket, const std::string& passphrase, const std::string& name = "Ada") {
+        Json request = Request("SignIn", SignInBody(name, passphrase));
+        request["Ticket"] = ticket;
+        return Send(request);
+    }
+
+    /// The seconds that a refused sign-in was told to wait; 0 when it was not told to.
+    static int WaitOf(const Json& reply) {
+        if (!reply.contains("Error") || reply["Error"]["Code"] != ErrorCode::TooManyTries)
+            return 0;
+        EXPECT_GE(reply["Error"]["RetryAfterSeconds"], 1) << reply;
+        return reply["Error"]["RetryAfterSeconds"];
+    }
+
+    /// Tries until the passphrase is checked, waiting each time for as long as it is told.
+    Outcome TryAsTold(const std::string& ticket, const std::string& passphrase) {
+        const Millis start = Now;
+        for (;;) {
+            const Json reply = Try(ticket, passphrase);
+            if (const int wait = WaitOf(reply)) {
+                Now += wait * SECOND;
+                continue;
+            }
+            if (reply.contains("Error")) {
+                EXPECT_EQ(reply["Error"]["Code"], ErrorCode::InvalidNameOrPassphrase) << reply;
+            }
+            return {reply.contains("Result"), Now - start};
+        }
+    }
+
+    std::atomic<int> Checks = 0;
+};
+
+TEST_F(Guessing, AStrangerGuessingFromOneAccountSlowsThatAccountAloneAndNeverKeepsTheOwnerOut) {
+    SignIn("Bo");
+    const std::string stranger = Account("stranger");
+    const std::string owner = Account("owner's new phone");
+
+    // As fast as it is let: fourteen wrong passphrases in some four minutes.
+    const Millis start = Now;
+    for (int guess = 1; guess <= 14; ++guess)
+        EXPECT_FALSE(TryAsTold(stranger, "guess").IsIn);
+    EXPECT_LE(Now - start, 5 * MINUTE);
+    Millis latestGuess = Now;
+    // That account now waits 256 s for this name, even with the right passphrase, which is not checked meanwhile.
+    const int checks = Checks;
+    EXPECT_EQ(WaitOf(Try(stranger, "open sesame")), 256);
+    EXPECT_EQ(Checks, checks);
+    EXPECT_TRUE(Try(stranger, "open sesame", "Bo").contains("Result"));
+
+    // The owner, from any other account, is let in at once.
+    const Outcome first = TryAsTold(owner, "open sesame");
+    EXPECT_TRUE(first.IsIn);
+    EXPECT_LE(first.Waited, Passphrases::TURN);
+    // The stranger's waits go on doubling up to a quarter of an hour, and a guess each time keeps the owner out at no
+    // time: not even right after it.
+    for (const Millis wait : {256 * SECOND, 512 * SECOND, 15 * MINUTE, 15 * MINUTE}) {
+        EXPECT_FALSE(TryAsTold(stranger, "guess").IsIn);
+        EXPECT_EQ(Now - std::exchange(latestGuess, Now), wait);
+        const Outcome signIn = TryAsTold(owner, "open sesame");
+        EXPECT_TRUE(signIn.IsIn);
+        EXPECT_LE(signIn.Waited, Passphrases::TURN);
+    }
+}
+
+TEST_F(Guessing, ACrowdOfAccountsGuessingAtOncePaysASecondATryAndTheOwnerWaitsOnlyItsTurn) {
+    std::vector<std::string> crowd;
+    for (int i = 0; i < 10; ++i)
+        crowd.push_back(Account(fmt::format("stranger {}", i)));
+    const std::string owner = Account("owner");
+    const int checks = Checks;
+
+    // Every account asks four times a second for 20 s, whatever it is told; the owner asks once and comes back when
+    // told to.
+    const Millis start = Now;
+    std::optional<Millis> ownersTurn;
+    bool isIn = false;
+    for (; Now < start + 20 * SECOND; Now += SECOND / 4) {
+        for (const std::string& stranger : crowd)
+            EXPECT_FALSE(Try(stranger, "guess").contains("Result"));
+        if (Now == start + 5 * SECOND) {
+            const int wait = WaitOf(Try(owner, "open sesame"));
+            EXPECT_LE(wait, crowd.size() + 1);
+            ownersTurn = Now + wait * SECOND;
+        }
+        if (ownersTurn && Now >= *ownersTurn && !isIn) {
+            isIn = Try(owner, "open sesame").contains("Result");
+            EXPECT_TRUE(isIn) << "at its turn";
+        }
+    }
+    EXPECT_TRUE(isIn);
+    EXPECT_LE(Checks - checks, 20 + 1);
+}
+
+TEST_F(Guessing, TheRightPassphraseEndsAnAccountsRunOfMistakes) {
+    for (int mistake = 0; mistake < Passphrases::FREE_FAILURES + 2; ++mistake)
+        EXPECT_FALSE(TryAsTold(Ticket, "guess").IsIn);
+    EXPECT_EQ(TryAsTold(Ticket, "open sesame").Waited, 2 * Passphrases::FIRST_WAIT);
+    // Else the second would wait twice as long again.
+    for (int mistake = 0; mistake < 2; ++mistake)
+        EXPECT_LE(TryAsTold(Ticket, "guess").Waited, Passphrases::TURN);
 }
 
 TEST_F(Accounts, ASupportWriteKeepsAnAgentsReplyAndCannotForgeOne) {

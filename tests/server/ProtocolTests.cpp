@@ -56,7 +56,7 @@ TEST_F(Protocol, EveryCallIsAnsweredAndItsRepeatGetsTheSameReplyAndChangesNothin
         const Json request = Request(name, body);
         const Json reply = Send(request);
         ASSERT_TRUE(reply.contains("Result")) << reply;
-        if (routes.at(name).Kind == CallKind::Anonymous)
+        if (routes.at(name).Kind == CallKind::Anonymous || routes.at(name).Kind == CallKind::AnyCaller)
             continue;
 
         const Json state = OwnState();
@@ -140,6 +140,14 @@ TEST_F(Protocol, OnlyLoginsWorkWithoutALiveTicket) {
             EXPECT_EQ(ErrorOf(name), ErrorCode::NotAuthenticated) << name;
         }
     }
+    // A sign-in may show no ticket, but one that it shows must be live, since it is slowed by its caller's mistakes.
+    const Json signIn = {{"Provider", "Apple"}, {"Name", "someone"}, {"Passphrase", "else"}};
+    for (const std::string& ticket : {expired, PlayerId}) {
+        Ticket = ticket;
+        EXPECT_EQ(ErrorOf("SignIn", signIn), ErrorCode::NotAuthenticated);
+    }
+    Ticket = "";
+    EXPECT_EQ(ErrorOf("SignIn", signIn), std::nullopt);
 }
 
 TEST_F(Protocol, MutatedRequestsAreAnsweredAndARefusedOneChangesNothing) {

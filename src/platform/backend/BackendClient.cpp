@@ -15,8 +15,11 @@ std::variant<Json, BackendError> ReadReply(const std::string& text) {
         const Json reply = Json::Parse(text);
         if (reply["Result"].IsObject())
             return reply["Result"];
-        if (const Json& error = reply["Error"]; error.IsObject())
-            return BackendError{BackendErrorCode{error["Code"].AsInt()}, error["Message"].AsString()};
+        if (const Json& error = reply["Error"]; error.IsObject()) {
+            const Json& wait = error["RetryAfterSeconds"];
+            return BackendError{BackendErrorCode{error["Code"].AsInt()}, error["Message"].AsString(),
+                                wait.IsNull() ? 0 : wait.AsInt()};
+        }
     } catch (const JsonError&) {
         // Not passed on: its message may quote a ticket.
     }

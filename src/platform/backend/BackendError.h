@@ -23,6 +23,8 @@ enum class BackendErrorCode {
     InternalServerError = 1110,
     UnknownCall = 1136,
     LinkedIdentifierAlreadyClaimed = 1184,
+    /// Asked too often for now: `BackendError::RetryAfterSeconds` says how long to wait.
+    TooManyTries = 1199,
     /// Written by the game for a link that timed out.
     CloudScriptExecutionTimeLimitExceeded = 1206,
 };
@@ -30,6 +32,8 @@ enum class BackendErrorCode {
 struct BackendError {
     BackendErrorCode Code = BackendErrorCode::ConnectionError;
     std::string Message;
+    /// How long the backend asked to be left before the same call is made again; 0 when it did not ask.
+    int RetryAfterSeconds = 0;
 };
 
 } // namespace vantrel

@@ -10,11 +10,18 @@
 #include "engine/ui/TextField.h"
 #include "platform/backend/BackendClient.h"
 
+#include <algorithm>
+
 namespace vantrel {
 namespace {
 
 constexpr double TIME_OUT_SECONDS = 10;
 constexpr std::string_view NO_ANSWER = "No connection. Please try again.";
+
+/// "40 s", or whole minutes from one on, rounded up so that whoever waits them has waited long enough.
+std::string WaitText(int seconds) {
+    return seconds < 60 ? fmt::format("{} s", std::max(seconds, 1)) : fmt::format("{} min", (seconds + 59) / 60);
+}
 
 } // namespace
 
@@ -65,7 +72,10 @@ void SignInSheet::OnResult(const Json& result) {
 }
 
 void SignInSheet::OnError(const BackendError& error) {
-    if (error.Code == BackendErrorCode::InvalidNameOrPassphrase)
+    if (error.Code == BackendErrorCode::TooManyTries)
+        SetWaiting(false,
+                   fmt::format("Too many tries for that name.\nTry again in {}.", WaitText(error.RetryAfterSeconds)));
+    else if (error.Code == BackendErrorCode::InvalidNameOrPassphrase)
         SetWaiting(false, "That name has another passphrase.");
     else if (error.Code == BackendErrorCode::InvalidParams)
         SetWaiting(false, "That name or passphrase can't be used.");

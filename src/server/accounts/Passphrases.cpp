@@ -28,6 +28,10 @@ Millis WaitAfter(int failures) {
     return doublings < 0 ? 0 : std::min(Passphrases::FIRST_WAIT << doublings, Passphrases::MAX_WAIT);
 }
 
+CallError Wait(std::string_view why, Millis wait) {
+    return {ErrorCode::TooManyTries, fmt::format("{}: try again in {} s", why, SecondsUp(wait)), wait};
+}
+
 } // namespace
 
 Passphrases::Passphrases(std::function<void()> whileHashing) : _whileHashing(std::move(whileHashing)) {}
@@ -39,43 +43,21 @@ std::string Passphrases::Hash(std::string_view passphrase) {
     return HashPassphrase(passphrase);
 }
 
-void Passphrases::Check(std::string_view provider, std::string_view name, const std::string& storedHash,
-                        std::string_view passphrase, Millis now) {
+void Passphrases::Check(std::string_view provider, std::string_view name, std::int64_t caller,
+                        const std::string& storedHash, std::string_view passphrase, Millis now) {
     const std::string key = KeyOf(provider, name);
-    {
-        const std::scoped_lock lock(_mutex);
-        Forget(now);
-        Failures& failures = _failures[key];
-        // One guess at a time, or a crowd of them would all pass before the first failure counted.
-        if (failures.IsChecking)
-            throw CallError(ErrorCode::InvalidNameOrPassphrase,
-                            "A passphrase for this name is being checked: try again in a moment");
-        if (failures.Until > now)
-            throw CallError(ErrorCode::InvalidNameOrPassphrase,
-                            fmt::format("Too many wrong passphrases for this name: try again in {} s",
-                                        (failures.Until - now + SECOND - 1) / SECOND));
-        failures.IsChecking = true;
-    }
+    Admit(key, caller, now);
     bool matches = false;
     try {
         matches = Matches(storedHash, passphrase);
     } catch (...) {
         const std::scoped_lock lock(_mutex);
-        _failures[key].IsChecking = false;
+        _names[key].IsChecking = false;
         throw;
     }
-
-    const std::scoped_lock lock(_mutex);
-    Failures& failures = _failures[key]; // Still there: `Forget` leaves a name alone while it is checked.
-    failures.IsChecking = false;
-    if (matches) {
-        _failures.erase(key);
-        return;
-    }
-    failures.Count = failures.Latest + MEMORY > now ? failures.Count + 1 : 1;
-    failures.Latest = now;
-    failures.Until = now + WaitAfter(failures.Count);
-    throw CallError(ErrorCode::InvalidNameOrPassphrase, "The passphrase does not belong to this name");
+    Settle(key, caller, matches, now);
+    if (!matches)
+        throw CallError(ErrorCode::InvalidNameOrPassphrase, "The passphrase does not belong to this name");
 }
 
 std::string Passphrases::KeyOf(std::string_view provider, std::string_view name) {
@@ -83,6 +65,44 @@ std::string Passphrases::KeyOf(std::string_view provider, std::string_view name)
     std::string key = fmt::format("{}\n{}", provider, name);
     std::ranges::transform(key, key.begin(), [](unsigned char letter) { return std::tolower(letter); });
     return key;
+}
+
+void Passphrases::Admit(const std::string& key, std::int64_t callerId, Millis now) {
+    const std::scoped_lock lock(_mutex);
+    Forget(now);
+    Caller& caller = _callers[{key, callerId}];
+    if (caller.Until > now)
+        throw Wait("Too many wrong passphrases for this name", caller.Until - now);
+
+    Name& name = _names[key];
+    if (caller.Turn + TURN_KEPT <= now)
+        caller.Turn = 0;
+    // One check at a time, or a crowd of them would all pass before the first failure counted.
+    if ((caller.Turn != 0 ? caller.Turn : name.NextTurn) <= now && !name.IsChecking) {
+        caller.Turn = 0;
+        name.NextTurn = std::max(name.NextTurn, now + TURN);
+        name.IsChecking = true;
+        return;
+    }
+    if (caller.Turn == 0) {
+        caller.Turn = std::max(name.NextTurn, now);
+        name.NextTurn = caller.Turn + TURN;
+    }
+    throw Wait("This name is being tried elsewhere", std::max<Millis>(caller.Turn - now, 1));
+}
+
+void Passphrases::Settle(const std::string& key, std::int64_t callerId, bool matches, Millis now) {
+    const std::scoped_lock lock(_mutex);
+    _names[key].IsChecking = false; // Still there: `Forget` leaves a name alone while it is checked.
+    if (matches) {
+        // Its run of failures ends, and only its own: the owner's sign-in forgives no stranger.
+        _callers.erase({key, callerId});
+        return;
+    }
+    Caller& caller = _callers[{key, callerId}];
+    caller.Failures = caller.LatestFailure + MEMORY > now ? caller.Failures + 1 : 1;
+    caller.LatestFailure = now;
+    caller.Until = now + WaitAfter(caller.Failures);
 }
 
 bool Passphrases::Matches(const std::string& storedHash, std::string_view passphrase) {
@@ -93,19 +113,18 @@ bool Passphrases::Matches(const std::string& storedHash, std::string_view passph
 }
 
 void Passphrases::Forget(Millis now) {
-    if (_failures.size() < MAX_NAMES)
+    // A name matters while its turns are taken, and a caller while it holds a turn or failures.
+    if (_names.size() >= MAX_REMEMBERED)
+        std::erase_if(_names,
+                      [&](const auto& entry) { return !entry.second.IsChecking && entry.second.NextTurn <= now; });
+    if (_callers.size() < MAX_REMEMBERED)
         return;
-    const auto isIdle = [](const auto& entry) { return !entry.second.IsChecking; };
-    std::erase_if(_failures, [&](const auto& entry) { return isIdle(entry) && entry.second.Latest + MEMORY <= now; });
-    while (_failures.size() >= MAX_NAMES) {
-        auto oldest = _failures.end();
-        for (auto entry = _failures.begin(); entry != _failures.end(); ++entry)
-            if (isIdle(*entry) && (oldest == _failures.end() || entry->second.Latest < oldest->second.Latest))
-                oldest = entry;
-        if (oldest == _failures.end())
-            return;
-        _failures.erase(oldest);
-    }
+    std::erase_if(_callers, [&](const auto& entry) {
+        return entry.second.Turn + TURN_KEPT <= now && entry.second.LatestFailure + MEMORY <= now;
+    });
+    const auto lastSeen = [](const auto& entry) { return std::max(entry.second.LatestFailure, entry.second.Turn); };
+    while (_callers.size() >= MAX_REMEMBERED)
+        _callers.erase(std::ranges::min_element(_callers, {}, lastSeen));
 }
 
 } // namespace vantrel::server

@@ -3,31 +3,43 @@
 #include "server/core/Time.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <semaphore>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vantrel::server {
 
-/// Hashes and checks the passphrases of sign-ins on the callers' threads, a few at a time, and slows down guessing:
-/// after a run of wrong passphrases for one name, that name is refused unchecked for a while, longer after each.
+/// Hashes and checks the passphrases of sign-ins on the callers' threads, a few at a time, and slows down guessing.
+///
+/// A caller that gets a name's passphrase wrong a few times in a row waits before its next try at that name, longer
+/// after each, and no other caller waits for that. Whoever asks, a name is checked at most once a second: a caller
+/// that finds the name taken is given the next turn that nobody holds, so that a crowd of accounts guessing at once
+/// takes one turn each, and whoever joins them waits as many seconds as the crowd is large. A caller that is not
+/// checked yet is told how long to wait; the right passphrase is never answered as a wrong one.
+///
 /// Shared by all callers; it never waits for the database, nor the database for it.
 class Passphrases {
 public:
     /// Hashes that run at once. Each takes 64 MiB.
     static constexpr std::ptrdiff_t HASH_SLOTS = 4;
-    /// Wrong passphrases for one name that cost no wait.
+    /// Wrong passphrases in a row from one caller for one name that cost it no wait.
     static constexpr int FREE_FAILURES = 5;
-    /// The wait after the first failure past those; it doubles with each further one, up to `MAX_WAIT`.
+    /// The caller's wait after the first failure past those; it doubles with each further one, up to `MAX_WAIT`.
     static constexpr Millis FIRST_WAIT = SECOND;
     static constexpr Millis MAX_WAIT = 15 * MINUTE;
-    /// A name's failures are forgotten this long after the latest.
+    /// The least time between the checks of one name, whoever asks.
+    static constexpr Millis TURN = SECOND;
+    /// How long a caller keeps a turn that it was given once the turn has come: long enough for a player to try again.
+    static constexpr Millis TURN_KEPT = MINUTE;
+    /// A caller's failures for a name are forgotten this long after the latest.
     static constexpr Millis MEMORY = DAY;
-    /// Names whose failures are remembered at most; the oldest go first.
-    static constexpr std::size_t MAX_NAMES = 100'000;
+    /// Callers and names that are remembered at most, each; those idle longest go first.
+    static constexpr std::size_t MAX_REMEMBERED = 100'000;
 
     /// `whileHashing` runs on the caller's thread inside each hash or check, when it is set.
     explicit Passphrases(std::function<void()> whileHashing = nullptr);
@@ -35,22 +47,36 @@ public:
     /// The stored form of a new name's passphrase.
     std::string Hash(std::string_view passphrase);
 
-    /// Throws `CallError` when `passphrase` is not the one of `storedHash`, and without hashing when `name` is waiting
-    /// out its failures or another passphrase for it is being checked. `name` is compared without regard to the
-    /// letter case of ASCII.
-    void Check(std::string_view provider, std::string_view name, const std::string& storedHash,
+    /// Throws `CallError` when `passphrase` is not the one of `storedHash`, and, without hashing, one that says how
+    /// long to wait when it is not the turn of `caller` (a player's row, or 0 for whoever shows no ticket) to try
+    /// `name`. `name` is compared without regard to the letter case of ASCII.
+    void Check(std::string_view provider, std::string_view name, std::int64_t caller, const std::string& storedHash,
                std::string_view passphrase, Millis now);
 
 private:
-    struct Failures {
-        int Count = 0;
-        Millis Latest = 0;
-        /// When the name may be tried again.
-        Millis Until = 0;
+    /// The tries of one name.
+    struct Name {
+        /// When the first turn that nobody holds comes.
+        Millis NextTurn = 0;
         bool IsChecking = false;
     };
 
+    /// One caller's tries of one name.
+    struct Caller {
+        int Failures = 0;
+        Millis LatestFailure = 0;
+        /// When the caller may try the name again, after its failures.
+        Millis Until = 0;
+        /// When the turn that the caller was given comes; 0 when it holds none.
+        Millis Turn = 0;
+    };
+
+    using CallerKey = std::pair<std::string, std::int64_t>;
+
     static std::string KeyOf(std::string_view provider, std::string_view name);
+    /// Marks `name` as being checked for `caller`, or throws how long the caller is to wait.
+    void Admit(const std::string& name, std::int64_t caller, Millis now);
+    void Settle(const std::string& name, std::int64_t caller, bool matches, Millis now);
     bool Matches(const std::string& storedHash, std::string_view passphrase);
     void Forget(Millis now);
 
@@ -58,7 +84,8 @@ private:
     std::counting_semaphore<HASH_SLOTS> _slots{HASH_SLOTS};
 
     std::mutex _mutex;
-    std::map<std::string, Failures, std::less<>> _failures;
+    std::map<std::string, Name, std::less<>> _names;
+    std::map<CallerKey, Caller> _callers;
 };
 
 } // namespace vantrel::server

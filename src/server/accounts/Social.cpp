@@ -51,7 +51,8 @@ Json PrepareSignIn(Call& call) {
     const std::optional<Row> known = FindIdentity(call, request);
     if (!known)
         return {{"NewHash", call.Passphrases.Hash(request.Passphrase)}};
-    call.Passphrases.Check(request.Provider, request.Name, known->Text(1), request.Passphrase, call.Now);
+    // A caller's mistakes slow that caller down, and others far less: see `Passphrases`.
+    call.Passphrases.Check(request.Provider, request.Name, call.Player, known->Text(1), request.Passphrase, call.Now);
     return {{"Identity", known->Int(0)}, {"CheckedHash", known->Text(1)}};
 }
 
@@ -137,7 +138,7 @@ Json GetAccountInfo(Call& call) {
 
 void AddSocialCalls(Routes& routes) {
     routes.insert({
-        {"SignIn", {CallKind::Anonymous, SignIn, PrepareSignIn}},
+        {"SignIn", {CallKind::AnyCaller, SignIn, PrepareSignIn}},
         {"LoginWithFacebook", {CallKind::Anonymous, Login<FACEBOOK>}},
         {"LoginWithApple", {CallKind::Anonymous, Login<APPLE>}},
         {"LinkFacebookAccount", {CallKind::Once, Link<FACEBOOK>}},

@@ -45,6 +45,8 @@ struct Call {
 enum class CallKind {
     /// Needs no ticket.
     Anonymous,
+    /// Needs no ticket, but one that it shows must be live, and then the call knows its caller.
+    AnyCaller,
     /// Running it again does no harm, so a resend simply gets a fresh reply.
     Repeatable,
     /// Runs once per call id; a resend gets the first reply.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/core/Time.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -19,13 +21,18 @@ enum class ErrorCode {
     NotAuthenticated = 1074,
     InternalServerError = 1110,
     UnknownCall = 1136,
+    /// Asked too often for now; the reply says how long to wait.
+    TooManyTries = 1199,
 };
 
 /// Ends a call with an error reply and undoes whatever it had changed.
 struct CallError : std::runtime_error {
-    CallError(ErrorCode code, const std::string& message) : std::runtime_error(message), Code(code) {}
+    CallError(ErrorCode code, const std::string& message, Millis retryAfter = 0)
+        : std::runtime_error(message), Code(code), RetryAfter(retryAfter) {}
 
     ErrorCode Code;
+    /// How long the caller should leave the call before it makes it again; 0 when waiting would change nothing.
+    Millis RetryAfter;
 };
 
 /// Refuses the call as invalid unless `condition` holds.

@@ -16,6 +16,11 @@ constexpr std::int64_t UtcDay(Millis time) {
     return time / DAY;
 }
 
+/// A span in whole seconds, rounded up: whoever waits that long has waited long enough.
+constexpr std::int64_t SecondsUp(Millis span) {
+    return (span + SECOND - 1) / SECOND;
+}
+
 constexpr Millis TimeLeft(Millis end, Millis now) {
     return end > now ? end - now : 0;
 }
