@@ -85,12 +85,15 @@ bool Hands::ScrollAndPress(std::string_view name) {
     return false;
 }
 
-/// One swipe, in the outermost scroll view that does not have the node near its middle and that the finger can reach.
-/// It starts where the list itself takes the press, since a menu or a strip in it may cover any other place.
+/// One swipe, in the outermost scroll view that does not have the node near its middle, that can still move towards it
+/// and that the finger can reach. It starts where the list itself takes the press, since a menu or a strip in it may
+/// cover any other place.
 bool Hands::ScrollTowards(const Node& node) {
     constexpr int FINGER = 0;
     constexpr int SWIPE_FRAMES = 2;
     constexpr float NEAR = 150;
+    // Well past the drag threshold, or the swipe would be a tap.
+    const float shortest = 3 * Input::Instance().DragThreshold;
 
     const Vec2 target = node.WorldBounds().Center();
     Vec2 from;
@@ -102,10 +105,12 @@ bool Hands::ScrollTowards(const Node& node) {
         const auto axis = scroll->Vertical ? &Vec2::Y : &Vec2::X;
         const Rect view = scroll->Viewport().WorldBounds();
         const Rect content = scroll->Content().WorldBounds();
-        const float wanted = std::min(std::max((view.Center() - target).*axis, (view.Max() - content.Max()).*axis),
-                                      (view.Min - content.Min).*axis);
+        const float offCentre = (view.Center() - target).*axis;
+        // The last panel may stop short of the middle, and still come clear of what covers the list's end.
+        const float wanted =
+            std::min(std::max(offCentre, (view.Max() - content.Max()).*axis), (view.Min - content.Min).*axis);
         const std::optional<Vec2> start = Reach::ForDrag(*above).Point;
-        if (std::abs(wanted) < NEAR || !start)
+        if (std::abs(offCentre) < NEAR || std::abs(wanted) < shortest || !start)
             continue;
         // Half the view at most, and never off the screen.
         const float room = (wanted > 0 ? Screen::Size().*axis - (*start).*axis : (*start).*axis) - 1;
