@@ -2,7 +2,8 @@
 
     python3 tools/pacing.py build/release/vantrel-drive [--days N] [--seed N]
 
-Prints the timeline of docs/pacing.md, and exits with 1 when a target that falls within those days is missed.
+Prints the timeline of docs/pacing.md and each target with its verdict: met, missed, or skipped when it was not gained
+and falls due after the days played. Exits with 1 when one is missed.
 """
 
 import argparse
@@ -76,6 +77,26 @@ def print_timeline(gains):
         print(f"| {title} |", " | ".join(when(gains.get(f"sector {sector}{gain}")) for sector in SECTORS), "|")
 
 
+def window(earliest, latest):
+    return f"by {when(latest)}" if earliest == 0 else f"from {when(earliest)} to {when(latest)}"
+
+
+def judge(gains, longest_wait, days):
+    """Each target as its verdict, its name and a line on what came of it."""
+    verdicts = [("met" if longest_wait <= LONGEST_WAIT else "missed", "the longest wait",
+                 f"{longest_wait} s between two purchases in the first half hour, at most {LONGEST_WAIT} s")]
+    for gain, earliest, latest in TARGETS:
+        came = gains.get(gain)
+        if came is None:
+            verdict = "missed" if latest <= days * DAY else "skipped"
+            what = f"not gained in {days} days"
+        else:
+            verdict = "met" if earliest <= came <= latest else "missed"
+            what = when(came)
+        verdicts.append((verdict, gain, f"{what}, {window(earliest, latest)}"))
+    return verdicts
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("driver")
@@ -93,12 +114,11 @@ def main():
     player.quit()
 
     print_timeline(player.gains)
-    print(f"\nIn the first half hour the longest wait between two purchases is {longest_wait} s.")
-    missed = ["the longest wait"] * (longest_wait > LONGEST_WAIT)
-    for gain, earliest, latest in TARGETS:
-        came = player.gains.get(gain)
-        if latest <= options.days * DAY if came is None else not earliest <= came <= latest:
-            missed.append(gain)
+    print()
+    verdicts = judge(player.gains, longest_wait, options.days)
+    for verdict, gain, what in verdicts:
+        print(f"{verdict:8} {gain}: {what}")
+    missed = [gain for verdict, gain, _ in verdicts if verdict == "missed"]
     if missed:
         sys.exit(f"Off target: {', '.join(missed)}.")
 

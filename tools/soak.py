@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Tries to break the game through vantrel-drive: random input, real kills, damaged saves and a failing disk. Also plays
-the tutorial through with a mishap at every step, by the test program that lies beside vantrel-drive.
+the tutorial through with a mishap at every step, by the test program that lies beside vantrel-drive, and measures the
+pace of a new player's first days with tools/pacing.py.
 
 docs/testing.md says what each trial holds the game to.
 """
@@ -38,6 +39,8 @@ NOTICE = "StopInitializingPopup"
 TUTORIAL_TESTS = "tutorial_tests"
 # The play-throughs that are too slow for every run of the tests.
 THOROUGH_MISHAPS = ["Pause", "Quit", "LongQuit", "LongKill"]
+
+PACING = Path(__file__).with_name("pacing.py")
 
 INPUTS_PER_RUN = 2000
 KILLS_PER_RUN = 10
@@ -152,6 +155,14 @@ def play_through(game, mishap):
                             timeout=LIMIT_SECONDS)
     # A filter that matches nothing passes too.
     require(result.returncode == 0 and "[  PASSED  ] 1 test." in result.stdout, last_words(result.stdout))
+
+
+def pacing(game, seed, days):
+    """The sensible player's days, held to the targets that fall within them."""
+    command = [sys.executable, PACING, game.program, "--seed", str(seed), "--days", str(days)]
+    result = subprocess.run(command, cwd=game.folder, text=True, errors="replace", capture_output=True,
+                            timeout=LIMIT_SECONDS)
+    require(result.returncode == 0, f"{result.stdout}\n{last_words(result.stderr)}")
 
 
 def with_wrong_types(text):
@@ -276,6 +287,9 @@ def shares(total, size):
 def plan(options, documents):
     """The kind, the name, the save and the function of each trial."""
     chance = random.Random(options.seed)
+    # The longest, first.
+    yield "pacing", f"up to {options.days} days, seed {options.seed}", None, partial(pacing, seed=options.seed,
+                                                                                     days=options.days)
     for save, inputs in shares(options.inputs, INPUTS_PER_RUN):
         seed = chance.randrange(2**31)
         yield "monkey", f"{inputs} inputs, seed {seed}", save, partial(monkey, seed=seed, inputs=inputs)
@@ -300,10 +314,11 @@ def plan(options, documents):
 def read_options():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("program", type=Path, help="vantrel-drive")
-    parser.add_argument("--only", nargs="+", choices=["monkey", "kills", "documents", "files", "tutorial"])
+    parser.add_argument("--only", nargs="+", choices=["monkey", "kills", "documents", "files", "tutorial", "pacing"])
     parser.add_argument("--inputs", type=int, default=200_000, help="of the monkey, in all")
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--documents", type=int, default=sys.maxsize, help="damaged in turn (default: all)")
+    parser.add_argument("--days", type=int, default=60, help="of the pacing, which stops at the last worker")
     parser.add_argument("--seed", type=int, default=random.randrange(1_000_000))
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     return parser.parse_args()

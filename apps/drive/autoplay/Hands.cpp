@@ -4,6 +4,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/Reach.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ScrollView.h"
@@ -84,11 +85,15 @@ bool Hands::ScrollAndPress(std::string_view name) {
     return false;
 }
 
-/// One swipe, in the outermost scroll view that does not have the node near its middle.
+/// One swipe, in the outermost scroll view that does not have the node near its middle, that can still move towards it
+/// and that the finger can reach. It starts where the list itself takes the press, since a menu or a strip in it may
+/// cover any other place.
 bool Hands::ScrollTowards(const Node& node) {
     constexpr int FINGER = 0;
     constexpr int SWIPE_FRAMES = 2;
     constexpr float NEAR = 150;
+    // Well past the drag threshold, or the swipe would be a tap.
+    const float shortest = 3 * Input::Instance().DragThreshold;
 
     const Vec2 target = node.WorldBounds().Center();
     Vec2 from;
@@ -100,14 +105,19 @@ bool Hands::ScrollTowards(const Node& node) {
         const auto axis = scroll->Vertical ? &Vec2::Y : &Vec2::X;
         const Rect view = scroll->Viewport().WorldBounds();
         const Rect content = scroll->Content().WorldBounds();
-        const float wanted = std::min(std::max((view.Center() - target).*axis, (view.Max() - content.Max()).*axis),
-                                      (view.Min - content.Min).*axis);
-        if (std::abs(wanted) < NEAR)
+        const float offCentre = (view.Center() - target).*axis;
+        // The last panel may stop short of the middle, and still come clear of what covers the list's end.
+        const float wanted =
+            std::min(std::max(offCentre, (view.Max() - content.Max()).*axis), (view.Min - content.Min).*axis);
+        const std::optional<Vec2> start = Reach::ForDrag(*above).Point;
+        if (std::abs(offCentre) < NEAR || std::abs(wanted) < shortest || !start)
             continue;
-        const float longest = view.Size.*axis / 2;
+        // Half the view at most, and never off the screen.
+        const float room = (wanted > 0 ? Screen::Size().*axis - (*start).*axis : (*start).*axis) - 1;
+        const float longest = std::min(view.Size.*axis / 2, room);
+        from = *start;
         distance = {};
         distance.*axis = std::clamp(wanted, -longest, longest);
-        from = view.Center() - distance / 2;
     }
     if (distance == Vec2{})
         return false;
