@@ -3,6 +3,7 @@
 #include "backend/commands/StoreCommands.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
+#include "data/minigame/MiniGameRepository.h"
 #include "data/player/CurrencyRepository.h"
 #include "data/store/StoreDbo.h"
 #include "economy/currency/UnansweredPayments.h"
@@ -104,7 +105,7 @@ void CurrencyManager::InvokeSoftCurrencyChangedAnimation() {
 }
 
 void CurrencyManager::SetHardCurrency(int value) {
-    ChangeHardCurrency(value, false);
+    ChangeHardCurrency(value + Repositories().MiniGame->WaitingGems(), false);
 }
 
 void CurrencyManager::RefreshHardCurrency() {
