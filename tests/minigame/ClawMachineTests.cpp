@@ -276,20 +276,28 @@ TEST_F(ClawMachineTest, GemsWonOfflineAreKeptThroughAPauseAndKillsUntilTheBacken
     Grab();
     Leave();
     // The grab's gems and those of the chest that it filled.
-    const int shown = Gems();
+    int shown = Gems();
     EXPECT_THAT(shown - 100, testing::AnyOf(10, 15, 25));
     Away(600);
     KillGame(60);
     RunFor(10);
     EXPECT_EQ(TextOf("TxtHardCurrency"), std::to_string(shown));
 
+    // Levels that the backend hears of only at the next start, where their gems wait for a popup to add them.
+    Factory().Level += 100;
     SetNetwork(NetworkCondition::On);
-    KillGame(60);
-    Managers().Popup->HideAll();
-    EXPECT_EQ(TextOf("TxtHardCurrency"), std::to_string(shown));
+    RestartGame(60);
     RunFor(5);
-    EXPECT_EQ(BackendGems(), shown);
-    EXPECT_EQ(Gems(), shown);
+    EXPECT_EQ(TextOf("TxtHardCurrency"), std::to_string(shown));
+    for (const char* button : {"IdleCashPopup/BtnHide", "RewardPopup/BtnDone"}) {
+        ASSERT_TRUE(IsShown(button)) << button;
+        Tap(button);
+        RunFor(1);
+    }
+    const int pastProgress = Gems() - shown;
+    EXPECT_GT(pastProgress, 0);
+    EXPECT_EQ(BackendGems(), Gems());
+    shown = Gems();
 
     // A prize whose answer is lost is asked for again after a kill, and paid once.
     EnterWith({{HC, Large}});

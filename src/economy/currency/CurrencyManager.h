@@ -60,8 +60,9 @@ public:
     /// Has the counters run to the balance, which stays as it is.
     void InvokeSoftCurrencyChangedAnimation();
 
-    /// For the balance that a reply of the backend carries. The gems that a mini-game has shown won and the backend has
-    /// yet to grant are added to it.
+    /// For the balance that a reply of the backend carries. It is shown with the gems that a mini-game has shown won
+    /// and the backend has yet to grant, and without the past progress that the backend has paid and whose popup has
+    /// yet to add it.
     void SetHardCurrency(int value);
     /// For a payment whose answer was lost: asks the backend for the balance every few seconds until it answers.
     void RefreshHardCurrency();
