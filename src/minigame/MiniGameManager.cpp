@@ -18,15 +18,15 @@
 #include "framework/timer/TimerContainer.h"
 #include "minigame/clawmachine/ClawMachineMiniGame.h"
 #include "minigame/clawmachine/ClawMachineMiniGamePrizeDataConfig.h"
+#include "minigame/popups/MiniGamePrizeRefusedPopup.h"
 #include "minigame/popups/MiniGameRefillPopup.h"
 #include "monetization/ads/AdManager.h"
+#include "platform/backend/BackendClient.h"
 #include "services/analytics/AnalyticService.h"
 #include "shell/Game.h"
 #include "shell/ManagerContainer.h"
 #include "ui/PopupManager.h"
 #include "ui/collect/CoinCollectAnimView.h"
-
-#include <deque>
 
 namespace vantrel {
 namespace {
@@ -34,6 +34,8 @@ namespace {
 constexpr std::string_view CURRENT_ID_KEY = "CurrentMiniGameId";
 constexpr float REFILL_AD_REPORT_SECONDS = 5;
 constexpr float BOOST_PRIZE_MINUTES = 10;
+/// How often gem prizes that the backend has not answered are asked for again.
+constexpr float GEM_PRIZE_RETRY_SECONDS = 3;
 
 void Log(std::string_view text) {
     ZLog::Log(fmt::format("MiniGameManager: {}", text), ZLogName::MiniGame);
@@ -43,36 +45,97 @@ void LogNoData(std::string_view handler) {
     ZLog::Error(fmt::format("MiniGameManager: {}: command.Response.Data is NULL!", handler), ZLogName::MiniGame);
 }
 
-/// Requests that overlapped would share one reply, so they take turns. The line outlasts the manager.
-class GemRequests {
-public:
-    static GemRequests& Instance() { return App().Store<GemRequests>(); }
+Shared<ZMiniGameData> ClawMachineRecord() {
+    return Repositories().MiniGame->GetMiniGameDbo(ClawMachineMiniGameData::ID)->MiniGameData;
+}
 
-    void Add(MiniGameRewardRequestData request) {
-        _waiting.push_back(std::move(request));
+ClawMachineMiniGamePrizeData& Prizes() {
+    return *ClawMachineRecord().As<ClawMachineMiniGameData>()->PrizeData;
+}
+
+/// The gems that wait in the claw machine's record for the backend to grant them, asked for one at a time, since
+/// requests that overlapped would share one reply. It outlasts the manager.
+class GemPrizes {
+public:
+    static GemPrizes& Instance() { return App().Store<GemPrizes>(); }
+
+    /// To the capture under way, which is asked for once it has ended.
+    void AddToCapture(MiniGameRewardSize size, int gems) {
+        if (!Find(_captureCallId))
+            _captureCallId = Add({.Type = MiniGameRewardRequestType::Default}).CallId;
+        WaitingGemPrize& capture = *Find(_captureCallId);
+        ++(size == MiniGameRewardSize::Small    ? capture.HCSmallCount
+           : size == MiniGameRewardSize::Medium ? capture.HCMediumCount
+                                                : capture.HCLargeCount);
+        capture.Gems += gems;
+        Repositories().MiniGame->Save();
+    }
+
+    void EndCapture() {
+        _captureCallId.clear();
         SendNext();
     }
 
-    void SendNext() {
-        if (!_waiting.empty() && Command<PFCommand_MiniGameGiveReward>().State() != PFCommandRequestState::Waiting)
-            SendFirst();
+    void AddChest(int index, int gems) {
+        Add({.Type = MiniGameRewardRequestType::MiniChest, .Index = index, .Gems = gems});
+        Repositories().MiniGame->Save();
+        SendNext();
     }
 
-    /// For a quit, after which no reply is heard anyway.
-    void SendAll() {
-        while (!_waiting.empty())
-            SendFirst();
+    /// Asks for the oldest, unless an answer is awaited or the backend can't be reached.
+    void SendNext() {
+        PFCommand_MiniGameGiveReward& command = Command<PFCommand_MiniGameGiveReward>();
+        const auto& waiting = Prizes().WaitingGemPrizeList;
+        if (!waiting || waiting->empty() || waiting->front()->CallId == _captureCallId ||
+            command.State() == PFCommandRequestState::Waiting || !Services().PlayFab->CheckAllowRequest())
+            return;
+        const WaitingGemPrize& prize = *waiting->front();
+        _askedCallId = prize.CallId;
+        Log("RequestCommand_MiniGameGiveReward:");
+        command.Request(RequestFor(prize), true, prize.CallId);
+    }
+
+    /// The one that was asked for, which has been answered and waits no longer; empty when it is not known.
+    Shared<WaitingGemPrize> TakeAsked() {
+        Shared<WaitingGemPrize> asked = Find(std::exchange(_askedCallId, {}));
+        if (!asked)
+            return asked;
+        auto& waiting = Prizes().WaitingGemPrizeList;
+        std::erase(*waiting, asked);
+        if (waiting->empty())
+            waiting.reset();
+        Repositories().MiniGame->Save();
+        return asked;
     }
 
 private:
-    void SendFirst() {
-        const MiniGameRewardRequestData request = std::move(_waiting.front());
-        _waiting.pop_front();
-        Log("RequestCommand_MiniGameGiveReward:");
-        Command<PFCommand_MiniGameGiveReward>().Request(request, true);
+    static WaitingGemPrize& Add(WaitingGemPrize prize) {
+        prize.CallId = BackendClient::NewCallId();
+        auto& waiting = Prizes().WaitingGemPrizeList;
+        if (!waiting)
+            waiting.emplace();
+        return *waiting->emplace_back(Share(std::move(prize)));
     }
 
-    std::deque<MiniGameRewardRequestData> _waiting;
+    static Shared<WaitingGemPrize> Find(std::string_view callId) {
+        const auto& waiting = Prizes().WaitingGemPrizeList;
+        if (callId.empty() || !waiting)
+            return {};
+        return FirstWhere(*waiting, [callId](const WaitingGemPrize& prize) { return prize.CallId == callId; });
+    }
+
+    static MiniGameRewardRequestData RequestFor(const WaitingGemPrize& prize) {
+        const std::string id(ClawMachineMiniGameData::ID);
+        if (prize.Type == MiniGameRewardRequestType::MiniChest)
+            return MiniGamePrizeRewardRequestData{.Id = id, .Index = prize.Index};
+        return MiniGameGemRewardRequestData{.Id = id,
+                                            .HCSmallCount = prize.HCSmallCount,
+                                            .HCMediumCount = prize.HCMediumCount,
+                                            .HCLargeCount = prize.HCLargeCount};
+    }
+
+    std::string _captureCallId; ///< Of the one that its capture still adds to.
+    std::string _askedCallId;
 };
 
 bool IsCurrency(const auto& reward, RewardSubType currency) {
@@ -81,14 +144,6 @@ bool IsCurrency(const auto& reward, RewardSubType currency) {
 
 void GiveCash(double seconds) {
     Managers().Reward->Give(*RewardHelper::CreateRewardDbo(RewardType::Currency, RewardSubType::SC, seconds), false);
-}
-
-Shared<ZMiniGameData> ClawMachineRecord() {
-    return Repositories().MiniGame->GetMiniGameDbo(ClawMachineMiniGameData::ID)->MiniGameData;
-}
-
-ClawMachineMiniGamePrizeData& Prizes() {
-    return *ClawMachineRecord().As<ClawMachineMiniGameData>()->PrizeData;
 }
 
 void ClearWaitingPrizes() {
@@ -116,6 +171,8 @@ void MiniGameManager::OnBuild() {
 
 void MiniGameManager::OnBegin() {
     _refillAdTimer = TimerContainer::Instance().CreateTimer("MiniGameManager_RefillAd");
+    _gemPrizeTimer = TimerContainer::Instance().CreateTimer("MiniGameManager_GemPrizes");
+    _gemPrizeTimer->StartTimer(GEM_PRIZE_RETRY_SECONDS, GEM_PRIZE_RETRY_SECONDS, true);
 }
 
 void MiniGameManager::OnRegister() {
@@ -125,8 +182,9 @@ void MiniGameManager::OnRegister() {
         this, &MiniGameManager::OnRequestSuccess_MiniGameRefillTicketsWithHC,
         &MiniGameManager::OnRequestFail_MiniGameRefillTicketsWithHC);
     _refillAdTimer->OnStop.Add(this, [] { ReportRefillAd(); });
+    _gemPrizeTimer->OnTick.Add(this, [] { GemPrizes::Instance().SendNext(); });
     Game::Instance().OnGameExitEvent.Add(this, &MiniGameManager::OnGameExit);
-    GemRequests::Instance().SendNext();
+    GemPrizes::Instance().SendNext();
 }
 
 void MiniGameManager::OnEnd() {
@@ -134,6 +192,8 @@ void MiniGameManager::OnEnd() {
     Command<PFCommand_MiniGameGiveReward>().Unsubscribe(this);
     Command<PFCommand_MiniGameRefillTicketsWithHC>().Unsubscribe(this);
     _refillAdTimer->OnStop.RemoveAll(this);
+    _gemPrizeTimer->OnTick.RemoveAll(this);
+    _gemPrizeTimer->StopTimer(false);
     Game::Instance().OnGameExitEvent.RemoveAll(this);
 }
 
@@ -162,12 +222,10 @@ void MiniGameManager::OnStopMiniGame() {
     Prefs().SetString(CURRENT_ID_KEY, "");
 }
 
-void MiniGameManager::OnGameExit(const GameExitEventArgs& e) {
+void MiniGameManager::OnGameExit() {
     if (StateManager::CurrentGameState() == GameState::MiniGame && CurrentMiniGame())
         CurrentMiniGame()->SaveData();
     StopRefillAdTimer();
-    if (e.IsQuit)
-        GemRequests::Instance().SendAll();
 }
 
 // Prizes.
@@ -184,18 +242,13 @@ void MiniGameManager::GiveSCReward(const MiniGameRewardData& reward) const {
     GiveCash(MiniGameRewardHelper::CalculateSCValue(reward.Size, reward.Amount));
 }
 
-void MiniGameManager::GiveHCRewards(const std::vector<MiniGameRewardData>& rewards) const {
-    const auto count = [&rewards](MiniGameRewardSize size) {
-        return static_cast<int>(std::ranges::count_if(rewards, [size](const MiniGameRewardData& reward) {
-            return IsCurrency(reward, RewardSubType::HC) && reward.Size == size;
-        }));
-    };
-    const MiniGameGemRewardRequestData request{.Id = CurrentMiniGame()->GetId(),
-                                               .HCSmallCount = count(MiniGameRewardSize::Small),
-                                               .HCMediumCount = count(MiniGameRewardSize::Medium),
-                                               .HCLargeCount = count(MiniGameRewardSize::Large)};
-    if (request.HCSmallCount + request.HCMediumCount + request.HCLargeCount > 0)
-        GemRequests::Instance().Add(request);
+void MiniGameManager::GiveHCReward(MiniGameRewardSize size, int gems) const {
+    Managers().Currency->IncreaseHardCurrency(gems);
+    GemPrizes::Instance().AddToCapture(size, gems);
+}
+
+void MiniGameManager::SendHCRewards() const {
+    GemPrizes::Instance().EndCapture();
 }
 
 std::vector<MiniChestRewardData> MiniGameManager::CreateRandomMiniChestRewardData() const {
@@ -210,26 +263,49 @@ void MiniGameManager::GiveMiniChestRewards(const std::vector<MiniChestRewardData
         if (IsCurrency(reward, RewardSubType::SC))
             GiveCash(ClawMachineMiniGamePrizeDataConfig::Instance().GetMiniChestAmount(reward));
         else if (IsCurrency(reward, RewardSubType::HC))
-            GemRequests::Instance().Add(
-                MiniGamePrizeRewardRequestData{.Id = CurrentMiniGame()->GetId(), .Index = reward.Index});
+            GiveMiniChestHCReward(reward);
     }
+}
+
+void MiniGameManager::GiveMiniChestHCReward(const MiniChestRewardData& reward) const {
+    const int gems = ClawMachineMiniGamePrizeDataConfig::Instance().GetMiniChestAmount(reward);
+    Managers().Currency->IncreaseHardCurrency(gems);
+    GemPrizes::Instance().AddChest(reward.Index, gems);
 }
 
 void MiniGameManager::OnRequestSuccess_MiniGameGiveReward(const PFCommand_MiniGameGiveReward::Reply& data) {
     Log("OnRequestSuccess_MiniGameGiveReward");
+    GemPrizes::Instance().TakeAsked();
     if (data) {
         Managers().Currency->SetHardCurrency(data->TotalHCAmount);
         ZEventExtension::Raise(OnMiniGameGiveRewardsSuccessEvent, this, {.HCAmount = data->TotalHCReward});
     } else {
         LogNoData("OnRequestSuccess_MiniGameGiveReward");
+        Managers().Currency->RefreshHardCurrency();
     }
-    GemRequests::Instance().SendNext();
+    GemPrizes::Instance().SendNext();
 }
 
-void MiniGameManager::OnRequestFail_MiniGameGiveReward() {
+void MiniGameManager::OnRequestFail_MiniGameGiveReward(const OnCommandRequestFailEventArgs& e) {
     Log("OnRequestFail_MiniGameGiveReward");
+    // Only a refusal is the last word: otherwise the prize waits, to be asked for again under its id.
+    if (e.Error.Code == BackendErrorCode::InvalidParams) {
+        if (const Shared<WaitingGemPrize> prize = GemPrizes::Instance().TakeAsked())
+            TellRefused(*prize);
+        GemPrizes::Instance().SendNext();
+    }
     ZEventExtension::Raise(OnMiniGameGiveRewardsFailedEvent, this);
-    GemRequests::Instance().SendNext();
+}
+
+void MiniGameManager::TellRefused(const WaitingGemPrize& prize) {
+    Managers().Currency->DecreaseHardCurrency(prize.Gems);
+    // Another device may have changed it meanwhile.
+    Managers().Currency->RefreshHardCurrency();
+    const bool isGrab = prize.Type == MiniGameRewardRequestType::Default;
+    PopupManager::ShowDefault(PopupName::MiniGamePrizeRefusedPopup,
+                              MiniGamePrizeRefusedPopupData{.Prize = fmt::format("the {} {} of a {}", prize.Gems,
+                                                                                 prize.Gems == 1 ? "gem" : "gems",
+                                                                                 isGrab ? "grab" : "chest")});
 }
 
 void MiniGameManager::GiveWaitingRewards() {

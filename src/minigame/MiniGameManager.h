@@ -10,7 +10,8 @@ namespace vantrel {
 class ZTimer;
 struct BoosterActivatedEventArgs;
 struct CoinCollectAnimationFinishedEventArgs;
-struct GameExitEventArgs;
+struct OnCommandRequestFailEventArgs;
+struct WaitingGemPrize;
 struct MiniGameConfigDbo;
 struct MiniGameRewardConfigDbo;
 struct PFCommand_MiniGameGiveRewardResponseData;
@@ -48,10 +49,16 @@ public:
     /// against the claws that it was told of.
     void RequestCommand_MiniGameTicketCountDecrease() const;
     void GiveSCReward(const MiniGameRewardData& reward) const;
-    /// Has the backend grant the gems among these, which the device has counted already.
-    void GiveHCRewards(const std::vector<MiniGameRewardData>& rewards) const;
+    /// Shows a gem prize's gems at once, and keeps them, with the device's progress, for the backend to grant with the
+    /// others of their capture.
+    void GiveHCReward(MiniGameRewardSize size, int gems) const;
+    /// Asks the backend for the gems of the capture that has ended. They wait until it answers, across restarts too:
+    /// a refusal sets them back, and says so.
+    void SendHCRewards() const;
     std::vector<MiniChestRewardData> CreateRandomMiniChestRewardData() const;
     void GiveMiniChestRewards(const std::vector<MiniChestRewardData>& rewards) const;
+    /// Like a gem prize of its own.
+    void GiveMiniChestHCReward(const MiniChestRewardData& reward) const;
     /// Turns the boost prizes that wait into a booster. They wait on until the backend has confirmed it.
     void GiveWaitingRewards();
 
@@ -69,10 +76,11 @@ private:
     void OnEnd() override;
     void OnStartMiniGame(std::string_view id) override;
     void OnStopMiniGame() override;
-    void OnGameExit(const GameExitEventArgs& e);
+    void OnGameExit();
 
     void OnRequestSuccess_MiniGameGiveReward(const Shared<PFCommand_MiniGameGiveRewardResponseData>& data);
-    void OnRequestFail_MiniGameGiveReward();
+    void OnRequestFail_MiniGameGiveReward(const OnCommandRequestFailEventArgs& e);
+    static void TellRefused(const WaitingGemPrize& prize);
     void OnWaitingRewardsAnswered(const BoosterActivatedEventArgs& e);
 
     void StopRefillAdTimer();
@@ -83,6 +91,7 @@ private:
     Shared<vantrel::MiniGameRewardConfigDbo> _miniGameRewardConfigDbo;
     Shared<MiniGameConfigDbo> _clawMachineMiniGameConfigDbo;
     Shared<ZTimer> _refillAdTimer; ///< Runs from a refill's ad until that is reported.
+    Shared<ZTimer> _gemPrizeTimer;
     bool _isRefillAdWatched = false;
     bool _areWaitingRewardsSent = false;
 };

@@ -14,6 +14,6 @@ NAMED_ENUM(PopupName, IdleCashPopup = 1, IdleCashResultPopup, FactoryPopup, Work
            FreeRemoveAdsRewardPopup, BoosterInfoPopup, BoosterConfirmationPopup, IdleCashInfoPopup,
            FreeBoosterRewardPopup, BoosterFinishedReminderPopup, MiniGameRefillPopup, FreeTutorialGemRewardPopup,
            VideoPopup, NewFactoryTVPopup, OfflineCashManagerOfferPopup, LoginPopup, LoginFailedPopup,
-           LoginChooseSidePopup, LoginCompletedPopup);
+           LoginChooseSidePopup, LoginCompletedPopup, MiniGamePrizeRefusedPopup);
 
 } // namespace vantrel

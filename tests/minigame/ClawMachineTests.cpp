@@ -1,3 +1,4 @@
+#include "backend/commands/MiniGameCommands.h"
 #include "backend/protocol/PFCommandFunctionNames.h"
 #include "data/ads/RemoveAdsRepository.h"
 #include "data/booster/BoosterRepository.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Text.h"
 #include "minigame/ClawMachineTest.h"
 #include "monetization/ads/AdManager.h"
+#include "monetization/removeads/RemoveAdsManager.h"
 #include "platform/ads/AdNetwork.h"
 #include "support/game/SentAnalytics.h"
 #include "tutorial/TutorialHelper.h"
@@ -264,6 +266,66 @@ TEST_F(ClawMachineTest, AChestThatAPauseInterruptsIsPaidOnce) {
     EXPECT_EQ(BackendGems(), gems);
 }
 
+TEST_F(ClawMachineTest, GemsWonOfflineAreKeptThroughAPauseAndKillsUntilTheBackendGrantsThem) {
+    StartOnPlanet();
+    SetChestProgress(4);
+    EnterWith({{HC, Large}, {MiniChest, Large}});
+    // The grip would drop the second of two large ones.
+    Heap().PrizeItems().back()->Data().Size = Small;
+    SetNetwork(NetworkCondition::Off);
+    Grab();
+    Leave();
+    // The grab's gems and those of the chest that it filled.
+    int shown = Gems();
+    EXPECT_THAT(shown - 100, testing::AnyOf(10, 15, 25));
+    Away(600);
+    KillGame(60);
+    RunFor(10);
+    EXPECT_EQ(TextOf("TxtHardCurrency"), std::to_string(shown));
+
+    // Levels that the backend hears of only at the next start, where their gems wait for a popup to add them.
+    Factory().Level += 100;
+    SetNetwork(NetworkCondition::On);
+    RestartGame(60);
+    RunFor(5);
+    EXPECT_EQ(TextOf("TxtHardCurrency"), std::to_string(shown));
+    for (const char* button : {"IdleCashPopup/BtnHide", "RewardPopup/BtnDone"}) {
+        ASSERT_TRUE(IsShown(button)) << button;
+        Tap(button);
+        RunFor(1);
+    }
+    const int pastProgress = Gems() - shown;
+    EXPECT_GT(pastProgress, 0);
+    EXPECT_EQ(BackendGems(), Gems());
+    shown = Gems();
+
+    // A prize whose answer is lost is asked for again after a kill, and paid once.
+    EnterWith({{HC, Large}});
+    Network.DropReply("request_GiveMiniGameReward");
+    Grab();
+    RunFor(1);
+    Network.Heal();
+    KillGame();
+    RunFor(5);
+    EXPECT_EQ(BackendGems(), shown + 5);
+    EXPECT_EQ(Gems(), shown + 5);
+}
+
+TEST_F(ClawMachineTest, AGemPrizeThatTheBackendRefusesIsNamedAndTakenBack) {
+    StartOnPlanet();
+    EnterWith({{HC, Large}});
+    Network.Fail("request_GiveMiniGameReward", BackendErrorCode::InvalidParams);
+    Grab();
+    RunFor(1);
+    EXPECT_TRUE(IsShown("MiniGamePrizeRefusedPopup"));
+    EXPECT_THAT(TextOf("MiniGamePrizeRefusedPopup/TxtInfo"), testing::HasSubstr("5 gems of a grab"));
+    EXPECT_EQ(TextOf("TxtHardCurrency"), "100");
+    Network.Heal();
+    RunFor(10);
+    EXPECT_EQ(Gems(), 100);
+    EXPECT_EQ(BackendGems(), 100);
+}
+
 TEST_F(ClawMachineTest, TheHeapAndBothTimersSurviveAnAbsenceARestartAndACrash) {
     StartOnPlanet();
     Record().PrizeData->DropThreshold = 30;
@@ -488,6 +550,95 @@ TEST_F(ClawRefillTest, AnAdFreePlayerClaimsTheSkipAndTheRefill) {
     tap({"MiniGameRefillPopup/BtnClaim"});
     EXPECT_EQ(Claws(), 5);
 }
+
+/// How a player becomes ad-free: the backend call that grants it.
+struct AdFreeState {
+    const char* Name;
+    const char* Call;
+    const char* Body;
+};
+
+/// A player who is ad-free from the first day on.
+class AdFreeClawTest : public ClawRefillTest, public testing::WithParamInterface<AdFreeState> {
+protected:
+    /// Counts what the backend refuses of the claw machine's, from this start on.
+    void WatchRefusals() {
+        Command<PFCommand_MiniGameTicketCountDecrease>().OnRequestSuccessEvent.RemoveAll(this);
+        Command<PFCommand_MiniGameGiveReward>().OnRequestFailEvent.RemoveAll(this);
+        Command<PFCommand_MiniGameTicketCountDecrease>().OnRequestSuccessEvent.Add(this, [this](const auto& reply) {
+            if (reply && !reply->IsSuccess)
+                ++Refused;
+        });
+        Command<PFCommand_MiniGameGiveReward>().OnRequestFailEvent.Add(this, [this] { ++Refused; });
+    }
+
+    /// Grabs above the prizes in turn, opens each chest, and refills by claiming, or by an ad once ad-free mode ends.
+    void PlayADay(int refills) {
+        Enter();
+        for (int grab = 0; Claws() > 0 || refills > 0; ++grab) {
+            if (IsShown("ChestOpenUI")) {
+                Tap("BtnClickArea");
+                RunFor(0.5);
+            } else if (Claws() > 0) {
+                const auto& prizes = Heap().PrizeItems();
+                if (!prizes.empty())
+                    Find("Claw").AnchoredPosition.X = prizes[grab % prizes.size()]->Node().AnchoredPosition.X;
+                Grab();
+            } else {
+                // A chest that the last grab filled opens first.
+                ASSERT_TRUE(RunUntil([] { return IsShown("MiniGameRefillPopup") || IsShown("ChestOpenUI"); }, 3));
+                RunFor(0.5);
+                if (IsShown("MiniGameRefillPopup/BtnClaim"))
+                    Tap("MiniGameRefillPopup/BtnClaim");
+                else if (IsShown("MiniGameRefillPopup/BtnWatchAd"))
+                    WatchAd("BtnWatchAd");
+                else if (!IsShown("ChestOpenUI"))
+                    break; // The day's refills are over.
+                ASSERT_TRUE(RunUntil([] { return Claws() > 0 || IsShown("ChestOpenUI"); }, 3));
+                refills -= Claws() > 0 ? 1 : 0;
+            }
+        }
+        RunFor(1);
+        if (IsShown("MiniGameRefillPopup"))
+            Tap("MiniGameRefillPopup/BtnHide");
+        RunFor(0.5);
+        Leave();
+        EXPECT_EQ(Record().PrizeData->WaitingPrizeCount(), 0) << "a boost is refused";
+    }
+
+    int Refused = 0;
+};
+
+TEST_P(AdFreeClawTest, AnHonestPlayerIsNeverRefusedAClawAPrizeAChestOrABoost) {
+    StartOnPlanet();
+    CallBackend(GetParam().Call, GetParam().Body);
+    RestartGame();
+    ASSERT_TRUE(Managers().RemoveAds->IsActive());
+    for (int day = 0; day < 3; ++day) {
+        RunFor(1);
+        Managers().Popup->HideAll();
+        RunFor(0.5);
+        WatchRefusals();
+        // One more than the daily limit of the refill ads, which binds all but the player who is ad-free for good.
+        PlayADay(6);
+        EXPECT_EQ(std::exchange(Refused, 0), 0) << "on day " << day;
+        day % 2 == 0 ? RestartGame(86'400) : Away(86'400);
+    }
+    RunFor(5);
+    EXPECT_EQ(BackendGems(), Gems());
+    // The days brought chests and boosts too.
+    const auto isChest = [](const Json& body) { return body["Type"] == Json("MiniChest"); };
+    EXPECT_TRUE(std::ranges::any_of(Network.Sent("request_GiveMiniGameReward"), isChest));
+    EXPECT_FALSE(Network.Sent("request_UseBooster").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AdFreeClawTest,
+    testing::Values(
+        AdFreeState{"Trial", "request_GiveFreeRemoveAdsReward_v2", R"({"CatalogVersion": "StoreCatalog_v2"})"},
+        AdFreeState{"TimedPass", "RedeemPurchase", R"({"ItemId": "iap_offer_removeads_2days", "TransactionId": "1"})"},
+        AdFreeState{"ForGood", "RedeemPurchase", R"({"ItemId": "iap_offer_removeads_forever", "TransactionId": "1"})"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ClawRefillTest, AnAdSkipsTheWaitForTheNextHeap) {
     StartOnPlanet();

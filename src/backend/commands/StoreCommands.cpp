@@ -1,6 +1,7 @@
 #include "backend/commands/StoreCommands.h"
 
 #include "data/RepositoryManager.h"
+#include "data/minigame/MiniGameRepository.h"
 #include "data/player/CurrencyRepository.h"
 #include "data/store/StoreRepository.h"
 
@@ -33,7 +34,9 @@ void PFCommand_HardCurrencyGet::OnUpdateData(const Reply& data) {
     if (!data)
         return;
     data->HardCurrency = std::max(data->HardCurrency, 0);
-    RepositoryManager::Instance().Currency->DboCollection().HardCurrencyDbo->Value = data->HardCurrency;
+    RepositoryManager& repositories = RepositoryManager::Instance();
+    repositories.Currency->DboCollection().HardCurrencyDbo->Value =
+        data->HardCurrency + repositories.MiniGame->WaitingGems();
 }
 
 } // namespace vantrel

@@ -34,7 +34,9 @@ void PFCommand::Start(Call call) {
         ForgetEarlierSends();
     // Under the old id, a second try is told of the first one's payment instead of paying again.
     const bool isSecondTry = (_state == TimeOut || _state == PFCommandRequestState::Fail) && call.Body == _call.Body;
-    if (!isSecondTry || !IsPaidOutByTheDevice(call.Name))
+    if (!call.Id.empty())
+        _callId = call.Id;
+    else if (!isSecondTry || !IsPaidOutByTheDevice(call.Name))
         _callId = BackendClient::NewCallId();
     _call = std::move(call);
     Send();

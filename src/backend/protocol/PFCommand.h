@@ -35,6 +35,9 @@ protected:
         std::string TimerId;
         float RequestDuration = 0; ///< Seconds that one send waits.
         bool WithLoggedIn = true;
+        /// An id that the caller keeps, across restarts too, for a call that may have been answered already; empty
+        /// for a new call.
+        std::string Id{};
     };
 
     explicit PFCommand(const Voice& voice) : _voice(voice) {}

@@ -9,12 +9,13 @@ PFCommandRequestBase::PFCommandRequestBase(std::string_view functionName)
     : PFCommand({ZLogName::PFCommandRequest, "OnRequest_Success", "OnRequest_Fail", "OnRequestTimer_Stop"}),
       _functionName(functionName) {}
 
-void PFCommandRequestBase::RequestJson(Json functionParams, bool forceUpdateData) {
+void PFCommandRequestBase::RequestJson(Json functionParams, bool forceUpdateData, std::string callId) {
     _forceUpdateData = forceUpdateData;
     Start({.Name = _functionName,
            .Body = std::move(functionParams),
            .TimerId = std::string(_functionName),
-           .RequestDuration = Config::PLAYFAB_REQUEST_TIMEOUT});
+           .RequestDuration = Config::PLAYFAB_REQUEST_TIMEOUT,
+           .Id = std::move(callId)});
 }
 
 void PFCommandRequestBase::Read(const Json& result) {

@@ -37,7 +37,7 @@ public:
 
     std::string_view FunctionName() const { return _functionName; }
     /// Sends a payload that nothing has checked. The game uses the typed Request.
-    void RequestJson(Json functionParams, bool forceUpdateData);
+    void RequestJson(Json functionParams, bool forceUpdateData, std::string callId = {});
 
 protected:
     explicit PFCommandRequestBase(std::string_view functionName);
@@ -75,12 +75,14 @@ public:
         RequestJson(Json::Object(), forceUpdateData);
     }
 
-    void Request(const TRequestData& functionParams, bool forceUpdateData = false) {
+    /// A `callId` that the caller keeps (from `BackendClient::NewCallId`) makes a call that is sent again, after a
+    /// restart too, get its first answer instead of running twice.
+    void Request(const TRequestData& functionParams, bool forceUpdateData = false, std::string callId = {}) {
         const auto toJson = [](const auto& record) { return ToJson(record, EnumStyle::Name); };
         if constexpr (detail::IS_A<TRequestData, std::variant>)
-            RequestJson(std::visit(toJson, functionParams), forceUpdateData);
+            RequestJson(std::visit(toJson, functionParams), forceUpdateData, std::move(callId));
         else
-            RequestJson(toJson(functionParams), forceUpdateData);
+            RequestJson(toJson(functionParams), forceUpdateData, std::move(callId));
     }
 
     /// Makes these the owner's only handlers of this command, so it may be repeated before every request.

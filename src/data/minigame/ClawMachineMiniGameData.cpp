@@ -6,6 +6,14 @@
 
 namespace vantrel {
 
+int ClawMachineMiniGamePrizeData::WaitingGems() const {
+    int gems = 0;
+    if (WaitingGemPrizeList)
+        for (const Shared<WaitingGemPrize>& prize : *WaitingGemPrizeList)
+            gems += prize->Gems;
+    return gems;
+}
+
 void ClawMachineMiniGameData::ApplyConfig(const MiniGameConfigData& config) {
     TicketData->MaxTicket = config.MaxTicketCount;
     TicketData->TicketGain = config.TicketIncreaseCount;

@@ -42,6 +42,20 @@ struct ClawMachineMiniGameTicketData {
     }
 };
 
+/// Gems that the player has been shown won and the backend has yet to grant: those of one capture, or of one chest.
+/// The game asks for them under `CallId` until the backend answers, so that they are granted once.
+struct WaitingGemPrize {
+    std::string CallId;
+    MiniGameRewardRequestType Type{};
+    int HCSmallCount = 0;
+    int HCMediumCount = 0;
+    int HCLargeCount = 0;
+    int Index = 0; ///< Into a chest's gem amounts.
+    int Gems = 0;  ///< As the player was shown them.
+
+    void Fields(auto& json) { json(FIELDS(CallId, Type, HCSmallCount, HCMediumCount, HCLargeCount, Index, Gems)); }
+};
+
 /// The prize pool. Times are in seconds.
 struct ClawMachineMiniGamePrizeData {
     bool IsActive = false; ///< The drop timer runs, and a new pool is due when it ends.
@@ -54,16 +68,19 @@ struct ClawMachineMiniGamePrizeData {
     /// Boosts that are won and not yet given; absent, or empty in older saves, when none is waiting.
     std::optional<SharedList<PrizeItemData>> WaitingPrizeItemDataList;
     std::optional<std::string> WaitingBatchId; ///< By it the backend knows which of them it has given.
+    /// Oldest first; absent when none wait.
+    std::optional<SharedList<WaitingGemPrize>> WaitingGemPrizeList;
 
     int WaitingPrizeCount() const {
         return WaitingPrizeItemDataList ? static_cast<int>(WaitingPrizeItemDataList->size()) : 0;
     }
+    int WaitingGems() const;
 
     DateTime DropEndTime;
 
     void Fields(auto& json) {
         json(FIELDS(IsActive, RemainingPrizeCount, MaxPrizeCount, DropThreshold, DropTimerDuration, DropTimerLeft,
-                    RewardItemDataList, WaitingPrizeItemDataList, WaitingBatchId));
+                    RewardItemDataList, WaitingPrizeItemDataList, WaitingBatchId, WaitingGemPrizeList));
     }
 };
 

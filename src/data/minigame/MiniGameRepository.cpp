@@ -1,6 +1,7 @@
 #include "data/minigame/MiniGameRepository.h"
 
 #include "data/Lookup.h"
+#include "data/minigame/ClawMachineMiniGameData.h"
 
 namespace vantrel {
 
@@ -8,6 +9,14 @@ template class ZRepository<MiniGameCollection>;
 
 Shared<MiniGameDbo> MiniGameRepository::GetMiniGameDbo(std::string_view id) const {
     return FindById(DboCollection().MiniGameDboList, id);
+}
+
+int MiniGameRepository::WaitingGems() const {
+    int gems = 0;
+    for (const Shared<MiniGameDbo>& game : DboCollection().MiniGameDboList)
+        if (const auto clawMachine = game->MiniGameData.As<ClawMachineMiniGameData>())
+            gems += clawMachine->PrizeData->WaitingGems();
+    return gems;
 }
 
 void MiniGameRepository::OnMergeData(const Collection& local, const Collection& user) {

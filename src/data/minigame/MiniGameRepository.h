@@ -28,6 +28,8 @@ extern template class ZRepository<MiniGameCollection>;
 class MiniGameRepository final : public ZRepositoryMulti<MiniGameCollection> {
 public:
     Shared<MiniGameDbo> GetMiniGameDbo(std::string_view id) const;
+    /// Gems that a mini-game has shown won and the backend has yet to grant, which a balance that it tells leaves out.
+    int WaitingGems() const;
 
 private:
     std::vector<std::string> OnGetPathList() const override { return {"Data/MiniGame/ClawMachine/"}; }

@@ -1,8 +1,10 @@
 #include "economy/currency/CurrencyManager.h"
 
+#include "backend/PlayFabDataStore.h"
 #include "backend/commands/StoreCommands.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
+#include "data/minigame/MiniGameRepository.h"
 #include "data/player/CurrencyRepository.h"
 #include "data/store/StoreDbo.h"
 #include "economy/currency/UnansweredPayments.h"
@@ -104,7 +106,12 @@ void CurrencyManager::InvokeSoftCurrencyChangedAnimation() {
 }
 
 void CurrencyManager::SetHardCurrency(int value) {
-    ChangeHardCurrency(value, false);
+    int shown = value + Repositories().MiniGame->WaitingGems();
+    for (const Shared<RewardDbo>& reward :
+         PlayFabDataStore::Instance().InitialRewardDboList.value_or(SharedList<RewardDbo>{}))
+        if (reward->RewardType == RewardType::Currency && reward->RewardSubType == RewardSubType::HC)
+            shown -= static_cast<int>(reward->Amount);
+    ChangeHardCurrency(std::max(shown, 0), false);
 }
 
 void CurrencyManager::RefreshHardCurrency() {

@@ -60,7 +60,9 @@ public:
     /// Has the counters run to the balance, which stays as it is.
     void InvokeSoftCurrencyChangedAnimation();
 
-    /// For the balance that a reply of the backend carries.
+    /// For the balance that a reply of the backend carries. It is shown with the gems that a mini-game has shown won
+    /// and the backend has yet to grant, and without the past progress that the backend has paid and whose popup has
+    /// yet to add it.
     void SetHardCurrency(int value);
     /// For a payment whose answer was lost: asks the backend for the balance every few seconds until it answers.
     void RefreshHardCurrency();
@@ -69,6 +71,8 @@ public:
     void DecreaseHardCurrency(int value);
     void ResetHardCurrency() { SetHardCurrency(0); }
     void InvokeHardCurrencyChangedAnimation();
+    /// Tells what shows the gems of a balance that was stored before this manager ran.
+    void InvokeHardCurrencyChanged() { RaiseHardCurrencyChanged(false); }
     /// Changes no balance.
     void RewardHardCurrencyChanged(const RewardHardCurrencyChangedEventArgs& args);
 

@@ -253,14 +253,16 @@ void ClawMachineMiniGameController::OnPrizeCollected(const Ref<PrizeItem>& prize
         StartDropTimer();
     }
     Pay(*prize);
-    _collectedRewards.push_back(CreateMiniGameRewardData(prize->Data()));
 
     // Only now does the last prize count: it belongs in the save, and a chest that it fills comes before the offer.
     if (_view->PrizeFactory->IsAnimationPrizeCollectFinished()) {
-        Managers().MiniGame->GiveHCRewards(std::exchange(_collectedRewards, {}));
+        Managers().MiniGame->SendHCRewards();
         _view->Save();
         if (!_isAway)
             _view->OfferRefill();
+    } else if (prize->Data().Type == PrizeType::HC) {
+        // Its gems are stored at once, and so must be a heap that no longer holds it.
+        _view->Save();
     }
     Refresh();
 }
@@ -268,7 +270,9 @@ void ClawMachineMiniGameController::OnPrizeCollected(const Ref<PrizeItem>& prize
 void ClawMachineMiniGameController::Pay(const PrizeItem& prize) {
     switch (prize.Data().Type) {
     case PrizeType::SC: Managers().MiniGame->GiveSCReward(CreateMiniGameRewardData(prize.Data())); break;
-    case PrizeType::HC: Managers().Currency->IncreaseHardCurrency(prize.Data().Amount); break;
+    case PrizeType::HC:
+        Managers().MiniGame->GiveHCReward(static_cast<MiniGameRewardSize>(prize.Data().Size), prize.Data().Amount);
+        break;
     case PrizeType::MiniChest:
         MiniChest().CurrentProgress = std::clamp(MiniChest().CurrentProgress + 1, 0, MiniChest().MaxProgress);
         _view->MiniChestUI->Refresh();

@@ -58,7 +58,6 @@ private:
     void PayMiniChest();
     void HideChestOpenUI();
 
-    std::vector<MiniGameRewardData> _collectedRewards; ///< Of the capture that is being collected.
     std::vector<MiniChestRewardData> _unpaidChestRewards;
     int _ticketUseCount = 0;
     int _miniChestOpenCount = 0;

@@ -113,7 +113,8 @@ void MiniGameRefillPopup::OnWatchAd() {
 void MiniGameRefillPopup::OnClaim() {
     Managers().Audio->PlayCommonButtonAudio();
     SetWaitingForAd(true);
-    Managers().MiniGame->OnRefillRewardedAdSuccess();
+    // In ad-free mode the ad manager grants it without a video, and counts it as watched, as the backend expects.
+    Managers().MiniGame->ShowRefillRewardedAd();
 }
 
 void MiniGameRefillPopup::OnUseGem() {

@@ -9,6 +9,7 @@
 #include "backend/commands/offers/RemoveAdsCommands.h"
 #include "backend/service/PlayFabService.h"
 #include "data/RepositoryManager.h"
+#include "data/minigame/MiniGameRepository.h"
 #include "data/player/CurrencyRepository.h"
 #include "framework/log/ZLog.h"
 #include "framework/util/RemoveFromAll.h"
@@ -203,7 +204,8 @@ void InventoryInitializer::OnInit() {
 void InventoryInitializer::Keep(const GetUserInventoryResult& result) {
     const auto& balances = result.VirtualCurrency;
     if (const auto gems = balances.find(PlayFabConfig::HardCurrencyCode); gems != balances.end())
-        Repositories().Currency->DboCollection().HardCurrencyDbo->Value = gems->second;
+        Repositories().Currency->DboCollection().HardCurrencyDbo->Value =
+            gems->second + Repositories().MiniGame->WaitingGems();
     PlayFabDataStore::Instance().Inventory = result.Inventory;
 }
 

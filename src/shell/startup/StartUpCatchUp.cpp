@@ -55,9 +55,7 @@ void StartUpCatchUp::OnGetUserInventorySuccess(const PFCommand_GetUserInventory:
     Repositories().Currency->Save();
     if (!AreManagersRunning())
         return;
-    // For what shows the balance.
-    CurrencyManager& currency = *Managers().Currency;
-    currency.SetHardCurrency(currency.HardCurrencyValue());
+    Managers().Currency->InvokeHardCurrencyChanged();
     Managers().Inventory->UpdateInventoryItems(args.Result.Inventory);
 }
 
