@@ -41,9 +41,11 @@ std::string ErrorReply(ErrorCode code, std::string_view message) {
     return Dump({{"Error", {{"Code", code}, {"Message", message}}}});
 }
 
+constexpr const char* TOO_LARGE = "The request is too large";
+
 Json ParseRequest(std::string_view text) {
     if (text.size() > MAX_REQUEST_SIZE)
-        throw CallError(ErrorCode::InvalidParams, "The request is too large");
+        throw CallError(ErrorCode::InvalidParams, TOO_LARGE);
     const auto limitNesting = [](int depth, Json::parse_event_t, const Json&) {
         if (depth > MAX_NESTING)
             throw CallError(ErrorCode::InvalidParams, "The request is nested too deeply");
@@ -79,6 +81,10 @@ std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& folder) {
 }
 
 } // namespace
+
+std::string TooLargeReply() {
+    return ErrorReply(ErrorCode::InvalidParams, TOO_LARGE);
+}
 
 std::int64_t SystemTime() {
     using namespace std::chrono;
