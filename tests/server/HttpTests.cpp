@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace vantrel::server {
@@ -337,6 +339,44 @@ TEST_F(Http, AServerOutOfDescriptorsServesItsConnectionsAndTakesNewOnesOnceItHas
         client->Send(call);
         EXPECT_THAT(client->Reply(), testing::HasSubstr("1136"));
     }
+}
+
+TEST_F(Http, AListenerThatEndsWaitsForTheCallsThatRunAndDropsItsConnections) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isHashing = false;
+    bool isReleased = false;
+    WhileHashing = [&] {
+        std::unique_lock lock(mutex);
+        isHashing = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return isReleased; });
+    };
+    StopServer();
+    StartServer();
+    std::optional<HttpListener> listener(std::in_place, *Backend, "127.0.0.1", 0);
+    Client waiting(listener->Port());
+    waiting.Send("POST /call HTTP/1.1\r\n");
+    Client calling(listener->Port());
+    const Json signIn = {{"Call", "SignIn"},
+                         {"Body", {{"Provider", "Apple"}, {"Name", "Ada"}, {"Passphrase", "sesame"}}}};
+    calling.Send(Post(signIn.dump()));
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return isHashing; });
+    }
+
+    std::thread ending([&] { listener.reset(); });
+    std::this_thread::sleep_for(100ms);
+    {
+        const std::scoped_lock lock(mutex);
+        isReleased = true;
+    }
+    changed.notify_all();
+    ending.join();
+    EXPECT_TRUE(calling.UntilClosed().has_value());
+    EXPECT_EQ(waiting.UntilClosed(), "");
+    EXPECT_EQ(Send(signIn)["Result"]["NewlyCreated"], false);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ constexpr milliseconds IDLE_WAIT{2'000};
 /// How long a reply may take to be taken whole: 5 MiB of cloud save at 1.4 Mbit/s.
 constexpr milliseconds REPLY_DEADLINE{30'000};
 /// How long the connections that wait to be taken wait when the process has no descriptor left. Those that are open
-/// are served meanwhile, and each gives its descriptor back within `IDLE_WAIT` of its last request.
+/// are served meanwhile, and an idle one gives its descriptor back within `IDLE_WAIT`.
 constexpr milliseconds ACCEPT_PAUSE{100};
 /// Room for a whole header and one read.
 constexpr std::size_t BUFFER_SIZE = 2 * RequestReader::MAX_HEADER_SIZE;
@@ -56,8 +56,9 @@ struct Reply {
     bool IsLast = true;
 };
 
+/// Whether a read failed on what the request holds, which is answered. A failure of the connection, a deadline that
+/// passed and a message cut short end the connection with nothing more to say.
 bool IsRefusal(const beast::error_code& error) {
-    // Whatever the socket says, and a message cut short, end the connection with nothing more to say.
     return error.category() == http::make_error_code(http::error::bad_method).category() &&
            error != http::error::partial_message && error != http::error::end_of_stream;
 }
@@ -66,7 +67,7 @@ bool IsRefusal(const beast::error_code& error) {
 Reply Refusal(const beast::error_code& error, const RequestReader& request) {
     if (error == http::error::header_limit)
         return {.Status = http::status::request_header_fields_too_large};
-    // The length may be known, and too large, before the request line is checked.
+    // A length beyond the bound is refused with the header, whatever the request asks.
     if (error == http::error::body_limit)
         return request.IsCall() ? Reply{.Body = TooLargeReply()} : Reply{.Status = http::status::not_found};
     if (request.IsCall() && request.HasUnknownCoding())
