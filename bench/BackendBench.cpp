@@ -1,5 +1,7 @@
-// Durable gem-changing calls over loopback, against bare commits on the same disk, and against the number of accounts.
+// Durable gem-changing calls over loopback, against bare commits on the same disk, and against the number of accounts;
+// and the server on its own, beside clients that flood it with header fields or hold connections open.
 
+#include "ChildProcess.h"
 #include "engine/core/Files.h"
 #include "platform/backend/HttpConnection.h"
 #include "server/Server.h"
@@ -8,7 +10,11 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -175,6 +181,171 @@ void BackendGemCalls(benchmark::State& state) try {
 }
 
 BENCHMARK(BackendGemCalls)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Connections that flood the server with header fields at once, each opened again when the server ends it.
+constexpr int FLOODS = 64;
+constexpr auto FLOODING = std::chrono::seconds(5);
+/// Connections that one client holds open, half of them silent and half with a request begun.
+constexpr int WAITING = 1000;
+constexpr int HONEST_CALLS = 20;
+/// The descriptors that many systems start a program with.
+constexpr rlim_t COMMON_DESCRIPTOR_LIMIT = 1024;
+
+/// A connection to 127.0.0.1 that sends without waiting; -1 when it could not be made.
+int Connect(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+/// A port on 127.0.0.1 that nobody listens on now.
+int FreePort() {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    bind(socket, reinterpret_cast<sockaddr*>(&address), length);
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    close(socket);
+    return ntohs(address.sin_port);
+}
+
+/// Sets the soft limit of this process's descriptors, within the hard one.
+void LimitDescriptors(rlim_t soft) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::min(soft, limit.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+/// `vantrel-server` as it is run, in a folder of its own, started with the descriptors that many systems give.
+class ServerProcess {
+public:
+    ServerProcess() : _port(FreePort()) {
+        LimitDescriptors(COMMON_DESCRIPTOR_LIMIT);
+        _process.emplace(std::vector<std::string>{VANTREL_SERVER_PROGRAM, "--data", _folder.Path(), "--listen",
+                                                  fmt::format("127.0.0.1:{}", _port)},
+                         ChildProcess::Environment({}));
+        // As many as may be, for the benchmark's own ends of the connections.
+        LimitDescriptors(RLIM_INFINITY);
+        for (int tries = 0;; ++tries) {
+            if (const int socket = Connect(_port); socket >= 0) {
+                close(socket);
+                break;
+            }
+            if (tries == 100 || _process->HasEnded())
+                throw std::runtime_error("vantrel-server did not start");
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    int Port() const { return _port; }
+    double ResidentMB() const { return _process->ReadMemory().Resident; }
+
+    /// A player's connection, as the game makes it.
+    HttpConnection Connection() const { return HttpConnection(fmt::format("http://127.0.0.1:{}", _port)); }
+
+private:
+    const TemporaryFolder _folder;
+    const int _port;
+    std::optional<ChildProcess> _process;
+};
+
+/// How much the server's resident memory grows while 64 connections send header fields as fast as it takes them.
+void ServerHeaderFloods(benchmark::State& state) try {
+    const ServerProcess server;
+    const std::string start = "POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    std::string fields;
+    for (int i = 0; i < 64; ++i)
+        fields += fmt::format("X-Flood-{}: {}\r\n", i, std::string(1000, 'a'));
+    const auto open = [&] {
+        const int socket = Connect(server.Port());
+        if (socket < 0 || send(socket, start.data(), start.size(), MSG_NOSIGNAL) < 0)
+            throw std::runtime_error("vantrel-server refused a connection");
+        return socket;
+    };
+
+    const double before = server.ResidentMB();
+    double most = before;
+    std::size_t sent = 0;
+    int opened = 0;
+    for ([[maybe_unused]] auto round : state) {
+        std::vector<int> floods;
+        for (int i = 0; i < FLOODS; ++i, ++opened)
+            floods.push_back(open());
+        auto sampled = std::chrono::steady_clock::now();
+        for (const auto end = sampled + FLOODING; std::chrono::steady_clock::now() < end;) {
+            for (int& socket : floods) {
+                const ssize_t part = send(socket, fields.data(), fields.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (part >= 0) {
+                    sent += static_cast<std::size_t>(part);
+                } else if (errno != EAGAIN && errno != EINTR) {
+                    close(socket);
+                    socket = open();
+                    ++opened;
+                }
+            }
+            if (const auto now = std::chrono::steady_clock::now(); now - sampled > std::chrono::milliseconds(50)) {
+                most = std::max(most, server.ResidentMB());
+                sampled = now;
+            }
+        }
+        for (const int socket : floods)
+            close(socket);
+    }
+    state.counters["resident_MB_before"] = before;
+    state.counters["resident_growth_MB"] = most - before;
+    state.counters["sent_MB"] = static_cast<double>(sent) / 1e6;
+    state.counters["connections"] = opened;
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+}
+
+/// How long honest calls take, each on a new connection, while one client holds 1000 others open.
+void ServerBesideWaitingConnections(benchmark::State& state) try {
+    const ServerProcess server;
+    const std::string ticket = nlohmann::json::parse(server.Connection().Exchange(
+        R"({"Call": "LoginWithCustomID", "Body": {"CustomId": "honest", "CreateAccount": true}})"))["Result"]
+                                                                                                   ["SessionTicket"];
+    const std::string call = fmt::format(R"({{"Call": "GetTitleData", "Ticket": "{}"}})", ticket);
+    const std::string begun = "POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: ";
+
+    std::vector<double> alone;
+    std::vector<double> beside;
+    const auto calls = [&](std::vector<double>& seconds) {
+        for (int i = 0; i < HONEST_CALLS; ++i)
+            seconds.push_back(SecondsOf([&] {
+                if (!server.Connection().Exchange(call).starts_with("{\"Result\""))
+                    throw std::runtime_error("an honest call was refused");
+            }));
+    };
+    for ([[maybe_unused]] auto round : state) {
+        calls(alone);
+        std::vector<int> waiting;
+        for (int i = 0; i < WAITING; ++i) {
+            const int socket = Connect(server.Port());
+            if (socket < 0)
+                throw std::runtime_error("vantrel-server refused a connection");
+            if (i % 2 == 1)
+                send(socket, begun.data(), begun.size(), MSG_NOSIGNAL);
+            waiting.push_back(socket);
+        }
+        calls(beside);
+        for (const int socket : waiting)
+            close(socket);
+    }
+    state.counters["alone_ms_median"] = 1e3 * Median(alone);
+    state.counters["beside_ms_median"] = 1e3 * Median(beside);
+    state.counters["beside_ms_slowest"] = 1e3 * std::ranges::max(beside);
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+}
+
+BENCHMARK(ServerHeaderFloods)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ServerBesideWaitingConnections)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vantrel::server

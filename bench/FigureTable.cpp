@@ -109,6 +109,15 @@ const std::vector<Figure>& Figures() {
         // "The same cost" allows a tenth more.
         {"A gem call: 100,000 accounts against 100", "×", Bound::AtMost, 1.1,
          [](const Measured& at) { return std::vector{at("BackendGemCalls", "cost at 100000 / at 100")}; }},
+        {"64 header floods: growth of the server's memory", "MB", Bound::AtMost, 64,
+         [](const Measured& at) { return std::vector{at("ServerHeaderFloods", "resident_growth_MB")}; }},
+        {"A call, median: alone; beside 1,000 connections", "ms", Bound::None, 0,
+         [](const Measured& at) {
+             return std::vector{at("ServerBesideWaitingConnections", "alone_ms_median"),
+                                at("ServerBesideWaitingConnections", "beside_ms_median")};
+         }},
+        {"A call beside 1,000 connections, slowest", "ms", Bound::AtMost, 100,
+         [](const Measured& at) { return std::vector{at("ServerBesideWaitingConnections", "beside_ms_slowest")}; }},
     };
     return figures;
 }

@@ -1,5 +1,7 @@
 # The Debian packages behind these are listed in tools/packages.txt.
 find_package(box2d REQUIRED)
+# The server's HTTP front is Beast, on Asio, which are headers alone.
+find_package(Boost 1.81 REQUIRED CONFIG)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(PNG REQUIRED)
@@ -11,6 +13,7 @@ find_package(Python3 3.11 REQUIRED COMPONENTS Interpreter)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
+# The game's HTTP client.
 pkg_check_modules(HTTP REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 # The bench watches the frames of a game that it launches on a display of its own.

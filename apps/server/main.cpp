@@ -3,6 +3,7 @@
 
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <regex>
@@ -72,7 +73,18 @@ fs::path FindConfig() {
     return fs::exists(built) ? built : programs.parent_path() / "share/vantrel/backend.json";
 }
 
+/// Each connection holds a descriptor, and many systems start a program with room for 1024 at most. Beyond the limit,
+/// new connections wait until the open ones end.
+void AllowAllDescriptors() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 void Serve(Server& server, const Arguments& arguments) {
+    AllowAllDescriptors();
     // Blocked before any thread starts, so that the signal waits here.
     sigset_t quit;
     sigemptyset(&quit);

@@ -44,9 +44,11 @@ std::string ErrorReply(const CallError& error) {
     return Dump({{"Error", std::move(reply)}});
 }
 
+constexpr const char* TOO_LARGE = "The request is too large";
+
 Json ParseRequest(std::string_view text) {
     if (text.size() > MAX_REQUEST_SIZE)
-        throw CallError(ErrorCode::InvalidParams, "The request is too large");
+        throw CallError(ErrorCode::InvalidParams, TOO_LARGE);
     const auto limitNesting = [](int depth, Json::parse_event_t, const Json&) {
         if (depth > MAX_NESTING)
             throw CallError(ErrorCode::InvalidParams, "The request is nested too deeply");
@@ -82,6 +84,10 @@ std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& folder) {
 }
 
 } // namespace
+
+std::string TooLargeReply() {
+    return ErrorReply(ErrorCode::InvalidParams, TOO_LARGE);
+}
 
 std::int64_t SystemTime() {
     using namespace std::chrono;

@@ -16,6 +16,9 @@ namespace vantrel::server {
 /// A request longer than this many bytes is refused unread.
 inline constexpr std::size_t MAX_REQUEST_SIZE = 2 << 20;
 
+/// What `Server::Handle` answers to a request longer than `MAX_REQUEST_SIZE`, for a front that stops reading one there.
+std::string TooLargeReply();
+
 inline constexpr const char* DATABASE_FILE = "backend.db";
 
 /// The database of the server's folder, refused at start and left as it is. The message names the file and its folder

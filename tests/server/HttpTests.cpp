@@ -3,12 +3,16 @@
 #include "server/ServerTest.h"
 #include "server/http/HttpListener.h"
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace vantrel::server {
@@ -19,13 +23,19 @@ using namespace std::chrono_literals;
 /// A client's end of one connection to the listener.
 class Client {
 public:
-    explicit Client(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        EXPECT_EQ(connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    /// Until `Connect`, when `connects` is false, it holds only a socket.
+    explicit Client(int port, bool connects = true) : _port(port), _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (connects)
+            Connect();
     }
     ~Client() { close(_socket); }
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
+
+    void Connect() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(_port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
 
     /// Sends as much of `data` as the server takes before it answers or closes; returns how much that was.
     std::size_t Send(std::string_view data) {
@@ -67,6 +77,21 @@ public:
         }
     }
 
+    /// All that comes until the server closes the connection; nothing when it is still open after `quiet`.
+    std::optional<std::string> UntilClosed(std::chrono::milliseconds quiet = 10s) {
+        std::string received;
+        std::array<char, 4096> buffer{};
+        for (;;) {
+            pollfd ready{.fd = _socket, .events = POLLIN, .revents = 0};
+            if (poll(&ready, 1, static_cast<int>(quiet.count())) <= 0)
+                return std::nullopt;
+            const ssize_t part = recv(_socket, buffer.data(), buffer.size(), 0);
+            if (part <= 0)
+                return received;
+            received.append(buffer.data(), static_cast<std::size_t>(part));
+        }
+    }
+
     /// Whether the server has closed this end, or answered; waits for neither.
     bool IsClosedOrAnswered() {
         pollfd ready{.fd = _socket, .events = POLLIN, .revents = 0};
@@ -74,6 +99,7 @@ public:
     }
 
 private:
+    const int _port;
     const int _socket;
     bool _isAnswered = false;
 };
@@ -82,6 +108,20 @@ std::string Post(std::string_view body, std::string_view moreHeaders = "") {
     return fmt::format("POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n{}"
                        "Content-Length: {}\r\n\r\n{}",
                        moreHeaders, body.size(), body);
+}
+
+/// A call with the header fields given and without a length, which the body follows as it stands.
+std::string Framed(std::string_view fields, std::string_view body, std::string_view version = "1.1") {
+    return fmt::format("POST /call HTTP/{}\r\nHost: 127.0.0.1\r\n{}\r\n{}", version, fields, body);
+}
+
+std::string Chunked(std::string_view body) {
+    return fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", body.size(), body);
+}
+
+/// A login that makes an account, so that the database shows whether it was run.
+std::string NewAccount(std::string_view device) {
+    return Json{{"Call", "LoginWithCustomID"}, {"Body", {{"CustomId", device}, {"CreateAccount", true}}}}.dump();
 }
 
 /// A gzip stream of `zeros` zero bytes, compressed as tightly as it can be, and then `stored` more that are not
@@ -144,12 +184,199 @@ TEST_F(Http, ARequestThatTricklesInIsCutOffAtItsDeadlineAndOthersAreServed) {
 
 TEST_F(Http, ACompressedBodyIsInflatedNoFurtherThanTheLimit) {
     const HttpListener listener(*Backend, "127.0.0.1", 0);
-    // Inflates to 64 MiB within its first 64 KiB, and goes on with 32 MiB that the server has no need to read.
-    const std::string body = Gzip(64 << 20, 32 << 20);
-    const std::string request = Post(body, "Content-Encoding: gzip\r\n");
+    // Both inflate to 64 MiB within their first 64 KiB. One goes on with 32 MiB that the server has no need to read.
+    for (const std::size_t stored : {32 << 20, 0}) {
+        const std::string request = Post(Gzip(64 << 20, stored), "Content-Encoding: gzip\r\n");
+        Client client(listener.Port());
+        const std::size_t sent = client.Send(request);
+        if (stored > 0) {
+            EXPECT_LT(sent, request.size() / 2);
+        }
+        EXPECT_THAT(client.Reply(),
+                    testing::HasSubstr(R"({"Error":{"Code":1000,"Message":"The request is too large"}})"));
+    }
+}
+
+TEST_F(Http, AnHonestRequestIsServedHoweverItIsFramed) {
+    const HttpListener listener(*Backend, "127.0.0.1", 0);
+    const std::string call = Request("request_HardCurrency_Get").dump();
+    const std::string fields = [] {
+        std::string fields;
+        for (int i = 0; i < 90; ++i)
+            fields += fmt::format("X-Field-{}: {}\r\n", i, std::string(60, 'a'));
+        return fields;
+    }();
+    const std::pair<const char*, std::string> requests[] = {
+        {"with a length", Post(call)},
+        {"in chunks", Framed("Transfer-Encoding: chunked\r\n", Chunked(call))},
+        {"by HTTP/1.0", Framed(fmt::format("Content-Length: {}\r\n", call.size()), call, "1.0")},
+        {"near the bounds of a header", Post(call, fields)},
+    };
+    for (const auto& [framing, request] : requests) {
+        Client client(listener.Port());
+        client.Send(request);
+        EXPECT_THAT(client.Reply(), testing::HasSubstr("HardCurrency")) << framing;
+    }
+
+    // A client that waits to hear that the body is wanted.
     Client client(listener.Port());
-    EXPECT_LT(client.Send(request), request.size() / 2);
-    EXPECT_THAT(client.Reply(), testing::HasSubstr(R"({"Error":{"Code":1000,"Message":"The request is too large"}})"));
+    client.Send(Framed(fmt::format("Expect: 100-continue\r\nContent-Length: {}\r\n", call.size()), ""));
+    EXPECT_EQ(client.Reply(), "HTTP/1.1 100 Continue\r\n\r\n");
+    client.Send(call);
+    EXPECT_THAT(client.Reply(), testing::HasSubstr("HardCurrency"));
+}
+
+TEST_F(Http, AHeaderIsBoundedAsAWholeAndOneTooLargeIsRefusedAndEndsItsConnection) {
+    const HttpListener listener(*Backend, "127.0.0.1", 0);
+    const auto fields = [](int count, std::size_t size) {
+        std::string fields;
+        for (int i = 0; i < count; ++i)
+            fields += fmt::format("X-Field-{}: {}\r\n", i, std::string(size, 'a'));
+        return fields;
+    };
+    const std::pair<const char*, std::string> requests[] = {
+        {"one long field", Post(NewAccount("long"), fields(1, 16 << 10))},
+        {"many short fields", Post(NewAccount("many"), fields(200, 1))},
+        // Would hold the server's memory for as long as it comes, and never ends.
+        {"a flood of fields", Framed(fields(64 << 10, 1000), "")},
+    };
+    const std::int64_t players = Db().Int("SELECT count(*) FROM players");
+    for (const auto& [header, request] : requests) {
+        Client client(listener.Port());
+        EXPECT_LT(client.Send(request), 8 << 20) << header;
+        EXPECT_THAT(client.UntilClosed(), testing::Optional(testing::StartsWith("HTTP/1.1 431 "))) << header;
+    }
+    EXPECT_EQ(Db().Int("SELECT count(*) FROM players"), players);
+}
+
+TEST_F(Http, AMessageThatCouldBeReadTwoWaysOrNotAtAllIsRefusedAndEndsItsConnection) {
+    const HttpListener listener(*Backend, "127.0.0.1", 0);
+    // Each hides a second call, which a proxy in front that read the message otherwise would not have seen.
+    const std::string call = NewAccount("framed");
+    const std::string hidden = Post(NewAccount("hidden"));
+    const std::string length = fmt::format("Content-Length: {}\r\n", call.size());
+    const std::pair<const char*, std::string> requests[] = {
+        {"two lengths",
+         Framed(length + fmt::format("Content-Length: {}\r\n", call.size() + hidden.size()), call + hidden)},
+        {"one length twice", Framed(length + length, call + hidden)},
+        {"a list of lengths", Framed(fmt::format("Content-Length: {0}, {0}\r\n", call.size()), call + hidden)},
+        {"a length that is no number", Framed("Content-Length: abc\r\n", hidden)},
+        {"a negative length", Framed("Content-Length: -1\r\n", hidden)},
+        {"chunks and a length", Framed("Transfer-Encoding: chunked\r\n" + length, Chunked(call) + hidden)},
+        {"a length and chunks", Framed(length + "Transfer-Encoding: chunked\r\n", Chunked(call) + hidden)},
+        {"a coding of the transfer that is not chunks", Framed("Transfer-Encoding: gzip\r\n", hidden)},
+        {"chunks under another coding", Framed("Transfer-Encoding: gzip, chunked\r\n", Chunked(call) + hidden)},
+        {"chunks twice",
+         Framed("Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n", Chunked(call) + hidden)},
+        {"chunks by HTTP/1.0", Framed("Transfer-Encoding: chunked\r\n", Chunked(call) + hidden, "1.0")},
+        {"a chunk whose size is no number", Framed("Transfer-Encoding: chunked\r\n", "zz\r\n" + call + hidden)},
+        {"no request line", "GARBAGE\r\n\r\n" + hidden},
+        {"a field without a colon", Framed("Field\r\n" + length, call + hidden)},
+        {"lines that end without a return",
+         fmt::format("POST /call HTTP/1.1\nHost: 127.0.0.1\nContent-Length: {}\n\n", call.size()) + call + hidden},
+    };
+    const std::int64_t players = Db().Int("SELECT count(*) FROM players");
+    for (const auto& [fault, request] : requests) {
+        Client client(listener.Port());
+        client.Send(request);
+        // One refusal and nothing after it.
+        const std::optional<std::string> received = client.UntilClosed();
+        EXPECT_THAT(received, testing::Optional(testing::ContainsRegex("^HTTP/1\\.[01] 400 "))) << fault;
+        EXPECT_EQ(received.value_or("").find("HTTP/", 1), std::string::npos) << fault;
+    }
+    EXPECT_EQ(Db().Int("SELECT count(*) FROM players"), players);
+}
+
+TEST_F(Http, ConnectionsThatWaitOrTrickleHoldNoThread) {
+    const HttpListener listener(*Backend, "127.0.0.1", 0, 60s);
+    // More than any pool of threads that the server could afford one for each.
+    std::vector<std::unique_ptr<Client>> waiting;
+    for (int i = 0; i < 200; ++i) {
+        waiting.push_back(std::make_unique<Client>(listener.Port()));
+        if (i % 2 == 0)
+            waiting.back()->Send("POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: ");
+    }
+    Client client(listener.Port());
+    client.Send(Post(Request("request_HardCurrency_Get").dump()));
+    EXPECT_THAT(client.Reply(5s), testing::HasSubstr("HardCurrency"));
+}
+
+TEST_F(Http, AServerOutOfDescriptorsServesItsConnectionsAndTakesNewOnesOnceItHasSome) {
+    const HttpListener listener(*Backend, "127.0.0.1", 0);
+    const std::string call = Post(R"({"Call": "Nothing"})");
+    Client open(listener.Port());
+    open.Send(call);
+    EXPECT_THAT(open.Reply(), testing::HasSubstr("1136"));
+    std::vector<std::unique_ptr<Client>> waiting;
+    for (int i = 0; i < 4; ++i)
+        waiting.push_back(std::make_unique<Client>(listener.Port(), false));
+
+    // With the lowest free descriptor over the limit, there is none at all.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const int free = ::open("/dev/null", O_RDONLY);
+    close(free);
+    const rlimit none{.rlim_cur = static_cast<rlim_t>(free), .rlim_max = limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    for (auto& client : waiting)
+        client->Connect();
+    const auto processorSeconds = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    const double start = processorSeconds();
+    std::this_thread::sleep_for(1s);
+    const double spent = processorSeconds() - start;
+    open.Send(call);
+    const std::string reply = open.Reply();
+    setrlimit(RLIMIT_NOFILE, &limit);
+
+    EXPECT_LT(spent, 0.25) << "seconds of processor time in a second of waiting for a descriptor";
+    EXPECT_THAT(reply, testing::HasSubstr("1136"));
+    for (auto& client : waiting) {
+        client->Send(call);
+        EXPECT_THAT(client->Reply(), testing::HasSubstr("1136"));
+    }
+}
+
+TEST_F(Http, AListenerThatEndsWaitsForTheCallsThatRunAndDropsItsConnections) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isHashing = false;
+    bool isReleased = false;
+    WhileHashing = [&] {
+        std::unique_lock lock(mutex);
+        isHashing = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return isReleased; });
+    };
+    StopServer();
+    StartServer();
+    std::optional<HttpListener> listener(std::in_place, *Backend, "127.0.0.1", 0);
+    Client waiting(listener->Port());
+    waiting.Send("POST /call HTTP/1.1\r\n");
+    Client calling(listener->Port());
+    const Json signIn = {{"Call", "SignIn"},
+                         {"Body", {{"Provider", "Apple"}, {"Name", "Ada"}, {"Passphrase", "sesame"}}}};
+    calling.Send(Post(signIn.dump()));
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return isHashing; });
+    }
+
+    std::thread ending([&] { listener.reset(); });
+    std::this_thread::sleep_for(100ms);
+    {
+        const std::scoped_lock lock(mutex);
+        isReleased = true;
+    }
+    changed.notify_all();
+    ending.join();
+    EXPECT_TRUE(calling.UntilClosed().has_value());
+    EXPECT_EQ(waiting.UntilClosed(), "");
+    EXPECT_EQ(Send(signIn)["Result"]["NewlyCreated"], false);
 }
 
 } // namespace

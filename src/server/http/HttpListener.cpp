@@ -1,249 +1,219 @@
 #include "server/http/HttpListener.h"
 
 #include "server/Server.h"
+#include "server/http/RequestReader.h"
 
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
 #include <fmt/core.h>
-#include <httplib.h>
-#include <netdb.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <array>
-#include <cerrno>
-#include <cstring>
+#include <stdexcept>
+#include <thread>
 
 namespace vantrel::server {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
 using std::chrono::milliseconds;
 
-/// An open connection holds a thread, and callers that wait together share a commit.
-constexpr std::size_t THREADS = 64;
+/// Calls that run at once. Those that wait for the disk together share a commit, so there are enough for all the
+/// devices that call at one time; a sign-in that waits to check its passphrase holds one meanwhile.
+constexpr std::size_t CALL_THREADS = 64;
+/// How long a connection waits for its next request to begin, and for the client to end it after the last reply.
+constexpr milliseconds IDLE_WAIT{2'000};
+/// How long a reply may take to be taken whole: 5 MiB of cloud save at 1.4 Mbit/s.
+constexpr milliseconds REPLY_DEADLINE{30'000};
+/// How long the connections that wait to be taken wait when the process has no descriptor left. Those that are open
+/// are served meanwhile, and an idle one gives its descriptor back within `IDLE_WAIT`.
+constexpr milliseconds ACCEPT_PAUSE{100};
+/// Room for a whole header and one read.
+constexpr std::size_t BUFFER_SIZE = 2 * RequestReader::MAX_HEADER_SIZE;
+/// What the first read of a request takes at most, so that a connection that waits for one holds little.
+constexpr std::size_t FIRST_READ = 512;
 
-/// A connection's socket, read through a buffer. Each read waits no longer than the library's read time-out, and
-/// none waits past the deadline of the request that is arriving, so a client that trickles a request can't hold a
-/// thread for longer than that.
-class Connection final : public httplib::Stream {
-public:
-    Connection(socket_t socket, milliseconds readTimeout, milliseconds writeTimeout)
-        : _socket(socket), _readTimeout(readTimeout), _writeTimeout(writeTimeout) {}
+constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+constexpr auto AWAITED = asio::as_tuple(asio::use_awaitable);
 
-    /// Waits up to `idle` for a request to begin, which then has `allowed` to arrive whole.
-    bool AwaitRequest(milliseconds idle, milliseconds allowed) {
-        if (_start == _end && !Await(POLLIN, idle))
-            return false;
-        _deadline = SteadyClock::now() + allowed;
-        return true;
-    }
-
-    /// The connection ends after this reply, since what is left of the request lies unread.
-    void CloseAfterReply() { _mustClose = true; }
-    /// After a refusal, or a request that came too slowly.
-    bool MustClose() const { return _mustClose; }
-
-    bool is_readable() const override {
-        if (_start < _end)
-            return true;
-        const auto left = std::chrono::ceil<milliseconds>(_deadline - SteadyClock::now());
-        if (left <= milliseconds(0) || !Await(POLLIN, std::min(left, _readTimeout))) {
-            _mustClose = _mustClose || SteadyClock::now() >= _deadline;
-            return false;
-        }
-        return true;
-    }
-
-    bool is_writable() const override { return Await(POLLOUT, _writeTimeout); }
-
-    ssize_t read(char* data, size_t size) override {
-        if (_start == _end) {
-            if (!is_readable())
-                return -1;
-            if (size >= _buffer.size())
-                return Receive(data, size);
-            const ssize_t received = Receive(_buffer.data(), _buffer.size());
-            if (received <= 0)
-                return received;
-            _start = 0;
-            _end = static_cast<std::size_t>(received);
-        }
-        const std::size_t taken = std::min(size, _end - _start);
-        std::memcpy(data, _buffer.data() + _start, taken);
-        _start += taken;
-        return static_cast<ssize_t>(taken);
-    }
-
-    ssize_t write(const char* data, size_t size) override {
-        if (!is_writable())
-            return -1;
-        ssize_t sent = 0;
-        do
-            sent = send(_socket, data, size, MSG_NOSIGNAL);
-        while (sent < 0 && errno == EINTR);
-        return sent;
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(getpeername, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(getsockname, ip, port); }
-    socket_t socket() const override { return _socket; }
-
-private:
-    bool Await(short event, milliseconds limit) const {
-        pollfd waiting{.fd = _socket, .events = event, .revents = 0};
-        int ready = 0;
-        do
-            ready = poll(&waiting, 1, static_cast<int>(limit.count()));
-        while (ready < 0 && errno == EINTR);
-        return ready > 0;
-    }
-
-    ssize_t Receive(char* data, size_t size) const {
-        ssize_t received = 0;
-        do
-            received = recv(_socket, data, size, 0);
-        while (received < 0 && errno == EINTR);
-        return received;
-    }
-
-    void AddressOf(int (*ask)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        std::array<char, NI_MAXHOST> host{};
-        std::array<char, NI_MAXSERV> service{};
-        if (ask(_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
-            getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host.data(), host.size(), service.data(),
-                        service.size(), NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
-            ip = host.data();
-            port = std::atoi(service.data());
-        }
-    }
-
-    const socket_t _socket;
-    const milliseconds _readTimeout;
-    const milliseconds _writeTimeout;
-    SteadyClock::time_point _deadline = SteadyClock::time_point::max();
-    mutable bool _mustClose = false;
-    std::array<char, 4096> _buffer{};
-    std::size_t _start = 0;
-    std::size_t _end = 0;
+/// What a request is answered with. Its connection ends after a refusal.
+struct Reply {
+    http::status Status = http::status::ok;
+    std::string Body;
+    bool IsLast = true;
 };
 
-/// The connection that this thread serves, for the handler to end.
-thread_local Connection* serving = nullptr;
+/// Whether a read failed on what the request holds, which is answered. A failure of the connection, a deadline that
+/// passed and a message cut short end the connection with nothing more to say.
+bool IsRefusal(const beast::error_code& error) {
+    return error.category() == http::make_error_code(http::error::bad_method).category() &&
+           error != http::error::partial_message && error != http::error::end_of_stream;
+}
 
-/// Makes `connection` the one that this thread serves while it lives.
-class Serving {
-public:
-    explicit Serving(Connection& connection) { serving = &connection; }
-    ~Serving() { serving = nullptr; }
-    Serving(const Serving&) = delete;
-    Serving& operator=(const Serving&) = delete;
-};
-
-/// The library's server, whose loop over the requests of a connection is the library's own but for reading through
-/// the stream above: the library bounds each wait for a piece of a request, and never the whole.
-class BoundedServer final : public httplib::Server {
-public:
-    explicit BoundedServer(milliseconds requestDeadline) : _requestDeadline(requestDeadline) {}
-
-    /// The library listens with room for 5 connections that wait to be taken, so a crowd of devices that connect at
-    /// once would have some of theirs refused. Listening again only changes that room.
-    void ListenWidely() { ::listen(svr_sock_, SOMAXCONN); }
-
-private:
-    bool process_and_close_socket(socket_t socket) override {
-        bool isServed = false;
-        {
-            Connection connection(socket, TimeOf(read_timeout_sec_, read_timeout_usec_),
-                                  TimeOf(write_timeout_sec_, write_timeout_usec_));
-            const Serving scope(connection);
-            const milliseconds idle = TimeOf(keep_alive_timeout_sec_, 0);
-            for (std::size_t left = keep_alive_max_count_;
-                 left > 0 && svr_sock_ != INVALID_SOCKET && connection.AwaitRequest(idle, _requestDeadline); --left) {
-                bool isClosed = false;
-                isServed = process_request(connection, left == 1, isClosed, nullptr);
-                if (!isServed || isClosed || connection.MustClose())
-                    break;
-            }
-        }
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-        return isServed;
-    }
-
-    static milliseconds TimeOf(time_t seconds, time_t microseconds) {
-        return milliseconds(seconds * 1000 + microseconds / 1000);
-    }
-
-    const milliseconds _requestDeadline;
-};
+/// The answer to a request that could not be read whole.
+Reply Refusal(const beast::error_code& error, const RequestReader& request) {
+    if (error == http::error::header_limit)
+        return {.Status = http::status::request_header_fields_too_large};
+    // A length beyond the bound is refused with the header, whatever the request asks.
+    if (error == http::error::body_limit)
+        return request.IsCall() ? Reply{.Body = TooLargeReply()} : Reply{.Status = http::status::not_found};
+    if (request.IsCall() && request.HasUnknownCoding())
+        return {.Status = http::status::unsupported_media_type};
+    return {.Status = http::status::bad_request};
+}
 
 } // namespace
 
+class HttpListener::Front {
+public:
+    Front(Server& backend, const std::string& host, int port, milliseconds requestDeadline)
+        : _backend(backend), _requestDeadline(requestDeadline) {
+        beast::error_code error;
+        for (const auto& found : tcp::resolver(_io).resolve(
+                 host, std::to_string(port), tcp::resolver::passive | tcp::resolver::numeric_service, error))
+            if (Listen(found.endpoint()))
+                break;
+        if (!_acceptor.is_open())
+            throw std::runtime_error(fmt::format("Can't listen on {}:{}", host, port));
+        asio::co_spawn(_io, Accept(), asio::detached);
+        _thread = std::thread([this] { _io.run(); });
+    }
+
+    ~Front() {
+        _io.stop();
+        _thread.join();
+        _calls.join();
+    }
+
+    int Port() const { return _acceptor.local_endpoint().port(); }
+
+private:
+    bool Listen(const tcp::endpoint& endpoint) {
+        beast::error_code error;
+        _acceptor.open(endpoint.protocol(), error);
+        // A server that starts again need not wait for the connections of the last one to end. A port that is
+        // listened on is still refused.
+        if (!error)
+            _acceptor.set_option(asio::socket_base::reuse_address(true), error);
+        if (!error)
+            _acceptor.bind(endpoint, error);
+        if (!error)
+            _acceptor.listen(asio::socket_base::max_listen_connections, error);
+        if (error && _acceptor.is_open())
+            _acceptor.close(error);
+        return _acceptor.is_open();
+    }
+
+    asio::awaitable<void> Accept() {
+        asio::steady_timer pause(_io);
+        for (;;) {
+            auto [error, socket] = co_await _acceptor.async_accept(AWAITED);
+            if (error == asio::error::operation_aborted)
+                co_return;
+            // Out of descriptors, or of memory. The connection stays queued, and taking it again at once would spin.
+            if (error) {
+                pause.expires_after(ACCEPT_PAUSE);
+                co_await pause.async_wait(AWAITED);
+                continue;
+            }
+            socket.set_option(tcp::no_delay(true), error);
+            asio::co_spawn(_io, Serve(beast::tcp_stream(std::move(socket))), asio::detached);
+        }
+    }
+
+    /// Serves one request after another until the client ends the connection, waits too long, or is refused.
+    asio::awaitable<void> Serve(beast::tcp_stream stream) {
+        beast::flat_buffer buffer(BUFFER_SIZE);
+        for (bool isLast = false; !isLast;) {
+            stream.expires_after(IDLE_WAIT);
+            if (buffer.size() == 0) {
+                buffer.shrink_to_fit();
+                const auto [error, size] = co_await stream.async_read_some(buffer.prepare(FIRST_READ), AWAITED);
+                if (error)
+                    co_return;
+                buffer.commit(size);
+            }
+            stream.expires_after(_requestDeadline);
+            RequestReader request;
+            std::optional<Reply> reply = co_await Answer(stream, buffer, request);
+            if (!reply)
+                co_return;
+
+            http::response<http::string_body> response(reply->Status, request.Version());
+            if (reply->Status == http::status::ok)
+                response.set(http::field::content_type, "application/json; charset=utf-8");
+            response.body() = std::move(reply->Body);
+            response.keep_alive(!reply->IsLast);
+            response.prepare_payload();
+            stream.expires_after(REPLY_DEADLINE);
+            if (const auto [error, size] = co_await http::async_write(stream, response, AWAITED); error)
+                co_return;
+            isLast = reply->IsLast;
+        }
+        co_await Linger(stream, buffer);
+    }
+
+    /// Reads a request whole and runs it, when it is a call. Nothing when the request came too slowly or was cut short.
+    asio::awaitable<std::optional<Reply>> Answer(beast::tcp_stream& stream, beast::flat_buffer& buffer,
+                                                 RequestReader& request) {
+        beast::error_code error;
+        std::tie(error, std::ignore) = co_await http::async_read_header(stream, buffer, request, AWAITED);
+        if (!error && !request.IsCall())
+            co_return Reply{.Status = http::status::not_found};
+        if (!error && !request.is_done() && request.ExpectsContinue() && request.Version() == 11)
+            std::tie(error, std::ignore) = co_await asio::async_write(stream, asio::buffer(CONTINUE), AWAITED);
+        if (!error && !request.is_done())
+            std::tie(error, std::ignore) = co_await http::async_read(stream, buffer, request, AWAITED);
+        if (error)
+            co_return IsRefusal(error) ? std::optional(Refusal(error, request)) : std::nullopt;
+
+        try {
+            std::string result = co_await asio::co_spawn(
+                _calls, [&]() -> asio::awaitable<std::string> { co_return _backend.Handle(request.Body()); },
+                asio::use_awaitable);
+            co_return Reply{.Body = std::move(result), .IsLast = !request.keep_alive()};
+        } catch (const std::exception&) {
+            co_return Reply{.Status = http::status::internal_server_error};
+        }
+    }
+
+    /// Lets the client read the last reply before the connection ends: were it closed with a request's rest unread,
+    /// the client would be sent a reset, and might lose the reply. What it goes on sending is thrown away.
+    static asio::awaitable<void> Linger(beast::tcp_stream& stream, beast::flat_buffer& buffer) {
+        beast::error_code error;
+        stream.socket().shutdown(tcp::socket::shutdown_send, error);
+        // The stream's time-out ends a read only when it waits, and one that always finds bytes never does.
+        const auto end = std::chrono::steady_clock::now() + IDLE_WAIT;
+        stream.expires_at(end);
+        buffer.clear();
+        while (!error && std::chrono::steady_clock::now() < end)
+            std::tie(error, std::ignore) = co_await stream.async_read_some(buffer.prepare(BUFFER_SIZE), AWAITED);
+    }
+
+    Server& _backend;
+    const milliseconds _requestDeadline;
+    asio::io_context _io;
+    tcp::acceptor _acceptor{_io};
+    asio::thread_pool _calls{CALL_THREADS};
+    std::thread _thread;
+};
+
 HttpListener::HttpListener(Server& backend, const std::string& host, int port, milliseconds requestDeadline)
-    : _http(std::make_unique<BoundedServer>(requestDeadline)), _port(port) {
-    _http->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
-    _http->set_tcp_nodelay(true).set_keep_alive_max_count(1000).set_keep_alive_timeout(2);
-    // The library's default would let a second server share the port unnoticed.
-    _http->set_socket_options([](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
+    : _front(std::make_unique<Front>(backend, host, port, requestDeadline)), _port(_front->Port()) {}
 
-    // The library would otherwise name the exception in a header of the reply.
-    _http->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-        response.status = 500;
-        response.set_header("Connection", "close");
-        serving->CloseAfterReply();
-    });
-
-    // Whatever else is asked is turned away before its body is read.
-    _http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-        if (request.method == "POST" && request.path == "/call" && !request.is_multipart_form_data())
-            return httplib::Server::HandlerResponse::Unhandled;
-        response.status = 404;
-        response.set_header("Connection", "close");
-        serving->CloseAfterReply();
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    _http->Post("/call",
-                [&backend](const httplib::Request&, httplib::Response& response, const httplib::ContentReader& read) {
-                    // Counted as it arrives, since a chunked or compressed body does not declare its size, and no
-                    // further than one byte past the limit: a small compressed body may inflate to gigabytes.
-                    std::string body;
-                    const bool isWhole = read([&](const char* data, std::size_t size) {
-                        body.append(data, std::min(size, MAX_REQUEST_SIZE + 1 - body.size()));
-                        return body.size() <= MAX_REQUEST_SIZE;
-                    });
-                    if (!isWhole) {
-                        response.set_header("Connection", "close");
-                        serving->CloseAfterReply();
-                    }
-                    // The backend refuses what is too large. What was cut short or came too slowly must not run.
-                    if (!isWhole && body.size() <= MAX_REQUEST_SIZE)
-                        response.status = 400;
-                    else
-                        response.set_content(backend.Handle(body), "application/json; charset=utf-8");
-                });
-
-    if (port == 0)
-        _port = _http->bind_to_any_port(host);
-    else if (!_http->bind_to_port(host, port))
-        _port = -1;
-    if (_port < 0)
-        throw std::runtime_error(fmt::format("Can't listen on {}:{}", host, port));
-    static_cast<BoundedServer&>(*_http).ListenWidely();
-
-    _thread = std::thread([this] { _http->listen_after_bind(); });
-    // A stop that came before the loop runs would be lost.
-    while (!_http->is_running())
-        std::this_thread::yield();
-}
-
-HttpListener::~HttpListener() {
-    _http->stop();
-    _thread.join();
-}
+HttpListener::~HttpListener() = default;
 
 } // namespace vantrel::server
