@@ -86,7 +86,7 @@ std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& folder) {
 } // namespace
 
 std::string TooLargeReply() {
-    return ErrorReply(ErrorCode::InvalidParams, TOO_LARGE);
+    return ErrorReply(CallError(ErrorCode::InvalidParams, TOO_LARGE));
 }
 
 std::int64_t SystemTime() {
