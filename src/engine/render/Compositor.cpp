@@ -104,8 +104,8 @@ struct Compositor::Pose {
     float Degrees; ///< Clockwise.
 };
 
-Compositor::Compositor(SDL_Renderer* renderer, bool drawsStills, SDL_Surface* target)
-    : _renderer(renderer), _ownTarget(target), _textures(renderer), _drawsStills(drawsStills) {
+Compositor::Compositor(SDL_Renderer* renderer, bool drawsStills, SDL_Surface* target, TextureMaker make)
+    : _renderer(renderer), _ownTarget(target), _textures(renderer, std::move(make)), _drawsStills(drawsStills) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     _isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -407,11 +407,10 @@ void Compositor::Execute(const Blit& blit, const PixelRect& within) {
         if (part.Width > _stretched.Width || part.Height > _stretched.Height) {
             const int width = std::max(part.Width, _stretched.Width);
             const int height = std::max(part.Height, _stretched.Height);
-            SDL_Texture* handle =
-                SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING, width, height);
-            if (!handle)
-                throw Error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
-            _stretched = {.Handle = {handle, SDL_DestroyTexture}, .Width = width, .Height = height};
+            _stretched = {.Handle =
+                              _textures.MakeHandle(SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING, width, height),
+                          .Width = width,
+                          .Height = height};
         }
         const SDL_Rect locked{0, 0, part.Width, part.Height};
         void* pixels = nullptr;

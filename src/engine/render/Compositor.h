@@ -26,8 +26,9 @@ struct TextPicture;
 class Compositor {
 public:
     /// With `drawsStills` each frame is a picture in its own right, and nothing in it counts as changing. A software
-    /// renderer that draws into a surface of its own, not a window's, names it as its `target`.
-    Compositor(SDL_Renderer* renderer, bool drawsStills, SDL_Surface* target = nullptr);
+    /// renderer that draws into a surface of its own, not a window's, names it as its `target`, or nothing is laid
+    /// straight into its pixels. Its textures are made by `make`, or by SDL.
+    Compositor(SDL_Renderer* renderer, bool drawsStills, SDL_Surface* target = nullptr, TextureMaker make = {});
 
     void Draw(const std::vector<Stroke>& strokes, const PixelRect& viewport, Pixel background);
     TextureCache& Textures() { return _textures; }
