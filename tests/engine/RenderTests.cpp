@@ -1,11 +1,11 @@
 #include "engine/render/Camera.h"
-#include "engine/render/Compositor.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Image.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/compositor/Compositor.h"
 #include "support/engine/EngineTest.h"
 
 #include <SDL.h>
