@@ -1,3 +1,4 @@
+#include "engine/core/Console.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Image.h"
@@ -259,6 +260,74 @@ TEST_F(RenderTest, AFrameThatKeepsTheLastLooksAsIfDrawnWhole) {
         }
         scene.Destroy();
         RunFrames(1);
+    }
+}
+
+TEST_F(RenderTest, AFrameThatFailsLeavesTheNextWhole) {
+    // Nothing opaque covers the screen, so that a blit left over from a frame would show.
+    Root().Child(0).SetActive(false);
+    std::string batch;
+    for (int i = 0; i < 12; ++i)
+        batch += fmt::format("<image size='{} {}' at='{} {}'/>", 200 + i * 20, 150 + i * 15, -400 + i % 4 * 260,
+                             -600 + i / 4 * 300);
+    Build(fmt::format(R"(
+        <node>
+          <image name='Walker' size='200' at='-500 700'/>
+          <node name='Batch' active='false'>{}</node>
+          <text name='Label' size='900 150' at='0 500' active='false'>0</text>
+          <image name='Spinner' size='300' at='200 -200' rotation='30' active='false'/>
+        </node>)",
+                      batch));
+    Node& walker = Find("Walker");
+    walker.GetComponent<Image>()->SetSprite(Halves());
+    Node& spinner = *Root().Find("Spinner");
+    spinner.GetComponent<Image>()->SetSprite(Halves());
+    Node& batchNode = *Root().Find("Batch");
+    for (const auto& child : batchNode.Children())
+        child->GetComponent<Image>()->SetSprite(Halves());
+    Node& labelNode = *Root().Find("Label");
+    Text& label = *labelNode.GetComponent<Text>();
+
+    // What appears in the frame that fails: pictures too many to make at once, and new letters, which are made side by
+    // side; or a turned picture, which goes through the streaming texture.
+    const struct {
+        const char* What;
+        bool LaysStraight;
+        std::vector<Node*> Appearing;
+    } cases[] = {
+        {"pictures made side by side", true, {&batchNode, &labelNode}},
+        {"the streaming texture", false, {&spinner}},
+    };
+    for (const auto& [what, laysStraight, appearing] : cases) {
+        bool fails = false;
+        SoftwareOutput kept(
+            true, laysStraight,
+            [&](SDL_Renderer* renderer, std::uint32_t format, int access, int width, int height) -> SDL_Texture* {
+                if (fails) {
+                    SDL_SetError("the device is out of memory");
+                    return nullptr;
+                }
+                return SDL_CreateTexture(renderer, format, access, width, height);
+            });
+        SoftwareOutput whole(true, laysStraight);
+        for (int frame = 0; frame < 12; ++frame) {
+            walker.AnchoredPosition.X += 40;
+            fails = frame == 4;
+            for (Node* node : appearing)
+                node->SetActive(frame >= 4);
+            if (frame >= 4) // What the frame that failed laid out is gone in the next.
+                label.SetText(frame == 4 ? "Quartz jumpy" : fmt::format("VEX glowing {}", frame));
+            RunFrames(1);
+            Guarded([&] { kept.Draw(Root()); });
+            EXPECT_EQ(TakeExceptions().empty(), !fails) << what << ", frame " << frame;
+            if (fails)
+                continue;
+            whole.Invalidate();
+            whole.Draw(Root());
+            ASSERT_EQ(kept.Pixels(), whole.Pixels()) << what << ", frame " << frame;
+        }
+        for (Node* node : appearing)
+            node->SetActive(false);
     }
 }
 

@@ -23,6 +23,8 @@ public:
     /// straight into its pixels. Its textures are made by `make`, or by SDL.
     Compositor(SDL_Renderer* renderer, bool drawsStills, SDL_Surface* target = nullptr, TextureMaker make = {});
 
+    /// What it throws leaves nothing behind, and the next frame draws all of the output; a blit that cannot be carried
+    /// out is reported, and so is a picture that cannot be made, which is left out.
     void Draw(const std::vector<Stroke>& strokes, const PixelRect& viewport, Pixel background);
     TextureCache& Textures() { return _textures; }
 
@@ -32,6 +34,8 @@ public:
     const std::vector<PixelRect>& Changed() const { return _changes.Changed(); }
 
 private:
+    void DrawFrame(const std::vector<Stroke>& strokes, const PixelRect& viewport, Pixel background);
+
     TextureCache _textures;
     Blitter _blitter;
     PictureMaker _maker;

@@ -91,9 +91,19 @@ void PictureMaker::MakeOrders() {
                        // It is made again as its stroke is planned again, where what it throws is reported.
                    }
                });
-    for (Order& order : _orders)
-        if (order.Made)
-            _textures.Add(order.Key, order.Sprite, std::move(*order.Made), order.AsPixels);
+    for (Order& order : _orders) {
+        try {
+            if (order.Made)
+                _textures.Add(order.Key, order.Sprite, std::move(*order.Made), order.AsPixels);
+        } catch (const std::exception&) {
+            // The same, for a texture that cannot be had.
+        }
+    }
+    _orders.clear();
+}
+
+void PictureMaker::Forget() {
+    _takesOrders = false;
     _orders.clear();
 }
 

@@ -41,8 +41,11 @@ public:
     /// The times so far that a placeholder stood for a picture.
     size_t Placeholders() const { return _placeholders; }
     bool HasOrders() const { return !_orders.empty(); }
-    /// Makes what was ordered, side by side, and keeps it; orders are no longer taken.
+    /// Makes what was ordered, side by side, and keeps it; orders are no longer taken. What cannot be made or kept is
+    /// left out, to be made again at once as its stroke is planned again, where what it throws is reported.
     void MakeOrders();
+    /// Forgets what was ordered, and takes no more orders: for a frame that failed, since orders read its strokes.
+    void Forget();
 
 private:
     /// A picture that a frame lacks. `Make` reads only pixels that were read before it runs, and the fields of the

@@ -128,6 +128,11 @@ void Planner::EndFrame() {
     _sprites.clear();
 }
 
+void Planner::Forget() {
+    _traits.clear();
+    _sprites.clear();
+}
+
 void Planner::PlanStroke(const Stroke& stroke, const Transform& toPixels) {
     const Pose pose(toPixels * stroke.ToScreen);
     PixelRect clip = SnapEdges(toPixels.Bounds(stroke.Clip));

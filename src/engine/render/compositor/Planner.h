@@ -28,6 +28,8 @@ public:
     std::vector<size_t> Plan(const std::vector<Stroke>& strokes, const Transform& toPixels, std::vector<Blit>& blits);
     /// Makes what this frame planned the last frame's.
     void EndFrame();
+    /// Forgets what this frame planned, for a frame that failed; the last frame's stays the last.
+    void Forget();
 
 private:
     struct Pose;
