@@ -1,3 +1,4 @@
+#include "engine/core/Console.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Image.h"
@@ -5,7 +6,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/compositor/Compositor.h"
 #include "support/engine/EngineTest.h"
+
+#include <SDL.h>
 
 namespace vantrel {
 namespace {
@@ -25,6 +29,32 @@ Sprite Halves(SpriteBorder border = {}) {
     });
     return Sprite({"Halves", Share(std::move(page)), {0, 0, 20, 20}, border});
 }
+
+/// A compositor on a software renderer of its own that draws the screen into a picture of 270 by 480, as a `Renderer`
+/// does. Unless it `laysStraight` into that picture, it is not told of it, and lays what it turns and scales through a
+/// streaming texture, as into a window whose pixels cannot be had.
+class SoftwareOutput {
+public:
+    static constexpr PixelRect AREA{0, 0, 270, 480};
+
+    SoftwareOutput(bool followsOn, bool laysStraight, TextureMaker make = {})
+        : _surface(SDL_CreateRGBSurfaceWithFormat(0, AREA.Width, AREA.Height, 32, SDL_PIXELFORMAT_BGRA32),
+                   SDL_FreeSurface),
+          _renderer(SDL_CreateSoftwareRenderer(_surface.get()), SDL_DestroyRenderer),
+          _compositor(_renderer.get(), !followsOn, laysStraight ? _surface.get() : nullptr, std::move(make)) {}
+
+    void Draw(const Node& top) { _compositor.Draw(Painter::Paint(top, {{}, DESIGN_SIZE}), AREA, {.A = 255}); }
+    void Invalidate() { _compositor.Invalidate(); }
+    std::vector<Pixel> Pixels() const {
+        const auto* first = static_cast<const Pixel*>(_surface->pixels);
+        return {first, first + static_cast<ptrdiff_t>(AREA.Width) * AREA.Height};
+    }
+
+private:
+    std::shared_ptr<SDL_Surface> _surface;
+    std::shared_ptr<SDL_Renderer> _renderer;
+    Compositor _compositor;
+};
 
 class RenderTest : public EngineTest {
 protected:
@@ -175,31 +205,40 @@ TEST_F(RenderTest, AWideOutputGetsBarsThatNothingIsDrawnOn) {
 }
 
 TEST_F(RenderTest, AFrameThatKeepsTheLastLooksAsIfDrawnWhole) {
-    Build(R"(
-        <node>
-          <image tint='#3080C0' anchor='fill'/>
-          <image name='Walker' size='200' at='-500 0'/>
-          <image name='Spinner' size='300' at='0 300'/>
-          <image name='Fader' tint='#FF8000' size='700 100' at='0 -300'/>
-          <mask name='Window' size='300' at='-200 -600'><image name='Inside' size='600'/></mask>
-          <text name='Label' size='700 150' at='0 600'>0</text>
-          <image name='Blinker' tint='#FFFFFF' opacity='0.5' size='250' at='250 0'/>
-          <image name='Lid' tint='#FFE0A0' size='520' at='0 300'/>
-        </node>)");
-    for (const char* name : {"Walker", "Spinner", "Inside"})
-        Find(name).GetComponent<Image>()->SetSprite(Halves());
-    Node& walker = Find("Walker");
-    Node& spinner = Find("Spinner");
-    Image& fader = *Find("Fader").GetComponent<Image>();
-    Node& window = Find("Window");
-    Text& label = *Find("Label").GetComponent<Text>();
-    Node& blinker = Find("Blinker");
-    Node& lid = Find("Lid"); // Opaque, over what turns and what walks, until it moves aside.
+    // A window's frames, which follow on, and stills; each beside one that draws everything anew.
+    const struct {
+        const char* What;
+        bool FollowsOn;
+        bool LaysStraight;
+    } cases[] = {
+        {"a window", true, true},
+        {"stills", false, true},
+        {"a window whose pixels cannot be had", true, false},
+    };
+    for (const auto& [what, followsOn, laysStraight] : cases) {
+        Node& scene = Build(R"(
+            <node>
+              <image tint='#3080C0' anchor='fill'/>
+              <image name='Walker' size='200' at='-500 0'/>
+              <image name='Spinner' size='300' at='0 300'/>
+              <image name='Fader' tint='#FF8000' size='700 100' at='0 -300'/>
+              <mask name='Window' size='300' at='-200 -600'><image name='Inside' size='600'/></mask>
+              <text name='Label' size='700 150' at='0 600'>0</text>
+              <image name='Blinker' tint='#FFFFFF' opacity='0.5' size='250' at='250 0'/>
+              <image name='Lid' tint='#FFE0A0' size='520' at='0 300'/>
+            </node>)");
+        for (const char* name : {"Walker", "Spinner", "Inside"})
+            Find(name).GetComponent<Image>()->SetSprite(Halves());
+        Node& walker = Find("Walker");
+        Node& spinner = Find("Spinner");
+        Image& fader = *Find("Fader").GetComponent<Image>();
+        Node& window = Find("Window");
+        Text& label = *Find("Label").GetComponent<Text>();
+        Node& blinker = Find("Blinker");
+        Node& lid = Find("Lid"); // Opaque, over what turns and what walks, until it moves aside.
 
-    // A window's renderer, whose frames follow on, and a still's; each beside one that draws everything anew.
-    for (const bool followsOn : {true, false}) {
-        Renderer kept(270, 480, RendererKind::Software, followsOn);
-        Renderer whole(270, 480, RendererKind::Software, followsOn);
+        SoftwareOutput kept(followsOn, laysStraight);
+        SoftwareOutput whole(followsOn, laysStraight);
         for (int frame = 0; frame < 90; ++frame) {
             walker.AnchoredPosition.X += 13;
             walker.Scale = Vec2{1, 1} * (frame < 45 ? 1 + frame / 30.0f : 2.5f);
@@ -217,8 +256,78 @@ TEST_F(RenderTest, AFrameThatKeepsTheLastLooksAsIfDrawnWhole) {
             kept.Draw(Root());
             whole.Invalidate();
             whole.Draw(Root());
-            ASSERT_EQ(kept.ReadPixels().Pixels, whole.ReadPixels().Pixels) << "frame " << frame;
+            ASSERT_EQ(kept.Pixels(), whole.Pixels()) << what << ", frame " << frame;
         }
+        scene.Destroy();
+        RunFrames(1);
+    }
+}
+
+TEST_F(RenderTest, AFrameThatFailsLeavesTheNextWhole) {
+    // Nothing opaque covers the screen, so that a blit left over from a frame would show.
+    Root().Child(0).SetActive(false);
+    std::string batch;
+    for (int i = 0; i < 12; ++i)
+        batch += fmt::format("<image size='{} {}' at='{} {}'/>", 200 + i * 20, 150 + i * 15, -400 + i % 4 * 260,
+                             -600 + i / 4 * 300);
+    Build(fmt::format(R"(
+        <node>
+          <image name='Walker' size='200' at='-500 700'/>
+          <node name='Batch' active='false'>{}</node>
+          <text name='Label' size='900 150' at='0 500' active='false'>0</text>
+          <image name='Spinner' size='300' at='200 -200' rotation='30' active='false'/>
+        </node>)",
+                      batch));
+    Node& walker = Find("Walker");
+    walker.GetComponent<Image>()->SetSprite(Halves());
+    Node& spinner = *Root().Find("Spinner");
+    spinner.GetComponent<Image>()->SetSprite(Halves());
+    Node& batchNode = *Root().Find("Batch");
+    for (const auto& child : batchNode.Children())
+        child->GetComponent<Image>()->SetSprite(Halves());
+    Node& labelNode = *Root().Find("Label");
+    Text& label = *labelNode.GetComponent<Text>();
+
+    // What appears in the frame that fails: pictures too many to make at once, and new letters, which are made side by
+    // side; or a turned picture, which goes through the streaming texture.
+    const struct {
+        const char* What;
+        bool LaysStraight;
+        std::vector<Node*> Appearing;
+    } cases[] = {
+        {"pictures made side by side", true, {&batchNode, &labelNode}},
+        {"the streaming texture", false, {&spinner}},
+    };
+    for (const auto& [what, laysStraight, appearing] : cases) {
+        bool fails = false;
+        SoftwareOutput kept(
+            true, laysStraight,
+            [&](SDL_Renderer* renderer, std::uint32_t format, int access, int width, int height) -> SDL_Texture* {
+                if (fails) {
+                    SDL_SetError("the device is out of memory");
+                    return nullptr;
+                }
+                return SDL_CreateTexture(renderer, format, access, width, height);
+            });
+        SoftwareOutput whole(true, laysStraight);
+        for (int frame = 0; frame < 12; ++frame) {
+            walker.AnchoredPosition.X += 40;
+            fails = frame == 4;
+            for (Node* node : appearing)
+                node->SetActive(frame >= 4);
+            if (frame >= 4) // What the frame that failed laid out is gone in the next.
+                label.SetText(frame == 4 ? "Quartz jumpy" : fmt::format("VEX glowing {}", frame));
+            RunFrames(1);
+            Guarded([&] { kept.Draw(Root()); });
+            EXPECT_EQ(TakeExceptions().empty(), !fails) << what << ", frame " << frame;
+            if (fails)
+                continue;
+            whole.Invalidate();
+            whole.Draw(Root());
+            ASSERT_EQ(kept.Pixels(), whole.Pixels()) << what << ", frame " << frame;
+        }
+        for (Node* node : appearing)
+            node->SetActive(false);
     }
 }
 

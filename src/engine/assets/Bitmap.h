@@ -28,6 +28,15 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// Empty where they do not overlap.
+constexpr PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+    const int x = a.X > b.X ? a.X : b.X;
+    const int y = a.Y > b.Y ? a.Y : b.Y;
+    const int right = a.X + a.Width < b.X + b.Width ? a.X + a.Width : b.X + b.Width;
+    const int bottom = a.Y + a.Height < b.Y + b.Height ? a.Y + a.Height : b.Y + b.Height;
+    return {x, y, right - x, bottom - y};
+}
+
 /// A rectangle of a picture that something else owns, from its top left corner.
 struct PixelView {
     const Pixel* First = nullptr; ///< Null when there is nothing to see.

@@ -40,21 +40,6 @@ struct TextPicture {
     Bitmap Make() const;
 };
 
-/// The size of an area of pixels and the distance from one of its rows to the next.
-struct PixelArea {
-    int Width = 0;
-    int Height = 0;
-    int Stride = 0;
-};
-
-/// Lays a picture into an area of pixels, which it covers whole: where the picture does not reach, it is
-/// transparent. `toArea` maps the picture's pixels, y down, to the area's; the picture is sampled between pixels and
-/// tinted, and should have a soft edge. Only the part of the area within `part` is written, from `first` on with the
-/// area's stride, and each of its pixels comes out as when all of the area is. Laid `isOver` what the area holds, it is
-/// blended as a renderer blends a translucent copy, and leaves the area as it was where it does not reach.
-void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint, Pixel* first, PixelArea area,
-                     const PixelRect& part, bool isOver = false);
-
 /// Adds a transparent pixel all round and colours the transparent ones like their neighbours, so that the picture has
 /// smooth edges without a dark fringe when it is turned or stretched.
 Bitmap WithSoftEdge(const Bitmap& picture);

@@ -1,8 +1,8 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Application.h"
-#include "engine/render/Compositor.h"
 #include "engine/render/Pictures.h"
+#include "engine/render/compositor/Compositor.h"
 #include "engine/scene/Scene.h"
 
 #include <SDL.h>

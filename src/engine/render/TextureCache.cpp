@@ -23,6 +23,16 @@ void ReturnFreedMemory() {
 
 } // namespace
 
+TextureCache::TextureCache(SDL_Renderer* renderer, TextureMaker make)
+    : _renderer(renderer), _make(make ? std::move(make) : TextureMaker(SDL_CreateTexture)) {}
+
+std::shared_ptr<SDL_Texture> TextureCache::MakeHandle(std::uint32_t format, int access, int width, int height) const {
+    SDL_Texture* handle = _make(_renderer, format, access, width, height);
+    if (!handle)
+        throw Error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
+    return {handle, SDL_DestroyTexture};
+}
+
 bool TextureCache::Entry::IsStale(std::int64_t frame) const {
     const std::int64_t inUse = LastFrame - FirstFrame + 1;
     return frame - LastFrame >= std::clamp(inUse, LEAST_IDLE_FRAMES, MOST_IDLE_FRAMES);
@@ -117,13 +127,9 @@ const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& 
     } else if (bytes > 0) {
         // Without an alpha channel, an opaque texture fades several times quicker in software.
         const Uint32 format = texture.IsOpaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_BGRA32;
-        SDL_Texture* handle =
-            SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STATIC, picture.Width, picture.Height);
-        if (!handle)
-            throw Error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
-        texture.Handle.reset(handle, SDL_DestroyTexture);
-        SDL_UpdateTexture(handle, nullptr, picture.Pixels.data(), picture.Width * 4);
-        SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+        texture.Handle = MakeHandle(format, SDL_TEXTUREACCESS_STATIC, picture.Width, picture.Height);
+        SDL_UpdateTexture(texture.Handle.get(), nullptr, picture.Pixels.data(), picture.Width * 4);
+        SDL_SetTextureScaleMode(texture.Handle.get(), SDL_ScaleModeLinear);
     }
     _bytes += bytes;
     _entries.push_front({key, std::move(texture), source.Data().Pointer(), bytes, _frame, _frame});

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Sprite.h"
 
+#include <functional>
 #include <list>
 #include <unordered_map>
 
@@ -9,6 +10,11 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace vantrel {
+
+/// Makes a texture of a renderer as `SDL_CreateTexture` does: null, with SDL's error set, when it cannot. Tests put one
+/// in its place that fails.
+using TextureMaker =
+    std::function<SDL_Texture*(SDL_Renderer* renderer, std::uint32_t format, int access, int width, int height)>;
 
 /// A renderer's textures. Those unused for longest go when memory runs over the budget, and each goes once it has been
 /// unused for as long as it was in use, within bounds: a number that changed is not shown again, and a label that has
@@ -40,7 +46,8 @@ public:
         PixelRect OpaqueBlock;
     };
 
-    explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+    /// Without a maker, SDL makes the textures.
+    explicit TextureCache(SDL_Renderer* renderer, TextureMaker make = {});
 
     /// The texture with that key, made if need be. A key may rest on the address of the sprite given with it, and
     /// `make` may read only that sprite's page. What is kept `asPixels` is drawn by the caller itself.
@@ -53,6 +60,9 @@ public:
     const Texture* Find(std::uint64_t key);
     /// Keeps a picture that was made for that key as `Get` would.
     const Texture& Add(std::uint64_t key, const Sprite& source, Examined picture, bool asPixels);
+
+    /// A texture of the renderer's that nothing keeps, made as the cache makes its own; throws when it cannot be had.
+    std::shared_ptr<SDL_Texture> MakeHandle(std::uint32_t format, int access, int width, int height) const;
 
     /// From now on it ages the sprite's page, as it does those that it has read.
     void Ages(const Sprite& source);
@@ -75,6 +85,7 @@ private:
     std::list<Entry>::iterator Drop(std::list<Entry>::iterator entry);
 
     SDL_Renderer* _renderer;
+    TextureMaker _make;
     std::list<Entry> _entries; ///< The most recently used first.
     std::unordered_map<std::uint64_t, std::list<Entry>::iterator> _byKey;
     size_t _bytes = 0;

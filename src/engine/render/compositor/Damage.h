@@ -9,7 +9,7 @@
 namespace vantrel {
 
 /// The parts of an output that must be drawn again, gathered in squares so that many small changes read back as a
-/// few rectangles.
+/// few rectangles. `FrameChanges` fills it.
 class Damage {
 public:
     /// Pixels on a side of a square: small enough to leave most of the still screen alone, large enough that a
@@ -23,30 +23,22 @@ public:
 
     /// The squares of the output, from the top left by rows, that lie wholly or partly within a rectangle.
     template <class Visit>
-    void ForSquares(const PixelRect& rect, bool onlyWhole, Visit visit) const {
+    void ForSquares(const PixelRect& rect, Visit visit) const {
         const int left = std::max(rect.X, 0);
         const int top = std::max(rect.Y, 0);
         const int right = std::min(rect.X + rect.Width, _width);
         const int bottom = std::min(rect.Y + rect.Height, _height);
         if (left >= right || top >= bottom)
             return;
-        // A square at the output's edge, which is cut short, is whole when the rectangle reaches the edge.
-        const auto first = [&](int from) { return (from + (onlyWhole ? SQUARE_SIZE - 1 : 0)) / SQUARE_SIZE; };
-        const auto last = [&](int to, int limit) {
-            return onlyWhole && to < limit ? to / SQUARE_SIZE - 1 : (to - 1) / SQUARE_SIZE;
-        };
-        for (int row = first(top); row <= last(bottom, _height); ++row)
-            for (int column = first(left); column <= last(right, _width); ++column)
+        for (int row = top / SQUARE_SIZE; row <= (bottom - 1) / SQUARE_SIZE; ++row)
+            for (int column = left / SQUARE_SIZE; column <= (right - 1) / SQUARE_SIZE; ++column)
                 visit(static_cast<size_t>(row * _columns + column));
     }
     size_t SquareCount() const { return _squares.size(); }
     /// Its pixels, cut short at the output's edge.
     PixelRect SquareRect(size_t square) const;
-    void MarkSquare(size_t square);
+    void MarkSquare(size_t square) { _squares[square] = 1; }
 
-    bool IsEmpty() const { return _marked == 0; }
-    /// The share of the output that is marked, from 0 to 1.
-    float Share() const;
     /// Rectangles that do not overlap and cover all that is marked, within the output; runs of squares on one row
     /// that are marked alike on the rows below them are one rectangle.
     std::vector<PixelRect> Rectangles() const;
@@ -56,7 +48,6 @@ private:
     int _height = 0;
     int _columns = 0;
     int _rows = 0;
-    int _marked = 0;
     std::vector<std::uint8_t> _squares; ///< By row, from the top left.
 };
 

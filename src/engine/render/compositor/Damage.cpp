@@ -1,4 +1,4 @@
-#include "engine/render/Damage.h"
+#include "engine/render/compositor/Damage.h"
 
 #include <algorithm>
 
@@ -10,26 +10,16 @@ void Damage::Reset(int width, int height) {
     _columns = (_width + SQUARE_SIZE - 1) / SQUARE_SIZE;
     _rows = (_height + SQUARE_SIZE - 1) / SQUARE_SIZE;
     _squares.assign(static_cast<size_t>(_columns) * static_cast<size_t>(_rows), 0);
-    _marked = 0;
 }
 
 void Damage::Mark(const PixelRect& rect) {
-    ForSquares(rect, false, [this](size_t square) { MarkSquare(square); });
+    ForSquares(rect, [this](size_t square) { MarkSquare(square); });
 }
 
 PixelRect Damage::SquareRect(size_t square) const {
     const int x = static_cast<int>(square % static_cast<size_t>(_columns)) * SQUARE_SIZE;
     const int y = static_cast<int>(square / static_cast<size_t>(_columns)) * SQUARE_SIZE;
     return {x, y, std::min(SQUARE_SIZE, _width - x), std::min(SQUARE_SIZE, _height - y)};
-}
-
-void Damage::MarkSquare(size_t square) {
-    _marked += 1 - _squares[square];
-    _squares[square] = 1;
-}
-
-float Damage::Share() const {
-    return _squares.empty() ? 0 : static_cast<float>(_marked) / static_cast<float>(_squares.size());
 }
 
 std::vector<PixelRect> Damage::Rectangles() const {

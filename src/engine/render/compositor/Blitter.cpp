@@ -1,0 +1,138 @@
+#include "engine/render/compositor/Blitter.h"
+
+#include "engine/render/Pictures.h"
+#include "engine/render/compositor/SoftwareStretch.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+namespace vantrel {
+namespace {
+
+SDL_Rect ToSdl(const PixelRect& rect) {
+    return {rect.X, rect.Y, rect.Width, rect.Height};
+}
+
+void Prepare(const TextureCache::Texture& texture, Color color) {
+    const Pixel tint = ToPixel(color);
+    SDL_SetTextureColorMod(texture.Handle.get(), tint.R, tint.G, tint.B);
+    SDL_SetTextureAlphaMod(texture.Handle.get(), tint.A);
+    SDL_SetTextureBlendMode(texture.Handle.get(),
+                            texture.IsOpaque && tint.A == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void FillRect(SDL_Renderer* renderer, const PixelRect& area, Pixel color,
+              std::optional<SDL_BlendMode> mode = std::nullopt) {
+    const SDL_Rect rect = ToSdl(area);
+    SDL_SetRenderDrawBlendMode(renderer, mode.value_or(color.A == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND));
+    SDL_SetRenderDrawColor(renderer, color.R, color.G, color.B, color.A);
+    SDL_RenderFillRect(renderer, &rect);
+}
+
+} // namespace
+
+Blitter::Blitter(SDL_Renderer* renderer, SDL_Surface* target, const TextureCache& textures)
+    : _renderer(renderer), _ownTarget(target), _textures(textures) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    _isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+PixelRect Blitter::Output() const {
+    PixelRect output;
+    SDL_GetRendererOutputSize(_renderer, &output.Width, &output.Height);
+    return output;
+}
+
+void Blitter::BeginFrame() {
+    _appliedClip = {};
+    _target = FindTarget();
+}
+
+void Blitter::Clear(const PixelRect& within, Pixel background) {
+    ApplyClip(within);
+    FillRect(_renderer, within, background, SDL_BLENDMODE_NONE);
+}
+
+void Blitter::Execute(const Blit& blit, const PixelRect& within) {
+    const PixelRect clip = Intersection(blit.Reach, within);
+    ApplyClip(clip);
+    switch (blit.Kind) {
+    case Blit::Kind::Fill: return FillRect(_renderer, clip, ToPixel(blit.Color));
+    case Blit::Kind::SoftwareStretch: return LaySoftwareStretch(blit, within);
+    case Blit::Kind::Copy: {
+        Prepare(*blit.Texture, blit.Color);
+        const SDL_Rect source = ToSdl(blit.Source);
+        const SDL_Rect target{blit.X, blit.Y, source.w, source.h};
+        SDL_RenderCopy(_renderer, blit.Texture->Handle.get(), &source, &target);
+        return;
+    }
+    case Blit::Kind::Stretch: {
+        Prepare(*blit.Texture, blit.Color);
+        const SDL_FRect target{blit.Target.Min.X, blit.Target.Min.Y, blit.Target.Size.X, blit.Target.Size.Y};
+        SDL_RenderCopyExF(_renderer, blit.Texture->Handle.get(), nullptr, &target, blit.Degrees, nullptr,
+                          static_cast<SDL_RendererFlip>(blit.Flip));
+        return;
+    }
+    }
+}
+
+void Blitter::EndFrame() {
+    SDL_RenderFlush(_renderer);
+}
+
+void Blitter::LaySoftwareStretch(const Blit& blit, const PixelRect& within) {
+    // The picture is laid as over all of its area, so that each pixel comes out as in a frame that draws everything.
+    const PixelRect& area = blit.Reach;
+    const PixelRect part = Intersection(area, within);
+    if (_target) {
+        // Straight over what is drawn, once what was asked before is.
+        SDL_RenderFlush(_renderer);
+        const int stride = _target->pitch / static_cast<int>(sizeof(Pixel));
+        Pixel* pixels = static_cast<Pixel*>(_target->pixels) + static_cast<ptrdiff_t>(part.Y) * stride + part.X;
+        DrawTransformed(*blit.Picture, blit.ToPixels, blit.Color, pixels, {_target->w, _target->h, stride}, part, true);
+        return;
+    }
+    if (part.Width > _stretched.Width || part.Height > _stretched.Height) {
+        const int width = std::max(part.Width, _stretched.Width);
+        const int height = std::max(part.Height, _stretched.Height);
+        _stretched = {.Handle =
+                          _textures.MakeHandle(SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING, width, height),
+                      .Width = width,
+                      .Height = height};
+    }
+    const SDL_Rect locked{0, 0, part.Width, part.Height};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(_stretched.Handle.get(), &locked, &pixels, &pitch) != 0)
+        throw Error(fmt::format("Cannot draw into a texture: {}", SDL_GetError()));
+    const Transform toArea =
+        Transform{.Origin = {static_cast<float>(-area.X), static_cast<float>(-area.Y)}} * blit.ToPixels;
+    DrawTransformed(*blit.Picture, toArea, blit.Color, static_cast<Pixel*>(pixels),
+                    {area.Width, area.Height, pitch / 4}, {part.X - area.X, part.Y - area.Y, part.Width, part.Height});
+    SDL_UnlockTexture(_stretched.Handle.get());
+    Prepare(_stretched, {});
+    const SDL_Rect target = ToSdl(part);
+    SDL_RenderCopy(_renderer, _stretched.Handle.get(), &locked, &target);
+}
+
+void Blitter::ApplyClip(const PixelRect& clip) {
+    const SDL_Rect rect = ToSdl(clip);
+    if (std::exchange(_appliedClip, clip) != clip)
+        SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+SDL_Surface* Blitter::FindTarget() const {
+    if (!_isSoftware)
+        return nullptr;
+    SDL_Window* window = _ownTarget ? nullptr : SDL_RenderGetWindow(_renderer);
+    SDL_Surface* target = window ? SDL_GetWindowSurface(window) : _ownTarget;
+    if (!target || SDL_MUSTLOCK(target) || SDL_BYTEORDER != SDL_LIL_ENDIAN)
+        return nullptr;
+    // Its bytes are blue, green, red and alpha, or nothing, as a picture's are.
+    const Uint32 format = target->format->format;
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ? target : nullptr;
+}
+
+} // namespace vantrel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/TextureCache.h"
+#include "engine/render/compositor/Blit.h"
+
+struct SDL_Surface;
+
+namespace vantrel {
+
+/// Carries blits out on an SDL renderer. What software turns and scales itself it lays straight over the renderer's
+/// pixels where they can be had, once the renderer has drawn what was asked before; elsewhere through a streaming
+/// texture, which the renderer then blends.
+class Blitter {
+public:
+    /// A software renderer that draws into a surface of its own, not a window's, names it as its `target`, or nothing
+    /// is laid straight into its pixels. Textures of its own are made as the cache makes its.
+    Blitter(SDL_Renderer* renderer, SDL_Surface* target, const TextureCache& textures);
+
+    bool IsSoftware() const { return _isSoftware; }
+    /// All of the output, in pixels.
+    PixelRect Output() const;
+
+    /// Readies a frame, whose blits are carried out within the rectangles that changed.
+    void BeginFrame();
+    /// Replaces what is there with the background, as a clear would, even a transparent one.
+    void Clear(const PixelRect& within, Pixel background);
+    /// Carries out a blit where it falls within a rectangle of the output.
+    void Execute(const Blit& blit, const PixelRect& within);
+    /// Has the renderer draw all that it was asked.
+    void EndFrame();
+
+private:
+    void ApplyClip(const PixelRect& clip);
+    void LaySoftwareStretch(const Blit& blit, const PixelRect& within);
+    /// The pixels that software draws into, where what it turns and scales can be laid directly; null where they
+    /// cannot be had, or are not laid out as a picture is.
+    SDL_Surface* FindTarget() const;
+
+    SDL_Renderer* _renderer;
+    SDL_Surface* _ownTarget;
+    const TextureCache& _textures;
+    bool _isSoftware;
+    SDL_Surface* _target = nullptr;   ///< Of this frame.
+    PixelRect _appliedClip;           ///< The renderer's.
+    TextureCache::Texture _stretched; ///< What a software stretch is laid into; as large as the largest so far.
+};
+
+} // namespace vantrel

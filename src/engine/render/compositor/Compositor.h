@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/Painter.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/compositor/Blitter.h"
+#include "engine/render/compositor/FrameChanges.h"
+#include "engine/render/compositor/PictureMaker.h"
+#include "engine/render/compositor/Planner.h"
+
+struct SDL_Surface;
+
+namespace vantrel {
+
+/// Carries strokes out on an SDL renderer, in four steps, each of its own part: the `Planner` plans the frame as
+/// blits, the `PictureMaker` makes the pictures that they lack, `FrameChanges` finds where they differ from the last
+/// frame's, and the `Blitter` carries them out there.
+///
+/// In software the output keeps the last frame, and only where what is drawn differs from it is it drawn again.
+class Compositor {
+public:
+    /// With `drawsStills` each frame is a picture in its own right, and nothing in it counts as changing. A software
+    /// renderer that draws into a surface of its own, not a window's, names it as its `target`, or nothing is laid
+    /// straight into its pixels. Its textures are made by `make`, or by SDL.
+    Compositor(SDL_Renderer* renderer, bool drawsStills, SDL_Surface* target = nullptr, TextureMaker make = {});
+
+    /// What it throws leaves nothing behind, and the next frame draws all of the output; a blit that cannot be carried
+    /// out is reported, and so is a picture that cannot be made, which is left out.
+    void Draw(const std::vector<Stroke>& strokes, const PixelRect& viewport, Pixel background);
+    TextureCache& Textures() { return _textures; }
+
+    /// Makes the next frame draw all of the output: for when its pixels were lost, or it was never drawn.
+    void Invalidate() { _isValid = false; }
+    /// Where the last frame drew, in pixels of the output; empty when it changed nothing.
+    const std::vector<PixelRect>& Changed() const { return _changes.Changed(); }
+
+private:
+    void DrawFrame(const std::vector<Stroke>& strokes, const PixelRect& viewport, Pixel background);
+
+    TextureCache _textures;
+    Blitter _blitter;
+    PictureMaker _maker;
+    Planner _planner;
+    FrameChanges _changes;
+    std::vector<Blit> _blits;
+    std::vector<Blit> _lastBlits;
+    bool _isValid = false; ///< Whether the output shows the last frame.
+    PixelRect _output;
+    Pixel _background;
+};
+
+} // namespace vantrel
