@@ -1,4 +1,5 @@
 #include "economy/idle/OfflineManager.h"
+#include "economy/inventory/InventoryManager.h"
 #include "monetization/ShopTest.h"
 #include "monetization/offers/OfferExtensionUIContainer.h"
 #include "monetization/offers/OfferManager.h"
@@ -95,6 +96,22 @@ TEST_F(OfferScreens, AnOfferThatIsNotSoldShowsNothing) {
     }
     Press("StarterOfferInfoUI/BtnShow");
     EXPECT_TRUE(IsOpen(PopupName::StarterOfferPopup));
+}
+
+TEST_F(OfferScreens, TheEndOfAdFreeTimeOffersMoreOnce) {
+    Start();
+    Managers().RemoveAds->ShowFreeRewardPopup();
+    RunFor(0.4);
+    Press("FreeRemoveAdsRewardPopup/BtnClaim");
+    ClosePopups();
+    Clock.Advance(HOUR);
+    RunFor(1.2);
+    EXPECT_TRUE(IsOpen(PopupName::RemoveAdsOfferPopup)) << "as the trial ends";
+    ClosePopups();
+    // As every start reads the inventory again.
+    Managers().Inventory->UpdateInventoryItems(std::vector<ItemInstance>{});
+    RunFor(0.5);
+    EXPECT_FALSE(IsOpen(PopupName::RemoveAdsOfferPopup)) << "once it has ended";
 }
 
 TEST_F(OfferScreens, AdFreeTimeAndTheManagerAreBoughtInTheStore) {

@@ -50,13 +50,19 @@ Shared<EntitlementDbo<Use>> FindEntitlement(const std::vector<ItemInstance>& ite
 
 void EndRemoveAds() {
     RemoveAdsManager& removeAds = *Managers().RemoveAds;
+    // The document always holds an entitlement, which is empty or over unless the player is ad-free, so only the end
+    // of ad-free time offers more: of an entitlement that was active, or of the free trial, which is marked over once.
+    bool hasEnded = Repositories().RemoveAds->IsRemoveAdsActive();
     Repositories().RemoveAds->ClearRemoveAdsDbo();
-    if (removeAds.AllowSetFreeRewardExpired())
+    if (removeAds.AllowSetFreeRewardExpired()) {
         removeAds.SetFreeRewardExpired();
+        hasEnded = true;
+    }
     removeAds.RemoveAdsUserDataUpdated();
 
     OfferManager& offers = *Managers().Offer;
-    if (StateManager::CurrentGameState() == GameState::MainGame && offers.AllowShowOfferPopup(OfferType::RemoveAds))
+    if (hasEnded && StateManager::CurrentGameState() == GameState::MainGame &&
+        offers.AllowShowOfferPopup(OfferType::RemoveAds))
         offers.ShowRandomPopup(OfferType::RemoveAds, OfferPopupOpenSource::Auto);
 }
 
