@@ -91,12 +91,17 @@ const std::vector<Figure>& Figures() {
          }},
         {"Launched: processor time to the main screen", "s", Bound::None, 0,
          [](const Measured& at) { return std::vector{at("LaunchToMainScreen", "cpu_s")}; }},
+        // Means over the same 120 s.
         {"At rest in a 720x1280 window: game; OpenTTD's menu", "% of a core", Bound::None, 0,
          [](const Measured& at) {
              return std::vector{at("WindowedAtRest", "game_percent"), at("WindowedAtRest", "peer_percent")};
          }},
-        {"At rest in a window: the game against OpenTTD", "×", Bound::AtMost, 1,
+        {"At rest in a window: the game against OpenTTD", "×", Bound::AtMost, 0.5,
          [](const Measured& at) { return std::vector{at("WindowedAtRest", "ratio")}; }},
+        {"At rest in a window under the starter offer", "% of a core", Bound::None, 0,
+         [](const Measured& at) { return std::vector{at("WindowedAtRest", "offer_percent")}; }},
+        {"At rest: under the starter offer against without", "×", Bound::AtMost, 1,
+         [](const Measured& at) { return std::vector{at("WindowedAtRest", "offer_ratio")}; }},
         {"A paused game", "% of a core", Bound::AtMost, 1,
          [](const Measured& at) { return std::vector{at("PausedGame", "core_percent")}; }},
         {"Gem calls per bare commit", "", Bound::AtLeast, 0.5,

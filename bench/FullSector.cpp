@@ -33,7 +33,7 @@ constexpr int FILLING_FRAMES = 30 * 60;
 
 } // namespace
 
-FullSector::FullSector(const std::string& dataFolder, bool isSettled)
+FullSector::FullSector(const std::string& dataFolder, Greeting greeting)
     // A game that is saved is played later from the same moment by the system's clock, so its own ends now.
     : _clock(SystemClock().UtcNow() - TimeSpan::FromSeconds(FILLING_FRAMES * FRAME)),
       _application(
@@ -44,14 +44,14 @@ FullSector::FullSector(const std::string& dataFolder, bool isSettled)
     Step();
     InitializerManager::Instance().OnReadyEvent.Add(this, [=] {
         Fill();
-        if (isSettled)
+        if (greeting != Greeting::All)
             Settle();
     });
     for (int frame = 0; frame < FILLING_FRAMES; ++frame)
         Step();
     if (Repositories().Sector->CurrentSector()->SoftCurrency < 1e9)
         throw Error("The sector does not earn");
-    if (!isSettled)
+    if (greeting == Greeting::All)
         return;
     // The levels were given after the start had claimed the gems for those that the backend had not seen, so the next
     // start would claim them in a popup: claim and take them now.
@@ -60,6 +60,9 @@ FullSector::FullSector(const std::string& dataFolder, bool isSettled)
         Step();
     Managers().Reward->Give(Managers().Reward->GetInitialRewardDboList());
     Managers().Reward->ClearInitialRewardDboList();
+    // It opened as the sector filled: the next start opens it again, as if it had not.
+    if (greeting == Greeting::StarterOffer)
+        Repositories().Offer->SetOfferStatus(Repositories().Offer->GetStarterOfferDbo()->Id, false);
 }
 
 void FullSector::Step() {

@@ -13,10 +13,18 @@ class FullSector final : public Object {
 public:
     static constexpr float FRAME = 1.0f / 60;
 
-    /// In a temporary folder, or in that one, where it is saved when the game quits. A player who `isSettled` has
-    /// seen what greets a new one, the first offers, the free booster and the questions, so that nothing covers the
-    /// planet.
-    explicit FullSector(const std::string& dataFolder = {}, bool isSettled = false);
+    /// What the next start of a saved game shows over the planet.
+    enum class Greeting {
+        /// Whatever greets a player who has just finished the tutorial.
+        All,
+        /// Nothing: the player has seen the first offers, the free booster and the questions.
+        None,
+        /// The starter offer alone, which stays open until the player closes it.
+        StarterOffer,
+    };
+
+    /// In a temporary folder, or in that one, where it is saved when the game quits.
+    explicit FullSector(const std::string& dataFolder = {}, Greeting greeting = Greeting::All);
 
     void Step();
     /// Saves the game and ends it, so that another process can play it from the folder.

@@ -14,6 +14,8 @@ namespace {
 
 /// What the game logs as the main screen's managers and views begin; they draw in the same frame.
 constexpr std::string_view MAIN_SCREEN_BEGINS = "Game: BeginLayers";
+/// What the game logs as it opens a popup, before its name.
+constexpr std::string_view POPUP_OPENS = "PopupManager.Show";
 
 /// The sound is mixed and goes nowhere, so that a machine without a sound card costs what one with a card does.
 constexpr const char* SOUND = "SDL_AUDIODRIVER=dummy";
@@ -59,10 +61,15 @@ bool GameProcess::HasReachedMainScreen() {
     if (_hasReachedMainScreen)
         return true;
     if (_process->HasEnded()) {
-        const std::scoped_lock lock(_lastLineMutex);
+        const std::scoped_lock lock(_logMutex);
         throw Error(fmt::format("the game ended before its main screen: {}", _lastLine));
     }
     return false;
+}
+
+std::vector<std::string> GameProcess::ShownPopups() const {
+    const std::scoped_lock lock(_logMutex);
+    return _shownPopups;
 }
 
 void GameProcess::Quit() {
@@ -82,7 +89,13 @@ void GameProcess::ReadLog(int from) {
             }
             if (line == MAIN_SCREEN_BEGINS)
                 _hasReachedMainScreen = true;
-            const std::scoped_lock lock(_lastLineMutex);
+            const std::scoped_lock lock(_logMutex);
+            // "PopupManager.ShowSingle: RewardPopup (AllowHistory: true)"
+            if (const size_t at = line.find(POPUP_OPENS); at != std::string::npos) {
+                const size_t name = line.find(": ", at);
+                if (name != std::string::npos)
+                    _shownPopups.push_back(line.substr(name + 2, line.find(' ', name + 2) - name - 2));
+            }
             _lastLine = std::exchange(line, {});
         }
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace vantrel {
 
@@ -34,6 +35,8 @@ public:
     /// Whether the main screen has begun, by the log. Throws, with the log's last line, when the game has ended.
     bool HasReachedMainScreen();
     bool IsRunning() { return !_process->HasEnded(); }
+    /// The popups that it has opened, in order, by the log.
+    std::vector<std::string> ShownPopups() const;
 
     Memory ReadMemory() const { return _process->ReadMemory(); }
     /// The processor's time in user and system mode, in seconds, of all its threads.
@@ -48,8 +51,10 @@ private:
     Time _started;
     std::optional<ChildProcess> _process;
     std::atomic<bool> _hasReachedMainScreen = false;
-    mutable std::mutex _lastLineMutex;
+    /// Of the last line and the popups.
+    mutable std::mutex _logMutex;
     std::string _lastLine;
+    std::vector<std::string> _shownPopups;
     std::jthread _reader;
 };
 
