@@ -7,6 +7,7 @@
 #include "engine/render/Text.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/compositor/Compositor.h"
+#include "engine/render/compositor/SoftwareStretch.h"
 #include "support/engine/EngineTest.h"
 
 #include <SDL.h>
@@ -419,6 +420,36 @@ TEST(PicturesTest, ALargePictureIsMadeAsIfRowByRow) {
             ASSERT_TRUE(std::equal(rows.Pixels.begin(), rows.Pixels.end(), &whole.At(0, y))) << "rows from " << y;
         }
     }
+}
+
+TEST(PicturesTest, APictureIsTurnedAlikeManyPixelsAtOnceAndOneByOne) {
+    // Every pixel differs, and some are clear or opaque, as a picture's soft edge and middle are.
+    Bitmap picture(40, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.At(x, y) = {static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 8),
+                                static_cast<std::uint8_t>((x * 37) ^ (y * 11)),
+                                static_cast<std::uint8_t>(x < 4    ? 0
+                                                          : x > 34 ? 255
+                                                                   : (x * y * 7) % 256)};
+    Bitmap under(61, 47);
+    for (size_t i = 0; i < under.Pixels.size(); ++i)
+        under.Pixels[i] = {static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i * 3),
+                           static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 5)};
+    const PixelArea area{under.Width, under.Height, under.Width};
+    for (const float degrees : {0.0f, 17.0f, -100.0f})
+        for (const Color tint : {Color{}, Color{0.9f, 0.5f, 0.2f, 0.6f}})
+            for (const bool isOver : {false, true}) {
+                const Transform toArea =
+                    Transform::From({30, 22}, degrees, {1.37f, 1.12f}) * Transform{.Origin = {-20, -15}};
+                Bitmap wholeRows = under;
+                DrawTransformed(picture, toArea, tint, wholeRows.Pixels.data(), area, {0, 0, area.Width, area.Height},
+                                isOver);
+                Bitmap columns = under;
+                for (int x = 0; x < area.Width; ++x)
+                    DrawTransformed(picture, toArea, tint, &columns.At(x, 0), area, {x, 0, 1, area.Height}, isOver);
+                ASSERT_EQ(wholeRows.Pixels, columns.Pixels) << degrees << "°, over: " << isOver;
+            }
 }
 
 TEST_F(RenderTest, ACameraMapsWorldUnitsBothWays) {

@@ -4,6 +4,10 @@
 
 #include <bit>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vantrel {
 namespace {
 
@@ -49,13 +53,94 @@ std::pair<int, int> ColumnsWithin(int first, int step, int limit, int columns) {
     return {from, to};
 }
 
+#if defined(__SSE2__)
+/// Four pixels of a row at once, each channel in 16 bits: the same sums as `LayRow` makes one pixel at a time, to the
+/// last bit, without its shortcuts, which change nothing. Every processor of the x86-64 kind has these instructions.
+class FourAtOnce {
+public:
+    explicit FourAtOnce(Pixel tint)
+        : _tint(_mm_add_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(Word(tint))), _mm_setzero_si128()),
+                              _mm_set1_epi16(1))) {}
+
+    template <bool IS_OVER, bool IS_TINTED>
+    void Lay(const Bitmap& picture, Pixel* row, int atU, int atV, int stepU, int stepV) const {
+        const Pixel* pixels = picture.Pixels.data();
+        const ptrdiff_t width = picture.Width;
+        const Halves across = Shares(atU, stepU);
+        const Halves down = Shares(atV, stepV);
+        __m128i out[2];
+        for (int half = 0; half < 2; ++half) {
+            // Of each of two pixels, the two pixels of the picture on its left and right, above it and below it.
+            __m128i above[2];
+            __m128i below[2];
+            for (int i = 0; i < 2; ++i) {
+                const int u = atU + (2 * half + i) * stepU;
+                const int v = atV + (2 * half + i) * stepV;
+                const Pixel* at = pixels + (v >> 16) * width + (u >> 16);
+                above[i] = Wide(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)));
+                below[i] = Wide(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + width)));
+            }
+            const __m128i acrossHalf = half == 0 ? across.Low : across.High;
+            __m128i sample = Between(
+                Between(_mm_unpacklo_epi64(above[0], above[1]), _mm_unpackhi_epi64(above[0], above[1]), acrossHalf),
+                Between(_mm_unpacklo_epi64(below[0], below[1]), _mm_unpackhi_epi64(below[0], below[1]), acrossHalf),
+                half == 0 ? down.Low : down.High);
+            if constexpr (IS_TINTED)
+                sample = _mm_srli_epi16(_mm_mullo_epi16(sample, _tint), 8);
+            if constexpr (IS_OVER) {
+                // The colour goes part of the way to the sample's, and the alpha as far towards opaque.
+                const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sample, 0xFF), 0xFF);
+                const __m128i share = _mm_add_epi16(alpha, _mm_srli_epi16(alpha, 7));
+                const __m128i opaque = _mm_or_si128(sample, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+                const __m128i under = Wide(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 2 * half)));
+                sample = Between(under, opaque, share);
+            }
+            out[half] = sample;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm_packus_epi16(out[0], out[1]));
+    }
+
+private:
+    /// Of 16-bit channels.
+    static __m128i Between(__m128i from, __m128i to, __m128i share) {
+        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(256), share);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(from, rest), _mm_mullo_epi16(to, share)), 8);
+    }
+    /// Of four pixels, the first two and the others.
+    struct Halves {
+        __m128i Low;
+        __m128i High;
+    };
+
+    /// The two pixels in the lower half, in 16-bit channels.
+    static __m128i Wide(__m128i pixels) { return _mm_unpacklo_epi8(pixels, _mm_setzero_si128()); }
+    /// Of four pixels from a point in 16.16 that moves by a step with each, the fraction of a pixel in 256ths, in the
+    /// four channels of each: of the first two pixels, then of the others.
+    static Halves Shares(int at, int step) {
+        const __m128i positions = _mm_add_epi32(_mm_set1_epi32(at), _mm_set_epi32(3 * step, 2 * step, step, 0));
+        const __m128i shares = _mm_and_si128(_mm_srli_epi32(positions, 8), _mm_set1_epi32(0xFF));
+        const __m128i packed = _mm_packs_epi32(shares, shares);
+        const __m128i pairs = _mm_unpacklo_epi16(packed, packed);
+        return {_mm_unpacklo_epi32(pairs, pairs), _mm_unpackhi_epi32(pairs, pairs)};
+    }
+
+    __m128i _tint; ///< Each channel plus 1, as `LayRow` multiplies by it.
+};
+#endif
+
 /// Samples a row of pixels from a picture, from a point that moves by a step in 16.16 with each, and lays them. The
 /// choices are made once for the row, so that the loop keeps to registers.
 template <bool IS_OVER, bool IS_TINTED>
 void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int atV, int stepU, int stepV, Pixel tint) {
     const Pixel* pixels = picture.Pixels.data();
     const ptrdiff_t width = picture.Width;
-    for (int x = from; x < to; ++x, atU += stepU, atV += stepV) {
+    int x = from;
+#if defined(__SSE2__)
+    const FourAtOnce four(tint);
+    for (; x + 4 <= to; x += 4, atU += 4 * stepU, atV += 4 * stepV)
+        four.Lay<IS_OVER, IS_TINTED>(picture, row + x, atU, atV, stepU, stepV);
+#endif
+    for (; x < to; ++x, atU += stepU, atV += stepV) {
         const Pixel* above = pixels + (atV >> 16) * width + (atU >> 16);
         const Pixel* below = above + width;
         // Flat colour and empty space are most of a cartoon, and need no mixing.
