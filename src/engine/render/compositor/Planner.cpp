@@ -264,13 +264,19 @@ void Planner::PlanStretched(const Stroke& stroke, const Pose& pose, SpritePictur
                          static_cast<float>(-picture.Height) / rect.Size.Y};
         picture.Crop = SnapEdges(Transform::From(-rect.At({0, 1}) * scale, 0, scale).Bounds(*stroke.Options.Crop));
     }
+    // Software lays a picture quicker without a tint to multiply each pixel by, so a tint that lasts, with its alpha,
+    // goes into the picture, as it does for what is copied.
+    Color color = TintOf(stroke);
+    if (_isSoftware && color != Color{} && Recurs(Hash().Add(stroke.Sprite.Data().Get(), color).Value())) {
+        picture.Tint = color;
+        color = Color{};
+    }
     const auto make = [picture](const PixelView& pixels) {
         return WithSoftEdge(picture.Make({0, 0, picture.Width, picture.Height}, pixels));
     };
     const std::uint64_t key = picture.Key();
     const size_t area = static_cast<size_t>(picture.Width) * static_cast<size_t>(picture.Height);
-    AddStretch(key, _maker.SpriteTexture(key, stroke.Sprite, area, make, _isSoftware), pose, stroke.Rect,
-               TintOf(stroke));
+    AddStretch(key, _maker.SpriteTexture(key, stroke.Sprite, area, make, _isSoftware), pose, stroke.Rect, color);
 }
 
 void Planner::PlanText(const Stroke& stroke, const Pose& pose) {
