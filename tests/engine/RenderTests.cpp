@@ -264,6 +264,59 @@ TEST_F(RenderTest, AFrameThatKeepsTheLastLooksAsIfDrawnWhole) {
     }
 }
 
+TEST_F(RenderTest, WhatTurnsIsDrawnAgainOnlyWhereItHasInkAndLooksAsIfDrawnWhole) {
+    // Rings, soft at their edges, whose middles and corners are clear, in many places across the squares of the
+    // changes; they turn, grow and shrink over a background and beside what moves through a middle, under a translucent
+    // tint that lasts a while and then changes.
+    SpritePage page([] {
+        Bitmap picture(48, 48);
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 48; ++x) {
+                const float distance = std::hypot(static_cast<float>(x) - 23.5f, static_cast<float>(y) - 23.5f);
+                const float ink = Clamp01(3 - std::abs(distance - 16)) * (x < 24 ? 1 : 0.5f);
+                picture.At(x, y) = {static_cast<std::uint8_t>(x * 5), 90, static_cast<std::uint8_t>(y * 5),
+                                    static_cast<std::uint8_t>(ink * 255)};
+            }
+        }
+        return picture;
+    });
+    const Sprite ring({"Ring", Share(std::move(page)), {0, 0, 48, 48}});
+    for (const bool laysStraight : {true, false}) {
+        std::string images;
+        for (int i = 0; i < 35; ++i)
+            images += fmt::format("<image name='Ring{}' size='{}' at='{} {}'/>", i, 150 + i % 4 * 37, i % 5 * 211 - 430,
+                                  i / 5 * 263 - 800);
+        Node& scene = Build(fmt::format("<node><image tint='#3080C0' anchor='fill'/>{}"
+                                        "<image name='Dot' tint='#FFE0A0' size='40' at='-100 200'/></node>",
+                                        images));
+        std::vector<Image*> rings;
+        for (int i = 0; i < 35; ++i) {
+            rings.push_back(Find(fmt::format("Ring{}", i)).GetComponent<Image>());
+            rings.back()->SetSprite(ring);
+        }
+        Node& dot = Find("Dot");
+        SoftwareOutput kept(true, laysStraight);
+        SoftwareOutput whole(true, laysStraight);
+        for (int frame = 0; frame < 60; ++frame) {
+            for (size_t i = 0; i < rings.size(); ++i) {
+                Node& node = rings[i]->Node();
+                node.Rotation += 0.5f + static_cast<float>(i % 3);
+                node.Scale = Vec2{1, 1} * (1 + 0.15f * std::sin(static_cast<float>(frame + i) / 7));
+                rings[i]->Color = Color{1, 0.9f, 0.8f, frame < 40 ? 0.4f : 0.7f};
+            }
+            dot.AnchoredPosition.X = -100 + static_cast<float>(frame % 40) * 5;
+            RunFrames(1);
+            kept.Draw(Root());
+            whole.Invalidate();
+            whole.Draw(Root());
+            ASSERT_EQ(kept.Pixels(), whole.Pixels())
+                << (laysStraight ? "straight" : "through a texture") << ", frame " << frame;
+        }
+        scene.Destroy();
+        RunFrames(1);
+    }
+}
+
 TEST_F(RenderTest, AFrameThatFailsLeavesTheNextWhole) {
     // Nothing opaque covers the screen, so that a blit left over from a frame would show.
     Root().Child(0).SetActive(false);

@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/render/compositor/Ink.h"
+
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -123,6 +125,7 @@ const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& 
                     .OpaqueBlock = examined.OpaqueBlock};
     const size_t bytes = examined.IsClear ? 0 : picture.Pixels.size() * sizeof(Pixel);
     if (bytes > 0 && asPixels) {
+        texture.Ink = std::make_shared<const Ink>(picture);
         texture.Pixels = std::move(picture);
     } else if (bytes > 0) {
         // Without an alpha channel, an opaque texture fades several times quicker in software.

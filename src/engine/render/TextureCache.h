@@ -11,6 +11,8 @@ struct SDL_Texture;
 
 namespace vantrel {
 
+class Ink;
+
 /// Makes a texture of a renderer as `SDL_CreateTexture` does: null, with SDL's error set, when it cannot. Tests put one
 /// in its place that fails.
 using TextureMaker =
@@ -29,6 +31,7 @@ public:
     struct Texture {
         std::shared_ptr<SDL_Texture> Handle; ///< Null for a picture that is all transparent, or that is kept as pixels.
         Bitmap Pixels;                       ///< Only for one kept as pixels.
+        std::shared_ptr<const vantrel::Ink> Ink; ///< Of one kept as pixels, which a blit may hold beyond the texture.
         int Width = 0;
         int Height = 0;
         bool IsOpaque = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/TextureCache.h"
+#include "engine/render/compositor/Ink.h"
 
 namespace vantrel {
 
@@ -37,6 +38,8 @@ struct Blit {
 
     const Bitmap* Picture = nullptr; ///< Of a software stretch, and good until the frame's end.
     Transform ToPixels;              ///< Of a software stretch: from the picture's pixels to the output's.
+    /// Of a software stretch: where its picture has ink, which outlives the picture, since the last frame's is read.
+    std::shared_ptr<const vantrel::Ink> Ink;
 };
 
 } // namespace vantrel

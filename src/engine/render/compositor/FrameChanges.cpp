@@ -40,6 +40,14 @@ bool LaysAlike(const Blit& a, const Blit& b) {
     return false;
 }
 
+/// The squares whose pixels a blit may change: all that it reaches, or where a software stretch has ink.
+template <class Visit>
+void ForChangedSquares(const Damage& damage, const Blit& blit, Visit visit) {
+    if (!blit.Ink)
+        return damage.ForSquares(blit.Reach, visit);
+    blit.Ink->ForReach(blit.ToPixels, blit.Reach, [&](const PixelRect& reach) { damage.ForSquares(reach, visit); });
+}
+
 } // namespace
 
 void FrameChanges::Find(const std::vector<Blit>& last, const std::vector<Blit>& now,
@@ -149,12 +157,12 @@ void FrameChanges::MarkChanges(const std::vector<Blit>& last, const std::vector<
                static_cast<int>(blit) < covers[square];
     };
     for (const size_t blit : dropped)
-        _damage.ForSquares(last[blit].Reach, [&](size_t square) {
+        ForChangedSquares(_damage, last[blit], [&](size_t square) {
             if (!isHidden(square, blit, _lastCovers))
                 _damage.MarkSquare(square);
         });
     for (const size_t blit : added)
-        _damage.ForSquares(now[blit].Reach, [&](size_t square) {
+        ForChangedSquares(_damage, now[blit], [&](size_t square) {
             if (!isHidden(square, blit, _covers))
                 _damage.MarkSquare(square);
         });

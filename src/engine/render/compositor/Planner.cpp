@@ -326,7 +326,7 @@ void Planner::AddCopy(std::uint64_t key, const TextureCache::Texture& texture, i
 void Planner::AddStretch(std::uint64_t key, const TextureCache::Texture& texture, const Pose& pose, const Rect& rect,
                          Color color) {
     if (!texture.Pixels.Pixels.empty())
-        return AddSoftwareStretch(key, texture.Pixels, pose, rect, color);
+        return AddSoftwareStretch(key, texture, pose, rect, color);
     if (!texture.Handle)
         return;
     const auto withEdge = [](int pixels) { return static_cast<float>(pixels) / static_cast<float>(pixels - 2); };
@@ -348,8 +348,9 @@ void Planner::AddStretch(std::uint64_t key, const TextureCache::Texture& texture
                        .Flip = (pose.FlipsX ? SDL_FLIP_HORIZONTAL : 0) | (pose.FlipsY ? SDL_FLIP_VERTICAL : 0)});
 }
 
-void Planner::AddSoftwareStretch(std::uint64_t key, const Bitmap& picture, const Pose& pose, const Rect& rect,
-                                 Color color) {
+void Planner::AddSoftwareStretch(std::uint64_t key, const TextureCache::Texture& texture, const Pose& pose,
+                                 const Rect& rect, Color color) {
+    const Bitmap& picture = texture.Pixels;
     // From the picture's pixels, whose soft edge lies just outside the rectangle, to the output's.
     const float across = rect.Size.X / static_cast<float>(picture.Width - 2);
     const float down = rect.Size.Y / static_cast<float>(picture.Height - 2);
@@ -368,7 +369,8 @@ void Planner::AddSoftwareStretch(std::uint64_t key, const Bitmap& picture, const
                        .PictureKey = key,
                        .Color = color,
                        .Picture = &picture,
-                       .ToPixels = toPixels});
+                       .ToPixels = toPixels,
+                       .Ink = texture.Ink});
 }
 
 bool Planner::Recurs(std::uint64_t trait) {

@@ -49,7 +49,8 @@ private:
                     Color color);
     /// The same for a picture, which software turns and scales several times quicker here than through surfaces of
     /// its own that it makes anew on every draw.
-    void AddSoftwareStretch(std::uint64_t key, const Bitmap& picture, const Pose& pose, const Rect& rect, Color color);
+    void AddSoftwareStretch(std::uint64_t key, const TextureCache::Texture& texture, const Pose& pose, const Rect& rect,
+                            Color color);
     /// Notes a trait of what this frame shows, and tells whether the last frame showed it too.
     bool Recurs(std::uint64_t trait);
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/assets/Bitmap.h"
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vantrel {
+
+/// Where a picture kept as pixels has any ink, in square cells of a few pixels: a software stretch leaves an output
+/// pixel as it was where none of the picture's pixels that it samples there has any, so only the output that its inked
+/// cells reach can change. A turned or growing sprite's box holds much that it never draws, such as the corners round
+/// a disc, a ring's middle and the gaps between rays.
+class Ink {
+public:
+    /// Pixels on a side of a cell.
+    static constexpr int CELL_SIZE = 16;
+
+    explicit Ink(const Bitmap& picture);
+
+    /// Calls `visit` with rectangles of the output, within `within`, that cover every pixel that the picture can
+    /// change when it is laid by `toPixels`, from its pixels, y down, to the output's.
+    template <class Visit>
+    void ForReach(const Transform& toPixels, const PixelRect& within, Visit visit) const {
+        for (const PixelRect& run : _runs) {
+            // A pixel of the output samples the four pixels of the picture around the point that it maps back to.
+            const Rect sampled{{static_cast<float>(run.X - 1), static_cast<float>(run.Y - 1)},
+                               {static_cast<float>(run.Width + 2), static_cast<float>(run.Height + 2)}};
+            const Rect bounds = toPixels.Bounds(sampled);
+            const int left = static_cast<int>(std::floor(bounds.Min.X)) - 1;
+            const int top = static_cast<int>(std::floor(bounds.Min.Y)) - 1;
+            const int right = static_cast<int>(std::ceil(bounds.Max().X)) + 1;
+            const int bottom = static_cast<int>(std::ceil(bounds.Max().Y)) + 1;
+            const PixelRect reach = Intersection({left, top, right - left, bottom - top}, within);
+            if (!reach.IsEmpty())
+                visit(reach);
+        }
+    }
+
+private:
+    /// Runs of inked cells along a row of cells, in the picture's pixels.
+    std::vector<PixelRect> _runs;
+};
+
+} // namespace vantrel
