@@ -150,6 +150,37 @@ TEST_F(RenderTest, ACutoutIsOpenWhereTheCapturedCopiesWere) {
     EXPECT_EQ(ColorsAt({{250, 300}, {250, -300}, {0, 0}}), "brr");
 }
 
+TEST_F(RenderTest, WhatIsClippedOrFadedOutOfSightIsNotWalkedToBeDrawn) {
+    // A list scrolled partly out of its window, a window out of sight, a faded group, and a nested window that
+    // clips its own graphic with the rest.
+    Build(R"(
+        <node>
+          <mask name='List' size='400 300' at='0 200'>
+            <node name='Rows' size='400 900' at='0 -150'>
+              <image name='Top' size='380 100' at='0 400'/>
+              <image name='Middle' size='380 100' at='0 0'/>
+              <image name='Bottom' size='380 100' at='0 -400'/>
+            </node>
+          </mask>
+          <mask name='Away' size='200' at='3000 0'><image name='Hidden' size='200'/></mask>
+          <group alpha='0'><image name='Faded' size='100'/></group>
+          <mask name='Edge' size='300' at='-540 -960'><image name='Corner' size='300'/></mask>
+        </node>)");
+    const Rect screen{{}, DESIGN_SIZE};
+    std::vector<std::string> shown;
+    for (const PlacedGraphic& placed : GraphicsInDrawOrder(Root())) {
+        const Rect clip = Intersection(placed.State.Clip, screen);
+        if (placed.State.Opacity > 0 && clip.Size.X > 0 && clip.Size.Y > 0)
+            shown.push_back(placed.Graphic->Node().Name());
+    }
+    std::vector<std::string> walked;
+    for (const PlacedGraphic& placed : GraphicsInDrawOrder(Root(), screen))
+        walked.push_back(placed.Graphic->Node().Name());
+    EXPECT_EQ(walked, shown);
+    EXPECT_THAT(walked, testing::Contains("Corner"));
+    EXPECT_THAT(walked, testing::Not(testing::Contains("Hidden")));
+}
+
 TEST_F(RenderTest, AnImageTakesItsSpritesSizeUnlessItHasOne) {
     EXPECT_EQ(Show("").Node().Size(), (Vec2{20, 20}));
     EXPECT_EQ(Show("anchor='fill-top'").Node().Size(), (Vec2{1080, 20}));

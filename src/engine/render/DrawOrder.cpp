@@ -3,7 +3,9 @@
 namespace vantrel {
 namespace {
 
-void Collect(const Node& node, DrawState state, std::vector<PlacedGraphic>& graphics) {
+/// Without a `view`, all of them; with one, less the subtrees that show nothing there, since a clip only narrows and an
+/// opacity only falls further down.
+void Collect(const Node& node, DrawState state, std::vector<PlacedGraphic>& graphics, const Rect* view) {
     state.ToScreen = state.ToScreen * node.TransformIn(state.LocalRect);
     state.LocalRect = node.RectIn(state.LocalRect);
 
@@ -16,13 +18,19 @@ void Collect(const Node& node, DrawState state, std::vector<PlacedGraphic>& grap
         if (Graphic* graphic = visual->AsGraphic())
             graphics.push_back({graphic});
     }
+    if (view && (state.Opacity <= 0 || Intersection(state.Clip, *view).Size.X <= 0 ||
+                 Intersection(state.Clip, *view).Size.Y <= 0)) {
+        // Most of a full sector lies in lists scrolled out of sight.
+        graphics.resize(first);
+        return;
+    }
     // A mask or a group holds for its own node's graphic too, whichever of them was added first.
     for (size_t i = first; i < graphics.size(); ++i)
         graphics[i].State = state;
 
     for (const auto& child : node.Children())
         if (child->IsActiveSelf())
-            Collect(*child, state, graphics);
+            Collect(*child, state, graphics, view);
 }
 
 } // namespace
@@ -35,12 +43,13 @@ bool PlacedGraphic::Catches(Vec2 point) const {
            State.LocalRect.Contains(State.ToScreen.Inverse().Point(point));
 }
 
-std::vector<PlacedGraphic> GraphicsInDrawOrder(const Node& top) {
+std::vector<PlacedGraphic> GraphicsInDrawOrder(const Node& top, const std::optional<Rect>& view) {
     std::vector<PlacedGraphic> graphics;
     if (!top.IsActiveSelf())
         return graphics;
     const Node* parent = top.Parent();
-    Collect(top, parent ? DrawState{parent->WorldTransform(), parent->LocalRect()} : DrawState{}, graphics);
+    Collect(top, parent ? DrawState{parent->WorldTransform(), parent->LocalRect()} : DrawState{}, graphics,
+            view ? &*view : nullptr);
 
     const auto order = [](const PlacedGraphic& graphic) { return graphic.State.SortingOrder; };
     if (!std::ranges::is_sorted(graphics, {}, order))

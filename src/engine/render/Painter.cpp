@@ -8,7 +8,7 @@ namespace vantrel {
 
 std::vector<Stroke> Painter::Paint(const Node& top, const Rect& view) {
     Painter painter;
-    for (const PlacedGraphic& placed : GraphicsInDrawOrder(top)) {
+    for (const PlacedGraphic& placed : GraphicsInDrawOrder(top, view)) {
         DrawState& state = painter._state = placed.State;
         state.Clip = Intersection(state.Clip, view);
         state.IsGrey |= placed.Graphic->IsGrey;
