@@ -1,9 +1,9 @@
 #include "backend/commands/StoreCommands.h"
 
 #include "data/RepositoryManager.h"
-#include "data/minigame/MiniGameRepository.h"
 #include "data/player/CurrencyRepository.h"
 #include "data/store/StoreRepository.h"
+#include "economy/currency/CurrencyManager.h"
 
 namespace vantrel {
 
@@ -34,9 +34,8 @@ void PFCommand_HardCurrencyGet::OnUpdateData(const Reply& data) {
     if (!data)
         return;
     data->HardCurrency = std::max(data->HardCurrency, 0);
-    RepositoryManager& repositories = RepositoryManager::Instance();
-    repositories.Currency->DboCollection().HardCurrencyDbo->Value =
-        data->HardCurrency + repositories.MiniGame->WaitingGems();
+    RepositoryManager::Instance().Currency->DboCollection().HardCurrencyDbo->Value =
+        CurrencyManager::ShownHardCurrency(data->HardCurrency);
 }
 
 } // namespace vantrel

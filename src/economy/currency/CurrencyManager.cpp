@@ -106,12 +106,16 @@ void CurrencyManager::InvokeSoftCurrencyChangedAnimation() {
 }
 
 void CurrencyManager::SetHardCurrency(int value) {
-    int shown = value + Repositories().MiniGame->WaitingGems();
+    ChangeHardCurrency(ShownHardCurrency(value), false);
+}
+
+int CurrencyManager::ShownHardCurrency(int backendBalance) {
+    int shown = backendBalance + Repositories().MiniGame->WaitingGems();
     for (const Shared<RewardDbo>& reward :
          PlayFabDataStore::Instance().InitialRewardDboList.value_or(SharedList<RewardDbo>{}))
         if (reward->RewardType == RewardType::Currency && reward->RewardSubType == RewardSubType::HC)
             shown -= static_cast<int>(reward->Amount);
-    ChangeHardCurrency(std::max(shown, 0), false);
+    return std::max(shown, 0);
 }
 
 void CurrencyManager::RefreshHardCurrency() {

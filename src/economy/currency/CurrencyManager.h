@@ -60,10 +60,12 @@ public:
     /// Has the counters run to the balance, which stays as it is.
     void InvokeSoftCurrencyChangedAnimation();
 
-    /// For the balance that a reply of the backend carries. It is shown with the gems that a mini-game has shown won
-    /// and the backend has yet to grant, and without the past progress that the backend has paid and whose popup has
-    /// yet to add it.
+    /// For the balance that a reply of the backend carries, shown as `ShownHardCurrency` says.
     void SetHardCurrency(int value);
+    /// The gems to show for a balance that the backend reports: with those that a mini-game has shown won and the
+    /// backend has yet to grant, and without the past progress that the backend has paid and whose popup has yet to
+    /// add it.
+    static int ShownHardCurrency(int backendBalance);
     /// For a payment whose answer was lost: asks the backend for the balance every few seconds until it answers.
     void RefreshHardCurrency();
     void IncreaseHardCurrency(int value, bool withAnim = false);

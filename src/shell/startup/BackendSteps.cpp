@@ -203,6 +203,8 @@ void InventoryInitializer::OnInit() {
 
 void InventoryInitializer::Keep(const GetUserInventoryResult& result) {
     const auto& balances = result.VirtualCurrency;
+    // The first reading after the start leaves out the past progress that the backend has just paid, which its popup
+    // adds, so only the prizes that wait for the backend are added to it.
     if (const auto gems = balances.find(PlayFabConfig::HardCurrencyCode); gems != balances.end())
         Repositories().Currency->DboCollection().HardCurrencyDbo->Value =
             gems->second + Repositories().MiniGame->WaitingGems();
