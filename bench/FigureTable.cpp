@@ -54,6 +54,8 @@ const std::vector<Figure>& Figures() {
          [](const Measured& at) { return std::vector{1e6 * at("StepScene", "seconds")}; }},
         {"1,500 nodes: drawn in software at 540x960", "ms", Bound::AtMost, 4,
          [](const Measured& at) { return std::vector{1e3 * at("DrawSceneInSoftware", "seconds")}; }},
+        {"Turning rays laid in software, a pixel of their box", "ns", Bound::None, 0,
+         [](const Measured& at) { return std::vector{1e9 * at("LayTurningRays", "pixel_seconds")}; }},
         {"A later start, to the main screen", "s", Bound::AtMost, 1.8,
          [](const Measured& at) { return std::vector{at("LaterStart", "seconds")}; }},
         {"Full sector: steps without drawing", "× real time", Bound::AtLeast, 200,

@@ -7,6 +7,7 @@
 #include "engine/render/Text.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/compositor/Compositor.h"
+#include "engine/render/compositor/SoftwareCopy.h"
 #include "engine/render/compositor/SoftwareStretch.h"
 #include "support/engine/EngineTest.h"
 
@@ -32,8 +33,8 @@ Sprite Halves(SpriteBorder border = {}) {
 }
 
 /// A compositor on a software renderer of its own that draws the screen into a picture of 270 by 480, as a `Renderer`
-/// does. Unless it `laysStraight` into that picture, it is not told of it, and lays what it turns and scales through a
-/// streaming texture, as into a window whose pixels cannot be had.
+/// does. Unless it `laysStraight` into that picture, it is not told of it, and lays what it turns, scales and copies
+/// through a streaming texture, as into a window whose pixels cannot be had.
 class SoftwareOutput {
 public:
     static constexpr PixelRect AREA{0, 0, 270, 480};
@@ -374,19 +375,18 @@ TEST_F(RenderTest, AFrameThatFailsLeavesTheNextWhole) {
     Text& label = *labelNode.GetComponent<Text>();
 
     // What appears in the frame that fails: pictures too many to make at once, and new letters, which are made side by
-    // side; or a turned picture, which goes through the streaming texture.
+    // side; or a turned picture. Software lays them through a streaming texture, which cannot grow in that frame.
     const struct {
         const char* What;
-        bool LaysStraight;
         std::vector<Node*> Appearing;
     } cases[] = {
-        {"pictures made side by side", true, {&batchNode, &labelNode}},
-        {"the streaming texture", false, {&spinner}},
+        {"pictures made side by side", {&batchNode, &labelNode}},
+        {"a turned picture", {&spinner}},
     };
-    for (const auto& [what, laysStraight, appearing] : cases) {
+    for (const auto& [what, appearing] : cases) {
         bool fails = false;
         SoftwareOutput kept(
-            true, laysStraight,
+            true, false,
             [&](SDL_Renderer* renderer, std::uint32_t format, int access, int width, int height) -> SDL_Texture* {
                 if (fails) {
                     SDL_SetError("the device is out of memory");
@@ -394,7 +394,7 @@ TEST_F(RenderTest, AFrameThatFailsLeavesTheNextWhole) {
                 }
                 return SDL_CreateTexture(renderer, format, access, width, height);
             });
-        SoftwareOutput whole(true, laysStraight);
+        SoftwareOutput whole(true, false);
         for (int frame = 0; frame < 12; ++frame) {
             walker.AnchoredPosition.X += 40;
             fails = frame == 4;
@@ -507,8 +507,12 @@ TEST(PicturesTest, ALargePictureIsMadeAsIfRowByRow) {
 }
 
 TEST(PicturesTest, APictureIsTurnedAlikeManyPixelsAtOnceAndOneByOne) {
-    // Every pixel differs, and some are clear or opaque, as a picture's soft edge and middle are.
-    Bitmap picture(40, 30);
+    // Every pixel differs, and some are clear or opaque, as a picture's soft edge and middle are. Below them lie blocks
+    // of flat colour, opaque and not, where the sums are skipped.
+    Bitmap picture(40, 42);
+    for (int y = 30; y < 42; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.At(x, y) = x < 20 ? Pixel{40, 200, 90, 255} : Pixel{250, 250, 250, 56};
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x)
             picture.At(x, y) = {static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 8),
@@ -525,7 +529,7 @@ TEST(PicturesTest, APictureIsTurnedAlikeManyPixelsAtOnceAndOneByOne) {
         for (const Color tint : {Color{}, Color{0.9f, 0.5f, 0.2f, 0.6f}})
             for (const bool isOver : {false, true}) {
                 const Transform toArea =
-                    Transform::From({30, 22}, degrees, {1.37f, 1.12f}) * Transform{.Origin = {-20, -15}};
+                    Transform::From({30, 22}, degrees, {1.37f, 1.12f}) * Transform{.Origin = {-20, -21}};
                 Bitmap wholeRows = under;
                 DrawTransformed(picture, toArea, tint, wholeRows.Pixels.data(), area, {0, 0, area.Width, area.Height},
                                 isOver);
@@ -534,6 +538,36 @@ TEST(PicturesTest, APictureIsTurnedAlikeManyPixelsAtOnceAndOneByOne) {
                     DrawTransformed(picture, toArea, tint, &columns.At(x, 0), area, {x, 0, 1, area.Height}, isOver);
                 ASSERT_EQ(wholeRows.Pixels, columns.Pixels) << degrees << "°, over: " << isOver;
             }
+}
+
+TEST(PicturesTest, APictureIsCopiedAlikeManyPixelsAtOnceAndOneByOne) {
+    // Runs of clear and of opaque pixels among translucent ones, as a sprite's edge and middle have.
+    Bitmap picture(37, 9);
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = 0; x < picture.Width; ++x)
+            picture.At(x, y) = {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 29),
+                                static_cast<std::uint8_t>(x ^ (y * 5)),
+                                static_cast<std::uint8_t>(x < 8    ? 0
+                                                          : x > 24 ? 255
+                                                                   : (x * y * 13) % 256)};
+    Bitmap under(40, 12);
+    for (size_t i = 0; i < under.Pixels.size(); ++i)
+        under.Pixels[i] = {static_cast<std::uint8_t>(i * 5), static_cast<std::uint8_t>(i * 11),
+                           static_cast<std::uint8_t>(i * 3), static_cast<std::uint8_t>(i * 7)};
+    const PixelRect part{2, 1, 34, 7};
+    for (const Color tint : {Color{}, Color{0.9f, 0.5f, 0.2f, 0.6f}})
+        for (const bool replaces : {false, true}) {
+            Bitmap wholeRows = under;
+            CopyPixels(picture, part, tint, &wholeRows.At(3, 2), wholeRows.Width, replaces);
+            Bitmap columns = under;
+            for (int x = 0; x < part.Width; ++x)
+                CopyPixels(picture, {part.X + x, part.Y, 1, part.Height}, tint, &columns.At(3 + x, 2), columns.Width,
+                           replaces);
+            ASSERT_EQ(wholeRows.Pixels, columns.Pixels) << "replaces: " << replaces;
+            if (!replaces) {
+                EXPECT_EQ(wholeRows.At(3, 2), under.At(3, 2)) << "clear ink leaves the pixel as it was";
+            }
+        }
 }
 
 TEST_F(RenderTest, ACameraMapsWorldUnitsBothWays) {

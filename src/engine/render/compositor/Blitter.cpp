@@ -1,6 +1,7 @@
 #include "engine/render/compositor/Blitter.h"
 
 #include "engine/render/Pictures.h"
+#include "engine/render/compositor/SoftwareCopy.h"
 #include "engine/render/compositor/SoftwareStretch.h"
 
 #include <SDL.h>
@@ -62,6 +63,8 @@ void Blitter::Execute(const Blit& blit, const PixelRect& within) {
     case Blit::Kind::Fill: return FillRect(_renderer, clip, ToPixel(blit.Color));
     case Blit::Kind::SoftwareStretch: return LaySoftwareStretch(blit, within);
     case Blit::Kind::Copy: {
+        if (!blit.Texture->Pixels.Pixels.empty())
+            return LayCopy(blit, clip);
         Prepare(*blit.Texture, blit.Color);
         const SDL_Rect source = ToSdl(blit.Source);
         const SDL_Rect target{blit.X, blit.Y, source.w, source.h};
@@ -94,27 +97,54 @@ void Blitter::LaySoftwareStretch(const Blit& blit, const PixelRect& within) {
         DrawTransformed(*blit.Picture, blit.ToPixels, blit.Color, pixels, {_target->w, _target->h, stride}, part, true);
         return;
     }
-    if (part.Width > _stretched.Width || part.Height > _stretched.Height) {
-        const int width = std::max(part.Width, _stretched.Width);
-        const int height = std::max(part.Height, _stretched.Height);
-        _stretched = {.Handle =
-                          _textures.MakeHandle(SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING, width, height),
-                      .Width = width,
-                      .Height = height};
-    }
     const SDL_Rect locked{0, 0, part.Width, part.Height};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(_stretched.Handle.get(), &locked, &pixels, &pitch) != 0)
-        throw Error(fmt::format("Cannot draw into a texture: {}", SDL_GetError()));
+    const auto [pixels, stride] = LockStreamed(part.Width, part.Height);
     const Transform toArea =
         Transform{.Origin = {static_cast<float>(-area.X), static_cast<float>(-area.Y)}} * blit.ToPixels;
-    DrawTransformed(*blit.Picture, toArea, blit.Color, static_cast<Pixel*>(pixels),
-                    {area.Width, area.Height, pitch / 4}, {part.X - area.X, part.Y - area.Y, part.Width, part.Height});
+    DrawTransformed(*blit.Picture, toArea, blit.Color, pixels, {area.Width, area.Height, stride},
+                    {part.X - area.X, part.Y - area.Y, part.Width, part.Height});
     SDL_UnlockTexture(_stretched.Handle.get());
     Prepare(_stretched, {});
     const SDL_Rect target = ToSdl(part);
     SDL_RenderCopy(_renderer, _stretched.Handle.get(), &locked, &target);
+}
+
+void Blitter::LayCopy(const Blit& blit, const PixelRect& clip) {
+    const Bitmap& picture = blit.Texture->Pixels;
+    const PixelRect source{blit.Source.X + clip.X - blit.X, blit.Source.Y + clip.Y - blit.Y, clip.Width, clip.Height};
+    if (_target) {
+        // Straight over what is drawn, once what was asked before is.
+        SDL_RenderFlush(_renderer);
+        const int stride = _target->pitch / static_cast<int>(sizeof(Pixel));
+        Pixel* pixels = static_cast<Pixel*>(_target->pixels) + static_cast<ptrdiff_t>(clip.Y) * stride + clip.X;
+        const bool replaces = blit.Texture->IsOpaque && ToPixel(blit.Color).A == 255;
+        CopyPixels(picture, source, blit.Color, pixels, stride, replaces);
+        return;
+    }
+    const SDL_Rect locked{0, 0, clip.Width, clip.Height};
+    const auto [pixels, stride] = LockStreamed(clip.Width, clip.Height);
+    CopyPixels(picture, source, {}, pixels, stride, true);
+    SDL_UnlockTexture(_stretched.Handle.get());
+    Prepare(_stretched, blit.Color);
+    const SDL_Rect target = ToSdl(clip);
+    SDL_RenderCopy(_renderer, _stretched.Handle.get(), &locked, &target);
+}
+
+std::pair<Pixel*, int> Blitter::LockStreamed(int width, int height) {
+    if (width > _stretched.Width || height > _stretched.Height) {
+        const int widest = std::max(width, _stretched.Width);
+        const int highest = std::max(height, _stretched.Height);
+        _stretched = {.Handle =
+                          _textures.MakeHandle(SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING, widest, highest),
+                      .Width = widest,
+                      .Height = highest};
+    }
+    const SDL_Rect locked{0, 0, width, height};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(_stretched.Handle.get(), &locked, &pixels, &pitch) != 0)
+        throw Error(fmt::format("Cannot draw into a texture: {}", SDL_GetError()));
+    return {static_cast<Pixel*>(pixels), pitch / static_cast<int>(sizeof(Pixel))};
 }
 
 void Blitter::ApplyClip(const PixelRect& clip) {

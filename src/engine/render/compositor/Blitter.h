@@ -7,9 +7,9 @@ struct SDL_Surface;
 
 namespace vantrel {
 
-/// Carries blits out on an SDL renderer. What software turns and scales itself it lays straight over the renderer's
-/// pixels where they can be had, once the renderer has drawn what was asked before; elsewhere through a streaming
-/// texture, which the renderer then blends.
+/// Carries blits out on an SDL renderer. What software turns, scales or copies itself it lays straight over the
+/// renderer's pixels where they can be had, once the renderer has drawn what was asked before; elsewhere through a
+/// streaming texture, which the renderer then blends.
 class Blitter {
 public:
     /// A software renderer that draws into a surface of its own, not a window's, names it as its `target`, or nothing
@@ -32,6 +32,10 @@ public:
 private:
     void ApplyClip(const PixelRect& clip);
     void LaySoftwareStretch(const Blit& blit, const PixelRect& within);
+    /// A copy of a picture kept as pixels, within its clip.
+    void LayCopy(const Blit& blit, const PixelRect& clip);
+    /// Readies pixels of the streaming texture to be drawn into, from its top left corner, and gives their stride.
+    std::pair<Pixel*, int> LockStreamed(int width, int height);
     /// The pixels that software draws into, where what it turns and scales can be laid directly; null where they
     /// cannot be had, or are not laid out as a picture is.
     SDL_Surface* FindTarget() const;
@@ -40,9 +44,10 @@ private:
     SDL_Surface* _ownTarget;
     const TextureCache& _textures;
     bool _isSoftware;
-    SDL_Surface* _target = nullptr;   ///< Of this frame.
-    PixelRect _appliedClip;           ///< The renderer's.
-    TextureCache::Texture _stretched; ///< What a software stretch is laid into; as large as the largest so far.
+    SDL_Surface* _target = nullptr; ///< Of this frame.
+    PixelRect _appliedClip;         ///< The renderer's.
+    /// What software lays into where the renderer's pixels cannot be had; as large as the largest so far.
+    TextureCache::Texture _stretched;
 };
 
 } // namespace vantrel

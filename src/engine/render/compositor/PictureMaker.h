@@ -32,8 +32,8 @@ public:
                                                bool asPixels = false);
     /// The texture with that key, made at once, without a sprite: for what takes no time to make.
     template <class Make>
-    const TextureCache::Texture& MadeAtOnce(std::uint64_t key, Make make) {
-        return _textures.Get(key, {}, make);
+    const TextureCache::Texture& MadeAtOnce(std::uint64_t key, Make make, bool asPixels = false) {
+        return _textures.Get(key, {}, make, asPixels);
     }
     /// The texture with that key, of a text's picture.
     const TextureCache::Texture& TextTexture(std::uint64_t key, const TextPicture& picture, bool hasSoftEdge,

@@ -17,7 +17,7 @@ struct SpritePicture;
 class Planner {
 public:
     /// With `drawsStills` each frame is a picture in its own right, and nothing in it counts as changing. In software
-    /// what is turned or scaled is laid from pictures kept as pixels.
+    /// every picture is kept as pixels, which the compositor lays itself.
     Planner(PictureMaker& maker, bool drawsStills, bool isSoftware)
         : _maker(maker), _drawsStills(drawsStills), _isSoftware(isSoftware) {}
 

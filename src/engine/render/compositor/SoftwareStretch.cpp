@@ -1,31 +1,16 @@
 #include "engine/render/compositor/SoftwareStretch.h"
 
 #include "engine/render/Pictures.h"
-
-#include <bit>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "engine/render/compositor/Blend.h"
 
 namespace vantrel {
 namespace {
 
+using namespace blend;
+
 /// In 16.16 fixed point.
 int Fixed(float value) {
     return static_cast<int>(std::lround(std::clamp(value, -30000.0f, 30000.0f) * 65536));
-}
-
-std::uint32_t Word(Pixel pixel) {
-    return std::bit_cast<std::uint32_t>(pixel);
-}
-
-/// Part of the way from one pixel to another, with the share in 256ths, two channels at a time.
-std::uint32_t Between(std::uint32_t from, std::uint32_t to, std::uint32_t share) {
-    const std::uint32_t rest = 256 - share;
-    const std::uint32_t odd = (((from & 0xFF00FF) * rest + (to & 0xFF00FF) * share) >> 8) & 0xFF00FF;
-    const std::uint32_t even = ((from >> 8 & 0xFF00FF) * rest + (to >> 8 & 0xFF00FF) * share) & 0xFF00FF00;
-    return odd | even;
 }
 
 /// The columns, from the first and up to the last, at which a coordinate that starts at `first` and moves by `step` in
@@ -55,65 +40,74 @@ std::pair<int, int> ColumnsWithin(int first, int step, int limit, int columns) {
 
 #if defined(__SSE2__)
 /// Four pixels of a row at once, each channel in 16 bits: the same sums as `LayRow` makes one pixel at a time, to the
-/// last bit, without its shortcuts, which change nothing. Every processor of the x86-64 kind has these instructions.
+/// last bit, and the same shortcuts, which change nothing. Every processor of the x86-64 kind has these instructions.
 class FourAtOnce {
 public:
-    explicit FourAtOnce(Pixel tint)
-        : _tint(_mm_add_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(Word(tint))), _mm_setzero_si128()),
-                              _mm_set1_epi16(1))) {}
+    explicit FourAtOnce(Pixel tint) : _tint(WideTint(tint)) {}
 
     template <bool IS_OVER, bool IS_TINTED>
     void Lay(const Bitmap& picture, Pixel* row, int atU, int atV, int stepU, int stepV) const {
         const Pixel* pixels = picture.Pixels.data();
         const ptrdiff_t width = picture.Width;
+        // Of each pixel, the two pixels of the picture on its left and right, above it and below it.
+        __m128i above[4];
+        __m128i below[4];
+        for (int i = 0; i < 4; ++i) {
+            const Pixel* at = pixels + ((atV + i * stepV) >> 16) * width + ((atU + i * stepU) >> 16);
+            above[i] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+            below[i] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + width));
+        }
+        // Empty space and flat colour are most of a cartoon: what samples only clear pixels leaves the row as it is,
+        // and what samples only one colour takes it unmixed, which is what the mixing comes to.
+        const __m128i sampled[4] = {_mm_unpacklo_epi64(above[0], below[0]), _mm_unpacklo_epi64(above[1], below[1]),
+                                    _mm_unpacklo_epi64(above[2], below[2]), _mm_unpacklo_epi64(above[3], below[3])};
+        if constexpr (IS_OVER) {
+            const __m128i any =
+                _mm_or_si128(_mm_or_si128(sampled[0], sampled[1]), _mm_or_si128(sampled[2], sampled[3]));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(any, _mm_set1_epi32(static_cast<int>(0xFF000000))),
+                                                  _mm_setzero_si128())) == 0xFFFF)
+                return;
+        }
+        const __m128i first = _mm_shuffle_epi32(sampled[0], 0);
+        const __m128i same =
+            _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(sampled[0], first), _mm_cmpeq_epi32(sampled[1], first)),
+                          _mm_and_si128(_mm_cmpeq_epi32(sampled[2], first), _mm_cmpeq_epi32(sampled[3], first)));
+        const bool isFlat = _mm_movemask_epi8(same) == 0xFFFF;
         const Halves across = Shares(atU, stepU);
         const Halves down = Shares(atV, stepV);
         __m128i out[2];
         for (int half = 0; half < 2; ++half) {
-            // Of each of two pixels, the two pixels of the picture on its left and right, above it and below it.
-            __m128i above[2];
-            __m128i below[2];
-            for (int i = 0; i < 2; ++i) {
-                const int u = atU + (2 * half + i) * stepU;
-                const int v = atV + (2 * half + i) * stepV;
-                const Pixel* at = pixels + (v >> 16) * width + (u >> 16);
-                above[i] = Wide(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)));
-                below[i] = Wide(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + width)));
+            __m128i sample;
+            if (isFlat) {
+                sample = Wide(first);
+            } else {
+                const int i = 2 * half;
+                const __m128i acrossHalf = half == 0 ? across.Low : across.High;
+                const __m128i above0 = Wide(above[i]);
+                const __m128i above1 = Wide(above[i + 1]);
+                const __m128i below0 = Wide(below[i]);
+                const __m128i below1 = Wide(below[i + 1]);
+                sample =
+                    Between(Between(_mm_unpacklo_epi64(above0, above1), _mm_unpackhi_epi64(above0, above1), acrossHalf),
+                            Between(_mm_unpacklo_epi64(below0, below1), _mm_unpackhi_epi64(below0, below1), acrossHalf),
+                            half == 0 ? down.Low : down.High);
             }
-            const __m128i acrossHalf = half == 0 ? across.Low : across.High;
-            __m128i sample = Between(
-                Between(_mm_unpacklo_epi64(above[0], above[1]), _mm_unpackhi_epi64(above[0], above[1]), acrossHalf),
-                Between(_mm_unpacklo_epi64(below[0], below[1]), _mm_unpackhi_epi64(below[0], below[1]), acrossHalf),
-                half == 0 ? down.Low : down.High);
             if constexpr (IS_TINTED)
-                sample = _mm_srli_epi16(_mm_mullo_epi16(sample, _tint), 8);
-            if constexpr (IS_OVER) {
-                // The colour goes part of the way to the sample's, and the alpha as far towards opaque.
-                const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sample, 0xFF), 0xFF);
-                const __m128i share = _mm_add_epi16(alpha, _mm_srli_epi16(alpha, 7));
-                const __m128i opaque = _mm_or_si128(sample, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
-                const __m128i under = Wide(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 2 * half)));
-                sample = Between(under, opaque, share);
-            }
+                sample = Tinted(sample, _tint);
+            if constexpr (IS_OVER)
+                sample = Over(Wide(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 2 * half))), sample);
             out[half] = sample;
         }
         _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm_packus_epi16(out[0], out[1]));
     }
 
 private:
-    /// Of 16-bit channels.
-    static __m128i Between(__m128i from, __m128i to, __m128i share) {
-        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(256), share);
-        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(from, rest), _mm_mullo_epi16(to, share)), 8);
-    }
     /// Of four pixels, the first two and the others.
     struct Halves {
         __m128i Low;
         __m128i High;
     };
 
-    /// The two pixels in the lower half, in 16-bit channels.
-    static __m128i Wide(__m128i pixels) { return _mm_unpacklo_epi8(pixels, _mm_setzero_si128()); }
     /// Of four pixels from a point in 16.16 that moves by a step with each, the fraction of a pixel in 256ths, in the
     /// four channels of each: of the first two pixels, then of the others.
     static Halves Shares(int at, int step) {
@@ -155,21 +149,9 @@ void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int at
             if (sample >> 24 == 0)
                 continue;
         }
-        if constexpr (IS_TINTED) {
-            const auto times = [](std::uint8_t channel, std::uint8_t by) {
-                return static_cast<std::uint8_t>((channel * (by + 1)) >> 8);
-            };
-            const auto pixel = std::bit_cast<Pixel>(sample);
-            sample =
-                Word({times(pixel.B, tint.B), times(pixel.G, tint.G), times(pixel.R, tint.R), times(pixel.A, tint.A)});
-        }
-        if constexpr (IS_OVER) {
-            // The colour goes part of the way to the sample's, and the alpha as far towards opaque.
-            const std::uint32_t alpha = sample >> 24;
-            row[x] = std::bit_cast<Pixel>(Between(Word(row[x]), sample | 0xFF000000, alpha + (alpha >> 7)));
-        } else {
-            row[x] = std::bit_cast<Pixel>(sample);
-        }
+        if constexpr (IS_TINTED)
+            sample = Tinted(sample, tint);
+        row[x] = std::bit_cast<Pixel>(IS_OVER ? Over(Word(row[x]), sample) : sample);
     }
 }
 

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/assets/Bitmap.h"
+
+#include <bit>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// The sums by which software mixes and lays pixels, one at a time and, where the processor has them, several at once
+// to the same last bit: a copy and a turned picture blend alike.
+namespace vantrel::blend {
+
+inline std::uint32_t Word(Pixel pixel) {
+    return std::bit_cast<std::uint32_t>(pixel);
+}
+
+/// Part of the way from one pixel to another, with the share in 256ths, two channels at a time.
+inline std::uint32_t Between(std::uint32_t from, std::uint32_t to, std::uint32_t share) {
+    const std::uint32_t rest = 256 - share;
+    const std::uint32_t odd = (((from & 0xFF00FF) * rest + (to & 0xFF00FF) * share) >> 8) & 0xFF00FF;
+    const std::uint32_t even = ((from >> 8 & 0xFF00FF) * rest + (to >> 8 & 0xFF00FF) * share) & 0xFF00FF00;
+    return odd | even;
+}
+
+/// Each channel times a tint's, as 256ths, with the tint's plus 1 so that white changes nothing.
+inline std::uint32_t Tinted(std::uint32_t sample, Pixel tint) {
+    const auto times = [](std::uint8_t channel, std::uint8_t by) {
+        return static_cast<std::uint8_t>((channel * (by + 1)) >> 8);
+    };
+    const auto pixel = std::bit_cast<Pixel>(sample);
+    return Word({times(pixel.B, tint.B), times(pixel.G, tint.G), times(pixel.R, tint.R), times(pixel.A, tint.A)});
+}
+
+/// A sample laid over a pixel: the colour goes part of the way to the sample's, and the alpha as far towards opaque.
+inline std::uint32_t Over(std::uint32_t under, std::uint32_t sample) {
+    const std::uint32_t alpha = sample >> 24;
+    return Between(under, sample | 0xFF000000, alpha + (alpha >> 7));
+}
+
+#if defined(__SSE2__)
+/// The two pixels in the lower half, in 16-bit channels.
+inline __m128i Wide(__m128i pixels) {
+    return _mm_unpacklo_epi8(pixels, _mm_setzero_si128());
+}
+
+/// Of 16-bit channels.
+inline __m128i Between(__m128i from, __m128i to, __m128i share) {
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(256), share);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(from, rest), _mm_mullo_epi16(to, share)), 8);
+}
+
+/// A tint in 16-bit channels, each plus 1, as `Tinted` multiplies by it.
+inline __m128i WideTint(Pixel tint) {
+    return _mm_add_epi16(Wide(_mm_set1_epi32(static_cast<int>(Word(tint)))), _mm_set1_epi16(1));
+}
+
+inline __m128i Tinted(__m128i samples, __m128i tint) {
+    return _mm_srli_epi16(_mm_mullo_epi16(samples, tint), 8);
+}
+
+/// Two samples laid over two pixels, in 16-bit channels, as `Over` lays one.
+inline __m128i Over(__m128i under, __m128i samples) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(samples, 0xFF), 0xFF);
+    const __m128i share = _mm_add_epi16(alpha, _mm_srli_epi16(alpha, 7));
+    const __m128i opaque = _mm_or_si128(samples, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+    return Between(under, opaque, share);
+}
+#endif
+
+} // namespace vantrel::blend
