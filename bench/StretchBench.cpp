@@ -27,8 +27,8 @@ Bitmap Rays() {
             const float turn =
                 std::fmod(std::atan2(dy, dx) + 2 * std::numbers::pi_v<float>, std::numbers::pi_v<float> / 6);
             const float alpha = turn < std::numbers::pi_v<float> / 12 ? reach * 0.22f : 0;
-            const auto channel = static_cast<std::uint8_t>(std::lround(alpha * 255));
-            rays.At(x, y) = {channel, channel, channel, channel};
+            if (alpha > 0)
+                rays.At(x, y) = {255, 255, 255, static_cast<std::uint8_t>(std::lround(alpha * 255))};
         }
     return rays;
 }

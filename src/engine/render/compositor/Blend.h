@@ -46,10 +46,12 @@ inline __m128i Wide(__m128i pixels) {
     return _mm_unpacklo_epi8(pixels, _mm_setzero_si128());
 }
 
-/// Of 16-bit channels.
+/// Of 16-bit channels. The same as `(from * (256 - share) + to * share) >> 8`, since `from * 256` loses nothing to the
+/// shift, with one multiplication rather than two: the high half of `(to - from) * 128` times `share * 2`, which both
+/// fit 16 bits, rounds down as the shift does.
 inline __m128i Between(__m128i from, __m128i to, __m128i share) {
-    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(256), share);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(from, rest), _mm_mullo_epi16(to, share)), 8);
+    const __m128i difference = _mm_slli_epi16(_mm_sub_epi16(to, from), 7);
+    return _mm_add_epi16(from, _mm_mulhi_epi16(difference, _mm_slli_epi16(share, 1)));
 }
 
 /// A tint in 16-bit channels, each plus 1, as `Tinted` multiplies by it.

@@ -1,3 +1,4 @@
+
 #include "engine/render/compositor/SoftwareStretch.h"
 
 #include "engine/render/Pictures.h"
