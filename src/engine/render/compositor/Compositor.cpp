@@ -1,9 +1,25 @@
 #include "engine/render/compositor/Compositor.h"
 
 #include "engine/core/Console.h"
+#include "engine/render/Hash.h"
 #include "engine/scene/Scene.h"
 
 namespace vantrel {
+namespace {
+
+/// All that a stroke draws: two alike lay the same pixels.
+std::uint64_t Likeness(const Stroke& stroke) {
+    const SpriteOptions& options = stroke.Options;
+    const Rect crop = options.Crop.value_or(Rect{});
+    return Hash()
+        .Add(stroke.ToScreen.AxisX, stroke.ToScreen.AxisY, stroke.ToScreen.Origin, stroke.Rect.Min, stroke.Rect.Size,
+             stroke.Clip.Min, stroke.Clip.Size, stroke.Color, stroke.IsGrey, stroke.Sprite.Data().Get(),
+             options.Crop.has_value(), crop.Min, crop.Size, options.BorderScale, options.Sweep, options.IsCutout,
+             options.IsTile, stroke.Text.Get())
+        .Value();
+}
+
+} // namespace
 
 Compositor::Compositor(SDL_Renderer* renderer, bool drawsStills, SDL_Surface* target, TextureMaker make)
     : _textures(renderer, std::move(make)), _blitter(renderer, target, _textures), _maker(_textures),
@@ -18,6 +34,7 @@ void Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewp
         _planner.Forget();
         _blits.clear();
         _isValid = false;
+        _cover = 0;
         throw;
     }
 }
@@ -27,15 +44,31 @@ void Compositor::DrawFrame(const std::vector<Stroke>& strokes, const PixelRect& 
     const Transform toPixels{{static_cast<float>(viewport.Width) / DESIGN_SIZE.X, 0},
                              {0, static_cast<float>(-viewport.Height) / DESIGN_SIZE.Y},
                              {static_cast<float>(viewport.X), static_cast<float>(viewport.Y + viewport.Height)}};
-    _maker.DecodePages(_planner.UndecodedSprites(strokes, toPixels));
-    const std::vector<size_t> strokeEnds = _planner.Plan(strokes, toPixels, _blits);
-
     // Only software keeps the pixels that it has drawn.
     const bool keeps = _blitter.IsSoftware() && _isValid && output == _output && background == _background;
     _output = output;
     _background = background;
     _isValid = false;
-    _changes.Find(_lastBlits, _blits, strokeEnds, output, keeps);
+
+    // Under a popup that fills the screen, what lies behind it is neither planned nor compared, so long as the stroke
+    // that covered all of the output still does.
+    size_t first = 0;
+    if (_cover != 0)
+        for (size_t i = strokes.size(); i-- > 0;)
+            if (Likeness(strokes[i]) == _cover) {
+                first = i;
+                break;
+            }
+    PlanFrom(first, strokes, toPixels, output, keeps);
+    int cover = _changes.CoveringStroke();
+    if (first > 0 && cover < 0) {
+        _planner.Forget();
+        _blits.clear();
+        first = 0;
+        PlanFrom(first, strokes, toPixels, output, keeps);
+        cover = _changes.CoveringStroke();
+    }
+    _cover = cover >= 0 ? Likeness(strokes[first + static_cast<size_t>(cover)]) : 0;
 
     _blitter.BeginFrame();
     bool isDrawn = true;
@@ -63,6 +96,13 @@ void Compositor::DrawFrame(const std::vector<Stroke>& strokes, const PixelRect& 
     _changes.EndFrame();
     std::swap(_blits, _lastBlits);
     _blits.clear();
+}
+
+void Compositor::PlanFrom(size_t first, const std::vector<Stroke>& strokes, const Transform& toPixels,
+                          const PixelRect& output, bool keeps) {
+    const std::span<const Stroke> shown(strokes.begin() + static_cast<ptrdiff_t>(first), strokes.end());
+    _maker.DecodePages(_planner.UndecodedSprites(shown, toPixels));
+    _changes.Find(_lastBlits, _blits, _planner.Plan(shown, toPixels, _blits), output, keeps);
 }
 
 } // namespace vantrel

@@ -35,6 +35,9 @@ public:
 
 private:
     void DrawFrame(const std::vector<Stroke>& strokes, const PixelRect& viewport, Pixel background);
+    /// Plans the strokes from the first on, and finds how they change the output.
+    void PlanFrom(size_t first, const std::vector<Stroke>& strokes, const Transform& toPixels, const PixelRect& output,
+                  bool keeps);
 
     TextureCache _textures;
     Blitter _blitter;
@@ -46,6 +49,9 @@ private:
     bool _isValid = false; ///< Whether the output shows the last frame.
     PixelRect _output;
     Pixel _background;
+    /// Of the stroke that covered all of the last frame's output opaquely, what it draws; 0 if none did. While it stays
+    /// as it is, nothing before it shows, and nothing before it is planned.
+    std::uint64_t _cover = 0;
 };
 
 } // namespace vantrel

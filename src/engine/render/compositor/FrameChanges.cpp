@@ -71,11 +71,13 @@ void FrameChanges::FindCovers(const std::vector<Blit>& now, const std::vector<si
     // A large picture is drawn in pieces that seldom meet at the squares' edges. Since the pieces of one stroke never
     // overlap, they cover a square together when their shares of it add up to all of it.
     _covers.assign(_damage.SquareCount(), -1);
+    _coveringStroke = -1;
     std::vector<int> covered(_damage.SquareCount(), 0); ///< Pixels, by the stroke's opaque blits so far.
     std::vector<int> first(_damage.SquareCount(), -1);  ///< The stroke's first blit there.
     std::vector<size_t> touched;
     size_t begin = 0;
-    for (const size_t end : strokeEnds) {
+    for (size_t stroke = 0; stroke < strokeEnds.size(); ++stroke) {
+        const size_t end = strokeEnds[stroke];
         CheckInvariant("the pieces of one stroke never overlap", [&] {
             for (size_t i = begin; i < end; ++i)
                 for (size_t j = i + 1; j < end; ++j)
@@ -96,13 +98,18 @@ void FrameChanges::FindCovers(const std::vector<Blit>& now, const std::vector<si
                 covered[square] += shared.Width * shared.Height;
             });
         }
+        size_t coveredSquares = 0;
         for (const size_t square : touched) {
             const PixelRect whole = _damage.SquareRect(square);
-            if (covered[square] == whole.Width * whole.Height)
+            if (covered[square] == whole.Width * whole.Height) {
                 _covers[square] = first[square];
+                ++coveredSquares;
+            }
             covered[square] = 0;
             first[square] = -1;
         }
+        if (coveredSquares == _covers.size() && !_covers.empty())
+            _coveringStroke = static_cast<int>(stroke);
         touched.clear();
         begin = end;
     }

@@ -22,6 +22,8 @@ public:
     /// Of this frame's blits, the first that can show within a rectangle of the output, since those before it lie
     /// under covers there; -1 where the background shows in places.
     int FirstShown(const PixelRect& within) const;
+    /// The last stroke that covers all of the output opaquely, or -1.
+    int CoveringStroke() const { return _coveringStroke; }
     /// Makes this frame's covers the last frame's.
     void EndFrame() { std::swap(_covers, _lastCovers); }
 
@@ -36,6 +38,7 @@ private:
     /// for none.
     std::vector<int> _covers;
     std::vector<int> _lastCovers;
+    int _coveringStroke = -1;
     std::vector<PixelRect> _changed;
 };
 

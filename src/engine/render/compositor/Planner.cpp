@@ -73,7 +73,7 @@ struct Planner::Pose {
     float Degrees; ///< Clockwise.
 };
 
-std::vector<Sprite> Planner::UndecodedSprites(const std::vector<Stroke>& strokes, const Transform& toPixels) const {
+std::vector<Sprite> Planner::UndecodedSprites(std::span<const Stroke> strokes, const Transform& toPixels) const {
     std::vector<Sprite> sprites;
     for (const Stroke& stroke : strokes) {
         // What the last frame drew has its textures, or its page.
@@ -86,7 +86,7 @@ std::vector<Sprite> Planner::UndecodedSprites(const std::vector<Stroke>& strokes
     return sprites;
 }
 
-std::vector<size_t> Planner::Plan(const std::vector<Stroke>& strokes, const Transform& toPixels,
+std::vector<size_t> Planner::Plan(std::span<const Stroke> strokes, const Transform& toPixels,
                                   std::vector<Blit>& blits) {
     _blits = &blits;
     std::vector<size_t> strokeEnds;

@@ -3,6 +3,8 @@
 #include "engine/render/Painter.h"
 #include "engine/render/compositor/Blit.h"
 
+#include <span>
+
 namespace vantrel {
 
 class PictureMaker;
@@ -22,10 +24,10 @@ public:
         : _maker(maker), _drawsStills(drawsStills), _isSoftware(isSoftware) {}
 
     /// The sprites that this frame shows and the last did not, whose pages are not decoded.
-    std::vector<Sprite> UndecodedSprites(const std::vector<Stroke>& strokes, const Transform& toPixels) const;
+    std::vector<Sprite> UndecodedSprites(std::span<const Stroke> strokes, const Transform& toPixels) const;
     /// Plans a frame into `blits`, which is empty, back to front; `toPixels` maps the screen to the output's pixels.
     /// Gives, of each stroke, the end of its blits.
-    std::vector<size_t> Plan(const std::vector<Stroke>& strokes, const Transform& toPixels, std::vector<Blit>& blits);
+    std::vector<size_t> Plan(std::span<const Stroke> strokes, const Transform& toPixels, std::vector<Blit>& blits);
     /// Makes what this frame planned the last frame's.
     void EndFrame();
     /// Forgets what this frame planned, for a frame that failed; the last frame's stays the last.
