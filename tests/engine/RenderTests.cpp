@@ -450,6 +450,39 @@ TEST_F(RenderTest, WhatMovesUnderAnOpaquePictureIsNotDrawnAgain) {
     }
 }
 
+TEST_F(RenderTest, WhatAPictureFillingTheScreenHidesShowsAgainAsItGoes) {
+    // What lies under it moves and changes all along; the picture stays, then moves a little, so that a strip of what
+    // lies under it shows, then goes.
+    Build(R"(
+        <node anchor='fill'>
+          <image name='Walker' size='200' at='-300 -300'/>
+          <text name='Label' size='600 150' at='0 300'>0</text>
+          <image name='Screen' tint='#3050FF' anchor='fill'/>
+        </node>)");
+    Find("Walker").GetComponent<Image>()->SetSprite(Halves());
+    Node& screen = Find("Screen");
+    Node& walker = Find("Walker");
+    Text& label = *Find("Label").GetComponent<Text>();
+
+    Renderer kept(270, 480, RendererKind::Software, true);
+    Renderer whole(270, 480, RendererKind::Software, true);
+    for (int frame = 0; frame < 16; ++frame) {
+        walker.AnchoredPosition.X += 20;
+        label.SetText(fmt::format("{}", frame));
+        if (frame == 6)
+            screen.AnchoredPosition.X = 60;
+        screen.SetActive(frame < 10);
+        RunFrames(1);
+        kept.Draw(Root());
+        if (frame > 0 && frame < 6) {
+            EXPECT_EQ(App().Store<RenderStats>().RedrawnShare, 0) << "frame " << frame;
+        }
+        whole.Invalidate();
+        whole.Draw(Root());
+        ASSERT_EQ(kept.ReadPixels().Pixels, whole.ReadPixels().Pixels) << "frame " << frame;
+    }
+}
+
 TEST_F(RenderTest, PicturesMadeSideBySideAreThoseMadeOneByOne) {
     // Sprites at sizes of their own, some turned, and texts, each a new picture. One at a time, each is made at once;
     // together they are far more than a frame makes at once, and most are made side by side.
