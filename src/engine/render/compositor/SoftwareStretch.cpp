@@ -4,6 +4,8 @@
 #include "engine/render/Pictures.h"
 #include "engine/render/compositor/Blend.h"
 
+#include <array>
+
 namespace vantrel {
 namespace {
 
@@ -170,22 +172,54 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
     const auto lay = KINDS[isOver][isTinted];
     const int left = std::max(part.X, 0);
     const int right = std::min(part.X + part.Width, area.Width);
-    for (int y = std::max(part.Y, 0); y < std::min(part.Y + part.Height, area.Height); ++y) {
-        Pixel* row = first + static_cast<ptrdiff_t>(y - part.Y) * area.Stride - part.X;
-        // Less half a pixel, so that whole numbers fall on the centres of the picture's pixels.
-        const Vec2 start = back.Point({0.5f, static_cast<float>(y) + 0.5f}) - Vec2{0.5f, 0.5f};
-        const int u = Fixed(start.X);
-        const int v = Fixed(start.Y);
-        // Each pixel is sampled from the four around it, which must all lie within the picture.
-        const auto [fromU, toU] = ColumnsWithin(u, stepU, (picture.Width - 1) << 16, area.Width);
-        const auto [fromV, toV] = ColumnsWithin(v, stepV, (picture.Height - 1) << 16, area.Width);
-        const int from = std::clamp(std::max(fromU, fromV), left, right);
-        const int to = std::clamp(std::min(toU, toV), from, right);
-        if (!isOver) {
-            std::fill(row + left, row + from, Pixel{});
-            std::fill(row + to, row + right, Pixel{});
+    const int bottom = std::min(part.Y + part.Height, area.Height);
+    // In tiles of a few rows and columns, whose pixels lie close together in the picture however it is turned, so
+    // that what each row reads of it is still at hand for the next.
+    constexpr int TILE_ROWS = 16;
+    constexpr int TILE_COLUMNS = 64;
+    struct Span {
+        Pixel* Row;
+        int From;
+        int To;
+        int U; ///< Where the row's first pixel of the area samples, in 16.16.
+        int V;
+    };
+    std::array<Span, TILE_ROWS> spans;
+    for (int top = std::max(part.Y, 0); top < bottom; top += TILE_ROWS) {
+        const int rows = std::min(TILE_ROWS, bottom - top);
+        int tileFrom = right;
+        int tileTo = left;
+        for (int i = 0; i < rows; ++i) {
+            const int y = top + i;
+            Pixel* row = first + static_cast<ptrdiff_t>(y - part.Y) * area.Stride - part.X;
+            // Less half a pixel, so that whole numbers fall on the centres of the picture's pixels.
+            const Vec2 start = back.Point({0.5f, static_cast<float>(y) + 0.5f}) - Vec2{0.5f, 0.5f};
+            const int u = Fixed(start.X);
+            const int v = Fixed(start.Y);
+            // Each pixel is sampled from the four around it, which must all lie within the picture.
+            const auto [fromU, toU] = ColumnsWithin(u, stepU, (picture.Width - 1) << 16, area.Width);
+            const auto [fromV, toV] = ColumnsWithin(v, stepV, (picture.Height - 1) << 16, area.Width);
+            const int from = std::clamp(std::max(fromU, fromV), left, right);
+            const int to = std::clamp(std::min(toU, toV), from, right);
+            if (!isOver) {
+                std::fill(row + left, row + from, Pixel{});
+                std::fill(row + to, row + right, Pixel{});
+            }
+            spans[static_cast<size_t>(i)] = {row, from, to, u, v};
+            if (from < to) {
+                tileFrom = std::min(tileFrom, from);
+                tileTo = std::max(tileTo, to);
+            }
         }
-        lay(picture, row, from, to, u + stepU * from, v + stepV * from, stepU, stepV, tintPixel);
+        for (int column = tileFrom; column < tileTo; column += TILE_COLUMNS)
+            for (int i = 0; i < rows; ++i) {
+                const Span& span = spans[static_cast<size_t>(i)];
+                const int from = std::max(span.From, column);
+                const int to = std::min(span.To, column + TILE_COLUMNS);
+                if (from < to)
+                    lay(picture, span.Row, from, to, span.U + stepU * from, span.V + stepV * from, stepU, stepV,
+                        tintPixel);
+            }
     }
 }
 
