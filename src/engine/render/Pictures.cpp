@@ -271,7 +271,11 @@ Bitmap TextPicture::Make() const {
     size_t index = 0;
     for (int y = 0; y < picture.Height; ++y) {
         for (int x = 0; x < picture.Width; ++x, ++index) {
-            const Paint cast = shadow * layers.SilhouetteAt(x - shadowX, y - shadowY);
+            const float castShare = layers.SilhouetteAt(x - shadowX, y - shadowY);
+            // Most of a text's box is the clear space round its letters, as the picture starts.
+            if (layers.Letters[index].A == 0 && layers.Silhouette[index] == 0 && castShare == 0)
+                continue;
+            const Paint cast = shadow * castShare;
             const Paint behind = (outline * layers.Silhouette[index]).Over(cast);
             picture.Pixels[index] = ToPixel(layers.Letters[index].Over(behind).ToColor());
         }
