@@ -23,10 +23,16 @@ void ReturnFreedMemory() {
 #endif
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 } // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, TextureMaker make)
-    : _renderer(renderer), _make(make ? std::move(make) : TextureMaker(SDL_CreateTexture)) {}
+    : _renderer(renderer), _keepsPixels(IsSoftware(renderer)),
+      _make(make ? std::move(make) : TextureMaker(SDL_CreateTexture)) {}
 
 std::shared_ptr<SDL_Texture> TextureCache::MakeHandle(std::uint32_t format, int access, int width, int height) const {
     SDL_Texture* handle = _make(_renderer, format, access, width, height);
@@ -115,8 +121,7 @@ TextureCache::Examined::Examined(Bitmap picture)
       IsClear(std::ranges::all_of(Picture.Pixels, [](Pixel pixel) { return pixel.A == 0; })),
       OpaqueBlock(FindOpaqueBlock(Picture)) {}
 
-const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& source, Examined examined,
-                                               bool asPixels) {
+const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& source, Examined examined) {
     Ages(source);
     Bitmap& picture = examined.Picture;
     Texture texture{.Width = picture.Width,
@@ -124,7 +129,7 @@ const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& 
                     .IsOpaque = examined.IsOpaque,
                     .OpaqueBlock = examined.OpaqueBlock};
     const size_t bytes = examined.IsClear ? 0 : picture.Pixels.size() * sizeof(Pixel);
-    if (bytes > 0 && asPixels) {
+    if (bytes > 0 && _keepsPixels) {
         texture.Ink = std::make_shared<const Ink>(picture);
         texture.Pixels = std::move(picture);
     } else if (bytes > 0) {

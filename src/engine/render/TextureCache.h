@@ -30,7 +30,7 @@ public:
 
     struct Texture {
         std::shared_ptr<SDL_Texture> Handle; ///< Null for a picture that is all transparent, or that is kept as pixels.
-        Bitmap Pixels;                       ///< Only for one kept as pixels.
+        Bitmap Pixels;                       ///< Only for one kept as pixels, as a software renderer's all are.
         std::shared_ptr<const vantrel::Ink> Ink; ///< Of one kept as pixels, which a blit may hold beyond the texture.
         int Width = 0;
         int Height = 0;
@@ -49,20 +49,21 @@ public:
         PixelRect OpaqueBlock;
     };
 
-    /// Without a maker, SDL makes the textures.
+    /// Without a maker, SDL makes the textures. A software renderer's pictures are kept as pixels, which the compositor
+    /// lays itself.
     explicit TextureCache(SDL_Renderer* renderer, TextureMaker make = {});
 
     /// The texture with that key, made if need be. A key may rest on the address of the sprite given with it, and
-    /// `make` may read only that sprite's page. What is kept `asPixels` is drawn by the caller itself.
+    /// `make` may read only that sprite's page.
     template <class Make>
-    const Texture& Get(std::uint64_t key, const Sprite& source, Make make, bool asPixels = false) {
+    const Texture& Get(std::uint64_t key, const Sprite& source, Make make) {
         const Texture* texture = Find(key);
-        return texture ? *texture : Add(key, source, Examined(make()), asPixels);
+        return texture ? *texture : Add(key, source, Examined(make()));
     }
     /// The texture with that key, if it is kept; from now on it counts as used in this frame.
     const Texture* Find(std::uint64_t key);
     /// Keeps a picture that was made for that key as `Get` would.
-    const Texture& Add(std::uint64_t key, const Sprite& source, Examined picture, bool asPixels);
+    const Texture& Add(std::uint64_t key, const Sprite& source, Examined picture);
 
     /// A texture of the renderer's that nothing keeps, made as the cache makes its own; throws when it cannot be had.
     std::shared_ptr<SDL_Texture> MakeHandle(std::uint32_t format, int access, int width, int height) const;
@@ -88,6 +89,7 @@ private:
     std::list<Entry>::iterator Drop(std::list<Entry>::iterator entry);
 
     SDL_Renderer* _renderer;
+    bool _keepsPixels;
     TextureMaker _make;
     std::list<Entry> _entries; ///< The most recently used first.
     std::unordered_map<std::uint64_t, std::list<Entry>::iterator> _byKey;

@@ -39,8 +39,8 @@ void PictureMaker::TakeOrders() {
     _lackedArea = 0;
 }
 
-const TextureCache::Texture& PictureMaker::TextTexture(std::uint64_t key, const TextPicture& picture, bool hasSoftEdge,
-                                                       bool asPixels) {
+const TextureCache::Texture& PictureMaker::TextTexture(std::uint64_t key, const TextPicture& picture,
+                                                       bool hasSoftEdge) {
     if (const TextureCache::Texture* known = _textures.Find(key))
         return *known;
     const PixelRect area = picture.Area();
@@ -48,8 +48,7 @@ const TextureCache::Texture& PictureMaker::TextTexture(std::uint64_t key, const 
         {.Key = key,
          .Text = &picture.Layout,
          .Area = static_cast<size_t>(area.Width) * static_cast<size_t>(area.Height),
-         .Make = [picture, hasSoftEdge] { return hasSoftEdge ? WithSoftEdge(picture.Make()) : picture.Make(); },
-         .AsPixels = asPixels});
+         .Make = [picture, hasSoftEdge] { return hasSoftEdge ? WithSoftEdge(picture.Make()) : picture.Make(); }});
 }
 
 const TextureCache::Texture& PictureMaker::Ordered(Order order) {
@@ -59,7 +58,7 @@ const TextureCache::Texture& PictureMaker::Ordered(Order order) {
     };
     _lackedArea += order.Area;
     if (!_takesOrders || (_lackedArea <= PIXELS_PER_MAKING_THREAD && !(order.Text && hasNewLetters())))
-        return _textures.Add(order.Key, order.Sprite, TextureCache::Examined(order.Make()), order.AsPixels);
+        return _textures.Add(order.Key, order.Sprite, TextureCache::Examined(order.Make()));
     if (std::ranges::find(_orders, order.Key, &Order::Key) == _orders.end())
         _orders.push_back(std::move(order));
     ++_placeholders;
@@ -94,7 +93,7 @@ void PictureMaker::MakeOrders() {
     for (Order& order : _orders) {
         try {
             if (order.Made)
-                _textures.Add(order.Key, order.Sprite, std::move(*order.Made), order.AsPixels);
+                _textures.Add(order.Key, order.Sprite, std::move(*order.Made));
         } catch (const std::exception&) {
             // The same, for a texture that cannot be had.
         }

@@ -28,16 +28,14 @@ public:
     /// The texture with that key, of the picture that `make` makes from the sprite's pixels, which cover `area` pixels
     /// at most.
     template <class Make>
-    const TextureCache::Texture& SpriteTexture(std::uint64_t key, const Sprite& sprite, size_t area, Make make,
-                                               bool asPixels = false);
+    const TextureCache::Texture& SpriteTexture(std::uint64_t key, const Sprite& sprite, size_t area, Make make);
     /// The texture with that key, made at once, without a sprite: for what takes no time to make.
     template <class Make>
-    const TextureCache::Texture& MadeAtOnce(std::uint64_t key, Make make, bool asPixels = false) {
-        return _textures.Get(key, {}, make, asPixels);
+    const TextureCache::Texture& MadeAtOnce(std::uint64_t key, Make make) {
+        return _textures.Get(key, {}, make);
     }
     /// The texture with that key, of a text's picture.
-    const TextureCache::Texture& TextTexture(std::uint64_t key, const TextPicture& picture, bool hasSoftEdge,
-                                             bool asPixels = false);
+    const TextureCache::Texture& TextTexture(std::uint64_t key, const TextPicture& picture, bool hasSoftEdge);
     /// The times so far that a placeholder stood for a picture.
     size_t Placeholders() const { return _placeholders; }
     bool HasOrders() const { return !_orders.empty(); }
@@ -56,7 +54,6 @@ private:
         const TextLayout* Text = nullptr; ///< Good until the frame's end, as the strokes are.
         size_t Area = 0;                  ///< In pixels, at most.
         std::function<Bitmap()> Make;
-        bool AsPixels = false;
         std::optional<TextureCache::Examined> Made;
     };
 
@@ -73,16 +70,12 @@ private:
 
 template <class Make>
 const TextureCache::Texture& PictureMaker::SpriteTexture(std::uint64_t key, const Sprite& sprite, size_t area,
-                                                         Make make, bool asPixels) {
+                                                         Make make) {
     if (const TextureCache::Texture* known = _textures.Find(key))
         return *known;
     // Read here, since a page is not read from several threads at once.
     const PixelView pixels = sprite ? sprite.Data()->Page->Pixels(sprite.Data()->Area) : PixelView{};
-    return Ordered({.Key = key,
-                    .Sprite = sprite,
-                    .Area = area,
-                    .Make = [make, pixels] { return make(pixels); },
-                    .AsPixels = asPixels});
+    return Ordered({.Key = key, .Sprite = sprite, .Area = area, .Make = [make, pixels] { return make(pixels); }});
 }
 
 } // namespace vantrel

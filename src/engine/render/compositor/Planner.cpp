@@ -174,7 +174,7 @@ void Planner::PlanFill(const Stroke& stroke, const Pose& pose) {
     const Pixel opaque{color.B, color.G, color.R, 255};
     const auto make = [&] { return Bitmap(PIECE_SIZE, PIECE_SIZE, opaque); };
     const std::uint64_t key = Hash().Add(PIECE_SIZE, opaque.B, opaque.G, opaque.R).Value();
-    const TextureCache::Texture& piece = _maker.MadeAtOnce(key, make, true);
+    const TextureCache::Texture& piece = _maker.MadeAtOnce(key, make);
     const Color fade = Color{}.WithAlpha(TintOf(stroke).A);
     const PixelRect seen = Intersection(area, _clip);
     for (int y = seen.Y; y < seen.Y + seen.Height; y += PIECE_SIZE) {
@@ -251,8 +251,8 @@ void Planner::PlanUpright(const Stroke& stroke, const Pose& pose, SpritePicture&
             const auto make = [picture, part = Intersection(whole, {x, y, PIECE_SIZE, PIECE_SIZE})](
                                   const PixelView& pixels) { return picture.Make(part, pixels); };
             const std::uint64_t pieceKey = Hash().Add(key, x, y).Value();
-            AddCopy(pieceKey, _maker.SpriteTexture(pieceKey, stroke.Sprite, PIECE_SIZE * PIECE_SIZE, make, _isSoftware),
-                    area.X + x, area.Y + y, color);
+            AddCopy(pieceKey, _maker.SpriteTexture(pieceKey, stroke.Sprite, PIECE_SIZE * PIECE_SIZE, make), area.X + x,
+                    area.Y + y, color);
         }
     }
 }
@@ -276,7 +276,7 @@ void Planner::PlanStretched(const Stroke& stroke, const Pose& pose, SpritePictur
     };
     const std::uint64_t key = picture.Key();
     const size_t area = static_cast<size_t>(picture.Width) * static_cast<size_t>(picture.Height);
-    AddStretch(key, _maker.SpriteTexture(key, stroke.Sprite, area, make, _isSoftware), pose, stroke.Rect, color);
+    AddStretch(key, _maker.SpriteTexture(key, stroke.Sprite, area, make), pose, stroke.Rect, color);
 }
 
 void Planner::PlanText(const Stroke& stroke, const Pose& pose) {
@@ -292,14 +292,14 @@ void Planner::PlanText(const Stroke& stroke, const Pose& pose) {
     if (isPlain && picture.Scale == shown && std::min(pose.Scale.X, pose.Scale.Y) > shown * 0.995f) {
         const Vec2 corner = pose.ToPixels.Origin;
         const std::uint64_t key = picture.Key();
-        return AddCopy(key, _maker.TextTexture(key, picture, false, _isSoftware), Snap(corner.X) + area.X,
-                       Snap(corner.Y) + area.Y, fade);
+        return AddCopy(key, _maker.TextTexture(key, picture, false), Snap(corner.X) + area.X, Snap(corner.Y) + area.Y,
+                       fade);
     }
     const auto inUnits = [&](int x, int y) {
         return Vec2{static_cast<float>(x), static_cast<float>(y)} / picture.Scale;
     };
     const std::uint64_t key = ~picture.Key();
-    AddStretch(key, _maker.TextTexture(key, picture, true, _isSoftware), pose,
+    AddStretch(key, _maker.TextTexture(key, picture, true), pose,
                {inUnits(area.X, -area.Y - area.Height), inUnits(area.Width, area.Height)}, fade);
 }
 
