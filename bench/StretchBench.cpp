@@ -1,7 +1,9 @@
-// How quickly software lays a turning picture: rays that fade outwards, with clear gaps between them, scaled up
-// across much of a 720x1280 window, as a popup's backdrop turns them. Its counter is the seconds that a pixel of their
-// box takes.
+// How quickly software lays a turning picture: rays of one colour that fade outwards, with clear gaps between them,
+// scaled up across much of a 720x1280 window, as a popup's backdrop turns them. Its counter is the seconds that a pixel
+// of their box takes.
 
+#include "engine/render/Pictures.h"
+#include "engine/render/compositor/Ink.h"
 #include "engine/render/compositor/SoftwareStretch.h"
 
 #include <benchmark/benchmark.h>
@@ -15,12 +17,12 @@ namespace {
 constexpr int PICTURE_SIZE = 386;
 constexpr float SCALE = 1.74f;
 
-/// White, fading from the middle outwards, in twelve rays.
+/// White, fading from the middle outwards, in twelve rays, with a soft edge as the game makes one.
 Bitmap Rays() {
-    Bitmap rays(PICTURE_SIZE, PICTURE_SIZE);
-    const float middle = PICTURE_SIZE / 2.0f;
-    for (int y = 1; y < PICTURE_SIZE - 1; ++y)
-        for (int x = 1; x < PICTURE_SIZE - 1; ++x) {
+    Bitmap rays(PICTURE_SIZE - 2, PICTURE_SIZE - 2);
+    const float middle = static_cast<float>(rays.Width) / 2;
+    for (int y = 0; y < rays.Height; ++y)
+        for (int x = 0; x < rays.Width; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - middle;
             const float dy = static_cast<float>(y) + 0.5f - middle;
             const float reach = std::clamp(1.2f - std::hypot(dx, dy) / middle, 0.0f, 1.0f);
@@ -30,11 +32,12 @@ Bitmap Rays() {
             if (alpha > 0)
                 rays.At(x, y) = {255, 255, 255, static_cast<std::uint8_t>(std::lround(alpha * 255))};
         }
-    return rays;
+    return WithSoftEdge(rays);
 }
 
 void LayTurningRays(benchmark::State& state) {
     const Bitmap rays = Rays();
+    const Ink ink(rays);
     Bitmap window(720, 1280, {90, 40, 30, 255});
     const PixelArea area{window.Width, window.Height, window.Width};
     const float side = PICTURE_SIZE * SCALE;
@@ -44,7 +47,7 @@ void LayTurningRays(benchmark::State& state) {
     for ([[maybe_unused]] auto frame : state) {
         const Transform toWindow = Transform::From({360, 500}, degrees, {SCALE, SCALE}) *
                                    Transform{.Origin = {-PICTURE_SIZE / 2.0f, -PICTURE_SIZE / 2.0f}};
-        DrawTransformed(rays, toWindow, {}, &window.At(box.X, box.Y), area, box, true);
+        DrawTransformed(rays, toWindow, {}, &window.At(box.X, box.Y), area, box, true, &ink);
         benchmark::DoNotOptimize(window.Pixels.data());
         degrees += 0.2f;
     }

@@ -7,6 +7,7 @@
 #include "engine/render/Text.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/compositor/Compositor.h"
+#include "engine/render/compositor/Ink.h"
 #include "engine/render/compositor/SoftwareCopy.h"
 #include "engine/render/compositor/SoftwareStretch.h"
 #include "support/engine/EngineTest.h"
@@ -553,24 +554,44 @@ TEST(PicturesTest, APictureIsTurnedAlikeManyPixelsAtOnceAndOneByOne) {
                                 static_cast<std::uint8_t>(x < 4    ? 0
                                                           : x > 34 ? 255
                                                                    : (x * y * 7) % 256)};
+    // Rays of one colour whose alpha varies, with a soft edge, which only their alphas tell apart, and gaps between
+    // them, some wide enough to be passed over.
+    Bitmap rays(60, 60);
+    for (int y = 0; y < rays.Height; ++y)
+        for (int x = 0; x < rays.Width; ++x)
+            if ((x < 14 || x >= 46) && (x / 5 + y / 7) % 3 != 0)
+                rays.At(x, y) = {230, 190, 60, static_cast<std::uint8_t>((x * 29 + y * 13) % 256 | 1)};
+    const Bitmap oneColour = WithSoftEdge(rays);
+    ASSERT_EQ(Ink(oneColour).Colour(), (Pixel{230, 190, 60, 255}));
+    ASSERT_FALSE(Ink(picture).Colour());
+
     Bitmap under(61, 47);
     for (size_t i = 0; i < under.Pixels.size(); ++i)
         under.Pixels[i] = {static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i * 3),
                            static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 5)};
     const PixelArea area{under.Width, under.Height, under.Width};
-    for (const float degrees : {0.0f, 17.0f, -100.0f})
-        for (const Color tint : {Color{}, Color{0.9f, 0.5f, 0.2f, 0.6f}})
-            for (const bool isOver : {false, true}) {
-                const Transform toArea =
-                    Transform::From({30, 22}, degrees, {1.37f, 1.12f}) * Transform{.Origin = {-20, -21}};
-                Bitmap wholeRows = under;
-                DrawTransformed(picture, toArea, tint, wholeRows.Pixels.data(), area, {0, 0, area.Width, area.Height},
-                                isOver);
-                Bitmap columns = under;
-                for (int x = 0; x < area.Width; ++x)
-                    DrawTransformed(picture, toArea, tint, &columns.At(x, 0), area, {x, 0, 1, area.Height}, isOver);
-                ASSERT_EQ(wholeRows.Pixels, columns.Pixels) << degrees << "°, over: " << isOver;
-            }
+    for (const Bitmap* laid : std::initializer_list<const Bitmap*>{&picture, &oneColour})
+        for (const float degrees : {0.0f, 17.0f, -100.0f})
+            for (const Color tint : {Color{}, Color{0.9f, 0.5f, 0.2f, 0.6f}})
+                for (const bool isOver : {false, true}) {
+                    const Ink ink(*laid);
+                    const Transform toArea =
+                        Transform::From({30, 22}, degrees, {1.37f, 1.12f}) * Transform{.Origin = {-20, -21}};
+                    const auto lay = [&](const Ink* known) {
+                        Bitmap wholeRows = under;
+                        DrawTransformed(*laid, toArea, tint, wholeRows.Pixels.data(), area,
+                                        {0, 0, area.Width, area.Height}, isOver, known);
+                        return wholeRows;
+                    };
+                    Bitmap columns = under;
+                    for (int x = 0; x < area.Width; ++x)
+                        DrawTransformed(*laid, toArea, tint, &columns.At(x, 0), area, {x, 0, 1, area.Height}, isOver,
+                                        &ink);
+                    const std::string what = fmt::format("{}°, over: {}, of one colour: {}", degrees, isOver,
+                                                         laid == &oneColour);
+                    ASSERT_EQ(lay(nullptr).Pixels, columns.Pixels) << what;
+                    ASSERT_EQ(lay(&ink).Pixels, columns.Pixels) << what;
+                }
 }
 
 TEST(PicturesTest, APictureIsCopiedAlikeManyPixelsAtOnceAndOneByOne) {

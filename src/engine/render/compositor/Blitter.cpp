@@ -94,7 +94,8 @@ void Blitter::LaySoftwareStretch(const Blit& blit, const PixelRect& within) {
         SDL_RenderFlush(_renderer);
         const int stride = _target->pitch / static_cast<int>(sizeof(Pixel));
         Pixel* pixels = static_cast<Pixel*>(_target->pixels) + static_cast<ptrdiff_t>(part.Y) * stride + part.X;
-        DrawTransformed(*blit.Picture, blit.ToPixels, blit.Color, pixels, {_target->w, _target->h, stride}, part, true);
+        DrawTransformed(*blit.Picture, blit.ToPixels, blit.Color, pixels, {_target->w, _target->h, stride}, part, true,
+                        blit.Ink.get());
         return;
     }
     const SDL_Rect locked{0, 0, part.Width, part.Height};

@@ -2,10 +2,40 @@
 
 #include "engine/core/Invariant.h"
 
-namespace vantrel {
+#include <algorithm>
 
-Ink::Ink(const Bitmap& picture) {
+namespace vantrel {
+namespace {
+
+/// The colour of every inked pixel and of every pixel beside one, if they share one.
+std::optional<Pixel> ColourAroundInk(const Bitmap& picture) {
+    std::optional<Pixel> colour;
+    const auto isOf = [&](Pixel pixel) { return pixel.B == colour->B && pixel.G == colour->G && pixel.R == colour->R; };
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = 0; x < picture.Width; ++x) {
+            const Pixel pixel = picture.At(x, y);
+            if (pixel.A == 0)
+                continue;
+            if (!colour)
+                colour = Pixel{pixel.B, pixel.G, pixel.R, 255};
+            for (int row = std::max(y - 1, 0); row <= std::min(y + 1, picture.Height - 1); ++row)
+                for (int column = std::max(x - 1, 0); column <= std::min(x + 1, picture.Width - 1); ++column)
+                    if (!isOf(picture.At(column, row)))
+                        return std::nullopt;
+        }
+    return colour;
+}
+
+} // namespace
+
+Ink::Ink(const Bitmap& picture) : _colour(ColourAroundInk(picture)) {
     for (int top = 0; top < picture.Height; top += CELL_SIZE) {
+        _rowStarts.push_back(static_cast<std::uint32_t>(_runs.size()));
+    if (_colour) {
+        _alphas.reserve(picture.Pixels.size());
+        for (const Pixel pixel : picture.Pixels)
+            _alphas.push_back(pixel.A);
+    }
         const int height = std::min(CELL_SIZE, picture.Height - top);
         const auto isInked = [&](int left) {
             for (int y = top; y < top + height; ++y)
@@ -25,6 +55,12 @@ Ink::Ink(const Bitmap& picture) {
             _runs.push_back({from, top, std::min(left, picture.Width) - from, height});
         }
     }
+    _rowStarts.push_back(static_cast<std::uint32_t>(_runs.size()));
+    if (_colour) {
+        _alphas.reserve(picture.Pixels.size());
+        for (const Pixel pixel : picture.Pixels)
+            _alphas.push_back(pixel.A);
+    }
     CheckInvariant("the ink of a picture holds every pixel of it that is not clear", [&] {
         std::vector<bool> isHeld(picture.Pixels.size());
         for (const PixelRect& run : _runs)
@@ -36,6 +72,20 @@ Ink::Ink(const Bitmap& picture) {
                 return false;
         return true;
     });
+}
+
+bool Ink::IsClearWithin(const PixelRect& rect) const {
+    if (rect.IsEmpty())
+        return true;
+    const int rows = static_cast<int>(_rowStarts.size()) - 1;
+    const int first = std::clamp(rect.Y / CELL_SIZE, 0, rows);
+    const int last = std::clamp((rect.Y + rect.Height - 1) / CELL_SIZE + 1, first, rows);
+    for (auto run = _runs.begin() + _rowStarts[static_cast<size_t>(first)],
+              end = _runs.begin() + _rowStarts[static_cast<size_t>(last)];
+         run != end; ++run)
+        if (run->X < rect.X + rect.Width && rect.X < run->X + run->Width)
+            return false;
+    return true;
 }
 
 } // namespace vantrel

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace vantrel {
@@ -11,13 +12,23 @@ namespace vantrel {
 /// Where a picture kept as pixels has any ink, in square cells of a few pixels: a software stretch leaves an output
 /// pixel as it was where none of the picture's pixels that it samples there has any, so only the output that its inked
 /// cells reach can change. A turned or growing sprite's box holds much that it never draws, such as the corners round
-/// a disc, a ring's middle and the gaps between rays.
+/// a disc, a ring's middle and the gaps between rays, which need not be laid at all.
 class Ink {
 public:
     /// Pixels on a side of a cell.
-    static constexpr int CELL_SIZE = 16;
+    static constexpr int CELL_SIZE = 8;
 
     explicit Ink(const Bitmap& picture);
+
+    /// Of a picture whose every inked pixel, and every pixel beside one, has the same colour, as a picture of one colour
+    /// has once its soft edge is made: wherever a sample of it has any alpha, it has that colour, which is opaque here.
+    std::optional<Pixel> Colour() const { return _colour; }
+    /// Of a picture of one colour, the alpha of each of its pixels, row by row, which is all that tells them apart;
+    /// empty for any other.
+    const std::vector<std::uint8_t>& Alphas() const { return _alphas; }
+
+    /// Whether none of its cells within that rectangle of its pixels has any ink.
+    bool IsClearWithin(const PixelRect& rect) const;
 
     /// Calls `visit` with rectangles of the output, within `within`, that cover every pixel that the picture can
     /// change when it is laid by `toPixels`, from its pixels, y down, to the output's.
@@ -41,6 +52,10 @@ public:
 private:
     /// Runs of inked cells along a row of cells, in the picture's pixels.
     std::vector<PixelRect> _runs;
+    /// Of each row of cells, and one past the last, its first run.
+    std::vector<std::uint32_t> _rowStarts;
+    std::optional<Pixel> _colour;
+    std::vector<std::uint8_t> _alphas;
 };
 
 } // namespace vantrel

@@ -3,8 +3,11 @@
 
 #include "engine/render/Pictures.h"
 #include "engine/render/compositor/Blend.h"
+#include "engine/render/compositor/Ink.h"
 
 #include <array>
+#include <cstring>
+#include <limits>
 
 namespace vantrel {
 namespace {
@@ -123,12 +126,87 @@ private:
 
     __m128i _tint; ///< Each channel plus 1, as `LayRow` multiplies by it.
 };
+
+/// Eight pixels of a row at once, laid over what is there, of a picture whose ink is all of one colour: every sample
+/// with any alpha has that colour, so that only the picture's alphas need be read and mixed, eight in a register. The
+/// same sums as `LayRow` makes, to the last bit.
+class EightOfOneColour {
+public:
+    /// A tint that is white changes nothing, as it changes nothing in `LayRow`.
+    EightOfOneColour(Pixel colour, Pixel tint)
+        : _colour(Wide(_mm_set1_epi32(static_cast<int>(Tinted(Word(colour), tint) | 0xFF000000)))),
+          _alphaTint(_mm_set1_epi16(static_cast<std::int16_t>(tint.A + 1))) {}
+
+    /// Of a picture less than 32768 pixels on a side, its alphas, row by row.
+    void Lay(const std::uint8_t* alphas, int width, Pixel* row, int atU, int atV, int stepU, int stepV) const {
+        const __m128i stepsU = _mm_set_epi32(3 * stepU, 2 * stepU, stepU, 0);
+        const __m128i stepsV = _mm_set_epi32(3 * stepV, 2 * stepV, stepV, 0);
+        const __m128i u[2] = {_mm_add_epi32(_mm_set1_epi32(atU), stepsU),
+                              _mm_add_epi32(_mm_set1_epi32(atU + 4 * stepU), stepsU)};
+        const __m128i v[2] = {_mm_add_epi32(_mm_set1_epi32(atV), stepsV),
+                              _mm_add_epi32(_mm_set1_epi32(atV + 4 * stepV), stepsV)};
+
+        // Where each pixel samples the picture, as its row times the width plus its column, from 16-bit halves.
+        const __m128i columns = _mm_packs_epi32(_mm_srai_epi32(u[0], 16), _mm_srai_epi32(u[1], 16));
+        const __m128i rows = _mm_packs_epi32(_mm_srai_epi32(v[0], 16), _mm_srai_epi32(v[1], 16));
+        const __m128i times = _mm_set1_epi32(1 | width << 16);
+        alignas(16) std::int32_t at[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_madd_epi16(_mm_unpacklo_epi16(columns, rows), times));
+        _mm_store_si128(reinterpret_cast<__m128i*>(at + 4), _mm_madd_epi16(_mm_unpackhi_epi16(columns, rows), times));
+
+        // Of each pixel, the alphas on its left and right, in the low and the high byte, above it and below it.
+        const auto pair = [&](int i, int below) {
+            std::uint16_t both = 0;
+            std::memcpy(&both, alphas + at[i] + below, sizeof both);
+            return static_cast<short>(both);
+        };
+        const __m128i above =
+            _mm_set_epi16(pair(7, 0), pair(6, 0), pair(5, 0), pair(4, 0), pair(3, 0), pair(2, 0), pair(1, 0), pair(0, 0));
+        const __m128i below = _mm_set_epi16(pair(7, width), pair(6, width), pair(5, width), pair(4, width),
+                                            pair(3, width), pair(2, width), pair(1, width), pair(0, width));
+        // What samples only clear pixels leaves the row as it is.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(above, below), _mm_setzero_si128())) == 0xFFFF)
+            return;
+
+        const __m128i low = _mm_set1_epi16(0xFF);
+        const __m128i across = Shares(u);
+        const __m128i alpha = Tinted(Between(Between(_mm_and_si128(above, low), _mm_srli_epi16(above, 8), across),
+                                             Between(_mm_and_si128(below, low), _mm_srli_epi16(below, 8), across),
+                                             Shares(v)),
+                                     _alphaTint);
+
+        // Each pixel goes as far towards the colour as the sample's alpha, its own alpha as far towards opaque.
+        const __m128i share = _mm_add_epi16(alpha, _mm_srli_epi16(alpha, 7));
+        const __m128i pairs[2] = {_mm_unpacklo_epi16(share, share), _mm_unpackhi_epi16(share, share)};
+        for (int half = 0; half < 2; ++half) {
+            Pixel* four = row + 4 * half;
+            const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(four));
+            const __m128i first = Between(Wide(under), _colour, _mm_unpacklo_epi32(pairs[half], pairs[half]));
+            const __m128i second = Between(_mm_unpackhi_epi8(under, _mm_setzero_si128()), _colour,
+                                           _mm_unpackhi_epi32(pairs[half], pairs[half]));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(four), _mm_packus_epi16(first, second));
+        }
+    }
+
+private:
+    /// Of eight points in 16.16, the fraction of a pixel in 256ths, in 16 bits.
+    static __m128i Shares(const __m128i (&at)[2]) {
+        const __m128i fraction = _mm_set1_epi32(0xFF);
+        return _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(at[0], 8), fraction),
+                               _mm_and_si128(_mm_srli_epi32(at[1], 8), fraction));
+    }
+
+    __m128i _colour;    ///< Tinted and opaque, in 16-bit channels, twice.
+    __m128i _alphaTint; ///< The tint's alpha plus 1, as `LayRow` multiplies by it.
+};
 #endif
 
 /// Samples a row of pixels from a picture, from a point that moves by a step in 16.16 with each, and lays them. The
-/// choices are made once for the row, so that the loop keeps to registers.
+/// choices are made once for the row, so that the loop keeps to registers. The picture's ink is for a picture of one
+/// colour, which this row does not need.
 template <bool IS_OVER, bool IS_TINTED>
-void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int atV, int stepU, int stepV, Pixel tint) {
+void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int atV, int stepU, int stepV, Pixel tint,
+            const Ink* /*ink*/) {
     const Pixel* pixels = picture.Pixels.data();
     const ptrdiff_t width = picture.Width;
     int x = from;
@@ -158,10 +236,42 @@ void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int at
     }
 }
 
+/// As `LayRow` lays a row over what is there, of a picture whose ink is all of one colour.
+template <bool IS_TINTED>
+void LayOneColourRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int atV, int stepU, int stepV,
+                     Pixel tint, const Ink* ink) {
+    int x = from;
+#if defined(__SSE2__)
+    const EightOfOneColour eight(*ink->Colour(), tint);
+    for (; x + 8 <= to; x += 8, atU += 8 * stepU, atV += 8 * stepV)
+        eight.Lay(ink->Alphas().data(), picture.Width, row + x, atU, atV, stepU, stepV);
+#endif
+    LayRow<true, IS_TINTED>(picture, row, x, to, atU, atV, stepU, stepV, tint, ink);
+}
+
+/// The picture's pixels that a rectangle of the output samples, mapped back by `back`, with a pixel to spare on each side
+/// for the rounding of the steps along a row.
+PixelRect Sampled(const Transform& back, const PixelRect& output) {
+    Vec2 least{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 most = -least;
+    for (const int x : {output.X, output.X + output.Width - 1})
+        for (const int y : {output.Y, output.Y + output.Height - 1}) {
+            const Vec2 at = back.Point({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+            least = {std::min(least.X, at.X), std::min(least.Y, at.Y)};
+            most = {std::max(most.X, at.X), std::max(most.Y, at.Y)};
+        }
+    // Less half a pixel, as each point is sampled from the four pixels around it.
+    const int left = static_cast<int>(std::floor(least.X - 0.5f)) - 1;
+    const int top = static_cast<int>(std::floor(least.Y - 0.5f)) - 1;
+    const int right = static_cast<int>(std::floor(most.X - 0.5f)) + 3;
+    const int bottom = static_cast<int>(std::floor(most.Y - 0.5f)) + 3;
+    return {left, top, right - left, bottom - top};
+}
+
 } // namespace
 
 void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint, Pixel* first, PixelArea area,
-                     const PixelRect& part, bool isOver) {
+                     const PixelRect& part, bool isOver, const Ink* ink) {
     const Transform back = toArea.Inverse();
     const int stepU = Fixed(back.AxisX.X);
     const int stepV = Fixed(back.AxisX.Y);
@@ -169,7 +279,11 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
     const bool isTinted = tintPixel != Pixel{255, 255, 255, 255};
     constexpr decltype(&LayRow<false, false>) KINDS[2][2] = {{LayRow<false, false>, LayRow<false, true>},
                                                              {LayRow<true, false>, LayRow<true, true>}};
-    const auto lay = KINDS[isOver][isTinted];
+    constexpr int MOST_FOR_ONE_COLOUR = 32767; // Pixels on a side, as it works out where a pixel lies in 16 bits.
+    const bool isOfOneColour = isOver && ink && ink->Colour() && picture.Width <= MOST_FOR_ONE_COLOUR &&
+                               picture.Height <= MOST_FOR_ONE_COLOUR;
+    const auto lay = isOfOneColour ? (isTinted ? LayOneColourRow<true> : LayOneColourRow<false>)
+                                   : KINDS[isOver][isTinted];
     const int left = std::max(part.X, 0);
     const int right = std::min(part.X + part.Width, area.Width);
     const int bottom = std::min(part.Y + part.Height, area.Height);
@@ -177,6 +291,8 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
     // that what each row reads of it is still at hand for the next.
     constexpr int TILE_ROWS = 16;
     constexpr int TILE_COLUMNS = 64;
+    constexpr int BLOCK_COLUMNS = 16;
+    const bool skipsClear = isOver && ink;
     struct Span {
         Pixel* Row;
         int From;
@@ -211,15 +327,29 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
                 tileTo = std::max(tileTo, to);
             }
         }
-        for (int column = tileFrom; column < tileTo; column += TILE_COLUMNS)
+        const auto layColumns = [&](int from, int to) {
             for (int i = 0; i < rows; ++i) {
                 const Span& span = spans[static_cast<size_t>(i)];
-                const int from = std::max(span.From, column);
-                const int to = std::min(span.To, column + TILE_COLUMNS);
-                if (from < to)
-                    lay(picture, span.Row, from, to, span.U + stepU * from, span.V + stepV * from, stepU, stepV,
-                        tintPixel);
+                const int start = std::max(span.From, from);
+                const int end = std::min(span.To, to);
+                if (start < end)
+                    lay(picture, span.Row, start, end, span.U + stepU * start, span.V + stepV * start, stepU, stepV,
+                        tintPixel, ink);
             }
+        };
+        for (int column = tileFrom; column < tileTo; column += TILE_COLUMNS) {
+            // Laid over what is there, a block that samples only clear cells of the picture is left as it is.
+            const int columnEnd = std::min(column + TILE_COLUMNS, tileTo);
+            int runFrom = column;
+            for (int x = column; x < columnEnd && skipsClear; x += BLOCK_COLUMNS) {
+                const int blockEnd = std::min(x + BLOCK_COLUMNS, columnEnd);
+                if (!ink->IsClearWithin(Sampled(back, {x, top, blockEnd - x, rows})))
+                    continue;
+                layColumns(runFrom, x);
+                runFrom = blockEnd;
+            }
+            layColumns(runFrom, columnEnd);
+        }
     }
 }
 

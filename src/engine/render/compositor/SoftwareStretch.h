@@ -6,6 +6,8 @@
 // How the compositor turns and scales a picture kept as pixels, in its own code rather than the renderer's.
 namespace vantrel {
 
+class Ink;
+
 /// The size of an area of pixels and the distance from one of its rows to the next.
 struct PixelArea {
     int Width = 0;
@@ -17,8 +19,9 @@ struct PixelArea {
 /// transparent. `toArea` maps the picture's pixels, y down, to the area's; the picture is sampled between pixels and
 /// tinted, and should have a soft edge. Only the part of the area within `part` is written, from `first` on with the
 /// area's stride, and each of its pixels comes out as when all of the area is. Laid `isOver` what the area holds, it is
-/// blended as a renderer blends a translucent copy, and leaves the area as it was where it does not reach.
+/// blended as a renderer blends a translucent copy, and leaves the area as it was where it does not reach; the
+/// picture's ink, if given, lets a picture of one colour be laid quicker, to the same pixels.
 void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint, Pixel* first, PixelArea area,
-                     const PixelRect& part, bool isOver = false);
+                     const PixelRect& part, bool isOver = false, const Ink* ink = nullptr);
 
 } // namespace vantrel
