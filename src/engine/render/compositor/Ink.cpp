@@ -31,11 +31,6 @@ std::optional<Pixel> ColourAroundInk(const Bitmap& picture) {
 Ink::Ink(const Bitmap& picture) : _colour(ColourAroundInk(picture)) {
     for (int top = 0; top < picture.Height; top += CELL_SIZE) {
         _rowStarts.push_back(static_cast<std::uint32_t>(_runs.size()));
-    if (_colour) {
-        _alphas.reserve(picture.Pixels.size());
-        for (const Pixel pixel : picture.Pixels)
-            _alphas.push_back(pixel.A);
-    }
         const int height = std::min(CELL_SIZE, picture.Height - top);
         const auto isInked = [&](int left) {
             for (int y = top; y < top + height; ++y)
@@ -57,9 +52,10 @@ Ink::Ink(const Bitmap& picture) : _colour(ColourAroundInk(picture)) {
     }
     _rowStarts.push_back(static_cast<std::uint32_t>(_runs.size()));
     if (_colour) {
-        _alphas.reserve(picture.Pixels.size());
+        _alphas.reserve(picture.Pixels.size() + ALPHAS_TO_SPARE);
         for (const Pixel pixel : picture.Pixels)
             _alphas.push_back(pixel.A);
+        _alphas.resize(_alphas.size() + ALPHAS_TO_SPARE);
     }
     CheckInvariant("the ink of a picture holds every pixel of it that is not clear", [&] {
         std::vector<bool> isHeld(picture.Pixels.size());
