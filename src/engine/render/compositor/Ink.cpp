@@ -52,10 +52,9 @@ Ink::Ink(const Bitmap& picture) : _colour(ColourAroundInk(picture)) {
     }
     _rowStarts.push_back(static_cast<std::uint32_t>(_runs.size()));
     if (_colour) {
-        _alphas.reserve(picture.Pixels.size() + ALPHAS_TO_SPARE);
+        _alphas.reserve(picture.Pixels.size());
         for (const Pixel pixel : picture.Pixels)
             _alphas.push_back(pixel.A);
-        _alphas.resize(_alphas.size() + ALPHAS_TO_SPARE);
     }
     CheckInvariant("the ink of a picture holds every pixel of it that is not clear", [&] {
         std::vector<bool> isHeld(picture.Pixels.size());
@@ -76,11 +75,14 @@ bool Ink::IsClearWithin(const PixelRect& rect) const {
     const int rows = static_cast<int>(_rowStarts.size()) - 1;
     const int first = std::clamp(rect.Y / CELL_SIZE, 0, rows);
     const int last = std::clamp((rect.Y + rect.Height - 1) / CELL_SIZE + 1, first, rows);
-    for (auto run = _runs.begin() + _rowStarts[static_cast<size_t>(first)],
-              end = _runs.begin() + _rowStarts[static_cast<size_t>(last)];
-         run != end; ++run)
-        if (run->X < rect.X + rect.Width && rect.X < run->X + run->Width)
+    for (int cells = first; cells < last; ++cells) {
+        // The runs of a row lie from left to right: only the first that ends past the rectangle's left may reach it.
+        const auto end = _runs.begin() + _rowStarts[static_cast<size_t>(cells) + 1];
+        const auto run = std::partition_point(_runs.begin() + _rowStarts[static_cast<size_t>(cells)], end,
+                                              [&](const PixelRect& run) { return run.X + run.Width <= rect.X; });
+        if (run != end && run->X < rect.X + rect.Width)
             return false;
+    }
     return true;
 }
 

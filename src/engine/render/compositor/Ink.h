@@ -23,11 +23,8 @@ public:
     /// Of a picture whose every inked pixel, and every pixel beside one, has the same colour, as a picture of one colour
     /// has once its soft edge is made: wherever a sample of it has any alpha, it has that colour, which is opaque here.
     std::optional<Pixel> Colour() const { return _colour; }
-    /// Clear alphas after the last, so that four can be read from any pixel at once.
-    static constexpr size_t ALPHAS_TO_SPARE = 3;
-
-    /// Of a picture of one colour, the alpha of each of its pixels, row by row, which is all that tells them apart, and
-    /// a few to spare; empty for any other.
+    /// Of a picture of one colour, the alpha of each of its pixels, row by row, which is all that tells them apart;
+    /// empty for any other.
     const std::vector<std::uint8_t>& Alphas() const { return _alphas; }
 
     /// Whether none of its cells within that rectangle of its pixels has any ink.

@@ -202,11 +202,9 @@ private:
 #endif
 
 /// Samples a row of pixels from a picture, from a point that moves by a step in 16.16 with each, and lays them. The
-/// choices are made once for the row, so that the loop keeps to registers. The picture's ink is for a picture of one
-/// colour, which this row does not need.
+/// choices are made once for the row, so that the loop keeps to registers.
 template <bool IS_OVER, bool IS_TINTED>
-void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int atV, int stepU, int stepV, Pixel tint,
-            const Ink* /*ink*/) {
+void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int atV, int stepU, int stepV, Pixel tint) {
     const Pixel* pixels = picture.Pixels.data();
     const ptrdiff_t width = picture.Width;
     int x = from;
@@ -236,18 +234,50 @@ void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int at
     }
 }
 
-/// As `LayRow` lays a row over what is there, of a picture whose ink is all of one colour.
-template <bool IS_TINTED>
-void LayOneColourRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int atV, int stepU, int stepV,
-                     Pixel tint, const Ink* ink) {
-    int x = from;
+/// Lays rows over what is there, as `LayRow` does, of a picture whose ink is all of one colour, from its alphas: once
+/// a sample's alpha is mixed and tinted, each pixel goes as far towards the colour, and its alpha as far towards opaque.
+class OneColourRows {
+public:
+    OneColourRows(const Ink& ink, int width, Pixel tint)
+        : _alphas(ink.Alphas().data()), _width(width), _colour(Tinted(Word(*ink.Colour()), tint) | 0xFF000000),
+          _alphaTint(tint.A + 1)
 #if defined(__SSE2__)
-    const EightOfOneColour eight(*ink->Colour(), tint);
-    for (; x + 8 <= to; x += 8, atU += 8 * stepU, atV += 8 * stepV)
-        eight.Lay(ink->Alphas().data(), picture.Width, row + x, atU, atV, stepU, stepV);
+          ,
+          _eight(*ink.Colour(), tint)
 #endif
-    LayRow<true, IS_TINTED>(picture, row, x, to, atU, atV, stepU, stepV, tint, ink);
-}
+    {
+    }
+
+    void Lay(Pixel* row, int from, int to, int atU, int atV, int stepU, int stepV) const {
+        int x = from;
+#if defined(__SSE2__)
+        for (; x + 8 <= to; x += 8, atU += 8 * stepU, atV += 8 * stepV)
+            _eight.Lay(_alphas, _width, row + x, atU, atV, stepU, stepV);
+#endif
+        for (; x < to; ++x, atU += stepU, atV += stepV) {
+            const std::uint8_t* above = _alphas + static_cast<ptrdiff_t>(atV >> 16) * _width + (atU >> 16);
+            const std::uint8_t* below = above + _width;
+            const std::uint32_t across = (atU >> 8) & 0xFF;
+            const auto between = [](std::uint32_t from, std::uint32_t to, std::uint32_t share) {
+                return (from * (256 - share) + to * share) >> 8;
+            };
+            const std::uint32_t alpha =
+                (between(between(above[0], above[1], across), between(below[0], below[1], across), (atV >> 8) & 0xFF) *
+                 _alphaTint) >>
+                8;
+            row[x] = std::bit_cast<Pixel>(Between(Word(row[x]), _colour, alpha + (alpha >> 7)));
+        }
+    }
+
+private:
+    const std::uint8_t* _alphas;
+    int _width;
+    std::uint32_t _colour;    ///< Tinted and opaque.
+    std::uint32_t _alphaTint; ///< The tint's alpha plus 1, as `LayRow` multiplies by it.
+#if defined(__SSE2__)
+    EightOfOneColour _eight;
+#endif
+};
 
 /// The picture's pixels that a rectangle of the output samples, mapped back by `back`, with a pixel to spare on each side
 /// for the rounding of the steps along a row.
@@ -277,13 +307,9 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
     const int stepV = Fixed(back.AxisX.Y);
     const Pixel tintPixel = ToPixel(tint);
     const bool isTinted = tintPixel != Pixel{255, 255, 255, 255};
-    constexpr decltype(&LayRow<false, false>) KINDS[2][2] = {{LayRow<false, false>, LayRow<false, true>},
-                                                             {LayRow<true, false>, LayRow<true, true>}};
     constexpr int MOST_FOR_ONE_COLOUR = 32767; // Pixels on a side, as it works out where a pixel lies in 16 bits.
     const bool isOfOneColour = isOver && ink && ink->Colour() && picture.Width <= MOST_FOR_ONE_COLOUR &&
                                picture.Height <= MOST_FOR_ONE_COLOUR;
-    const auto lay = isOfOneColour ? (isTinted ? LayOneColourRow<true> : LayOneColourRow<false>)
-                                   : KINDS[isOver][isTinted];
     const int left = std::max(part.X, 0);
     const int right = std::min(part.X + part.Width, area.Width);
     const int bottom = std::min(part.Y + part.Height, area.Height);
@@ -300,57 +326,71 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
         int U; ///< Where the row's first pixel of the area samples, in 16.16.
         int V;
     };
-    std::array<Span, TILE_ROWS> spans;
-    for (int top = std::max(part.Y, 0); top < bottom; top += TILE_ROWS) {
-        const int rows = std::min(TILE_ROWS, bottom - top);
-        int tileFrom = right;
-        int tileTo = left;
-        for (int i = 0; i < rows; ++i) {
-            const int y = top + i;
-            Pixel* row = first + static_cast<ptrdiff_t>(y - part.Y) * area.Stride - part.X;
-            // Less half a pixel, so that whole numbers fall on the centres of the picture's pixels.
-            const Vec2 start = back.Point({0.5f, static_cast<float>(y) + 0.5f}) - Vec2{0.5f, 0.5f};
-            const int u = Fixed(start.X);
-            const int v = Fixed(start.Y);
-            // Each pixel is sampled from the four around it, which must all lie within the picture.
-            const auto [fromU, toU] = ColumnsWithin(u, stepU, (picture.Width - 1) << 16, area.Width);
-            const auto [fromV, toV] = ColumnsWithin(v, stepV, (picture.Height - 1) << 16, area.Width);
-            const int from = std::clamp(std::max(fromU, fromV), left, right);
-            const int to = std::clamp(std::min(toU, toV), from, right);
-            if (!isOver) {
-                std::fill(row + left, row + from, Pixel{});
-                std::fill(row + to, row + right, Pixel{});
-            }
-            spans[static_cast<size_t>(i)] = {row, from, to, u, v};
-            if (from < to) {
-                tileFrom = std::min(tileFrom, from);
-                tileTo = std::max(tileTo, to);
-            }
-        }
-        const auto layColumns = [&](int from, int to) {
+    // Each kind of row is laid by the same walk of tiles.
+    const auto layTiles = [&](const auto& layRow) {
+        std::array<Span, TILE_ROWS> spans;
+        for (int top = std::max(part.Y, 0); top < bottom; top += TILE_ROWS) {
+            const int rows = std::min(TILE_ROWS, bottom - top);
+            int tileFrom = right;
+            int tileTo = left;
             for (int i = 0; i < rows; ++i) {
-                const Span& span = spans[static_cast<size_t>(i)];
-                const int start = std::max(span.From, from);
-                const int end = std::min(span.To, to);
-                if (start < end)
-                    lay(picture, span.Row, start, end, span.U + stepU * start, span.V + stepV * start, stepU, stepV,
-                        tintPixel, ink);
+                const int y = top + i;
+                Pixel* row = first + static_cast<ptrdiff_t>(y - part.Y) * area.Stride - part.X;
+                // Less half a pixel, so that whole numbers fall on the centres of the picture's pixels.
+                const Vec2 start = back.Point({0.5f, static_cast<float>(y) + 0.5f}) - Vec2{0.5f, 0.5f};
+                const int u = Fixed(start.X);
+                const int v = Fixed(start.Y);
+                // Each pixel is sampled from the four around it, which must all lie within the picture.
+                const auto [fromU, toU] = ColumnsWithin(u, stepU, (picture.Width - 1) << 16, area.Width);
+                const auto [fromV, toV] = ColumnsWithin(v, stepV, (picture.Height - 1) << 16, area.Width);
+                const int from = std::clamp(std::max(fromU, fromV), left, right);
+                const int to = std::clamp(std::min(toU, toV), from, right);
+                if (!isOver) {
+                    std::fill(row + left, row + from, Pixel{});
+                    std::fill(row + to, row + right, Pixel{});
+                }
+                spans[static_cast<size_t>(i)] = {row, from, to, u, v};
+                if (from < to) {
+                    tileFrom = std::min(tileFrom, from);
+                    tileTo = std::max(tileTo, to);
+                }
             }
-        };
-        for (int column = tileFrom; column < tileTo; column += TILE_COLUMNS) {
-            // Laid over what is there, a block that samples only clear cells of the picture is left as it is.
-            const int columnEnd = std::min(column + TILE_COLUMNS, tileTo);
-            int runFrom = column;
-            for (int x = column; x < columnEnd && skipsClear; x += BLOCK_COLUMNS) {
-                const int blockEnd = std::min(x + BLOCK_COLUMNS, columnEnd);
-                if (!ink->IsClearWithin(Sampled(back, {x, top, blockEnd - x, rows})))
-                    continue;
-                layColumns(runFrom, x);
-                runFrom = blockEnd;
+            const auto layColumns = [&](int from, int to) {
+                for (int i = 0; i < rows; ++i) {
+                    const Span& span = spans[static_cast<size_t>(i)];
+                    const int start = std::max(span.From, from);
+                    const int end = std::min(span.To, to);
+                    if (start < end)
+                        layRow(span.Row, start, end, span.U + stepU * start, span.V + stepV * start);
+                }
+            };
+            for (int column = tileFrom; column < tileTo; column += TILE_COLUMNS) {
+                // Laid over what is there, a block that samples only clear cells of the picture is left as it is.
+                const int columnEnd = std::min(column + TILE_COLUMNS, tileTo);
+                int runFrom = column;
+                for (int x = column; x < columnEnd && skipsClear; x += BLOCK_COLUMNS) {
+                    const int blockEnd = std::min(x + BLOCK_COLUMNS, columnEnd);
+                    if (!ink->IsClearWithin(Sampled(back, {x, top, blockEnd - x, rows})))
+                        continue;
+                    layColumns(runFrom, x);
+                    runFrom = blockEnd;
+                }
+                layColumns(runFrom, columnEnd);
             }
-            layColumns(runFrom, columnEnd);
         }
+    };
+    if (isOfOneColour) {
+        const OneColourRows oneColour(*ink, picture.Width, tintPixel);
+        return layTiles([&](Pixel* row, int from, int to, int atU, int atV) {
+            oneColour.Lay(row, from, to, atU, atV, stepU, stepV);
+        });
     }
+    constexpr decltype(&LayRow<false, false>) KINDS[2][2] = {{LayRow<false, false>, LayRow<false, true>},
+                                                             {LayRow<true, false>, LayRow<true, true>}};
+    const auto lay = KINDS[isOver][isTinted];
+    layTiles([&](Pixel* row, int from, int to, int atU, int atV) {
+        lay(picture, row, from, to, atU, atV, stepU, stepV, tintPixel);
+    });
 }
 
 } // namespace vantrel
