@@ -6,6 +6,9 @@
 #include "engine/render/compositor/Ink.h"
 
 #include <array>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <cstring>
 #include <limits>
 
@@ -234,6 +237,23 @@ void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int at
     }
 }
 
+#if defined(__x86_64__)
+/// As `blend::Between`, in registers twice as wide, which most processors of the x86-64 kind have.
+[[gnu::target("avx2")]] inline __m256i WideBetween(__m256i from, __m256i to, __m256i share) {
+    const __m256i difference = _mm256_slli_epi16(_mm256_sub_epi16(to, from), 7);
+    return _mm256_add_epi16(from, _mm256_mulhi_epi16(difference, _mm256_slli_epi16(share, 1)));
+}
+
+/// Of sixteen fractions of a pixel in 16.16, the 256ths, in 16 bits and in order.
+[[gnu::target("avx2")]] inline __m256i WideShares(const __m256i (&at)[2]) {
+    const __m256i fraction = _mm256_set1_epi32(0xFF);
+    // Packing works within each half of a register, so the middle quarters change places after.
+    return _mm256_permute4x64_epi64(_mm256_packus_epi32(_mm256_and_si256(_mm256_srli_epi32(at[0], 8), fraction),
+                                                        _mm256_and_si256(_mm256_srli_epi32(at[1], 8), fraction)),
+                                    0xD8);
+}
+#endif
+
 /// Lays rows over what is there, as `LayRow` does, of a picture whose ink is all of one colour, from its alphas: once
 /// a sample's alpha is mixed and tinted, each pixel goes as far towards the colour, and its alpha as far towards opaque.
 class OneColourRows {
@@ -250,6 +270,15 @@ public:
 
     void Lay(Pixel* row, int from, int to, int atU, int atV, int stepU, int stepV) const {
         int x = from;
+#if defined(__x86_64__)
+        static const bool hasWideRegisters = __builtin_cpu_supports("avx2");
+        if (const int groups = (to - x) / 16; hasWideRegisters && groups > 0) {
+            LaySixteenAtOnce(row + x, groups, atU, atV, stepU, stepV);
+            x += 16 * groups;
+            atU += 16 * groups * stepU;
+            atV += 16 * groups * stepV;
+        }
+#endif
 #if defined(__SSE2__)
         for (; x + 8 <= to; x += 8, atU += 8 * stepU, atV += 8 * stepV)
             _eight.Lay(_alphas, _width, row + x, atU, atV, stepU, stepV);
@@ -270,6 +299,11 @@ public:
     }
 
 private:
+#if defined(__x86_64__)
+    /// Groups of sixteen pixels, with the same sums as `EightOfOneColour`'s in registers twice as wide.
+    [[gnu::target("avx2")]] void LaySixteenAtOnce(Pixel* row, int groups, int atU, int atV, int stepU, int stepV) const;
+#endif
+
     const std::uint8_t* _alphas;
     int _width;
     std::uint32_t _colour;    ///< Tinted and opaque.
@@ -278,6 +312,65 @@ private:
     EightOfOneColour _eight;
 #endif
 };
+
+#if defined(__x86_64__)
+void OneColourRows::LaySixteenAtOnce(Pixel* row, int groups, int atU, int atV, int stepU, int stepV) const {
+    const __m256i colour = _mm256_set1_epi64x(static_cast<long long>(
+        _mm_cvtsi128_si64(Wide(_mm_cvtsi32_si128(static_cast<int>(_colour))))));
+    const __m256i alphaTint = _mm256_set1_epi16(static_cast<std::int16_t>(_alphaTint));
+    const __m256i stepsU = _mm256_setr_epi32(0, stepU, 2 * stepU, 3 * stepU, 4 * stepU, 5 * stepU, 6 * stepU, 7 * stepU);
+    const __m256i stepsV = _mm256_setr_epi32(0, stepV, 2 * stepV, 3 * stepV, 4 * stepV, 5 * stepV, 6 * stepV, 7 * stepV);
+    const __m256i width = _mm256_set1_epi32(_width);
+    const __m256i lowByte = _mm256_set1_epi16(0xFF);
+    // A pixel's share four times over, from the shares of four pixels to each half in 32 bits: for the two pixels of
+    // each half that unpack low, and for those that unpack high.
+    const __m256i fourOfLow = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4,
+                                               5, 4, 5, 4, 5, 4, 5);
+    const __m256i fourOfHigh = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8,
+                                                9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    for (int group = 0; group < groups; ++group, row += 16, atU += 16 * stepU, atV += 16 * stepV) {
+        const __m256i u[2] = {_mm256_add_epi32(_mm256_set1_epi32(atU), stepsU),
+                              _mm256_add_epi32(_mm256_set1_epi32(atU + 8 * stepU), stepsU)};
+        const __m256i v[2] = {_mm256_add_epi32(_mm256_set1_epi32(atV), stepsV),
+                              _mm256_add_epi32(_mm256_set1_epi32(atV + 8 * stepV), stepsV)};
+        // Where each pixel samples the picture, as its row times the width plus its column.
+        alignas(32) std::int32_t at[16];
+        for (int half = 0; half < 2; ++half)
+            _mm256_store_si256(reinterpret_cast<__m256i*>(at + 8 * half),
+                               _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v[half], 16), width),
+                                                _mm256_srai_epi32(u[half], 16)));
+        // Of each pixel, the alphas on its left and right, in the low and the high byte, above it and below it.
+        std::uint16_t pairs[2][16];
+        for (int i = 0; i < 16; ++i) {
+            std::memcpy(&pairs[0][i], _alphas + at[i], sizeof pairs[0][i]);
+            std::memcpy(&pairs[1][i], _alphas + at[i] + _width, sizeof pairs[1][i]);
+        }
+        const __m256i above = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pairs[0]));
+        const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pairs[1]));
+        // What samples only clear pixels leaves the row as it is.
+        const __m256i any = _mm256_or_si256(above, below);
+        if (_mm256_testz_si256(any, any))
+            continue;
+        const __m256i across = WideShares(u);
+        __m256i alpha =
+            WideBetween(WideBetween(_mm256_and_si256(above, lowByte), _mm256_srli_epi16(above, 8), across),
+                        WideBetween(_mm256_and_si256(below, lowByte), _mm256_srli_epi16(below, 8), across), WideShares(v));
+        alpha = _mm256_srli_epi16(_mm256_mullo_epi16(alpha, alphaTint), 8);
+        const __m256i share = _mm256_add_epi16(alpha, _mm256_srli_epi16(alpha, 7));
+        for (int half = 0; half < 2; ++half) {
+            Pixel* eight = row + 8 * half;
+            const __m256i shares = _mm256_cvtepu16_epi32(half == 0 ? _mm256_castsi256_si128(share)
+                                                                   : _mm256_extracti128_si256(share, 1));
+            const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(eight));
+            const __m256i low = WideBetween(_mm256_unpacklo_epi8(under, _mm256_setzero_si256()), colour,
+                                            _mm256_shuffle_epi8(shares, fourOfLow));
+            const __m256i high = WideBetween(_mm256_unpackhi_epi8(under, _mm256_setzero_si256()), colour,
+                                             _mm256_shuffle_epi8(shares, fourOfHigh));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(eight), _mm256_packus_epi16(low, high));
+        }
+    }
+}
+#endif
 
 /// The picture's pixels that a rectangle of the output samples, mapped back by `back`, with a pixel to spare on each side
 /// for the rounding of the steps along a row.
