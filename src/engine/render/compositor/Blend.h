@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 // The sums by which software mixes and lays pixels, one at a time and, where the processor has them, several at once
 // to the same last bit: a copy and a turned picture blend alike.
@@ -68,6 +71,27 @@ inline __m128i Over(__m128i under, __m128i samples) {
     const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(samples, 0xFF), 0xFF);
     const __m128i share = _mm_add_epi16(alpha, _mm_srli_epi16(alpha, 7));
     const __m128i opaque = _mm_or_si128(samples, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+    return Between(under, opaque, share);
+}
+#endif
+
+#if defined(__x86_64__)
+// The same in the registers twice as wide that most processors of the kind have (AVX2), which work on each half as
+// the narrower ones do: for callers that have asked the processor whether it has them.
+
+[[gnu::target("avx2")]] inline __m256i Between(__m256i from, __m256i to, __m256i share) {
+    const __m256i difference = _mm256_slli_epi16(_mm256_sub_epi16(to, from), 7);
+    return _mm256_add_epi16(from, _mm256_mulhi_epi16(difference, _mm256_slli_epi16(share, 1)));
+}
+
+[[gnu::target("avx2")]] inline __m256i Tinted(__m256i samples, __m256i tint) {
+    return _mm256_srli_epi16(_mm256_mullo_epi16(samples, tint), 8);
+}
+
+[[gnu::target("avx2")]] inline __m256i Over(__m256i under, __m256i samples) {
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(samples, 0xFF), 0xFF);
+    const __m256i share = _mm256_add_epi16(alpha, _mm256_srli_epi16(alpha, 7));
+    const __m256i opaque = _mm256_or_si256(samples, _mm256_set1_epi64x(static_cast<long long>(0x00FF000000000000)));
     return Between(under, opaque, share);
 }
 #endif

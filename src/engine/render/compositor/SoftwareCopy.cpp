@@ -10,10 +10,48 @@ namespace {
 
 using namespace blend;
 
+#if defined(__x86_64__)
+/// As `LayRow`, eight pixels at a time, in the wider registers that most processors of the kind have; returns how many
+/// it laid.
+template <bool IS_TINTED>
+[[gnu::target("avx2")]] int LayEightAtOnce(const Pixel* from, Pixel* to, int count, Pixel tint) {
+    const __m256i wideTint = _mm256_broadcastsi128_si256(WideTint(tint));
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000));
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        __m256i samples = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+        __m256i low = _mm256_unpacklo_epi8(samples, _mm256_setzero_si256());
+        __m256i high = _mm256_unpackhi_epi8(samples, _mm256_setzero_si256());
+        if constexpr (IS_TINTED) {
+            low = Tinted(low, wideTint);
+            high = Tinted(high, wideTint);
+            samples = _mm256_packus_epi16(low, high);
+        }
+        const __m256i alpha = _mm256_and_si256(samples, alphas);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_setzero_si256())) == -1)
+            continue;
+        auto* at = reinterpret_cast<__m256i*>(to + x);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphas)) == -1) {
+            _mm256_storeu_si256(at, samples);
+            continue;
+        }
+        const __m256i under = _mm256_loadu_si256(at);
+        _mm256_storeu_si256(at, _mm256_packus_epi16(Over(_mm256_unpacklo_epi8(under, _mm256_setzero_si256()), low),
+                                                    Over(_mm256_unpackhi_epi8(under, _mm256_setzero_si256()), high)));
+    }
+    return x;
+}
+#endif
+
 /// Lays a row; the choices are made once for the row, so that the loop keeps to registers.
 template <bool IS_TINTED>
 void LayRow(const Pixel* from, Pixel* to, int count, Pixel tint) {
     int x = 0;
+#if defined(__x86_64__)
+    static const bool hasWideRegisters = __builtin_cpu_supports("avx2");
+    if (hasWideRegisters)
+        x = LayEightAtOnce<IS_TINTED>(from, to, count, tint);
+#endif
 #if defined(__SSE2__)
     const __m128i wideTint = WideTint(tint);
     const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000));

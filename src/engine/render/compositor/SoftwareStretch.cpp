@@ -238,12 +238,6 @@ void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int at
 }
 
 #if defined(__x86_64__)
-/// As `blend::Between`, in registers twice as wide, which most processors of the x86-64 kind have.
-[[gnu::target("avx2")]] inline __m256i WideBetween(__m256i from, __m256i to, __m256i share) {
-    const __m256i difference = _mm256_slli_epi16(_mm256_sub_epi16(to, from), 7);
-    return _mm256_add_epi16(from, _mm256_mulhi_epi16(difference, _mm256_slli_epi16(share, 1)));
-}
-
 /// Of sixteen fractions of a pixel in 16.16, the 256ths, in 16 bits and in order.
 [[gnu::target("avx2")]] inline __m256i WideShares(const __m256i (&at)[2]) {
     const __m256i fraction = _mm256_set1_epi32(0xFF);
@@ -353,8 +347,8 @@ void OneColourRows::LaySixteenAtOnce(Pixel* row, int groups, int atU, int atV, i
             continue;
         const __m256i across = WideShares(u);
         __m256i alpha =
-            WideBetween(WideBetween(_mm256_and_si256(above, lowByte), _mm256_srli_epi16(above, 8), across),
-                        WideBetween(_mm256_and_si256(below, lowByte), _mm256_srli_epi16(below, 8), across), WideShares(v));
+            Between(Between(_mm256_and_si256(above, lowByte), _mm256_srli_epi16(above, 8), across),
+                        Between(_mm256_and_si256(below, lowByte), _mm256_srli_epi16(below, 8), across), WideShares(v));
         alpha = _mm256_srli_epi16(_mm256_mullo_epi16(alpha, alphaTint), 8);
         const __m256i share = _mm256_add_epi16(alpha, _mm256_srli_epi16(alpha, 7));
         for (int half = 0; half < 2; ++half) {
@@ -362,9 +356,9 @@ void OneColourRows::LaySixteenAtOnce(Pixel* row, int groups, int atU, int atV, i
             const __m256i shares = _mm256_cvtepu16_epi32(half == 0 ? _mm256_castsi256_si128(share)
                                                                    : _mm256_extracti128_si256(share, 1));
             const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(eight));
-            const __m256i low = WideBetween(_mm256_unpacklo_epi8(under, _mm256_setzero_si256()), colour,
+            const __m256i low = Between(_mm256_unpacklo_epi8(under, _mm256_setzero_si256()), colour,
                                             _mm256_shuffle_epi8(shares, fourOfLow));
-            const __m256i high = WideBetween(_mm256_unpackhi_epi8(under, _mm256_setzero_si256()), colour,
+            const __m256i high = Between(_mm256_unpackhi_epi8(under, _mm256_setzero_si256()), colour,
                                              _mm256_shuffle_epi8(shares, fourOfHigh));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(eight), _mm256_packus_epi16(low, high));
         }
