@@ -587,8 +587,8 @@ TEST(PicturesTest, APictureIsTurnedAlikeManyPixelsAtOnceAndOneByOne) {
                     for (int x = 0; x < area.Width; ++x)
                         DrawTransformed(*laid, toArea, tint, &columns.At(x, 0), area, {x, 0, 1, area.Height}, isOver,
                                         &ink);
-                    const std::string what = fmt::format("{}°, over: {}, of one colour: {}", degrees, isOver,
-                                                         laid == &oneColour);
+                    const std::string what =
+                        fmt::format("{}°, over: {}, of one colour: {}", degrees, isOver, laid == &oneColour);
                     ASSERT_EQ(lay(nullptr).Pixels, columns.Pixels) << what;
                     ASSERT_EQ(lay(&ink).Pixels, columns.Pixels) << what;
                 }

@@ -20,8 +20,9 @@ public:
 
     explicit Ink(const Bitmap& picture);
 
-    /// Of a picture whose every inked pixel, and every pixel beside one, has the same colour, as a picture of one colour
-    /// has once its soft edge is made: wherever a sample of it has any alpha, it has that colour, which is opaque here.
+    /// Of a picture whose every inked pixel, and every pixel beside one, has the same colour, as a picture of one
+    /// colour has once its soft edge is made: wherever a sample of it has any alpha, it has that colour, which is
+    /// opaque here.
     std::optional<Pixel> Colour() const { return _colour; }
     /// Of a picture of one colour, the alpha of each of its pixels, row by row, which is all that tells them apart;
     /// empty for any other.

@@ -163,8 +163,8 @@ public:
             std::memcpy(&both, alphas + at[i] + below, sizeof both);
             return static_cast<short>(both);
         };
-        const __m128i above =
-            _mm_set_epi16(pair(7, 0), pair(6, 0), pair(5, 0), pair(4, 0), pair(3, 0), pair(2, 0), pair(1, 0), pair(0, 0));
+        const __m128i above = _mm_set_epi16(pair(7, 0), pair(6, 0), pair(5, 0), pair(4, 0), pair(3, 0), pair(2, 0),
+                                            pair(1, 0), pair(0, 0));
         const __m128i below = _mm_set_epi16(pair(7, width), pair(6, width), pair(5, width), pair(4, width),
                                             pair(3, width), pair(2, width), pair(1, width), pair(0, width));
         // What samples only clear pixels leaves the row as it is.
@@ -173,10 +173,10 @@ public:
 
         const __m128i low = _mm_set1_epi16(0xFF);
         const __m128i across = Shares(u);
-        const __m128i alpha = Tinted(Between(Between(_mm_and_si128(above, low), _mm_srli_epi16(above, 8), across),
-                                             Between(_mm_and_si128(below, low), _mm_srli_epi16(below, 8), across),
-                                             Shares(v)),
-                                     _alphaTint);
+        const __m128i alpha =
+            Tinted(Between(Between(_mm_and_si128(above, low), _mm_srli_epi16(above, 8), across),
+                           Between(_mm_and_si128(below, low), _mm_srli_epi16(below, 8), across), Shares(v)),
+                   _alphaTint);
 
         // Each pixel goes as far towards the colour as the sample's alpha, its own alpha as far towards opaque.
         const __m128i share = _mm_add_epi16(alpha, _mm_srli_epi16(alpha, 7));
@@ -249,7 +249,8 @@ void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int at
 #endif
 
 /// Lays rows over what is there, as `LayRow` does, of a picture whose ink is all of one colour, from its alphas: once
-/// a sample's alpha is mixed and tinted, each pixel goes as far towards the colour, and its alpha as far towards opaque.
+/// a sample's alpha is mixed and tinted, each pixel goes as far towards the colour, and its alpha as far towards
+/// opaque.
 class OneColourRows {
 public:
     OneColourRows(const Ink& ink, int width, Pixel tint)
@@ -309,17 +310,19 @@ private:
 
 #if defined(__x86_64__)
 void OneColourRows::LaySixteenAtOnce(Pixel* row, int groups, int atU, int atV, int stepU, int stepV) const {
-    const __m256i colour = _mm256_set1_epi64x(static_cast<long long>(
-        _mm_cvtsi128_si64(Wide(_mm_cvtsi32_si128(static_cast<int>(_colour))))));
+    const __m256i colour = _mm256_set1_epi64x(
+        static_cast<long long>(_mm_cvtsi128_si64(Wide(_mm_cvtsi32_si128(static_cast<int>(_colour))))));
     const __m256i alphaTint = _mm256_set1_epi16(static_cast<std::int16_t>(_alphaTint));
-    const __m256i stepsU = _mm256_setr_epi32(0, stepU, 2 * stepU, 3 * stepU, 4 * stepU, 5 * stepU, 6 * stepU, 7 * stepU);
-    const __m256i stepsV = _mm256_setr_epi32(0, stepV, 2 * stepV, 3 * stepV, 4 * stepV, 5 * stepV, 6 * stepV, 7 * stepV);
+    const __m256i stepsU =
+        _mm256_setr_epi32(0, stepU, 2 * stepU, 3 * stepU, 4 * stepU, 5 * stepU, 6 * stepU, 7 * stepU);
+    const __m256i stepsV =
+        _mm256_setr_epi32(0, stepV, 2 * stepV, 3 * stepV, 4 * stepV, 5 * stepV, 6 * stepV, 7 * stepV);
     const __m256i width = _mm256_set1_epi32(_width);
     const __m256i lowByte = _mm256_set1_epi16(0xFF);
     // A pixel's share four times over, from the shares of four pixels to each half in 32 bits: for the two pixels of
     // each half that unpack low, and for those that unpack high.
-    const __m256i fourOfLow = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4,
-                                               5, 4, 5, 4, 5, 4, 5);
+    const __m256i fourOfLow = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1,
+                                               4, 5, 4, 5, 4, 5, 4, 5);
     const __m256i fourOfHigh = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8,
                                                 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
     for (int group = 0; group < groups; ++group, row += 16, atU += 16 * stepU, atV += 16 * stepV) {
@@ -348,26 +351,26 @@ void OneColourRows::LaySixteenAtOnce(Pixel* row, int groups, int atU, int atV, i
         const __m256i across = WideShares(u);
         __m256i alpha =
             Between(Between(_mm256_and_si256(above, lowByte), _mm256_srli_epi16(above, 8), across),
-                        Between(_mm256_and_si256(below, lowByte), _mm256_srli_epi16(below, 8), across), WideShares(v));
+                    Between(_mm256_and_si256(below, lowByte), _mm256_srli_epi16(below, 8), across), WideShares(v));
         alpha = _mm256_srli_epi16(_mm256_mullo_epi16(alpha, alphaTint), 8);
         const __m256i share = _mm256_add_epi16(alpha, _mm256_srli_epi16(alpha, 7));
         for (int half = 0; half < 2; ++half) {
             Pixel* eight = row + 8 * half;
-            const __m256i shares = _mm256_cvtepu16_epi32(half == 0 ? _mm256_castsi256_si128(share)
-                                                                   : _mm256_extracti128_si256(share, 1));
+            const __m256i shares =
+                _mm256_cvtepu16_epi32(half == 0 ? _mm256_castsi256_si128(share) : _mm256_extracti128_si256(share, 1));
             const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(eight));
             const __m256i low = Between(_mm256_unpacklo_epi8(under, _mm256_setzero_si256()), colour,
-                                            _mm256_shuffle_epi8(shares, fourOfLow));
+                                        _mm256_shuffle_epi8(shares, fourOfLow));
             const __m256i high = Between(_mm256_unpackhi_epi8(under, _mm256_setzero_si256()), colour,
-                                             _mm256_shuffle_epi8(shares, fourOfHigh));
+                                         _mm256_shuffle_epi8(shares, fourOfHigh));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(eight), _mm256_packus_epi16(low, high));
         }
     }
 }
 #endif
 
-/// The picture's pixels that a rectangle of the output samples, mapped back by `back`, with a pixel to spare on each side
-/// for the rounding of the steps along a row.
+/// The picture's pixels that a rectangle of the output samples, mapped back by `back`, with a pixel to spare on each
+/// side for the rounding of the steps along a row.
 PixelRect Sampled(const Transform& back, const PixelRect& output) {
     Vec2 least{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vec2 most = -least;
@@ -395,8 +398,8 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
     const Pixel tintPixel = ToPixel(tint);
     const bool isTinted = tintPixel != Pixel{255, 255, 255, 255};
     constexpr int MOST_FOR_ONE_COLOUR = 32767; // Pixels on a side, as it works out where a pixel lies in 16 bits.
-    const bool isOfOneColour = isOver && ink && ink->Colour() && picture.Width <= MOST_FOR_ONE_COLOUR &&
-                               picture.Height <= MOST_FOR_ONE_COLOUR;
+    const bool isOfOneColour =
+        isOver && ink && ink->Colour() && picture.Width <= MOST_FOR_ONE_COLOUR && picture.Height <= MOST_FOR_ONE_COLOUR;
     const int left = std::max(part.X, 0);
     const int right = std::min(part.X + part.Width, area.Width);
     const int bottom = std::min(part.Y + part.Height, area.Height);
