@@ -5,6 +5,7 @@
 #include "engine/render/compositor/SoftwareStretch.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <utility>
 

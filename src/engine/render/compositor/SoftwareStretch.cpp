@@ -6,9 +6,6 @@
 #include "engine/render/compositor/Ink.h"
 
 #include <array>
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 #include <cstring>
 #include <limits>
 
@@ -253,12 +250,13 @@ void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int at
 /// opaque.
 class OneColourRows {
 public:
-    OneColourRows(const Ink& ink, int width, Pixel tint)
-        : _alphas(ink.Alphas().data()), _width(width), _colour(Tinted(Word(*ink.Colour()), tint) | 0xFF000000),
+    /// Of a picture of that colour and width, with those alphas.
+    OneColourRows(const std::vector<std::uint8_t>& alphas, Pixel colour, int width, Pixel tint)
+        : _alphas(alphas.data()), _width(width), _colour(Tinted(Word(colour), tint) | 0xFF000000),
           _alphaTint(tint.A + 1)
 #if defined(__SSE2__)
           ,
-          _eight(*ink.Colour(), tint)
+          _eight(colour, tint)
 #endif
     {
     }
@@ -398,8 +396,7 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
     const Pixel tintPixel = ToPixel(tint);
     const bool isTinted = tintPixel != Pixel{255, 255, 255, 255};
     constexpr int MOST_FOR_ONE_COLOUR = 32767; // Pixels on a side, as it works out where a pixel lies in 16 bits.
-    const bool isOfOneColour =
-        isOver && ink && ink->Colour() && picture.Width <= MOST_FOR_ONE_COLOUR && picture.Height <= MOST_FOR_ONE_COLOUR;
+    const std::optional<Pixel> colour = isOver && ink ? ink->Colour() : std::nullopt;
     const int left = std::max(part.X, 0);
     const int right = std::min(part.X + part.Width, area.Width);
     const int bottom = std::min(part.Y + part.Height, area.Height);
@@ -469,8 +466,8 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
             }
         }
     };
-    if (isOfOneColour) {
-        const OneColourRows oneColour(*ink, picture.Width, tintPixel);
+    if (ink && colour && picture.Width <= MOST_FOR_ONE_COLOUR && picture.Height <= MOST_FOR_ONE_COLOUR) {
+        const OneColourRows oneColour(ink->Alphas(), *colour, picture.Width, tintPixel);
         return layTiles([&](Pixel* row, int from, int to, int atU, int atV) {
             oneColour.Lay(row, from, to, atU, atV, stepU, stepV);
         });
