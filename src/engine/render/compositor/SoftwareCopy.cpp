@@ -48,8 +48,7 @@ template <bool IS_TINTED>
 void LayRow(const Pixel* from, Pixel* to, int count, Pixel tint) {
     int x = 0;
 #if defined(__x86_64__)
-    static const bool hasWideRegisters = __builtin_cpu_supports("avx2");
-    if (hasWideRegisters)
+    if (HasWideRegisters())
         x = LayEightAtOnce<IS_TINTED>(from, to, count, tint);
 #endif
 #if defined(__SSE2__)

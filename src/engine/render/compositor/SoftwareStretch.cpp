@@ -264,8 +264,7 @@ public:
     void Lay(Pixel* row, int from, int to, int atU, int atV, int stepU, int stepV) const {
         int x = from;
 #if defined(__x86_64__)
-        static const bool hasWideRegisters = __builtin_cpu_supports("avx2");
-        if (const int groups = (to - x) / 16; hasWideRegisters && groups > 0) {
+        if (const int groups = (to - x) / 16; groups > 0 && HasWideRegisters()) {
             LaySixteenAtOnce(row + x, groups, atU, atV, stepU, stepV);
             x += 16 * groups;
             atU += 16 * groups * stepU;
