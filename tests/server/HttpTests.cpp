@@ -302,6 +302,11 @@ TEST_F(Http, ConnectionsThatWaitOrTrickleHoldNoThread) {
 }
 
 TEST_F(Http, AServerOutOfDescriptorsServesItsConnectionsAndTakesNewOnesOnceItHasSome) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers learn whether memory can be read by writing it to a pipe. With no descriptor left, they find a
+    // sound object unreadable, at whatever moment they first check its type, and report it as broken.
+    GTEST_SKIP() << "the sanitizers need descriptors of their own";
+#endif
     const HttpListener listener(*Backend, "127.0.0.1", 0);
     const std::string call = Post(R"({"Call": "Nothing"})");
     Client open(listener.Port());
