@@ -1,10 +1,12 @@
 #include "engine/core/Console.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
+#include "engine/render/GlyphCovers.h"
 #include "engine/render/Image.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/compositor/Compositor.h"
 #include "engine/render/compositor/Ink.h"
@@ -514,6 +516,36 @@ TEST_F(RenderTest, PicturesMadeSideBySideAreThoseMadeOneByOne) {
     Renderer atOnce(270, 480);
     atOnce.Draw(Root());
     EXPECT_EQ(atOnce.ReadPixels().Pixels, oneByOne.ReadPixels().Pixels);
+}
+
+TEST_F(RenderTest, ATextIsMadeAlikeFromTheKeptCoversOfOtherTextsAndFromNewOnes) {
+    // A counter's next number, with its digits where the last one had them; then the same letters fatter, moved, in
+    // another face, outlined otherwise and at other scales, each of which covers other pixels.
+    const TextStyle outlined{.FontSize = 60, .Outline = 5, .Shadow = {0, -4}};
+    const std::tuple<std::string_view, TextStyle, float> texts[] = {
+        {"193.79AU", outlined, 1},
+        {"193.81AU", outlined, 1},
+        {"<b>193.81AU</b>", outlined, 1},
+        {"93.81AU", outlined, 1},
+        {"193.81AU", {.Font = FontFace::Body, .FontSize = 60}, 1},
+        {"193.81AU", {.FontSize = 60, .Outline = 4.8f, .Shadow = {0, -4}}, 1},
+        {"193.81AU", outlined, 0.75f},
+    };
+    GlyphCovers kept;
+    const auto expectAlike = [&](const TextLayout& layout, float scale, std::string_view text) {
+        const TextPicture picture{layout, scale, {1, 0.8f, 0.2f, 1}};
+        GlyphCovers made;
+        EXPECT_EQ(picture.Make(kept).Pixels, picture.Make(made).Pixels) << text << " at " << scale;
+    };
+    for (const auto& [text, style, scale] : texts)
+        expectAlike(LayOutText(text, style, {500, 100}), scale, text);
+    // And a letter that stays where it is as it grows fatter, or larger.
+    TextLayout letter = LayOutText("8", outlined, {500, 100});
+    for (const auto& [weight, size] : {std::pair{0.0f, 60.0f}, {2.0f, 60.0f}, {0.0f, 66.0f}}) {
+        letter.Glyphs[0].Weight = weight;
+        letter.Glyphs[0].Size = size;
+        expectAlike(letter, 1, fmt::format("8 of {} by {}", size, weight));
+    }
 }
 
 TEST(PicturesTest, ALargePictureIsMadeAsIfRowByRow) {

@@ -1,5 +1,6 @@
 #include "engine/render/Pictures.h"
 
+#include "engine/render/GlyphCovers.h"
 #include "engine/render/Hash.h"
 #include "engine/render/TextLayout.h"
 
@@ -146,45 +147,25 @@ float SweepCoverage(Vec2 point, float sweep) {
     return Clamp01((std::abs(sweep) * TURN - angle) * point.Length() + 0.5f);
 }
 
-/// The distance from a glyph's edge at a point of its field, in the field's pixels.
-float Sample(const DistanceField& field, Vec2 point) {
-    const int x = static_cast<int>(point.X);
-    const int y = static_cast<int>(point.Y);
-    if (point.X < 0 || point.Y < 0 || x >= field.Width - 1 || y >= field.Height - 1)
-        return INFINITY;
-    const std::int16_t* above = &field.Steps[static_cast<size_t>(y) * field.Width + x];
-    const std::int16_t* below = above + field.Width;
-    const Vec2 share = point - Vec2{static_cast<float>(x), static_cast<float>(y)};
-    return Lerp(Lerp(above[0], above[1], share.X), Lerp(below[0], below[1], share.X), share.Y) /
-           DistanceField::STEPS_PER_PIXEL;
-}
-
 /// A text's letters, and the shape of its outline, which passes behind all of them.
 struct TextLayers {
     explicit TextLayers(const PixelRect& area)
         : Area(area), Letters(static_cast<size_t>(area.Width) * area.Height), Silhouette(Letters.size()) {}
 
-    void Add(const TextLayout::Glyph& glyph, float scale, float outline, Paint paint) {
-        const DistanceField& field = glyph.Font->FieldOf(glyph.Code);
-        const Rect& bounds = glyph.Font->GlyphOf(glyph.Code).Bounds;
-        const float em = glyph.Size * scale;
-        const float shrink = em / DistanceField::PIXELS_PER_EM;
-        const float weight = glyph.Weight * scale;
-        const float reach = outline + weight + 1;
+    void Add(GlyphCovers& covers, const TextLayout::Glyph& glyph, float scale, float outline, Paint paint) {
         // A baseline on the edge of a pixel keeps small letters sharp.
-        const Vec2 pen{glyph.Pen.X * scale - static_cast<float>(Area.X),
-                       static_cast<float>(Snap(-glyph.Pen.Y * scale) - Area.Y)};
-
-        const int left = std::max(Snap(pen.X + bounds.Min.X * em - reach), 0);
-        const int right = std::min(Snap(pen.X + bounds.Max().X * em + reach), Area.Width);
-        const int bottom = std::min(Snap(pen.Y - bounds.Min.Y * em + reach), Area.Height);
-        for (int y = std::max(Snap(pen.Y - bounds.Max().Y * em - reach), 0); y < bottom; ++y) {
+        const int penRow = Snap(-glyph.Pen.Y * scale) - Area.Y;
+        const auto cover = covers.Of(*glyph.Font, glyph.Code, glyph.Size * scale, glyph.Weight * scale, outline,
+                                     glyph.Pen.X * scale - static_cast<float>(Area.X));
+        const int left = std::max(cover->Left, 0);
+        const int right = std::min(cover->Left + cover->Width, Area.Width);
+        const int bottom = std::min(penRow + cover->Top + cover->Height, Area.Height);
+        for (int y = std::max(penRow + cover->Top, 0); y < bottom; ++y) {
+            const size_t from = static_cast<size_t>(y - penRow - cover->Top) * cover->Width - cover->Left;
             for (int x = left; x < right; ++x) {
-                const Vec2 fromPen = Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - pen;
-                const float distance = Sample(field, field.Pen + fromPen / shrink - Vec2{0.5f, 0.5f}) * shrink - weight;
                 const size_t index = static_cast<size_t>(y) * Area.Width + x;
-                Letters[index] = (paint * Clamp01(0.5f - distance)).Over(Letters[index]);
-                Silhouette[index] = std::max(Silhouette[index], Clamp01(0.5f + outline - distance));
+                Letters[index] = (paint * cover->Letter[from + x]).Over(Letters[index]);
+                Silhouette[index] = std::max(Silhouette[index], cover->Outline[from + x]);
             }
         }
     }
@@ -257,11 +238,11 @@ PixelRect TextPicture::Area() const {
             Snap(ink.Size.X * Scale) + 2 * MARGIN, Snap(ink.Size.Y * Scale) + 2 * MARGIN};
 }
 
-Bitmap TextPicture::Make() const {
+Bitmap TextPicture::Make(GlyphCovers& covers) const {
     const auto paintOf = [&](Color color) { return Paint::Of(IsGrey ? Greyed(color) : color); };
     TextLayers layers(Area());
     for (const TextLayout::Glyph& glyph : Layout.Glyphs)
-        layers.Add(glyph, Scale, Layout.Outline * Scale, paintOf(glyph.Color.value_or(Tint)));
+        layers.Add(covers, glyph, Scale, Layout.Outline * Scale, paintOf(glyph.Color.value_or(Tint)));
 
     const Paint outline = Layout.Outline > 0 ? paintOf(Layout.OutlineColor) : Paint{};
     const Paint shadow = Layout.Shadow != Vec2{} ? paintOf(Layout.ShadowColor) : Paint{};

@@ -7,6 +7,7 @@
 // The pictures that a renderer makes once, at the size at which they are shown, and then only copies.
 namespace vantrel {
 
+class GlyphCovers;
 struct TextLayout;
 
 /// What is done to a sprite. Without one, the picture is a white rectangle.
@@ -37,7 +38,8 @@ struct TextPicture {
     std::uint64_t Key() const;
     /// Where the picture lies, in pixels from the corner of the text's box, with y down.
     PixelRect Area() const;
-    Bitmap Make() const;
+    /// From the covers of its glyphs, which are kept there.
+    Bitmap Make(GlyphCovers& covers) const;
 };
 
 /// Adds a transparent pixel all round and colours the transparent ones like their neighbours, so that the picture has

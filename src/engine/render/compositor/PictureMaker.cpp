@@ -44,11 +44,12 @@ const TextureCache::Texture& PictureMaker::TextTexture(std::uint64_t key, const 
     if (const TextureCache::Texture* known = _textures.Find(key))
         return *known;
     const PixelRect area = picture.Area();
-    return Ordered(
-        {.Key = key,
-         .Text = &picture.Layout,
-         .Area = static_cast<size_t>(area.Width) * static_cast<size_t>(area.Height),
-         .Make = [picture, hasSoftEdge] { return hasSoftEdge ? WithSoftEdge(picture.Make()) : picture.Make(); }});
+    return Ordered({.Key = key,
+                    .Text = &picture.Layout,
+                    .Area = static_cast<size_t>(area.Width) * static_cast<size_t>(area.Height),
+                    .Make = [this, picture, hasSoftEdge] {
+                        return hasSoftEdge ? WithSoftEdge(picture.Make(_covers)) : picture.Make(_covers);
+                    }});
 }
 
 const TextureCache::Texture& PictureMaker::Ordered(Order order) {

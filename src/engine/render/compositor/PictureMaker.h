@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/GlyphCovers.h"
 #include "engine/render/TextureCache.h"
 
 #include <functional>
@@ -66,6 +67,7 @@ private:
     TextureCache::Texture _placeholder; ///< What stands for an ordered picture until it is made.
     size_t _placeholders = 0;
     size_t _lackedArea = 0; ///< Of the pictures that this frame did not find kept.
+    GlyphCovers _covers;
 };
 
 template <class Make>
