@@ -6,6 +6,9 @@ namespace {
 /// Without a `view`, all of them; with one, less the subtrees that show nothing there, since a clip only narrows and an
 /// opacity only falls further down.
 void Collect(const Node& node, DrawState state, std::vector<PlacedGraphic>& graphics, const Rect* view) {
+    // The walk waits on memory far more than it computes, so what it reads next is asked for before it is needed.
+    for (const auto& component : node.Components())
+        __builtin_prefetch(component.get());
     state.ToScreen = state.ToScreen * node.TransformIn(state.LocalRect);
     state.LocalRect = node.RectIn(state.LocalRect);
 
@@ -28,6 +31,10 @@ void Collect(const Node& node, DrawState state, std::vector<PlacedGraphic>& grap
     for (size_t i = first; i < graphics.size(); ++i)
         graphics[i].State = state;
 
+    // Each child is asked for before the first is read.
+    for (const auto& child : node.Children())
+        for (size_t line = 0; line < sizeof(Node); line += 64)
+            __builtin_prefetch(reinterpret_cast<const char*>(child.get()) + line);
     for (const auto& child : node.Children())
         if (child->IsActiveSelf())
             Collect(*child, state, graphics, view);
