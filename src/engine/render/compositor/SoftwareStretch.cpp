@@ -201,6 +201,90 @@ private:
 };
 #endif
 
+#if defined(__x86_64__)
+/// Of four pixels, the pixels of the picture on their left and on their right, in 16-bit channels, from the pairs of
+/// pixels that each samples.
+struct Sides {
+    [[gnu::target("avx2")]] explicit Sides(const __m128i* pairs) {
+        const __m128i first = _mm_unpacklo_epi32(pairs[0], pairs[1]);
+        const __m128i second = _mm_unpacklo_epi32(pairs[2], pairs[3]);
+        Left = _mm256_cvtepu8_epi16(_mm_unpacklo_epi64(first, second));
+        Right = _mm256_cvtepu8_epi16(_mm_unpackhi_epi64(first, second));
+    }
+
+    __m256i Left;
+    __m256i Right;
+};
+
+/// Of eight shares in 32 bits, those of the first four pixels or of the others, each four times in 16 bits.
+[[gnu::target("avx2")]] inline __m256i FourTimesEach(__m256i shares, int quad, __m256i fourTimes) {
+    const __m128i four = quad == 0 ? _mm256_castsi256_si128(shares) : _mm256_extracti128_si256(shares, 1);
+    return _mm256_shuffle_epi8(_mm256_cvtepu32_epi64(four), fourTimes);
+}
+
+/// Groups of eight pixels of a row, with the same sums as `FourAtOnce`'s in registers twice as wide, which hold four
+/// pixels each.
+template <bool IS_OVER, bool IS_TINTED>
+[[gnu::target("avx2")]] void LayEightTurned(const Bitmap& picture, Pixel* row, int groups, int atU, int atV, int stepU,
+                                            int stepV, Pixel tint) {
+    const Pixel* pixels = picture.Pixels.data();
+    const __m256i width = _mm256_set1_epi32(picture.Width);
+    const __m256i wideTint = _mm256_broadcastsi128_si256(WideTint(tint));
+    const __m256i stepsU =
+        _mm256_setr_epi32(0, stepU, 2 * stepU, 3 * stepU, 4 * stepU, 5 * stepU, 6 * stepU, 7 * stepU);
+    const __m256i stepsV =
+        _mm256_setr_epi32(0, stepV, 2 * stepV, 3 * stepV, 4 * stepV, 5 * stepV, 6 * stepV, 7 * stepV);
+    const __m256i fraction = _mm256_set1_epi32(0xFF);
+    // A pixel's share in each of its four channels, from the shares of two pixels to each half in 64 bits.
+    const __m256i fourTimes = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 8, 9, 8, 9, 8, 9, 8, 9, 0, 1, 0, 1, 0, 1, 0, 1,
+                                               8, 9, 8, 9, 8, 9, 8, 9);
+    for (int group = 0; group < groups; ++group, row += 8, atU += 8 * stepU, atV += 8 * stepV) {
+        const __m256i u = _mm256_add_epi32(_mm256_set1_epi32(atU), stepsU);
+        const __m256i v = _mm256_add_epi32(_mm256_set1_epi32(atV), stepsV);
+        alignas(32) std::int32_t at[8];
+        _mm256_store_si256(
+            reinterpret_cast<__m256i*>(at),
+            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, 16), width), _mm256_srai_epi32(u, 16)));
+        // Of each pixel, the two pixels of the picture on its left and right, above it and below it.
+        __m128i above[8];
+        __m128i below[8];
+        for (int i = 0; i < 8; ++i) {
+            const Pixel* sampled = pixels + at[i];
+            above[i] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(sampled));
+            below[i] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(sampled + picture.Width));
+        }
+        if constexpr (IS_OVER) {
+            // What samples only clear pixels leaves the row as it is.
+            __m128i any = _mm_setzero_si128();
+            for (int i = 0; i < 8; ++i)
+                any = _mm_or_si128(any, _mm_or_si128(above[i], below[i]));
+            if (_mm_testz_si128(any, _mm_set1_epi32(static_cast<int>(0xFF000000))))
+                continue;
+        }
+        const __m256i sharesAcross = _mm256_and_si256(_mm256_srli_epi32(u, 8), fraction);
+        const __m256i sharesDown = _mm256_and_si256(_mm256_srli_epi32(v, 8), fraction);
+        __m256i laid[2];
+        for (int quad = 0; quad < 2; ++quad) {
+            const int i = 4 * quad;
+            const __m256i across = FourTimesEach(sharesAcross, quad, fourTimes);
+            const Sides aboveSides(above + i);
+            const Sides belowSides(below + i);
+            __m256i sample =
+                Between(Between(aboveSides.Left, aboveSides.Right, across),
+                        Between(belowSides.Left, belowSides.Right, across), FourTimesEach(sharesDown, quad, fourTimes));
+            if constexpr (IS_TINTED)
+                sample = Tinted(sample, wideTint);
+            if constexpr (IS_OVER)
+                sample = Over(_mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i))), sample);
+            laid[quad] = sample;
+        }
+        // Packing works within each half of a register, so the middle quarters change places after.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row),
+                            _mm256_permute4x64_epi64(_mm256_packus_epi16(laid[0], laid[1]), 0xD8));
+    }
+}
+#endif
+
 /// Samples a row of pixels from a picture, from a point that moves by a step in 16.16 with each, and lays them. The
 /// choices are made once for the row, so that the loop keeps to registers.
 template <bool IS_OVER, bool IS_TINTED>
@@ -208,6 +292,14 @@ void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int at
     const Pixel* pixels = picture.Pixels.data();
     const ptrdiff_t width = picture.Width;
     int x = from;
+#if defined(__x86_64__)
+    if (const int groups = (to - x) / 8; groups > 0 && HasWideRegisters()) {
+        LayEightTurned<IS_OVER, IS_TINTED>(picture, row + x, groups, atU, atV, stepU, stepV, tint);
+        x += 8 * groups;
+        atU += 8 * groups * stepU;
+        atV += 8 * groups * stepV;
+    }
+#endif
 #if defined(__SSE2__)
     const FourAtOnce four(tint);
     for (; x + 4 <= to; x += 4, atU += 4 * stepU, atV += 4 * stepV)
