@@ -52,9 +52,14 @@ Ink::Ink(const Bitmap& picture) : _colour(ColourAroundInk(picture)) {
     }
     _rowStarts.push_back(static_cast<std::uint32_t>(_runs.size()));
     if (_colour) {
-        _alphas.reserve(picture.Pixels.size());
-        for (const Pixel pixel : picture.Pixels)
-            _alphas.push_back(pixel.A);
+        // Past the last pixel there is nothing, which no sample reads.
+        const auto alpha = [&](size_t index) -> std::uint32_t {
+            return index < picture.Pixels.size() ? picture.Pixels[index].A : 0;
+        };
+        const auto width = static_cast<size_t>(picture.Width);
+        _corners.resize(picture.Pixels.size());
+        for (size_t i = 0; i < _corners.size(); ++i)
+            _corners[i] = alpha(i) | alpha(i + 1) << 8 | alpha(i + width) << 16 | alpha(i + width + 1) << 24;
     }
     CheckInvariant("the ink of a picture holds every pixel of it that is not clear", [&] {
         std::vector<bool> isHeld(picture.Pixels.size());

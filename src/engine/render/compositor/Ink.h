@@ -24,9 +24,10 @@ public:
     /// colour has once its soft edge is made: wherever a sample of it has any alpha, it has that colour, which is
     /// opaque here.
     std::optional<Pixel> Colour() const { return _colour; }
-    /// Of a picture of one colour, the alpha of each of its pixels, row by row, which is all that tells them apart;
-    /// empty for any other.
-    const std::vector<std::uint8_t>& Alphas() const { return _alphas; }
+    /// Of a picture of one colour, whose pixels only their alphas tell apart, for each pixel row by row the four alphas
+    /// that a sample between it and its neighbours on the right and below reads: its own in the low byte, then the
+    /// right one's, the lower one's and the lower right one's, in one load. Empty for any other picture.
+    const std::vector<std::uint32_t>& Corners() const { return _corners; }
 
     /// Whether none of its cells within that rectangle of its pixels has any ink.
     bool IsClearWithin(const PixelRect& rect) const;
@@ -56,7 +57,7 @@ private:
     /// Of each row of cells, and one past the last, its first run.
     std::vector<std::uint32_t> _rowStarts;
     std::optional<Pixel> _colour;
-    std::vector<std::uint8_t> _alphas;
+    std::vector<std::uint32_t> _corners;
 };
 
 } // namespace vantrel

@@ -137,8 +137,8 @@ public:
         : _colour(Wide(_mm_set1_epi32(static_cast<int>(Tinted(Word(colour), tint) | 0xFF000000)))),
           _alphaTint(_mm_set1_epi16(static_cast<std::int16_t>(tint.A + 1))) {}
 
-    /// Of a picture less than 32768 pixels on a side, its alphas, row by row.
-    void Lay(const std::uint8_t* alphas, int width, Pixel* row, int atU, int atV, int stepU, int stepV) const {
+    /// Of a picture less than 32768 pixels on a side, the corners of its samples, as its ink gives them.
+    void Lay(const std::uint32_t* corners, int width, Pixel* row, int atU, int atV, int stepU, int stepV) const {
         const __m128i stepsU = _mm_set_epi32(3 * stepU, 2 * stepU, stepU, 0);
         const __m128i stepsV = _mm_set_epi32(3 * stepV, 2 * stepV, stepV, 0);
         const __m128i u[2] = {_mm_add_epi32(_mm_set1_epi32(atU), stepsU),
@@ -154,16 +154,18 @@ public:
         _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_madd_epi16(_mm_unpacklo_epi16(columns, rows), times));
         _mm_store_si128(reinterpret_cast<__m128i*>(at + 4), _mm_madd_epi16(_mm_unpackhi_epi16(columns, rows), times));
 
-        // Of each pixel, the alphas on its left and right, in the low and the high byte, above it and below it.
-        const auto pair = [&](int i, int below) {
-            std::uint16_t both = 0;
-            std::memcpy(&both, alphas + at[i] + below, sizeof both);
-            return static_cast<short>(both);
+        // Of each pixel, the alphas on its left and right, in the low and the high byte, above it and below it: the
+        // low and the high halves of the corners of four pixels, as four halves and four more.
+        const auto halves = [](__m128i four) {
+            constexpr int EVEN_THEN_ODD = 0xD8;
+            return _mm_shuffle_epi32(_mm_shufflehi_epi16(_mm_shufflelo_epi16(four, EVEN_THEN_ODD), EVEN_THEN_ODD),
+                                     EVEN_THEN_ODD);
         };
-        const __m128i above = _mm_set_epi16(pair(7, 0), pair(6, 0), pair(5, 0), pair(4, 0), pair(3, 0), pair(2, 0),
-                                            pair(1, 0), pair(0, 0));
-        const __m128i below = _mm_set_epi16(pair(7, width), pair(6, width), pair(5, width), pair(4, width),
-                                            pair(3, width), pair(2, width), pair(1, width), pair(0, width));
+        const auto word = [&](int i) { return static_cast<int>(corners[at[i]]); };
+        const __m128i first = halves(_mm_set_epi32(word(3), word(2), word(1), word(0)));
+        const __m128i second = halves(_mm_set_epi32(word(7), word(6), word(5), word(4)));
+        const __m128i above = _mm_unpacklo_epi64(first, second);
+        const __m128i below = _mm_unpackhi_epi64(first, second);
         // What samples only clear pixels leaves the row as it is.
         if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(above, below), _mm_setzero_si128())) == 0xFFFF)
             return;
@@ -342,9 +344,9 @@ void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int at
 /// opaque.
 class OneColourRows {
 public:
-    /// Of a picture of that colour and width, with those alphas.
-    OneColourRows(const std::vector<std::uint8_t>& alphas, Pixel colour, int width, Pixel tint)
-        : _alphas(alphas.data()), _width(width), _colour(Tinted(Word(colour), tint) | 0xFF000000),
+    /// Of a picture of that colour and width, with the corners of its samples, as its ink gives them.
+    OneColourRows(const std::vector<std::uint32_t>& corners, Pixel colour, int width, Pixel tint)
+        : _corners(corners.data()), _width(width), _colour(Tinted(Word(colour), tint) | 0xFF000000),
           _alphaTint(tint.A + 1)
 #if defined(__SSE2__)
           ,
@@ -365,19 +367,19 @@ public:
 #endif
 #if defined(__SSE2__)
         for (; x + 8 <= to; x += 8, atU += 8 * stepU, atV += 8 * stepV)
-            _eight.Lay(_alphas, _width, row + x, atU, atV, stepU, stepV);
+            _eight.Lay(_corners, _width, row + x, atU, atV, stepU, stepV);
 #endif
         for (; x < to; ++x, atU += stepU, atV += stepV) {
-            const std::uint8_t* above = _alphas + static_cast<ptrdiff_t>(atV >> 16) * _width + (atU >> 16);
-            const std::uint8_t* below = above + _width;
+            const std::uint32_t corners = _corners[static_cast<ptrdiff_t>(atV >> 16) * _width + (atU >> 16)];
             const std::uint32_t across = (atU >> 8) & 0xFF;
             const auto between = [](std::uint32_t from, std::uint32_t to, std::uint32_t share) {
                 return (from * (256 - share) + to * share) >> 8;
             };
-            const std::uint32_t alpha =
-                (between(between(above[0], above[1], across), between(below[0], below[1], across), (atV >> 8) & 0xFF) *
-                 _alphaTint) >>
-                8;
+            const auto corner = [&](int i) { return corners >> (8 * i) & 0xFF; };
+            const std::uint32_t alpha = (between(between(corner(0), corner(1), across),
+                                                 between(corner(2), corner(3), across), (atV >> 8) & 0xFF) *
+                                         _alphaTint) >>
+                                        8;
             row[x] = std::bit_cast<Pixel>(Between(Word(row[x]), _colour, alpha + (alpha >> 7)));
         }
     }
@@ -388,7 +390,7 @@ private:
     [[gnu::target("avx2")]] void LaySixteenAtOnce(Pixel* row, int groups, int atU, int atV, int stepU, int stepV) const;
 #endif
 
-    const std::uint8_t* _alphas;
+    const std::uint32_t* _corners;
     int _width;
     std::uint32_t _colour;    ///< Tinted and opaque.
     std::uint32_t _alphaTint; ///< The tint's alpha plus 1, as `LayRow` multiplies by it.
@@ -408,6 +410,7 @@ void OneColourRows::LaySixteenAtOnce(Pixel* row, int groups, int atU, int atV, i
         _mm256_setr_epi32(0, stepV, 2 * stepV, 3 * stepV, 4 * stepV, 5 * stepV, 6 * stepV, 7 * stepV);
     const __m256i width = _mm256_set1_epi32(_width);
     const __m256i lowByte = _mm256_set1_epi16(0xFF);
+    const __m256i lowHalf = _mm256_set1_epi32(0xFFFF);
     // A pixel's share four times over, from the shares of four pixels to each half in 32 bits: for the two pixels of
     // each half that unpack low, and for those that unpack high.
     const __m256i fourOfLow = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1,
@@ -425,14 +428,22 @@ void OneColourRows::LaySixteenAtOnce(Pixel* row, int groups, int atU, int atV, i
             _mm256_store_si256(reinterpret_cast<__m256i*>(at + 8 * half),
                                _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v[half], 16), width),
                                                 _mm256_srai_epi32(u[half], 16)));
-        // Of each pixel, the alphas on its left and right, in the low and the high byte, above it and below it.
-        std::uint16_t pairs[2][16];
-        for (int i = 0; i < 16; ++i) {
-            std::memcpy(&pairs[0][i], _alphas + at[i], sizeof pairs[0][i]);
-            std::memcpy(&pairs[1][i], _alphas + at[i] + _width, sizeof pairs[1][i]);
+        // Of each pixel, the alphas on its left and right, in the low and the high byte, above it and below it: the
+        // low and the high halves of its corners. Packing works within each half of a register, so the middle quarters
+        // change places after.
+        __m256i halves[2];
+        for (int half = 0; half < 2; ++half) {
+            const std::int32_t* from = at + 8 * half;
+            halves[half] = _mm256_setr_epi32(static_cast<int>(_corners[from[0]]), static_cast<int>(_corners[from[1]]),
+                                             static_cast<int>(_corners[from[2]]), static_cast<int>(_corners[from[3]]),
+                                             static_cast<int>(_corners[from[4]]), static_cast<int>(_corners[from[5]]),
+                                             static_cast<int>(_corners[from[6]]), static_cast<int>(_corners[from[7]]));
         }
-        const __m256i above = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pairs[0]));
-        const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pairs[1]));
+        const auto& [first, second] = halves;
+        const __m256i above = _mm256_permute4x64_epi64(
+            _mm256_packus_epi32(_mm256_and_si256(first, lowHalf), _mm256_and_si256(second, lowHalf)), 0xD8);
+        const __m256i below = _mm256_permute4x64_epi64(
+            _mm256_packus_epi32(_mm256_srli_epi32(first, 16), _mm256_srli_epi32(second, 16)), 0xD8);
         // What samples only clear pixels leaves the row as it is.
         const __m256i any = _mm256_or_si256(above, below);
         if (_mm256_testz_si256(any, any))
@@ -558,7 +569,7 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
         }
     };
     if (ink && colour && picture.Width <= MOST_FOR_ONE_COLOUR && picture.Height <= MOST_FOR_ONE_COLOUR) {
-        const OneColourRows oneColour(ink->Alphas(), *colour, picture.Width, tintPixel);
+        const OneColourRows oneColour(ink->Corners(), *colour, picture.Width, tintPixel);
         return layTiles([&](Pixel* row, int from, int to, int atU, int atV) {
             oneColour.Lay(row, from, to, atU, atV, stepU, stepV);
         });
