@@ -52,10 +52,18 @@ void TextureCache::Ages(const Sprite& source) {
 }
 
 void TextureCache::EndFrame() {
-    // What this frame drew stays even over the budget, or every frame would make it again.
-    while (!_entries.empty() && _entries.back().LastFrame < _frame &&
-           (_bytes > BUDGET_BYTES || _entries.size() > MAX_TEXTURES))
-        Drop(std::prev(_entries.end()));
+    if (_bytes > BUDGET_BYTES || _entries.size() > MAX_TEXTURES) {
+        // Those unused for longest go first. What this frame drew stays even over the budget, or every frame would
+        // make it again.
+        std::vector<std::list<Entry>::iterator> unused;
+        for (auto entry = _entries.begin(); entry != _entries.end(); ++entry)
+            if (entry->LastFrame < _frame)
+                unused.push_back(entry);
+        std::ranges::stable_sort(unused, {}, [](const auto& entry) { return entry->LastFrame; });
+        for (auto entry = unused.begin();
+             entry != unused.end() && (_bytes > BUDGET_BYTES || _entries.size() > MAX_TEXTURES); ++entry)
+            Drop(*entry);
+    }
     if (_frame % SWEEP_FRAMES == 0)
         for (auto entry = _entries.begin(); entry != _entries.end();)
             entry = entry->IsStale(_frame) ? Drop(entry) : std::next(entry);
@@ -110,7 +118,6 @@ const TextureCache::Texture* TextureCache::Find(std::uint64_t key) {
     const auto found = _byKey.find(key);
     if (found == _byKey.end())
         return nullptr;
-    _entries.splice(_entries.begin(), _entries, found->second);
     found->second->LastFrame = _frame;
     return &found->second->Texture;
 }

@@ -91,7 +91,7 @@ private:
     SDL_Renderer* _renderer;
     bool _keepsPixels;
     TextureMaker _make;
-    std::list<Entry> _entries; ///< The most recently used first.
+    std::list<Entry> _entries; ///< The most recently made first.
     std::unordered_map<std::uint64_t, std::list<Entry>::iterator> _byKey;
     size_t _bytes = 0;
     std::int64_t _frame = 0;

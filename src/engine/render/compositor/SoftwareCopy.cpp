@@ -20,6 +20,9 @@ template <bool IS_TINTED>
     int x = 0;
     for (; x + 8 <= count; x += 8) {
         __m256i samples = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+        // Clear space, most of a sprite's box, stays clear however it is tinted.
+        if (_mm256_testz_si256(samples, alphas))
+            continue;
         __m256i low = _mm256_unpacklo_epi8(samples, _mm256_setzero_si256());
         __m256i high = _mm256_unpackhi_epi8(samples, _mm256_setzero_si256());
         if constexpr (IS_TINTED) {
