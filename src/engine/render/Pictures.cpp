@@ -161,11 +161,12 @@ struct TextLayers {
         const int right = std::min(cover->Left + cover->Width, Area.Width);
         const int bottom = std::min(penRow + cover->Top + cover->Height, Area.Height);
         for (int y = std::max(penRow + cover->Top, 0); y < bottom; ++y) {
-            const size_t from = static_cast<size_t>(y - penRow - cover->Top) * cover->Width - cover->Left;
+            const size_t row = static_cast<size_t>(y - penRow - cover->Top) * cover->Width;
             for (int x = left; x < right; ++x) {
                 const size_t index = static_cast<size_t>(y) * Area.Width + x;
-                Letters[index] = (paint * cover->Letter[from + x]).Over(Letters[index]);
-                Silhouette[index] = std::max(Silhouette[index], cover->Outline[from + x]);
+                const size_t covered = row + static_cast<size_t>(x - cover->Left);
+                Letters[index] = (paint * cover->Letter[covered]).Over(Letters[index]);
+                Silhouette[index] = std::max(Silhouette[index], cover->Outline[covered]);
             }
         }
     }
