@@ -1,4 +1,3 @@
-
 #include "engine/render/compositor/SoftwareStretch.h"
 
 #include "engine/render/Pictures.h"
@@ -6,7 +5,6 @@
 #include "engine/render/compositor/Ink.h"
 
 #include <array>
-#include <cstring>
 #include <limits>
 
 namespace vantrel {
