@@ -1,5 +1,6 @@
 #include "engine/core/Console.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/GlyphCovers.h"
 #include "engine/render/Image.h"
@@ -183,6 +184,41 @@ TEST_F(RenderTest, WhatIsClippedOrFadedOutOfSightIsNotWalkedToBeDrawn) {
     EXPECT_EQ(walked, shown);
     EXPECT_THAT(walked, testing::Contains("Corner"));
     EXPECT_THAT(walked, testing::Not(testing::Contains("Hidden")));
+}
+
+TEST_F(RenderTest, WhatWouldAllBeDrawnBeforeACoverIsNotWalked) {
+    // Before the cover: a subtree of a lower order, one of the same order earlier in the tree, and one beside a nested
+    // canvas that rises above it. After it: the rest of its own order, and a lower canvas later in the tree.
+    Build(R"(
+        <node anchor='fill'>
+          <canvas order='5'><image name='Low'/><node><image name='LowChild'/></node></canvas>
+          <canvas order='10'>
+            <image name='Before'/>
+            <node><image name='Beside'/><canvas order='40'><image name='Raised'/></canvas></node>
+            <image name='Cover' anchor='fill'/>
+            <image name='After'/>
+          </canvas>
+          <canvas order='3'><image name='LaterLow'/></canvas>
+        </node>)");
+    const Rect screen{{}, DESIGN_SIZE};
+    const auto names = [&](const std::optional<Cover>& cover) {
+        std::vector<std::string> walked;
+        for (const PlacedGraphic& placed : GraphicsInDrawOrder(Root(), screen, cover))
+            walked.push_back(placed.Graphic->Node().Name());
+        return walked;
+    };
+    const Cover cover{Find("Cover").GetComponent<Image>(), 10};
+    EXPECT_THAT(names(cover), testing::ElementsAre("Cover", "After", "Raised"));
+    // Each of them comes where it did.
+    const std::vector<std::string> all = names(std::nullopt);
+    EXPECT_EQ(names(cover), std::vector(std::ranges::find(all, "Cover"), all.end()));
+
+    // Whatever rises above it later is walked again.
+    Find("Low").Parent()->GetComponent<Canvas>()->SetSortingOrder(50);
+    EXPECT_THAT(names(cover), testing::Contains("LowChild"));
+    Find("Low").Parent()->GetComponent<Canvas>()->SetSortingOrder(5);
+    Build("<canvas order='60'><image name='Added'/></canvas>").SetParent(*Find("LowChild").Parent());
+    EXPECT_THAT(names(cover), testing::AllOf(testing::Contains("Added"), testing::Not(testing::Contains("Low"))));
 }
 
 TEST_F(RenderTest, AnImageTakesItsSpritesSizeUnlessItHasOne) {
@@ -420,36 +456,46 @@ TEST_F(RenderTest, AFrameThatFailsLeavesTheNextWhole) {
 }
 
 TEST_F(RenderTest, WhatMovesUnderAnOpaquePictureIsNotDrawnAgain) {
-    // Opaque but for a soft shadow along its foot, and drawn in pieces whose edges miss those of the squares that
-    // are drawn again.
-    SpritePage page([] {
-        Bitmap picture(40, 40, BLUE);
-        for (int x = 0; x < 40; ++x)
-            picture.At(x, 39).A = 128;
-        return picture;
-    });
-    Build(R"(
-        <node>
-          <image tint='#3080C0' anchor='fill'/>
-          <image name='Walker' size='200' at='-300 -300'/>
-          <image name='Lid' size='1000 1400' at='13 -7'/>
-        </node>)");
-    Find("Walker").GetComponent<Image>()->SetSprite(Halves());
-    Find("Lid").GetComponent<Image>()->SetSprite(Sprite({"Lid", Share(std::move(page)), {0, 0, 40, 40}}));
-    Node& walker = Find("Walker");
+    // Opaque but for a soft shadow along its foot, or for a soft edge all round, so that no whole row or column of it
+    // is; drawn in pieces whose edges miss those of the squares that are drawn again.
+    const auto lid = [](bool isSoftAllRound) {
+        return SpritePage([isSoftAllRound] {
+            Bitmap picture(40, 40, BLUE);
+            for (int i = 0; i < 40; ++i) {
+                picture.At(i, 39).A = 128;
+                if (isSoftAllRound)
+                    picture.At(i, 0).A = picture.At(0, i).A = picture.At(39, i).A = 128;
+            }
+            return picture;
+        });
+    };
+    for (const bool isSoftAllRound : {false, true}) {
+        Node& scene = Build(R"(
+            <node>
+              <image tint='#3080C0' anchor='fill'/>
+              <image name='Walker' size='200' at='-300 -300'/>
+              <image name='Lid' size='1000 1400' at='13 -7'/>
+            </node>)");
+        Find("Walker").GetComponent<Image>()->SetSprite(Halves());
+        Find("Lid").GetComponent<Image>()->SetSprite(Sprite({"Lid", Share(lid(isSoftAllRound)), {0, 0, 40, 40}}));
+        Node& walker = Find("Walker");
 
-    Renderer kept(270, 480, RendererKind::Software, true);
-    Renderer whole(270, 480, RendererKind::Software, true);
-    for (int frame = 0; frame < 30; ++frame) {
-        walker.AnchoredPosition.X += 20;
-        RunFrames(1);
-        kept.Draw(Root());
-        if (frame > 0) {
-            EXPECT_EQ(App().Store<RenderStats>().RedrawnShare, 0) << "frame " << frame;
+        Renderer kept(270, 480, RendererKind::Software, true);
+        Renderer whole(270, 480, RendererKind::Software, true);
+        for (int frame = 0; frame < 30; ++frame) {
+            walker.AnchoredPosition.X += 18;
+            RunFrames(1);
+            kept.Draw(Root());
+            if (frame > 0) {
+                EXPECT_EQ(App().Store<RenderStats>().RedrawnShare, 0)
+                    << "frame " << frame << ", soft all round: " << isSoftAllRound;
+            }
+            whole.Invalidate();
+            whole.Draw(Root());
+            ASSERT_EQ(kept.ReadPixels().Pixels, whole.ReadPixels().Pixels) << "frame " << frame;
         }
-        whole.Invalidate();
-        whole.Draw(Root());
-        ASSERT_EQ(kept.ReadPixels().Pixels, whole.ReadPixels().Pixels) << "frame " << frame;
+        scene.Destroy();
+        RunFrames(1);
     }
 }
 
@@ -468,7 +514,6 @@ TEST_F(RenderTest, WhatAPictureFillingTheScreenHidesShowsAgainAsItGoes) {
     Text& label = *Find("Label").GetComponent<Text>();
 
     Renderer kept(270, 480, RendererKind::Software, true);
-    Renderer whole(270, 480, RendererKind::Software, true);
     for (int frame = 0; frame < 16; ++frame) {
         walker.AnchoredPosition.X += 20;
         label.SetText(fmt::format("{}", frame));
@@ -480,7 +525,42 @@ TEST_F(RenderTest, WhatAPictureFillingTheScreenHidesShowsAgainAsItGoes) {
         if (frame > 0 && frame < 6) {
             EXPECT_EQ(App().Store<RenderStats>().RedrawnShare, 0) << "frame " << frame;
         }
-        whole.Invalidate();
+        // A renderer of its own draws all of the frame, and walks all of the scene.
+        Renderer whole(270, 480, RendererKind::Software, true);
+        whole.Draw(Root());
+        ASSERT_EQ(kept.ReadPixels().Pixels, whole.ReadPixels().Pixels) << "frame " << frame;
+    }
+}
+
+TEST_F(RenderTest, WhatRisesFromUnderAPictureFillingTheScreenShowsAtOnce) {
+    // Many graphics lie under the screen, and are neither walked nor drawn while it covers them; one of them is raised
+    // above it, then another is added above it, where a frame that draws everything shows them.
+    std::string hidden;
+    for (int i = 0; i < 40; ++i)
+        hidden += fmt::format("<image tint='#804020' size='40' at='{} {}'/>", -400 + i % 8 * 100, -600 + i / 8 * 200);
+    Build(R"(
+        <node anchor='fill'>
+          <canvas name='Below' order='10'><image name='Walker' size='200' at='-300 -300'/>)" +
+          hidden + R"(</canvas>
+          <canvas order='100' anchor='fill'><image name='Screen' tint='#3050FF' anchor='fill'/></canvas>
+        </node>)");
+    Find("Walker").GetComponent<Image>()->SetSprite(Halves());
+    Node& walker = Find("Walker");
+    Canvas& below = *Find("Below").GetComponent<Canvas>();
+
+    Renderer kept(270, 480, RendererKind::Software, true);
+    for (int frame = 0; frame < 16; ++frame) {
+        walker.AnchoredPosition.X += 20;
+        below.SetSortingOrder(frame >= 4 && frame < 8 ? 200 : 10);
+        if (frame == 10)
+            Build("<canvas order='300' anchor='fill'><image size='300' tint='#FF8000'/></canvas>").SetParent(walker);
+        RunFrames(1);
+        kept.Draw(Root());
+        if (frame > 0 && frame < 4) {
+            EXPECT_EQ(App().Store<RenderStats>().DrawCalls, 1) << "frame " << frame;
+        }
+        // A renderer of its own draws all of the frame, and walks all of the scene.
+        Renderer whole(270, 480, RendererKind::Software, true);
         whole.Draw(Root());
         ASSERT_EQ(kept.ReadPixels().Pixels, whole.ReadPixels().Pixels) << "frame " << frame;
     }
@@ -604,26 +684,27 @@ TEST(PicturesTest, APictureIsTurnedAlikeManyPixelsAtOnceAndOneByOne) {
     const PixelArea area{under.Width, under.Height, under.Width};
     for (const Bitmap* laid : std::initializer_list<const Bitmap*>{&picture, &oneColour})
         for (const float degrees : {0.0f, 17.0f, -100.0f})
-            for (const Color tint : {Color{}, Color{0.9f, 0.5f, 0.2f, 0.6f}})
-                for (const bool isOver : {false, true}) {
-                    const Ink ink(*laid);
-                    const Transform toArea =
-                        Transform::From({30, 22}, degrees, {1.37f, 1.12f}) * Transform{.Origin = {-20, -21}};
-                    const auto lay = [&](const Ink* known) {
-                        Bitmap wholeRows = under;
-                        DrawTransformed(*laid, toArea, tint, wholeRows.Pixels.data(), area,
-                                        {0, 0, area.Width, area.Height}, isOver, known);
-                        return wholeRows;
-                    };
-                    Bitmap columns = under;
-                    for (int x = 0; x < area.Width; ++x)
-                        DrawTransformed(*laid, toArea, tint, &columns.At(x, 0), area, {x, 0, 1, area.Height}, isOver,
-                                        &ink);
-                    const std::string what =
-                        fmt::format("{}°, over: {}, of one colour: {}", degrees, isOver, laid == &oneColour);
-                    ASSERT_EQ(lay(nullptr).Pixels, columns.Pixels) << what;
-                    ASSERT_EQ(lay(&ink).Pixels, columns.Pixels) << what;
-                }
+            for (const Vec2 scale : {Vec2{1.37f, 1.12f}, Vec2{0.61f, 0.45f}})
+                for (const Color tint : {Color{}, Color{0.9f, 0.5f, 0.2f, 0.6f}})
+                    for (const bool isOver : {false, true}) {
+                        const Ink ink(*laid);
+                        const Transform toArea =
+                            Transform::From({30, 22}, degrees, scale) * Transform{.Origin = {-20, -21}};
+                        const auto lay = [&](const Ink* known) {
+                            Bitmap wholeRows = under;
+                            DrawTransformed(*laid, toArea, tint, wholeRows.Pixels.data(), area,
+                                            {0, 0, area.Width, area.Height}, isOver, known);
+                            return wholeRows;
+                        };
+                        Bitmap columns = under;
+                        for (int x = 0; x < area.Width; ++x)
+                            DrawTransformed(*laid, toArea, tint, &columns.At(x, 0), area, {x, 0, 1, area.Height},
+                                            isOver, &ink);
+                        const std::string what = fmt::format("{}° by {}x{}, over: {}, of one colour: {}", degrees,
+                                                             scale.X, scale.Y, isOver, laid == &oneColour);
+                        ASSERT_EQ(lay(nullptr).Pixels, columns.Pixels) << what;
+                        ASSERT_EQ(lay(&ink).Pixels, columns.Pixels) << what;
+                    }
 }
 
 TEST(PicturesTest, APictureIsCopiedAlikeManyPixelsAtOnceAndOneByOne) {

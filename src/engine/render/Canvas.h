@@ -8,11 +8,17 @@ namespace vantrel {
 /// they hang in the tree; what has no canvas above it has order 0.
 class Canvas final : public Visual {
 public:
-    int SortingOrder = 0;
     bool OverridesSorting = true; ///< Without it the subtree is drawn with its parent.
+
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order);
 
     void Apply(DrawState& state) const override;
     void Bind(Binder& scene) override;
+    std::optional<int> GivenDrawOrder() const override { return _sortingOrder; }
+
+private:
+    int _sortingOrder = 0;
 };
 
 } // namespace vantrel

@@ -3,9 +3,28 @@
 namespace vantrel {
 namespace {
 
+/// What the walk leaves out.
+struct Leaving {
+    const Rect* View = nullptr;
+    const Cover* Hiding = nullptr;
+    const Node* HidingNode = nullptr;
+    bool HasPassedCover = false;
+};
+
+/// Whether each graphic of a subtree, whose own canvases give it orders no higher than that, would come before the
+/// cover: a lower order, or the same and before it in the tree, which is walked in order.
+bool LiesUnderCover(const Node& node, const DrawState& state, const Leaving& leaving) {
+    const std::optional<int> given = node.MostGivenDrawOrder();
+    const int most = given ? std::max(*given, state.SortingOrder) : state.SortingOrder;
+    const int cover = leaving.Hiding->SortingOrder;
+    return most < cover || (most == cover && !leaving.HasPassedCover && !leaving.HidingNode->IsWithin(node));
+}
+
 /// Without a `view`, all of them; with one, less the subtrees that show nothing there, since a clip only narrows and an
-/// opacity only falls further down.
-void Collect(const Node& node, DrawState state, std::vector<PlacedGraphic>& graphics, const Rect* view) {
+/// opacity only falls further down, and less those that would lie under a cover.
+void Collect(const Node& node, DrawState state, std::vector<PlacedGraphic>& graphics, Leaving& leaving) {
+    if (leaving.Hiding && LiesUnderCover(node, state, leaving))
+        return;
     // The walk waits on memory far more than it computes, so what it reads next is asked for before it is needed.
     for (const auto& component : node.Components())
         __builtin_prefetch(component.get());
@@ -18,9 +37,12 @@ void Collect(const Node& node, DrawState state, std::vector<PlacedGraphic>& grap
         if (!visual)
             continue;
         visual->Apply(state);
-        if (Graphic* graphic = visual->AsGraphic())
+        if (Graphic* graphic = visual->AsGraphic()) {
             graphics.push_back({graphic});
+            leaving.HasPassedCover |= leaving.Hiding && graphic == leaving.Hiding->Graphic;
+        }
     }
+    const Rect* view = leaving.View;
     if (view && (state.Opacity <= 0 || Intersection(state.Clip, *view).Size.X <= 0 ||
                  Intersection(state.Clip, *view).Size.Y <= 0)) {
         // Most of a full sector lies in lists scrolled out of sight.
@@ -37,7 +59,7 @@ void Collect(const Node& node, DrawState state, std::vector<PlacedGraphic>& grap
             __builtin_prefetch(reinterpret_cast<const char*>(child.get()) + line);
     for (const auto& child : node.Children())
         if (child->IsActiveSelf())
-            Collect(*child, state, graphics, view);
+            Collect(*child, state, graphics, leaving);
 }
 
 } // namespace
@@ -50,13 +72,18 @@ bool PlacedGraphic::Catches(Vec2 point) const {
            State.LocalRect.Contains(State.ToScreen.Inverse().Point(point));
 }
 
-std::vector<PlacedGraphic> GraphicsInDrawOrder(const Node& top, const std::optional<Rect>& view) {
+std::vector<PlacedGraphic> GraphicsInDrawOrder(const Node& top, const std::optional<Rect>& view,
+                                               const std::optional<Cover>& cover) {
     std::vector<PlacedGraphic> graphics;
     if (!top.IsActiveSelf())
         return graphics;
     const Node* parent = top.Parent();
-    Collect(top, parent ? DrawState{parent->WorldTransform(), parent->LocalRect()} : DrawState{}, graphics,
-            view ? &*view : nullptr);
+    Leaving leaving{.View = view ? &*view : nullptr};
+    if (view && cover) {
+        leaving.Hiding = &*cover;
+        leaving.HidingNode = &cover->Graphic->Node();
+    }
+    Collect(top, parent ? DrawState{parent->WorldTransform(), parent->LocalRect()} : DrawState{}, graphics, leaving);
 
     const auto order = [](const PlacedGraphic& graphic) { return graphic.State.SortingOrder; };
     if (!std::ranges::is_sorted(graphics, {}, order))

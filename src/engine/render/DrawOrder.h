@@ -15,9 +15,17 @@ struct PlacedGraphic {
     bool Catches(Vec2 point) const;
 };
 
+/// A graphic that may hide all that is drawn before it, with its place in the drawing order.
+struct Cover {
+    const vantrel::Graphic* Graphic;
+    int SortingOrder;
+};
+
 /// The enabled graphics on the active nodes of a subtree, from back to front; with a `view`, a part of the screen, only
-/// those that can show there: what is clipped out of it or faded out is left out.
-std::vector<PlacedGraphic> GraphicsInDrawOrder(const Node& top, const std::optional<Rect>& view = {});
+/// those that can show there: what is clipped out of it or faded out is left out. With a `cover` as well, the subtrees
+/// all of whose graphics would come before it are left out too, and it comes first, unless it is not among them.
+std::vector<PlacedGraphic> GraphicsInDrawOrder(const Node& top, const std::optional<Rect>& view = {},
+                                               const std::optional<Cover>& cover = {});
 
 /// The frontmost graphic that catches a pointer at this point of the screen; null when there is none.
 Graphic* GraphicAt(const Node& top, Vec2 point);

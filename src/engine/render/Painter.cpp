@@ -1,14 +1,14 @@
 #include "engine/render/Painter.h"
 
 #include "engine/core/Console.h"
-#include "engine/render/DrawOrder.h"
 #include "engine/render/TextLayout.h"
 
 namespace vantrel {
 
-std::vector<Stroke> Painter::Paint(const Node& top, const Rect& view) {
+std::vector<Stroke> Painter::Paint(const Node& top, const Rect& view, const std::optional<Cover>& cover) {
     Painter painter;
-    for (const PlacedGraphic& placed : GraphicsInDrawOrder(top, view)) {
+    for (const PlacedGraphic& placed : GraphicsInDrawOrder(top, view, cover)) {
+        painter._graphic = placed.Graphic;
         DrawState& state = painter._state = placed.State;
         state.Clip = Intersection(state.Clip, view);
         state.IsGrey |= placed.Graphic->IsGrey;
@@ -47,7 +47,12 @@ Stroke* Painter::Add(const Transform& toScreen, const Rect& rect, Color color) {
     color.A = Clamp01(color.A) * _state.Opacity;
     const bool isSeen =
         color.A >= 0.5f / 255 && rect.Size.X > 0 && rect.Size.Y > 0 && toScreen.Bounds(rect).Overlaps(_state.Clip);
-    return isSeen ? &_strokes.emplace_back(Stroke{toScreen, rect, _state.Clip, color, _state.IsGrey}) : nullptr;
+    if (!isSeen)
+        return nullptr;
+    Stroke& stroke = _strokes.emplace_back(Stroke{toScreen, rect, _state.Clip, color, _state.IsGrey});
+    stroke.Source = _graphic;
+    stroke.SortingOrder = _state.SortingOrder;
+    return &stroke;
 }
 
 } // namespace vantrel

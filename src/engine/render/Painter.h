@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Sprite.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/Visual.h"
 
 #include <optional>
@@ -28,13 +29,17 @@ struct Stroke {
     vantrel::Sprite Sprite;
     SpriteOptions Options;
     Shared<const TextLayout> Text;
+    /// The graphic that drew it, and its place in the drawing order, for the next walk: never followed.
+    vantrel::Graphic* Source = nullptr;
+    int SortingOrder = 0;
 };
 
 /// Takes down what graphics draw, for a renderer to carry out. Rectangles are in the graphic's own space.
 class Painter {
 public:
-    /// The strokes that show a subtree within a part of the screen, from back to front.
-    static std::vector<Stroke> Paint(const Node& top, const Rect& view);
+    /// The strokes that show a subtree within a part of the screen, from back to front; with a `cover`, less those of
+    /// the subtrees that would all be drawn before it.
+    static std::vector<Stroke> Paint(const Node& top, const Rect& view, const std::optional<Cover>& cover = {});
 
     void Fill(const Rect& rect, Color color);
     void Draw(const Sprite& sprite, const Rect& rect, Color color, const SpriteOptions& options = {});
@@ -51,6 +56,7 @@ private:
     Stroke* Add(const Transform& toScreen, const Rect& rect, Color color);
 
     DrawState _state;
+    Graphic* _graphic = nullptr;
     std::vector<Stroke> _strokes;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Application.h"
+#include "engine/render/Graphic.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/compositor/Compositor.h"
 #include "engine/scene/Scene.h"
@@ -93,8 +94,19 @@ Renderer::Renderer(int width, int height, RendererKind kind, bool followsOn) : _
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const Node& top) {
-    const std::vector<Stroke> strokes = Painter::Paint(top, SCREEN);
-    DrawStrokes(strokes, NIGHT);
+    // While what covered all of the last frame still does, what lies under it is neither walked nor drawn.
+    std::optional<Cover> cover;
+    if (const Graphic* graphic = _cover.Get())
+        cover = Cover{graphic, _coverOrder};
+    std::vector<Stroke> strokes = Painter::Paint(top, SCREEN, cover);
+    Compositor& compositor = *_device->Compositor;
+    if (!compositor.Draw(strokes, Viewport(), NIGHT, cover.has_value())) {
+        strokes = Painter::Paint(top, SCREEN);
+        compositor.Draw(strokes, Viewport(), NIGHT);
+    }
+    const int covering = compositor.CoveringStroke();
+    _cover = covering >= 0 ? strokes[static_cast<size_t>(covering)].Source : nullptr;
+    _coverOrder = covering >= 0 ? strokes[static_cast<size_t>(covering)].SortingOrder : 0;
     RenderStats& stats = App().Store<RenderStats>();
     stats.DrawCalls = strokes.size();
     const PixelRect output = _device->Output();

@@ -9,6 +9,7 @@ struct SDL_Window;
 
 namespace vantrel {
 
+class Graphic;
 struct Stroke;
 
 enum class RendererKind { Software, Accelerated };
@@ -60,6 +61,9 @@ private:
     void DrawStrokes(const std::vector<Stroke>& strokes, Pixel background);
 
     std::unique_ptr<Device> _device;
+    /// What drew the stroke that covered all of the last frame, and its place in the drawing order.
+    Ref<Graphic> _cover;
+    int _coverOrder = 0;
 };
 
 } // namespace vantrel

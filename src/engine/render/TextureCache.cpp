@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/core/Invariant.h"
 #include "engine/render/compositor/Ink.h"
 
 #include <SDL.h>
@@ -86,30 +87,69 @@ void TextureCache::Clear() {
 
 namespace {
 
-/// Of a picture whose edges are soft or cut away, the middle that hides what lies under it.
-PixelRect FindOpaqueBlock(const Bitmap& picture) {
-    std::vector<bool> opaqueRows(static_cast<size_t>(picture.Height), true);
-    std::vector<bool> opaqueColumns(static_cast<size_t>(picture.Width), true);
-    for (int y = 0; y < picture.Height; ++y)
-        for (int x = 0; x < picture.Width; ++x)
-            if (picture.At(x, y).A != 255)
-                opaqueRows[static_cast<size_t>(y)] = opaqueColumns[static_cast<size_t>(x)] = false;
-    const auto longestRun = [](const std::vector<bool>& opaque) {
-        std::pair<int, int> longest{0, 0}; // From and length.
-        for (int from = 0, at = 0; at <= static_cast<int>(opaque.size()); ++at) {
-            if (at < static_cast<int>(opaque.size()) && opaque[static_cast<size_t>(at)])
-                continue;
-            if (at - from > longest.second)
-                longest = {from, at - from};
-            from = at + 1;
+/// Of a picture whose edges are soft or cut away, the parts that hide what lies under them, in blocks of a few pixels
+/// that are wholly opaque: from each block that no part holds yet, as far right as they go, and then down for as
+/// long as the rows below have opaque blocks that no part holds all along.
+std::vector<PixelRect> FindOpaqueParts(const Bitmap& picture) {
+    constexpr int BLOCK = 8;
+    const int columns = (picture.Width + BLOCK - 1) / BLOCK;
+    const int rows = (picture.Height + BLOCK - 1) / BLOCK;
+    // Of each block, by rows: whether it is opaque and held by no part yet.
+    std::vector<bool> isFree(static_cast<size_t>(columns) * rows);
+    const auto block = [&](int column, int row) { return isFree[static_cast<size_t>(row) * columns + column]; };
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            bool isOpaque = true;
+            for (int y = row * BLOCK; y < std::min((row + 1) * BLOCK, picture.Height) && isOpaque; ++y)
+                for (int x = column * BLOCK; x < std::min((column + 1) * BLOCK, picture.Width); ++x)
+                    if (picture.At(x, y).A != 255) {
+                        isOpaque = false;
+                        break;
+                    }
+            isFree[static_cast<size_t>(row) * columns + column] = isOpaque;
         }
-        return longest;
-    };
-    const auto [top, rows] = longestRun(opaqueRows);
-    const auto [left, columns] = longestRun(opaqueColumns);
-    if (rows * picture.Width >= columns * picture.Height)
-        return {0, top, rows > 0 ? picture.Width : 0, rows};
-    return {left, 0, columns, picture.Height};
+    std::vector<PixelRect> parts;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            if (!block(column, row))
+                continue;
+            int right = column;
+            while (right < columns && block(right, row))
+                ++right;
+            int bottom = row + 1;
+            const auto isRowFree = [&](int below) {
+                for (int x = column; x < right; ++x)
+                    if (!block(x, below))
+                        return false;
+                return true;
+            };
+            while (bottom < rows && isRowFree(bottom))
+                ++bottom;
+            for (int y = row; y < bottom; ++y)
+                std::fill(isFree.begin() + static_cast<ptrdiff_t>(y) * columns + column,
+                          isFree.begin() + static_cast<ptrdiff_t>(y) * columns + right, false);
+            const PixelRect part{column * BLOCK, row * BLOCK, std::min(right * BLOCK, picture.Width) - column * BLOCK,
+                                 std::min(bottom * BLOCK, picture.Height) - row * BLOCK};
+            // A thin part that reaches across the picture may join those of the pieces beside it.
+            const auto isWide = [](int length, int whole) {
+                return length >= TextureCache::LEAST_OPAQUE_SIDE || length == whole;
+            };
+            if (isWide(part.Width, picture.Width) && isWide(part.Height, picture.Height))
+                parts.push_back(part);
+        }
+    CheckInvariant("a picture's opaque parts are opaque and do not overlap", [&] {
+        std::vector<bool> isHeld(picture.Pixels.size());
+        for (const PixelRect& part : parts)
+            for (int y = part.Y; y < part.Y + part.Height; ++y)
+                for (int x = part.X; x < part.X + part.Width; ++x) {
+                    const size_t at = static_cast<size_t>(y) * picture.Width + x;
+                    if (isHeld[at] || picture.Pixels[at].A != 255)
+                        return false;
+                    isHeld[at] = true;
+                }
+        return true;
+    });
+    return parts;
 }
 
 } // namespace
@@ -126,7 +166,7 @@ TextureCache::Examined::Examined(Bitmap picture)
     : Picture(std::move(picture)),
       IsOpaque(std::ranges::all_of(Picture.Pixels, [](Pixel pixel) { return pixel.A == 255; })),
       IsClear(std::ranges::all_of(Picture.Pixels, [](Pixel pixel) { return pixel.A == 0; })),
-      OpaqueBlock(FindOpaqueBlock(Picture)) {}
+      OpaqueParts(FindOpaqueParts(Picture)) {}
 
 const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& source, Examined examined) {
     Ages(source);
@@ -134,7 +174,7 @@ const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& 
     Texture texture{.Width = picture.Width,
                     .Height = picture.Height,
                     .IsOpaque = examined.IsOpaque,
-                    .OpaqueBlock = examined.OpaqueBlock};
+                    .OpaqueParts = std::move(examined.OpaqueParts)};
     const size_t bytes = examined.IsClear ? 0 : picture.Pixels.size() * sizeof(Pixel);
     if (bytes > 0 && _keepsPixels) {
         texture.Ink = std::make_shared<const Ink>(picture);

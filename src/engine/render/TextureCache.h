@@ -27,6 +27,9 @@ public:
     /// The least and the most frames that an unused texture is kept. The least outlasts the pause in a looping motion.
     static constexpr std::int64_t LEAST_IDLE_FRAMES = 180;
     static constexpr std::int64_t MOST_IDLE_FRAMES = 1800;
+    /// Pixels on each side of the least opaque part that is known, unless it reaches across its picture: one that hides
+    /// less than a square of the output that is drawn again is not worth the reckoning in each frame.
+    static constexpr int LEAST_OPAQUE_SIDE = 32;
 
     struct Texture {
         std::shared_ptr<SDL_Texture> Handle; ///< Null for a picture that is all transparent, or that is kept as pixels.
@@ -35,8 +38,9 @@ public:
         int Width = 0;
         int Height = 0;
         bool IsOpaque = false;
-        /// Whole rows or whole columns of it that are opaque, the larger such block; all of it where it is opaque.
-        PixelRect OpaqueBlock;
+        /// Rectangles of it that are wholly opaque and do not overlap, in blocks of a few pixels and none narrower than
+        /// `LEAST_OPAQUE_SIDE` that does not reach across it; all of it where it is opaque.
+        std::vector<PixelRect> OpaqueParts;
     };
 
     /// A picture, with what a texture made of it needs to know of its pixels. Any thread can work it out.
@@ -46,7 +50,7 @@ public:
         Bitmap Picture;
         bool IsOpaque;
         bool IsClear; ///< All transparent, and so kept as nothing.
-        PixelRect OpaqueBlock;
+        std::vector<PixelRect> OpaqueParts;
     };
 
     /// Without a maker, SDL makes the textures. A software renderer's pictures are kept as pixels, which the compositor

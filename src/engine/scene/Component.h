@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 
 #include <memory>
+#include <optional>
 
 namespace vantrel {
 
@@ -41,6 +42,9 @@ public:
     virtual void CloneTo(vantrel::Node& /*copy*/) const {}
     /// Itself, if it takes part in drawing: the painter asks each component of the scene in every frame.
     virtual Visual* AsVisual() { return nullptr; }
+    /// The place in the drawing order that it may give what lies on and under its node, as a canvas does; none for
+    /// most. One that changes tells its node `ForgetOrders`.
+    virtual std::optional<int> GivenDrawOrder() const { return std::nullopt; }
 
     /// A disabled component gets no callbacks of the frame, but its routines go on.
     void SetEnabled(bool enabled);

@@ -12,6 +12,7 @@ std::string Node::Path() const {
 }
 
 Node& Node::AddChild(std::string name, bool active) {
+    ForgetOrders();
     Node& child = *_children.emplace_back(new Node(std::move(name)));
     child._parent = this;
     child._isActive = active;
@@ -23,6 +24,7 @@ void Node::SetParent(Node& parent, bool keepWorldPosition) {
     if (parent.IsWithin(*this))
         throw Error(Path() + " cannot be moved below itself");
     const Vec2 position = keepWorldPosition ? WorldPosition() : Vec2{};
+    parent.ForgetOrders();
     parent._children.push_back(Detach());
     _parent = &parent;
     if (keepWorldPosition)
@@ -31,6 +33,7 @@ void Node::SetParent(Node& parent, bool keepWorldPosition) {
 }
 
 std::unique_ptr<Node> Node::Detach() {
+    _parent->ForgetOrders();
     const auto place = _parent->_children.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
     _parent->_children.erase(place);
@@ -125,7 +128,29 @@ void Node::MarkActivity(bool parentIsActive, std::vector<Component*>& affected) 
         child->MarkActivity(active, affected);
 }
 
+std::optional<int> Node::MostGivenDrawOrder() const {
+    if (!std::exchange(_knowsGivenDrawOrders, true)) {
+        _mostGivenDrawOrder.reset();
+        const auto take = [&](std::optional<int> order) {
+            if (order && (!_mostGivenDrawOrder || *order > *_mostGivenDrawOrder))
+                _mostGivenDrawOrder = order;
+        };
+        for (const auto& component : _components)
+            take(component->GivenDrawOrder());
+        for (const auto& child : _children)
+            take(child->MostGivenDrawOrder());
+    }
+    return _mostGivenDrawOrder;
+}
+
+void Node::ForgetOrders() {
+    // Where a node knows them, every node below it does.
+    for (const Node* node = this; node && node->_knowsGivenDrawOrders; node = node->_parent)
+        node->_knowsGivenDrawOrders = false;
+}
+
 Component& Node::AddComponent(std::unique_ptr<Component> component) {
+    ForgetOrders();
     Component& added = *_components.emplace_back(std::move(component));
     added._node = this;
     added.SyncActivity();

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,12 @@ public:
     /// Calls for this node and all below it, in drawing order.
     void Visit(const std::function<void(Node&)>& visitor);
 
+    /// The highest place in the drawing order that a component on this node or below it gives, active or not; none
+    /// where none gives one. Kept until the subtree's nodes or components change.
+    std::optional<int> MostGivenDrawOrder() const;
+    /// For a component whose given order changes.
+    void ForgetOrders();
+
     // Placement.
 
     Vec2 AnchorMin{0.5f, 0.5f};
@@ -138,6 +145,9 @@ private:
     std::vector<std::unique_ptr<Node>> _children;
     bool _isActive = true;
     bool _isActiveInHierarchy = false;
+    /// Whether `MostGivenDrawOrder` is known: where it is, it is of every node below too.
+    mutable bool _knowsGivenDrawOrders = false;
+    mutable std::optional<int> _mostGivenDrawOrder;
     bool _isDestroyed = false;
     bool _survivesLoads = false;
 };

@@ -53,7 +53,7 @@ void IZPopup::LeaveLikeness() {
     auto& exit = Instantiate<Animator>(_exitTemplate, App().Scene().Root());
     vantrel::Node& stage = exit.Node();
     if (const Canvas* canvas = Node().GetComponentInParent<Canvas>())
-        stage.AddComponent<Canvas>().SortingOrder = canvas->SortingOrder;
+        stage.AddComponent<Canvas>().SetSortingOrder(canvas->SortingOrder());
 
     const Ref<vantrel::Node> behind = stage.Find("Behind");
     const Ref<vantrel::Node> window = stage.Find("Window");

@@ -48,7 +48,7 @@ void SectorPlanetView::OnRemoveEvents() {
 }
 
 void SectorPlanetView::HidePlanetContainer() {
-    _canvas->SortingOrder = ORDER_BEHIND_BALL;
+    _canvas->SetSortingOrder(ORDER_BEHIND_BALL);
     _change.Kill();
     _change = Sequence(this)
                   .AppendInterval(1)
@@ -57,7 +57,7 @@ void SectorPlanetView::HidePlanetContainer() {
 }
 
 void SectorPlanetView::ShowPlanetContainer() {
-    _canvas->SortingOrder = ORDER_BEFORE_BALL;
+    _canvas->SetSortingOrder(ORDER_BEFORE_BALL);
     _change.Kill();
     _change =
         Sequence(this).Append(Tweens::FadeGroup(_orbitContainer, 1, 1)).Join(Tweens::Scale(_planetContainer, 1, 1));

@@ -25,9 +25,10 @@ Compositor::Compositor(SDL_Renderer* renderer, bool drawsStills, SDL_Surface* ta
     : _textures(renderer, std::move(make)), _blitter(renderer, target, _textures), _maker(_textures),
       _planner(_maker, drawsStills, _blitter.IsSoftware()) {}
 
-void Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewport, Pixel background) {
+bool Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewport, Pixel background,
+                      bool lackHidden) {
     try {
-        DrawFrame(strokes, viewport, background);
+        return DrawFrame(strokes, viewport, background, lackHidden);
     } catch (...) {
         // The orders and the blits point into strokes that die with the frame.
         _maker.Forget();
@@ -35,40 +36,48 @@ void Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewp
         _blits.clear();
         _isValid = false;
         _cover = 0;
+        _coveringStroke = -1;
         throw;
     }
 }
 
-void Compositor::DrawFrame(const std::vector<Stroke>& strokes, const PixelRect& viewport, Pixel background) {
+bool Compositor::DrawFrame(const std::vector<Stroke>& strokes, const PixelRect& viewport, Pixel background,
+                           bool lackHidden) {
     const PixelRect output = _blitter.Output();
     const Transform toPixels{{static_cast<float>(viewport.Width) / DESIGN_SIZE.X, 0},
                              {0, static_cast<float>(-viewport.Height) / DESIGN_SIZE.Y},
                              {static_cast<float>(viewport.X), static_cast<float>(viewport.Y + viewport.Height)}};
     // Only software keeps the pixels that it has drawn.
     const bool keeps = _blitter.IsSoftware() && _isValid && output == _output && background == _background;
-    _output = output;
-    _background = background;
-    _isValid = false;
 
     // Under a popup that fills the screen, what lies behind it is neither planned nor compared, so long as the stroke
     // that covered all of the output still does.
-    size_t first = 0;
+    std::optional<size_t> found;
     if (_cover != 0)
         for (size_t i = strokes.size(); i-- > 0;)
             if (Likeness(strokes[i]) == _cover) {
-                first = i;
+                found = i;
                 break;
             }
+    if (lackHidden && !found)
+        return false;
+    size_t first = found.value_or(0);
     PlanFrom(first, strokes, toPixels, output, keeps);
     int cover = _changes.CoveringStroke();
-    if (first > 0 && cover < 0) {
+    if (cover < 0 && (first > 0 || lackHidden)) {
         _planner.Forget();
         _blits.clear();
+        if (lackHidden)
+            return false;
         first = 0;
         PlanFrom(first, strokes, toPixels, output, keeps);
         cover = _changes.CoveringStroke();
     }
-    _cover = cover >= 0 ? Likeness(strokes[first + static_cast<size_t>(cover)]) : 0;
+    _coveringStroke = cover >= 0 ? static_cast<int>(first) + cover : -1;
+    _cover = cover >= 0 ? Likeness(strokes[static_cast<size_t>(_coveringStroke)]) : 0;
+    _output = output;
+    _background = background;
+    _isValid = false;
 
     _blitter.BeginFrame();
     bool isDrawn = true;
@@ -96,6 +105,7 @@ void Compositor::DrawFrame(const std::vector<Stroke>& strokes, const PixelRect& 
     _changes.EndFrame();
     std::swap(_blits, _lastBlits);
     _blits.clear();
+    return true;
 }
 
 void Compositor::PlanFrom(size_t first, const std::vector<Stroke>& strokes, const Transform& toPixels,

@@ -24,8 +24,12 @@ public:
     Compositor(SDL_Renderer* renderer, bool drawsStills, SDL_Surface* target = nullptr, TextureMaker make = {});
 
     /// What it throws leaves nothing behind, and the next frame draws all of the output; a blit that cannot be carried
-    /// out is reported, and so is a picture that cannot be made, which is left out.
-    void Draw(const std::vector<Stroke>& strokes, const PixelRect& viewport, Pixel background);
+    /// out is reported, and so is a picture that cannot be made, which is left out. Strokes that `lackHidden`, what lay
+    /// under the last frame's cover, are drawn only if that still covers all of the output: if not, it returns false
+    /// and draws nothing.
+    bool Draw(const std::vector<Stroke>& strokes, const PixelRect& viewport, Pixel background, bool lackHidden = false);
+    /// Of the strokes that it drew last, the last that covers all of the output opaquely, or -1.
+    int CoveringStroke() const { return _coveringStroke; }
     TextureCache& Textures() { return _textures; }
 
     /// Makes the next frame draw all of the output: for when its pixels were lost, or it was never drawn.
@@ -34,7 +38,7 @@ public:
     const std::vector<PixelRect>& Changed() const { return _changes.Changed(); }
 
 private:
-    void DrawFrame(const std::vector<Stroke>& strokes, const PixelRect& viewport, Pixel background);
+    bool DrawFrame(const std::vector<Stroke>& strokes, const PixelRect& viewport, Pixel background, bool lackHidden);
     /// Plans the strokes from the first on, and finds how they change the output.
     void PlanFrom(size_t first, const std::vector<Stroke>& strokes, const Transform& toPixels, const PixelRect& output,
                   bool keeps);
@@ -52,6 +56,7 @@ private:
     /// Of the stroke that covered all of the last frame's output opaquely, what it draws; 0 if none did. While it stays
     /// as it is, nothing before it shows, and nothing before it is planned.
     std::uint64_t _cover = 0;
+    int _coveringStroke = -1;
 };
 
 } // namespace vantrel

@@ -32,15 +32,18 @@ std::vector<PixelRect> Damage::Rectangles() const {
     std::vector<PixelRect> rectangles;
     std::vector<Run> above;
     std::vector<Run> runs;
+    const auto isMarked = [&](int row, int column) {
+        return _squares[static_cast<size_t>(row) * static_cast<size_t>(_columns) + static_cast<size_t>(column)] != 0;
+    };
     for (int row = 0; row < _rows; ++row) {
         runs.clear();
         for (int column = 0; column < _columns;) {
-            if (_squares[static_cast<size_t>(row * _columns + column)] == 0) {
+            if (!isMarked(row, column)) {
                 ++column;
                 continue;
             }
             const int from = column;
-            while (column < _columns && _squares[static_cast<size_t>(row * _columns + column)] != 0)
+            while (column < _columns && isMarked(row, column))
                 ++column;
             const auto same =
                 std::ranges::find_if(above, [&](const Run& run) { return run.From == from && run.To == column; });

@@ -32,7 +32,26 @@ public:
             return;
         for (int row = top / SQUARE_SIZE; row <= (bottom - 1) / SQUARE_SIZE; ++row)
             for (int column = left / SQUARE_SIZE; column <= (right - 1) / SQUARE_SIZE; ++column)
-                visit(static_cast<size_t>(row * _columns + column));
+                visit(static_cast<size_t>(row) * static_cast<size_t>(_columns) + static_cast<size_t>(column));
+    }
+    /// As `ForSquares`, with how many of each square's pixels lie within the rectangle.
+    template <class Visit>
+    void ForSquareShares(const PixelRect& rect, Visit visit) const {
+        const int left = std::max(rect.X, 0);
+        const int top = std::max(rect.Y, 0);
+        const int right = std::min(rect.X + rect.Width, _width);
+        const int bottom = std::min(rect.Y + rect.Height, _height);
+        if (left >= right || top >= bottom)
+            return;
+        const auto shared = [](int from, int to, int square) {
+            return std::min(to, (square + 1) * SQUARE_SIZE) - std::max(from, square * SQUARE_SIZE);
+        };
+        for (int row = top / SQUARE_SIZE; row <= (bottom - 1) / SQUARE_SIZE; ++row) {
+            const int rows = shared(top, bottom, row);
+            for (int column = left / SQUARE_SIZE; column <= (right - 1) / SQUARE_SIZE; ++column)
+                visit(static_cast<size_t>(row) * static_cast<size_t>(_columns) + static_cast<size_t>(column),
+                      rows * shared(left, right, column));
+        }
     }
     size_t SquareCount() const { return _squares.size(); }
     /// Its pixels, cut short at the output's edge.

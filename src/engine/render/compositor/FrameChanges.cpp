@@ -11,17 +11,23 @@ namespace {
 /// Of the last frame's blits, how many places a mismatch looks ahead in each list for the blit that the other has.
 constexpr size_t LOOK_AHEAD = 48;
 
-/// Where it replaces every pixel, within what it reaches.
-PixelRect OpaqueReach(const Blit& blit) {
+/// Calls `visit` with rectangles that do not overlap, within what a blit reaches, where it replaces every pixel.
+template <class Visit>
+void ForOpaqueReach(const Blit& blit, Visit visit) {
     if (ToPixel(blit.Color).A != 255)
-        return {};
+        return;
     if (blit.Kind == Blit::Kind::Fill)
-        return blit.Reach;
+        return visit(blit.Reach);
     if (blit.Kind != Blit::Kind::Copy)
-        return {};
-    const PixelRect block = Intersection(blit.Texture->OpaqueBlock, blit.Source);
-    return Intersection({block.X - blit.Source.X + blit.X, block.Y - blit.Source.Y + blit.Y, block.Width, block.Height},
-                        blit.Reach);
+        return;
+    for (const PixelRect& part : blit.Texture->OpaqueParts) {
+        const PixelRect shown = Intersection(part, blit.Source);
+        const PixelRect reach = Intersection(
+            {shown.X - blit.Source.X + blit.X, shown.Y - blit.Source.Y + blit.Y, shown.Width, shown.Height},
+            blit.Reach);
+        if (!reach.IsEmpty())
+            visit(reach);
+    }
 }
 
 /// Whether two blits change the pixels within their reach alike, as their keys say; only fields that are not pointers
@@ -85,19 +91,16 @@ void FrameChanges::FindCovers(const std::vector<Blit>& now, const std::vector<si
                         return false;
             return true;
         });
-        for (size_t i = begin; i < end; ++i) {
-            const PixelRect opaque = OpaqueReach(now[i]);
-            if (opaque.IsEmpty())
-                continue;
-            _damage.ForSquares(opaque, [&](size_t square) {
-                if (first[square] < 0) {
-                    first[square] = static_cast<int>(i);
-                    touched.push_back(square);
-                }
-                const PixelRect shared = Intersection(opaque, _damage.SquareRect(square));
-                covered[square] += shared.Width * shared.Height;
+        for (size_t i = begin; i < end; ++i)
+            ForOpaqueReach(now[i], [&](const PixelRect& opaque) {
+                _damage.ForSquareShares(opaque, [&](size_t square, int shared) {
+                    if (first[square] < 0) {
+                        first[square] = static_cast<int>(i);
+                        touched.push_back(square);
+                    }
+                    covered[square] += shared;
+                });
             });
-        }
         size_t coveredSquares = 0;
         for (const size_t square : touched) {
             const PixelRect whole = _damage.SquareRect(square);
