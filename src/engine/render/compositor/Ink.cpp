@@ -28,29 +28,40 @@ std::optional<Pixel> ColourAroundInk(const Bitmap& picture) {
 
 } // namespace
 
-Ink::Ink(const Bitmap& picture) : _colour(ColourAroundInk(picture)) {
-    for (int top = 0; top < picture.Height; top += CELL_SIZE) {
-        _rowStarts.push_back(static_cast<std::uint32_t>(_runs.size()));
+Ink::Ink(const Bitmap& picture)
+    : _columns((picture.Width + CELL_SIZE - 1) / CELL_SIZE), _rows((picture.Height + CELL_SIZE - 1) / CELL_SIZE),
+      _inkedBefore(static_cast<size_t>(_columns + 1) * static_cast<size_t>(_rows + 1)),
+      _colour(ColourAroundInk(picture)) {
+    const auto isInked = [&](int column, int row) {
+        for (int y = row * CELL_SIZE; y < std::min((row + 1) * CELL_SIZE, picture.Height); ++y)
+            for (int x = column * CELL_SIZE; x < std::min((column + 1) * CELL_SIZE, picture.Width); ++x)
+                if (picture.At(x, y).A != 0)
+                    return true;
+        return false;
+    };
+    const auto before = [&](int column, int row) -> std::uint32_t& {
+        return _inkedBefore[static_cast<size_t>(row) * static_cast<size_t>(_columns + 1) + static_cast<size_t>(column)];
+    };
+    for (int row = 0; row < _rows; ++row) {
+        const int top = row * CELL_SIZE;
         const int height = std::min(CELL_SIZE, picture.Height - top);
-        const auto isInked = [&](int left) {
-            for (int y = top; y < top + height; ++y)
-                for (int x = left; x < std::min(left + CELL_SIZE, picture.Width); ++x)
-                    if (picture.At(x, y).A != 0)
-                        return true;
-            return false;
-        };
-        for (int left = 0; left < picture.Width;) {
-            if (!isInked(left)) {
-                left += CELL_SIZE;
+        for (int column = 0; column < _columns;) {
+            const bool inked = isInked(column, row);
+            before(column + 1, row + 1) =
+                before(column, row + 1) + before(column + 1, row) - before(column, row) + (inked ? 1 : 0);
+            if (!inked) {
+                ++column;
                 continue;
             }
-            const int from = left;
-            while (left < picture.Width && isInked(left))
-                left += CELL_SIZE;
-            _runs.push_back({from, top, std::min(left, picture.Width) - from, height});
+            // A run of inked cells along the row.
+            const int from = column;
+            while (++column < _columns && isInked(column, row))
+                before(column + 1, row + 1) =
+                    before(column, row + 1) + before(column + 1, row) - before(column, row) + 1;
+            _runs.push_back(
+                {from * CELL_SIZE, top, std::min(column * CELL_SIZE, picture.Width) - from * CELL_SIZE, height});
         }
     }
-    _rowStarts.push_back(static_cast<std::uint32_t>(_runs.size()));
     if (_colour) {
         // Past the last pixel there is nothing, which no sample reads.
         const auto alpha = [&](size_t index) -> std::uint32_t {
@@ -75,20 +86,19 @@ Ink::Ink(const Bitmap& picture) : _colour(ColourAroundInk(picture)) {
 }
 
 bool Ink::IsClearWithin(const PixelRect& rect) const {
-    if (rect.IsEmpty())
+    if (rect.IsEmpty() || _columns == 0 || _rows == 0)
         return true;
-    const int rows = static_cast<int>(_rowStarts.size()) - 1;
-    const int first = std::clamp(rect.Y / CELL_SIZE, 0, rows);
-    const int last = std::clamp((rect.Y + rect.Height - 1) / CELL_SIZE + 1, first, rows);
-    for (int cells = first; cells < last; ++cells) {
-        // The runs of a row lie from left to right: only the first that ends past the rectangle's left may reach it.
-        const auto end = _runs.begin() + _rowStarts[static_cast<size_t>(cells) + 1];
-        const auto run = std::partition_point(_runs.begin() + _rowStarts[static_cast<size_t>(cells)], end,
-                                              [&](const PixelRect& run) { return run.X + run.Width <= rect.X; });
-        if (run != end && run->X < rect.X + rect.Width)
-            return false;
-    }
-    return true;
+    const auto cell = [](int pixel, int cells) { return std::clamp(pixel / CELL_SIZE, 0, cells); };
+    const int left = cell(std::max(rect.X, 0), _columns);
+    const int top = cell(std::max(rect.Y, 0), _rows);
+    const int right = cell(rect.X + rect.Width - 1, _columns - 1) + 1;
+    const int bottom = cell(rect.Y + rect.Height - 1, _rows - 1) + 1;
+    if (left >= right || top >= bottom || rect.X + rect.Width <= 0 || rect.Y + rect.Height <= 0)
+        return true;
+    const auto before = [&](int column, int row) {
+        return _inkedBefore[static_cast<size_t>(row) * static_cast<size_t>(_columns + 1) + static_cast<size_t>(column)];
+    };
+    return before(right, bottom) - before(left, bottom) - before(right, top) + before(left, top) == 0;
 }
 
 } // namespace vantrel

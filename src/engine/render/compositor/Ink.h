@@ -54,8 +54,12 @@ public:
 private:
     /// Runs of inked cells along a row of cells, in the picture's pixels.
     std::vector<PixelRect> _runs;
-    /// Of each row of cells, and one past the last, its first run.
-    std::vector<std::uint32_t> _rowStarts;
+    /// Cells across and down.
+    int _columns = 0;
+    int _rows = 0;
+    /// Of each corner between cells, row by row, how many inked cells lie above it and on its left, one more across
+    /// and down than there are cells: the inked cells of any block of them come of four.
+    std::vector<std::uint32_t> _inkedBefore;
     std::optional<Pixel> _colour;
     std::vector<std::uint32_t> _corners;
 };

@@ -18,8 +18,8 @@ int Fixed(float value) {
 }
 
 /// The columns, from the first and up to the last, at which a coordinate that starts at `first` and moves by `step` in
-/// each column, both in 16.16, lies at least 0 and below `limit`.
-std::pair<int, int> ColumnsWithin(int first, int step, int limit, int columns) {
+/// each column, both in 16.16, lies at least 0 and below `limit`; `perStep` is 1 over the step.
+std::pair<int, int> ColumnsWithin(int first, int step, double perStep, int limit, int columns) {
     const auto within = [&](int column) {
         const std::int64_t at = first + static_cast<std::int64_t>(step) * column;
         return at >= 0 && at < limit;
@@ -28,8 +28,8 @@ std::pair<int, int> ColumnsWithin(int first, int step, int limit, int columns) {
     int to = columns;
     if (step != 0) {
         // Nearly right in floating point, and then exact.
-        const double start = -static_cast<double>(first) / step;
-        const double end = static_cast<double>(limit - first) / step;
+        const double start = -static_cast<double>(first) * perStep;
+        const double end = static_cast<double>(limit - first) * perStep;
         const double low = std::min(start, end);
         const double high = std::max(start, end);
         from = static_cast<int>(std::clamp(std::floor(low), 0.0, static_cast<double>(columns)));
@@ -493,6 +493,8 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
     const Transform back = toArea.Inverse();
     const int stepU = Fixed(back.AxisX.X);
     const int stepV = Fixed(back.AxisX.Y);
+    const double perStepU = stepU != 0 ? 1.0 / stepU : 0;
+    const double perStepV = stepV != 0 ? 1.0 / stepV : 0;
     const Pixel tintPixel = ToPixel(tint);
     const bool isTinted = tintPixel != Pixel{255, 255, 255, 255};
     constexpr int MOST_FOR_ONE_COLOUR = 32767; // Pixels on a side, as it works out where a pixel lies in 16 bits.
@@ -528,8 +530,8 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
                 const int u = Fixed(start.X);
                 const int v = Fixed(start.Y);
                 // Each pixel is sampled from the four around it, which must all lie within the picture.
-                const auto [fromU, toU] = ColumnsWithin(u, stepU, (picture.Width - 1) << 16, area.Width);
-                const auto [fromV, toV] = ColumnsWithin(v, stepV, (picture.Height - 1) << 16, area.Width);
+                const auto [fromU, toU] = ColumnsWithin(u, stepU, perStepU, (picture.Width - 1) << 16, area.Width);
+                const auto [fromV, toV] = ColumnsWithin(v, stepV, perStepV, (picture.Height - 1) << 16, area.Width);
                 const int from = std::clamp(std::max(fromU, fromV), left, right);
                 const int to = std::clamp(std::min(toU, toV), from, right);
                 if (!isOver) {
