@@ -26,42 +26,45 @@ std::optional<Pixel> ColourAroundInk(const Bitmap& picture) {
     return colour;
 }
 
+/// Of each cell of a picture, row by row, whether any of its pixels has ink.
+std::vector<bool> InkedCells(const Bitmap& picture, int columns, int rows) {
+    std::vector<bool> inked(static_cast<size_t>(columns) * static_cast<size_t>(rows));
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = 0; x < picture.Width; ++x)
+            if (picture.At(x, y).A != 0)
+                inked[static_cast<size_t>(y / Ink::CELL_SIZE) * static_cast<size_t>(columns) +
+                      static_cast<size_t>(x / Ink::CELL_SIZE)] = true;
+    return inked;
+}
+
 } // namespace
 
 Ink::Ink(const Bitmap& picture)
     : _columns((picture.Width + CELL_SIZE - 1) / CELL_SIZE), _rows((picture.Height + CELL_SIZE - 1) / CELL_SIZE),
-      _inkedBefore(static_cast<size_t>(_columns + 1) * static_cast<size_t>(_rows + 1)),
       _colour(ColourAroundInk(picture)) {
+    const std::vector<bool> inked = InkedCells(picture, _columns, _rows);
     const auto isInked = [&](int column, int row) {
-        for (int y = row * CELL_SIZE; y < std::min((row + 1) * CELL_SIZE, picture.Height); ++y)
-            for (int x = column * CELL_SIZE; x < std::min((column + 1) * CELL_SIZE, picture.Width); ++x)
-                if (picture.At(x, y).A != 0)
-                    return true;
-        return false;
+        return inked[static_cast<size_t>(row) * static_cast<size_t>(_columns) + static_cast<size_t>(column)];
     };
-    const auto before = [&](int column, int row) -> std::uint32_t& {
-        return _inkedBefore[static_cast<size_t>(row) * static_cast<size_t>(_columns + 1) + static_cast<size_t>(column)];
-    };
-    for (int row = 0; row < _rows; ++row) {
-        const int top = row * CELL_SIZE;
-        const int height = std::min(CELL_SIZE, picture.Height - top);
+    for (int row = 0; row < _rows; ++row)
         for (int column = 0; column < _columns;) {
-            const bool inked = isInked(column, row);
-            before(column + 1, row + 1) =
-                before(column, row + 1) + before(column + 1, row) - before(column, row) + (inked ? 1 : 0);
-            if (!inked) {
+            if (!isInked(column, row)) {
                 ++column;
                 continue;
             }
-            // A run of inked cells along the row.
             const int from = column;
-            while (++column < _columns && isInked(column, row))
-                before(column + 1, row + 1) =
-                    before(column, row + 1) + before(column + 1, row) - before(column, row) + 1;
-            _runs.push_back(
-                {from * CELL_SIZE, top, std::min(column * CELL_SIZE, picture.Width) - from * CELL_SIZE, height});
+            while (column < _columns && isInked(column, row))
+                ++column;
+            const int left = from * CELL_SIZE;
+            const int top = row * CELL_SIZE;
+            _runs.push_back({left, top, std::min(column * CELL_SIZE, picture.Width) - left,
+                             std::min(CELL_SIZE, picture.Height - top)});
         }
-    }
+    _inkedBefore.assign(static_cast<size_t>(_columns + 1) * static_cast<size_t>(_rows + 1), 0);
+    for (int row = 0; row < _rows; ++row)
+        for (int column = 0; column < _columns; ++column)
+            InkedBefore(column + 1, row + 1) = InkedBefore(column, row + 1) + InkedBefore(column + 1, row) -
+                                               InkedBefore(column, row) + (isInked(column, row) ? 1 : 0);
     if (_colour) {
         // Past the last pixel there is nothing, which no sample reads.
         const auto alpha = [&](size_t index) -> std::uint32_t {
@@ -95,10 +98,8 @@ bool Ink::IsClearWithin(const PixelRect& rect) const {
     const int bottom = cell(rect.Y + rect.Height - 1, _rows - 1) + 1;
     if (left >= right || top >= bottom || rect.X + rect.Width <= 0 || rect.Y + rect.Height <= 0)
         return true;
-    const auto before = [&](int column, int row) {
-        return _inkedBefore[static_cast<size_t>(row) * static_cast<size_t>(_columns + 1) + static_cast<size_t>(column)];
-    };
-    return before(right, bottom) - before(left, bottom) - before(right, top) + before(left, top) == 0;
+    return InkedBefore(right, bottom) - InkedBefore(left, bottom) - InkedBefore(right, top) + InkedBefore(left, top) ==
+           0;
 }
 
 } // namespace vantrel

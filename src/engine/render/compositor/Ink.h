@@ -52,6 +52,13 @@ public:
     }
 
 private:
+    std::uint32_t InkedBefore(int column, int row) const {
+        return _inkedBefore[static_cast<size_t>(row) * static_cast<size_t>(_columns + 1) + static_cast<size_t>(column)];
+    }
+    std::uint32_t& InkedBefore(int column, int row) {
+        return _inkedBefore[static_cast<size_t>(row) * static_cast<size_t>(_columns + 1) + static_cast<size_t>(column)];
+    }
+
     /// Runs of inked cells along a row of cells, in the picture's pixels.
     std::vector<PixelRect> _runs;
     /// Cells across and down.
