@@ -1,3 +1,4 @@
+#include "LyingProxy.h"
 #include "engine/core/Files.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/HttpConnection.h"
@@ -5,6 +6,8 @@
 #include "server/core/Database.h"
 #include "server/http/HttpListener.h"
 #include "support/engine/EngineTest.h"
+
+#include <zlib.h>
 
 #include <thread>
 
@@ -14,6 +17,20 @@ namespace {
 /// A payment for gems, under a transaction id of its own.
 Json Payment(const std::string& id) {
     return Json::Object({{"ItemId", "iap_hc_1"}, {"TransactionId", id}});
+}
+
+std::string Gzip(const std::string& text) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, text.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
 }
 
 /// Passes requests on and keeps the replies for the test to deliver.
@@ -177,6 +194,79 @@ TEST_F(BackendClientTest, TalksToAServerOverHttpAndOutlivesIt) {
     listener.emplace(*backend, "127.0.0.1", port);
     EXPECT_EQ(Gems(), gems);
     Client.reset();
+}
+
+/// A real server on loopback, and a client logged in to it through a proxy that lies.
+class LyingBackendTest : public BackendClientTest {
+protected:
+    void Connect(LyingProxy::Lie lie, TransportMode mode = TransportMode::Lockstep) {
+        Proxy.emplace(Listener.Port(), std::move(lie));
+        Client = BackendClient::Connect(Proxy->Url(), mode);
+        Ask("LoginWithCustomID", Device("a"));
+    }
+
+    void TearDown() override { Client.reset(); }
+
+    std::shared_ptr<server::Server> Backend = OpenEmbeddedBackend("");
+    server::HttpListener Listener{*Backend, "127.0.0.1", 0};
+    std::optional<LyingProxy> Proxy;
+};
+
+TEST_F(LyingBackendTest, AReplyInACodingThatTheGameDidNotAskForIsRefused) {
+    Connect([](int request, const std::string& reply) {
+        return LyingProxy::Answer{request == 2 ? LyingProxy::Reply(Gzip(reply), "Content-Encoding: gzip\r\n")
+                                               : LyingProxy::Reply(reply)};
+    });
+    EXPECT_EQ(Ask("GetTitleData").Error, BackendErrorCode::ConnectionError);
+    EXPECT_FALSE(Ask("GetTitleData").Error);
+}
+
+TEST_F(LyingBackendTest, AReplyIsReadNoFurtherThanTheLongestThatTheGameTakes) {
+    struct Case {
+        std::size_t Length;
+        bool SaysItsLength;
+        bool IsTaken;
+    };
+    constexpr std::size_t MOST = HttpConnection::MAX_REPLY_SIZE;
+    for (const auto [length, saysItsLength, isTaken] :
+         {Case{MOST, true, true}, Case{MOST, false, true}, Case{MOST + 1, true, false}, Case{MOST + 1, false, false},
+          Case{4 * MOST, false, false}}) {
+        // The server's own reply, lengthened with white space, which leaves it readable.
+        Connect([length, saysItsLength](int request, const std::string& reply) {
+            if (request != 2)
+                return LyingProxy::Answer{LyingProxy::Reply(reply)};
+            const std::string body = reply + std::string(length - reply.size(), ' ');
+            return LyingProxy::Answer{saysItsLength ? LyingProxy::Reply(body)
+                                                    : "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body};
+        });
+        const Outcome outcome = Ask("GetTitleData");
+        EXPECT_EQ(outcome.Error, isTaken ? std::nullopt : std::optional(BackendErrorCode::ConnectionError))
+            << length << (saysItsLength ? " with its length" : " without its length");
+        EXPECT_FALSE(Ask("GetTitleData").Error);
+    }
+}
+
+TEST_F(LyingBackendTest, ATrickledReplyFailsAtItsDeadlineAndTheCallsBehindItGoOn) {
+    Connect(
+        [](int request, const std::string& reply) {
+            return LyingProxy::Answer{LyingProxy::Reply(reply), std::chrono::milliseconds(request == 3 ? 100 : 0)};
+        },
+        TransportMode::Background);
+    const int gems = Gems();
+    const std::string paymentId = BackendClient::NewCallId();
+    const auto trickled = Send("RedeemPurchase", Payment("1"), paymentId);
+    const Outcome behind = Ask("GetTitleData");
+    EXPECT_EQ(trickled->Error, BackendErrorCode::ConnectionError);
+    EXPECT_FALSE(behind.Error);
+
+    // The payment was made; asked again under its id, the backend tells of it and pays no more.
+    const auto again = Send("RedeemPurchase", Payment("1"), paymentId);
+    while (again->Answers == 0)
+        RunFrames(1, 0);
+    EXPECT_FALSE(again->Error);
+    const int paid = again->Result["HardCurrency"].AsInt();
+    EXPECT_GT(paid, gems);
+    EXPECT_EQ(Gems(), paid);
 }
 
 TEST_F(BackendClientTest, PlainHttpIsForLoopbackOnly) {

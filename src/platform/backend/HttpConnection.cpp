@@ -1,16 +1,25 @@
 #include "platform/backend/HttpConnection.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Text.h"
 #include "platform/backend/BackendTransport.h"
 
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
+#include <optional>
 #include <regex>
+#include <stop_token>
+#include <thread>
 
 namespace vantrel {
 namespace {
+
+using SteadyClock = std::chrono::steady_clock;
 
 constexpr time_t TIMEOUT_SECONDS = 4;
 
@@ -26,15 +35,73 @@ std::string CheckedOrigin(const std::string& url) {
     return parts[1];
 }
 
+/// Why a reply's header makes it unusable, or nothing. The game asks for no coding, so a compressed reply would
+/// inflate to whatever its sender chose.
+std::optional<std::string> RefusalOf(const httplib::Response& response) {
+    if (const std::string coding = response.get_header_value("Content-Encoding");
+        !coding.empty() && !EqualsIgnoreCase(coding, "identity"))
+        return fmt::format("The backend's reply came in a coding that the game did not ask for ({})", coding);
+    if (response.has_header("Content-Length") &&
+        response.get_header_value<std::uint64_t>("Content-Length") > HttpConnection::MAX_REPLY_SIZE)
+        return std::string("The backend's reply is longer than any that the game takes");
+    return std::nullopt;
+}
+
 } // namespace
 
+/// Wakes at the deadline of an exchange that is still under way, and ends it: the client's own time-outs restart at
+/// every byte that arrives.
+class HttpConnection::Watchdog {
+public:
+    explicit Watchdog(httplib::Client& client)
+        : _thread([this, &client](const std::stop_token& stop) { Watch(client, stop); }) {}
+
+    /// Until `Disarm`, the client's exchange ends at `deadline`.
+    void Arm(SteadyClock::time_point deadline) {
+        const std::scoped_lock lock(_mutex);
+        _deadline = deadline;
+        _hasFired = false;
+        _changed.notify_one();
+    }
+
+    /// Whether it has ended the exchange.
+    bool Disarm() {
+        const std::scoped_lock lock(_mutex);
+        _deadline.reset();
+        _changed.notify_one();
+        return _hasFired;
+    }
+
+private:
+    void Watch(httplib::Client& client, const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        while (_changed.wait(lock, stop, [&] { return _deadline.has_value(); })) {
+            const SteadyClock::time_point deadline = *_deadline;
+            if (_changed.wait_until(lock, stop, deadline, [&] { return _deadline != deadline; }) ||
+                stop.stop_requested())
+                continue;
+            // Thread-safe: it shuts the socket, so that the exchange's next read fails.
+            client.stop();
+            _hasFired = true;
+            _deadline.reset();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _changed;
+    std::optional<SteadyClock::time_point> _deadline;
+    bool _hasFired = false;
+    std::jthread _thread;
+};
+
 HttpConnection::HttpConnection(const std::string& url)
-    : _client(std::make_unique<httplib::Client>(CheckedOrigin(url))) {
+    : _client(std::make_unique<httplib::Client>(CheckedOrigin(url))), _watchdog(std::make_unique<Watchdog>(*_client)) {
     // Writing to a connection that the server has closed would otherwise end the game.
     std::signal(SIGPIPE, SIG_IGN);
     _client->enable_server_certificate_verification(true);
     _client->set_keep_alive(true);
     _client->set_tcp_nodelay(true);
+    _client->set_decompress(false);
     _client->set_connection_timeout(TIMEOUT_SECONDS);
     _client->set_read_timeout(TIMEOUT_SECONDS);
     _client->set_write_timeout(TIMEOUT_SECONDS);
@@ -43,17 +110,54 @@ HttpConnection::HttpConnection(const std::string& url)
 HttpConnection::~HttpConnection() = default;
 
 std::string HttpConnection::Exchange(const std::string& request) {
-    const auto post = [&] { return _client->Post("/call", request, "application/json"); };
-    httplib::Result response = post();
-    // The connection broke, perhaps after the call was made. Its id makes it safe to ask again.
-    if (response.error() == httplib::Error::Read || response.error() == httplib::Error::Write)
-        response = post();
+    const SteadyClock::time_point deadline = SteadyClock::now() + REPLY_DEADLINE;
+    std::optional<std::string> refusal;
+    std::string body;
+    const auto post = [&] {
+        refusal.reset();
+        body.clear();
+        httplib::Request post;
+        post.method = "POST";
+        post.path = "/call";
+        post.headers = {{"Content-Type", "application/json"}, {"Accept-Encoding", "identity"}};
+        post.body = request;
+        post.response_handler = [&](const httplib::Response& response) {
+            refusal = RefusalOf(response);
+            return !refusal;
+        };
+        post.content_receiver = [&](const char* data, std::size_t length, std::uint64_t, std::uint64_t) {
+            if (length > MAX_REPLY_SIZE - body.size()) {
+                refusal = "The backend's reply is longer than any that the game takes";
+                return false;
+            }
+            // Grown by hand, so that what a reply holds never passes the bound.
+            if (body.size() + length > body.capacity())
+                body.reserve(std::min(MAX_REPLY_SIZE, std::max(2 * body.capacity(), body.size() + length)));
+            body.append(data, length);
+            return true;
+        };
+        httplib::Response response;
+        httplib::Error error = httplib::Error::Success;
+        _client->send(post, response, error);
+        return std::pair(std::move(response), error);
+    };
 
-    if (!response)
-        return ConnectionErrorReply("The backend could not be reached: " + httplib::to_string(response.error()));
-    if (response->status != 200)
-        return ConnectionErrorReply(fmt::format("The backend answered with HTTP status {}", response->status));
-    return std::move(response->body);
+    _watchdog->Arm(deadline);
+    auto [response, error] = post();
+    // The connection broke, perhaps after the call was made. Its id makes it safe to ask again.
+    if ((error == httplib::Error::Read || error == httplib::Error::Write) && SteadyClock::now() < deadline)
+        std::tie(response, error) = post();
+    const bool isLate = _watchdog->Disarm();
+
+    if (refusal)
+        return ConnectionErrorReply(*refusal);
+    if (error != httplib::Error::Success)
+        return ConnectionErrorReply(
+            isLate ? fmt::format("The backend's reply had not come whole within {} s", REPLY_DEADLINE.count())
+                   : "The backend could not be reached: " + httplib::to_string(error));
+    if (response.status != 200)
+        return ConnectionErrorReply(fmt::format("The backend answered with HTTP status {}", response.status));
+    return body;
 }
 
 } // namespace vantrel
