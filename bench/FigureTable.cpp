@@ -116,6 +116,13 @@ const std::vector<Figure>& Figures() {
         // "The same cost" allows a tenth more.
         {"A gem call: 100,000 accounts against 100", "×", Bound::AtMost, 1.1,
          [](const Measured& at) { return std::vector{at("BackendGemCalls", "cost at 100000 / at 100")}; }},
+        {"Replies of 200 and 500 MB, gzip of 512 MiB and 2 GiB: growth of the game's memory", "MB", Bound::AtMost, 64,
+         [](const Measured& at) {
+             return std::vector{at("GameBesideRogueReplies", "growth_MB_reply_200MB"),
+                                at("GameBesideRogueReplies", "growth_MB_reply_500MB"),
+                                at("GameBesideRogueReplies", "growth_MB_gzip_512MiB"),
+                                at("GameBesideRogueReplies", "growth_MB_gzip_2GiB")};
+         }},
         {"64 header floods: growth of the server's memory", "MB", Bound::AtMost, 64,
          [](const Measured& at) { return std::vector{at("ServerHeaderFloods", "resident_growth_MB")}; }},
         {"A call, median: alone; beside 1,000 connections", "ms", Bound::None, 0,

@@ -22,6 +22,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr time_t TIMEOUT_SECONDS = 4;
+/// Most replies are far shorter.
+constexpr std::size_t SMALL_REPLY_SIZE = 1 << 20;
 
 /// The URL without its closing slash.
 std::string CheckedOrigin(const std::string& url) {
@@ -123,6 +125,8 @@ std::string HttpConnection::Exchange(const std::string& request) {
         post.body = request;
         post.response_handler = [&](const httplib::Response& response) {
             refusal = RefusalOf(response);
+            if (response.has_header("Content-Length") && !refusal)
+                body.reserve(response.get_header_value<std::uint64_t>("Content-Length"));
             return !refusal;
         };
         post.content_receiver = [&](const char* data, std::size_t length, std::uint64_t, std::uint64_t) {
@@ -130,9 +134,10 @@ std::string HttpConnection::Exchange(const std::string& request) {
                 refusal = "The backend's reply is longer than any that the game takes";
                 return false;
             }
-            // Grown by hand, so that what a reply holds never passes the bound.
+            // Grown at most twice, so that no copy of a long reply is held beside it: the pages of a reserve that
+            // the reply has not reached yet take no memory.
             if (body.size() + length > body.capacity())
-                body.reserve(std::min(MAX_REPLY_SIZE, std::max(2 * body.capacity(), body.size() + length)));
+                body.reserve(body.size() + length <= SMALL_REPLY_SIZE ? SMALL_REPLY_SIZE : MAX_REPLY_SIZE);
             body.append(data, length);
             return true;
         };
