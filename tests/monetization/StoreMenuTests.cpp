@@ -96,6 +96,20 @@ TEST_F(StoreMenu, TooFewGemsLeadToThePackThatCoversThem) {
     EXPECT_FALSE(Managers().Popup->IsPopupOpen());
 }
 
+TEST_F(StoreMenu, ARefusalForWantOfGemsShowsTheBackendsBalanceAndWhatItLacks) {
+    StartInStore(150);
+    // Another device spends some, and this one still shows 150.
+    CallBackend("PurchaseItem", R"({"ItemId": "vcp_sc_1", "VirtualCurrency": "HC", "Price": 40})");
+    ScrollTo("Cash");
+    Press("vcp_sc_2/BtnPurchase");
+    Press("BtnOk");
+    RunFor(1);
+    EXPECT_TRUE(IsOpen(PopupName::PurchaseGetMorePopup));
+    EXPECT_EQ(Gems(), 110);
+    EXPECT_EQ(Read("TxtHardCurrency"), "110");
+    EXPECT_THAT(Read("NotEnoughGemView/TxtInfo"), testing::HasSubstr("\n30 to do this"));
+}
+
 TEST(NotEnoughGems, ThePackIsTheSmallestThatIsEnoughOrElseTheLargest) {
     SharedList<StoreItemDbo> packs;
     for (const int amount : {25, 40, 40, 100, 900}) {

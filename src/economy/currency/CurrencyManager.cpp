@@ -127,6 +127,11 @@ void CurrencyManager::RefreshHardCurrency() {
     _refreshTimer->StartTimer(REFRESH_DELAY_SECONDS, REFRESH_DELAY_SECONDS, false);
 }
 
+void CurrencyManager::ReadHardCurrency() {
+    UnansweredPayments::Instance().IsBalanceInDoubt = true;
+    RequestHardCurrency();
+}
+
 void CurrencyManager::RequestHardCurrency() {
     const auto onSuccess = [this](const Shared<PFCommand_HardCurrencyGetResponseData>& data) {
         UnansweredPayments::Instance().IsBalanceInDoubt = false;

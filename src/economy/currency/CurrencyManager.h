@@ -68,6 +68,8 @@ public:
     static int ShownHardCurrency(int backendBalance);
     /// For a payment whose answer was lost: asks the backend for the balance every few seconds until it answers.
     void RefreshHardCurrency();
+    /// For a balance that the backend has just shown to be wrong: asks for it at once, and then as above.
+    void ReadHardCurrency();
     void IncreaseHardCurrency(int value, bool withAnim = false);
     /// Never below 0.
     void DecreaseHardCurrency(int value);

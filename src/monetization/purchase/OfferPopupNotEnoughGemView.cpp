@@ -31,10 +31,23 @@ void OfferPopupNotEnoughGemView::Bind(Binder& scene) {
 
 void OfferPopupNotEnoughGemView::Show() {
     Node().SetActive(true);
-    // The backend may refuse a price that the device's own count still covers.
-    RequiredAmount = std::max(RequiredAmount - Managers().Currency->HardCurrencyValue(), 1);
+    ShowMissing();
+    // A refusal of the backend's is followed by a read of its balance.
+    Managers().Currency->OnHardCurrencyChangedEvent.Add(this, &OfferPopupNotEnoughGemView::ShowMissing);
+}
 
-    const Shared<StoreItemDbo> pack = PickPack(Repositories().Store->GetStoreDbo()->StoreItemDbos, RequiredAmount);
+void OfferPopupNotEnoughGemView::Hide() {
+    Managers().Currency->OnHardCurrencyChangedEvent.RemoveAll(this);
+    _storeItemView->End();
+    Node().SetActive(false);
+}
+
+void OfferPopupNotEnoughGemView::ShowMissing() {
+    // Until the balance has been read again, the backend may have refused a price that the count shown still covers.
+    const int missing = std::max(RequiredAmount - Managers().Currency->HardCurrencyValue(), 1);
+
+    const Shared<StoreItemDbo> pack = PickPack(Repositories().Store->GetStoreDbo()->StoreItemDbos, missing);
+    _storeItemView->End();
     _storeItemView->Node().SetActive(static_cast<bool>(pack));
     _storeClosed->SetActive(!pack);
     if (pack) {
@@ -42,14 +55,8 @@ void OfferPopupNotEnoughGemView::Show() {
         _storeItemView->SourceUI = SourceUI;
         _storeItemView->Begin();
     }
-    _txtInfo->SetText(
-        fmt::format("You need\n<voffset=-0.15em><sprite=0></voffset><color=#FFDC00>{}</color> to do this, take it!",
-                    RequiredAmount));
-}
-
-void OfferPopupNotEnoughGemView::Hide() {
-    _storeItemView->End();
-    Node().SetActive(false);
+    _txtInfo->SetText(fmt::format(
+        "You need\n<voffset=-0.15em><sprite=0></voffset><color=#FFDC00>{}</color> to do this, take it!", missing));
 }
 
 } // namespace vantrel

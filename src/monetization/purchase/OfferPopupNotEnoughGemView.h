@@ -13,7 +13,7 @@ struct StoreItemDbo;
 /// Tells how many gems are missing, and offers the pack that covers them.
 class OfferPopupNotEnoughGemView final : public Component {
 public:
-    /// The price of what was refused. Show replaces it by what is missing.
+    /// The price of what was refused.
     int RequiredAmount = 0;
     vantrel::SourceUI SourceUI{};
 
@@ -22,10 +22,13 @@ public:
 
     void Bind(Binder& scene) override;
 
+    /// Tells what is missing from the balance, and again whenever the balance changes until Hide.
     void Show();
     void Hide();
 
 private:
+    void ShowMissing();
+
     Ref<Text> _txtInfo;
     Ref<StoreCurrencyItemView> _storeItemView;
     Ref<vantrel::Node> _storeClosed;

@@ -6,6 +6,7 @@
 #include "data/line/SectorRepository.h"
 #include "data/store/StoreRepository.h"
 #include "economy/boosters/BoosterManager.h"
+#include "economy/currency/CurrencyManager.h"
 #include "economy/inventory/InventoryManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/prefs/Preferences.h"
@@ -126,12 +127,14 @@ void PurchaseManager::OnPurchaseVCPItemFail(const PurchaseFailEventArgs& args) {
     EndProcessing();
     if (!_storeItemDbo || args.Id != _storeItemDbo->Id)
         return;
-    if (args.ErrorCode == BackendErrorCode::InsufficientFunds)
-        PopupManager::ShowModal(
-            PopupName::PurchaseGetMorePopup,
-            PurchaseGetMorePopupData{.RequiredAmount = args.Price, .SourceUI = SourceUI::StoreMenu});
-    else
+    if (args.ErrorCode != BackendErrorCode::InsufficientFunds) {
         ShowFailure(PurchaseType::VCP);
+        return;
+    }
+    // The count that let the player try was wrong: the popup tells what is missing by the backend's.
+    Managers().Currency->ReadHardCurrency();
+    PopupManager::ShowModal(PopupName::PurchaseGetMorePopup,
+                            PurchaseGetMorePopupData{.RequiredAmount = args.Price, .SourceUI = SourceUI::StoreMenu});
 }
 
 void PurchaseManager::OnPurchaseIAPItemSuccess(const PurchaseSuccessEventArgs& args) {
