@@ -1,4 +1,7 @@
+#include "backend/commands/AdCommands.h"
+#include "backend/commands/MiniGameCommands.h"
 #include "backend/commands/StoreCommands.h"
+#include "backend/commands/WatchAdCommands.h"
 #include "data/player/CurrencyRepository.h"
 #include "data/store/StoreRepository.h"
 #include "framework/timer/TimerContainer.h"
@@ -153,13 +156,37 @@ TEST_F(Protocol, AResentPurchaseChargesOnceAtTheStoredPrice) {
     EXPECT_THAT(Fetch(Catalog).Catalog, testing::Contains(testing::Field(&CatalogItem::ItemId, listing.ItemId)));
 }
 
-TEST_F(Protocol, ANegativeBalanceBecomesZero) {
+TEST_F(Protocol, ABalanceBelowZeroOrPastWhatTheBackendHoldsIsUnreadableAndLeavesTheOneShown) {
     CurrencyDbo& gems = *Repositories().Currency->DboCollection().HardCurrencyDbo;
     gems.Value = 9;
-    Network.ReplyWithData(GEMS, R"({"HardCurrency": -4})");
-    Command<PFCommand_HardCurrencyGet>().Request(true);
-    RunFrames(1);
-    EXPECT_EQ(gems.Value, 0);
+    PFCommand_HardCurrencyGet& command = Command<PFCommand_HardCurrencyGet>();
+    for (const char* balance : {"-4", "2147483648"}) {
+        Network.ReplyWithData(GEMS, fmt::format(R"({{"HardCurrency": {}}})", balance));
+        command.Request(true);
+        EXPECT_FALSE(Await(command)) << balance;
+        EXPECT_EQ(gems.Value, 9) << balance;
+    }
+}
+
+TEST(Balances, EveryReplyThatTellsTheBalanceRefusesOneBelowZero) {
+    const auto expectRefused = [](auto record, const std::string& key) {
+        for (const auto& [balance, isRead] : {std::pair("-1", false), {"0", true}, {"2147483647", true}}) {
+            const Json reply = Json::Parse(fmt::format(R"({{"{}": {}, "Inventory": []}})", key, balance));
+            if (isRead)
+                EXPECT_NO_THROW(ReadJson(reply, record)) << key << " " << balance;
+            else
+                EXPECT_THROW(ReadJson(reply, record), JsonError) << key << " " << balance;
+        }
+    };
+    expectRefused(PFCommand_HardCurrencyGetResponseData{}, "HardCurrency");
+    expectRefused(PurchaseResult{}, "HardCurrency");
+    expectRefused(SkipWithHCResultData{}, "HardCurrency");
+    expectRefused(PFCommand_MiniGameGiveRewardResponseData{}, "TotalHCAmount");
+    expectRefused(PFCommand_MiniGameRefillTicketsWithHCResponseData{}, "HCValue");
+    expectRefused(PFCommand_ClaimAdWithHCResponseData{}, "TotalHCAmount");
+    expectRefused(PFCommand_WatchAdStreakRewardGiveResponseData{}, "TotalHCAmount");
+    GetUserInventoryResult inventory;
+    EXPECT_THROW(ReadJson(Json::Parse(R"({"VirtualCurrency": {"HC": -1}, "Inventory": []})"), inventory), JsonError);
 }
 
 } // namespace

@@ -43,6 +43,16 @@ TEST_F(CurrencyTest, AGemPriceRoundsHalvesToEven) {
     EXPECT_EQ(currency.HardCurrencyValue(), 4);
 }
 
+TEST_F(CurrencyTest, ABalanceBelowZeroOrPastWhatTheBackendHoldsIsNeitherShownNorKept) {
+    StartGame({.Gems = 10});
+    for (const char* balance : {"-1", "2147483648"}) {
+        Network.Reply("GetUserInventory",
+                      fmt::format(R"({{"VirtualCurrency": {{"HC": {}}}, "Inventory": []}})", balance));
+        RestartGame();
+        EXPECT_EQ(Managers().Currency->HardCurrencyValue(), 10) << balance;
+    }
+}
+
 TEST_F(CurrencyTest, PaymentsSurviveACrash) {
     StartGame({.Cash = 100, .Gems = 10});
     Managers().Currency->BuyWithSoftCurrency(30);

@@ -91,7 +91,10 @@ struct PFCommand_ClaimAdWithHCResponseData {
     int TotalHCAmount = 0; ///< The balance afterwards.
     bool IsSuccess = false;
 
-    void Fields(auto& json) { json(FIELDS(TotalHCAmount, IsSuccess)); }
+    void Fields(auto& json) {
+        ReadBalance(json, "TotalHCAmount", TotalHCAmount);
+        json(FIELDS(IsSuccess));
+    }
 };
 
 /// Pays gems for a placement's reward.

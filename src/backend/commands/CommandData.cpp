@@ -11,6 +11,19 @@ void ReadUnixTime(JsonFields& json, std::string_view key, DateTime& time) {
     time = ZTimeUtil::FromUnixTime(milliseconds.value_or(0));
 }
 
+void ReadBalance(JsonFields& json, std::string_view key, int& balance) {
+    json(key, balance);
+    if (json.IsReading() && balance < 0)
+        throw JsonError(fmt::format("{}: a balance of {} is below 0", key, balance));
+}
+
+void ReadBalance(JsonFields& json, std::string_view key, std::map<std::string, int>& balances) {
+    json(key, balances);
+    for (const auto& [currency, balance] : balances)
+        if (json.IsReading() && balance < 0)
+            throw JsonError(fmt::format("{}: a balance of {} {} is below 0", key, balance, currency));
+}
+
 void LogDataIsNull(std::string_view commandName) {
     Console::Log(fmt::format("GameDataLoading Process: OnRequestSuccess_{}: DATA IS NULL", commandName));
 }

@@ -19,6 +19,12 @@ void ReadRequiredList(JsonFields& json, std::string_view key, std::vector<T>& li
     list = std::move(*read);
 }
 
+/// Reads a balance of gems. One below 0 is unreadable, as is one past what the backend can hold, which is what an
+/// `int` holds.
+void ReadBalance(JsonFields& json, std::string_view key, int& balance);
+/// The same for balances by currency.
+void ReadBalance(JsonFields& json, std::string_view key, std::map<std::string, int>& balances);
+
 /// Says on the console that a command was given nothing to apply.
 void LogDataIsNull(std::string_view commandName);
 
@@ -54,7 +60,10 @@ struct SkipWithHCResultData {
     int ReqHardCurrency = 0; ///< The price.
     bool HasEnoughHC = false;
 
-    void Fields(auto& json) { json(FIELDS(IsCompleted, HardCurrency, ReqHardCurrency, HasEnoughHC)); }
+    void Fields(auto& json) {
+        json(FIELDS(IsCompleted, ReqHardCurrency, HasEnoughHC));
+        ReadBalance(json, "HardCurrency", HardCurrency);
+    }
 };
 
 } // namespace vantrel

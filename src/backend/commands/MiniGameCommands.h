@@ -55,7 +55,10 @@ struct PFCommand_MiniGameGiveRewardResponseData {
     int TotalHCAmount = 0; ///< The balance afterwards.
     int TotalHCReward = 0;
 
-    void Fields(auto& json) { json(FIELDS(TotalHCAmount, TotalHCReward)); }
+    void Fields(auto& json) {
+        ReadBalance(json, "TotalHCAmount", TotalHCAmount);
+        json(FIELDS(TotalHCReward));
+    }
 };
 
 class PFCommand_MiniGameGiveReward final
@@ -79,7 +82,10 @@ struct PFCommand_MiniGameRefillTicketsWithHCResponseData {
     int HCValue = 0; ///< The balance afterwards.
     bool IsSuccess = false;
 
-    void Fields(auto& json) { json(FIELDS(HCValue, IsSuccess)); }
+    void Fields(auto& json) {
+        ReadBalance(json, "HCValue", HCValue);
+        json(FIELDS(IsSuccess));
+    }
 };
 
 /// Sets the player's gems from the reply, even when there were too few.

@@ -33,7 +33,6 @@ PFCommand_HardCurrencyGet::PFCommand_HardCurrencyGet() : PFCommandRequest(PFComm
 void PFCommand_HardCurrencyGet::OnUpdateData(const Reply& data) {
     if (!data)
         return;
-    data->HardCurrency = std::max(data->HardCurrency, 0);
     RepositoryManager::Instance().Currency->DboCollection().HardCurrencyDbo->Value =
         CurrencyManager::ShownHardCurrency(data->HardCurrency);
 }

@@ -13,7 +13,7 @@ struct GetUserInventoryResult {
     std::vector<ItemInstance> Inventory;
 
     void Fields(auto& json) {
-        json(FIELDS(VirtualCurrency));
+        ReadBalance(json, "VirtualCurrency", VirtualCurrency);
         ReadRequiredList(json, "Inventory", Inventory);
     }
 };
@@ -80,7 +80,10 @@ struct PurchaseResult {
     std::vector<ItemInstance> Inventory;
     int FirstPurchaseGems = 0; ///< What a payment earned on top of its goods. It is part of the balance.
 
-    void Fields(auto& json) { json(FIELDS(HardCurrency, Inventory, FirstPurchaseGems)); }
+    void Fields(auto& json) {
+        ReadBalance(json, "HardCurrency", HardCurrency);
+        json(FIELDS(Inventory, FirstPurchaseGems));
+    }
 };
 
 /// Buys with gems, at the price that the store repository holds. The backend refuses any other.
@@ -127,7 +130,7 @@ struct PFCommand_GetPurchase final : PFCommandApi<PFCommand_GetPurchaseRequestDa
 struct PFCommand_HardCurrencyGetResponseData {
     int HardCurrency = 0;
 
-    void Fields(auto& json) { json(FIELDS(HardCurrency)); }
+    void Fields(auto& json) { ReadBalance(json, "HardCurrency", HardCurrency); }
 };
 
 class PFCommand_HardCurrencyGet final : public PFCommandRequest<PFCommand_HardCurrencyGetResponseData> {

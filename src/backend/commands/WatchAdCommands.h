@@ -84,7 +84,10 @@ struct PFCommand_WatchAdStreakRewardGiveResponseData {
     Shared<RewardData> Reward;
     int TotalHCAmount = 0; ///< The balance afterwards.
 
-    void Fields(auto& json) { json(FIELDS(Reward, TotalHCAmount)); }
+    void Fields(auto& json) {
+        json(FIELDS(Reward));
+        ReadBalance(json, "TotalHCAmount", TotalHCAmount);
+    }
 };
 
 class PFCommand_WatchAdStreakRewardGive final
