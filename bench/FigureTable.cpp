@@ -123,6 +123,8 @@ const std::vector<Figure>& Figures() {
                                 at("GameBesideRogueReplies", "growth_MB_gzip_512MiB"),
                                 at("GameBesideRogueReplies", "growth_MB_gzip_2GiB")};
          }},
+        {"Header fields without end: growth of the game's memory", "MB", Bound::AtMost, 64,
+         [](const Measured& at) { return std::vector{at("GameBesideRogueReplies", "growth_MB_endless_fields")}; }},
         {"64 header floods: growth of the server's memory", "MB", Bound::AtMost, 64,
          [](const Measured& at) { return std::vector{at("ServerHeaderFloods", "resident_growth_MB")}; }},
         {"A call, median: alone; beside 1,000 connections", "ms", Bound::None, 0,

@@ -1,5 +1,5 @@
-// The game's memory beside a backend that answers every call with a reply far longer than any real one, or with one
-// that inflates far beyond it.
+// The game's memory beside a backend that answers every call with a reply far longer than any real one, with one that
+// inflates far beyond it, or with header fields that never end.
 
 #include "ChildProcess.h"
 #include "engine/core/Files.h"
@@ -167,11 +167,16 @@ void GameBesideRogueReplies(benchmark::State& state) try {
                         packed);
         };
     };
+    const auto endlessFields = [](int socket) {
+        std::string fields;
+        for (int i = 0; i < 1000; ++i)
+            fields += "X-Padding: " + std::string(1000, 'a') + "\r\n";
+        for (bool isSent = SendAll(socket, "HTTP/1.1 200 OK\r\n"); isSent;)
+            isSent = SendAll(socket, fields);
+    };
     const std::vector<std::pair<std::string, std::function<void(int)>>> rogues = {
-        {"reply_200MB", longReply(200 * MB)},
-        {"reply_500MB", longReply(500 * MB)},
-        {"gzip_512MiB", bomb(512 * MIB)},
-        {"gzip_2GiB", bomb(2048 * MIB)},
+        {"reply_200MB", longReply(200 * MB)}, {"reply_500MB", longReply(500 * MB)}, {"gzip_512MiB", bomb(512 * MIB)},
+        {"gzip_2GiB", bomb(2048 * MIB)},      {"endless_fields", endlessFields},
     };
     for ([[maybe_unused]] auto round : state) {
         const double before = PeakOfTheGameBeside(refusing);

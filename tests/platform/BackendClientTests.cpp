@@ -222,26 +222,36 @@ TEST_F(LyingBackendTest, AReplyInACodingThatTheGameDidNotAskForIsRefused) {
 }
 
 TEST_F(LyingBackendTest, AReplyIsReadNoFurtherThanTheLongestThatTheGameTakes) {
+    enum class Padded { WithItsLength, WithoutItsLength, InHeaderFields };
     struct Case {
         std::size_t Length;
-        bool SaysItsLength;
+        Padded Where;
         bool IsTaken;
     };
+    using enum Padded;
     constexpr std::size_t MOST = HttpConnection::MAX_REPLY_SIZE;
-    for (const auto [length, saysItsLength, isTaken] :
-         {Case{MOST, true, true}, Case{MOST, false, true}, Case{MOST + 1, true, false}, Case{MOST + 1, false, false},
-          Case{4 * MOST, false, false}}) {
-        // The server's own reply, lengthened with white space, which leaves it readable.
-        Connect([length, saysItsLength](int request, const std::string& reply) {
+    for (const auto [length, where, isTaken] :
+         {Case{MOST, WithItsLength, true}, Case{MOST, WithoutItsLength, true}, Case{MOST + 1, WithItsLength, false},
+          Case{MOST + 1, WithoutItsLength, false}, Case{4 * MOST, WithoutItsLength, false},
+          Case{32 << 10, InHeaderFields, true}, Case{2 * MOST, InHeaderFields, false}}) {
+        // The server's own reply, lengthened with white space or with header fields, which leaves it readable.
+        Connect([length, where](int request, const std::string& reply) {
             if (request != 2)
                 return LyingProxy::Answer{LyingProxy::Reply(reply)};
+            if (where == InHeaderFields) {
+                const std::string field = "X-Padding: " + std::string(1000, 'a') + "\r\n";
+                std::string fields;
+                while (fields.size() < length)
+                    fields += field;
+                return LyingProxy::Answer{LyingProxy::Reply(reply, fields)};
+            }
             const std::string body = reply + std::string(length - reply.size(), ' ');
-            return LyingProxy::Answer{saysItsLength ? LyingProxy::Reply(body)
-                                                    : "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body};
+            return LyingProxy::Answer{where == WithItsLength ? LyingProxy::Reply(body)
+                                                             : "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body};
         });
         const Outcome outcome = Ask("GetTitleData");
         EXPECT_EQ(outcome.Error, isTaken ? std::nullopt : std::optional(BackendErrorCode::ConnectionError))
-            << length << (saysItsLength ? " with its length" : " without its length");
+            << length << " bytes padded, in the way numbered " << static_cast<int>(where);
         EXPECT_FALSE(Ask("GetTitleData").Error);
     }
 }

@@ -24,18 +24,88 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr time_t TIMEOUT_SECONDS = 4;
 /// Most replies are far shorter.
 constexpr std::size_t SMALL_REPLY_SIZE = 1 << 20;
+/// A reply's status line and header fields: the server's take a few hundred bytes.
+constexpr std::size_t MAX_HEAD_SIZE = 64 << 10;
 
-/// The URL without its closing slash.
-std::string CheckedOrigin(const std::string& url) {
+struct Origin {
+    bool IsSecure = false;
+    std::string Host; ///< Without the brackets of an IPv6 address.
+    int Port = 0;
+};
+
+Origin CheckedOrigin(const std::string& url) {
     std::smatch parts;
-    if (!std::regex_match(url, parts, std::regex(R"(((https?)://([\w.-]+|\[[\da-fA-F:]+\])(:\d{1,5})?)/?)")))
+    if (!std::regex_match(url, parts, std::regex(R"((https?)://([\w.-]+|\[([\da-fA-F:]+)\])(?::(\d{1,5}))?/?)")))
         throw Error(fmt::format("{} is not of the form https://HOST[:PORT]", url));
-    if (parts[2] == "http" &&
-        !std::regex_match(parts[3].str(),
-                          std::regex(R"(localhost|127(\.(25[0-5]|2[0-4]\d|1\d\d|[1-9]?\d)){3}|\[::1\])")))
+    const bool isSecure = parts[1] == "https";
+    if (!isSecure && !std::regex_match(parts[2].str(),
+                                       std::regex(R"(localhost|127(\.(25[0-5]|2[0-4]\d|1\d\d|[1-9]?\d)){3}|\[::1\])")))
         throw Error(fmt::format("{} is not on this machine, so it must be reached by https", url));
-    return parts[1];
+    return {isSecure, parts[3].matched ? parts[3].str() : parts[2].str(),
+            parts[4].matched ? std::stoi(parts[4].str())
+            : isSecure       ? 443
+                             : 80};
 }
+
+/// A reply's status line and header fields are read without bound; this ends them, and the body, at a budget.
+class BoundedStream final : public httplib::Stream {
+public:
+    BoundedStream(httplib::Stream& stream, std::size_t budget) : _stream(stream), _left(budget) {}
+
+    bool IsSpent() const { return _left == 0; }
+    void Allow(std::size_t more) { _left += more; }
+
+    bool is_readable() const override { return _stream.is_readable(); }
+    bool is_writable() const override { return _stream.is_writable(); }
+    ssize_t read(char* data, std::size_t size) override {
+        if (_left == 0)
+            return -1;
+        const ssize_t length = _stream.read(data, std::min(size, _left));
+        if (length > 0)
+            _left -= static_cast<std::size_t>(length);
+        return length;
+    }
+    ssize_t write(const char* data, std::size_t size) override { return _stream.write(data, size); }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { _stream.get_remote_ip_and_port(ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { _stream.get_local_ip_and_port(ip, port); }
+    socket_t socket() const override { return _stream.socket(); }
+
+private:
+    httplib::Stream& _stream;
+    std::size_t _left;
+};
+
+/// A plain connection, on this machine, that reads no more of a reply than the game takes.
+class BoundedClient final : public httplib::ClientImpl {
+public:
+    using ClientImpl::ClientImpl;
+
+    /// Whether the last reply ran past the bound.
+    bool WasTooLong() const { return _wasTooLong; }
+    /// Once the header fields have been read, lets the body be.
+    void AllowBody() {
+        if (_stream)
+            _stream->Allow(HttpConnection::MAX_REPLY_SIZE);
+    }
+
+private:
+    bool process_socket(const Socket& socket, std::function<bool(httplib::Stream& stream)> callback) override {
+        _wasTooLong = false;
+        return httplib::detail::process_client_socket(socket.sock, read_timeout_sec_, read_timeout_usec_,
+                                                      write_timeout_sec_, write_timeout_usec_,
+                                                      [&](httplib::Stream& stream) {
+                                                          BoundedStream bounded(stream, MAX_HEAD_SIZE);
+                                                          _stream = &bounded;
+                                                          const bool isWhole = callback(bounded);
+                                                          _stream = nullptr;
+                                                          _wasTooLong = bounded.IsSpent();
+                                                          return isWhole;
+                                                      });
+    }
+
+    BoundedStream* _stream = nullptr;
+    bool _wasTooLong = false;
+};
 
 /// Why a reply's header makes it unusable, or nothing. The game asks for no coding, so a compressed reply would
 /// inflate to whatever its sender chose.
@@ -49,13 +119,20 @@ std::optional<std::string> RefusalOf(const httplib::Response& response) {
     return std::nullopt;
 }
 
+std::unique_ptr<httplib::ClientImpl> MakeClient(const std::string& url) {
+    const Origin origin = CheckedOrigin(url);
+    if (origin.IsSecure)
+        return std::make_unique<httplib::SSLClient>(origin.Host, origin.Port);
+    return std::make_unique<BoundedClient>(origin.Host, origin.Port);
+}
+
 } // namespace
 
 /// Wakes at the deadline of an exchange that is still under way, and ends it: the client's own time-outs restart at
 /// every byte that arrives.
 class HttpConnection::Watchdog {
 public:
-    explicit Watchdog(httplib::Client& client)
+    explicit Watchdog(httplib::ClientImpl& client)
         : _thread([this, &client](const std::stop_token& stop) { Watch(client, stop); }) {}
 
     /// Until `Disarm`, the client's exchange ends at `deadline`.
@@ -75,7 +152,7 @@ public:
     }
 
 private:
-    void Watch(httplib::Client& client, const std::stop_token& stop) {
+    void Watch(httplib::ClientImpl& client, const std::stop_token& stop) {
         std::unique_lock lock(_mutex);
         while (_changed.wait(lock, stop, [&] { return _deadline.has_value(); })) {
             const SteadyClock::time_point deadline = *_deadline;
@@ -97,7 +174,7 @@ private:
 };
 
 HttpConnection::HttpConnection(const std::string& url)
-    : _client(std::make_unique<httplib::Client>(CheckedOrigin(url))), _watchdog(std::make_unique<Watchdog>(*_client)) {
+    : _client(MakeClient(url)), _watchdog(std::make_unique<Watchdog>(*_client)) {
     // Writing to a connection that the server has closed would otherwise end the game.
     std::signal(SIGPIPE, SIG_IGN);
     _client->enable_server_certificate_verification(true);
@@ -113,6 +190,7 @@ HttpConnection::~HttpConnection() = default;
 
 std::string HttpConnection::Exchange(const std::string& request) {
     const SteadyClock::time_point deadline = SteadyClock::now() + REPLY_DEADLINE;
+    auto* const bounded = dynamic_cast<BoundedClient*>(_client.get());
     std::optional<std::string> refusal;
     std::string body;
     const auto post = [&] {
@@ -125,6 +203,8 @@ std::string HttpConnection::Exchange(const std::string& request) {
         post.body = request;
         post.response_handler = [&](const httplib::Response& response) {
             refusal = RefusalOf(response);
+            if (bounded)
+                bounded->AllowBody();
             if (response.has_header("Content-Length") && !refusal)
                 body.reserve(response.get_header_value<std::uint64_t>("Content-Length"));
             return !refusal;
@@ -144,13 +224,15 @@ std::string HttpConnection::Exchange(const std::string& request) {
         httplib::Response response;
         httplib::Error error = httplib::Error::Success;
         _client->send(post, response, error);
+        if (bounded && bounded->WasTooLong())
+            refusal = "The backend's reply is longer than any that the game takes";
         return std::pair(std::move(response), error);
     };
 
     _watchdog->Arm(deadline);
     auto [response, error] = post();
     // The connection broke, perhaps after the call was made. Its id makes it safe to ask again.
-    if ((error == httplib::Error::Read || error == httplib::Error::Write) && SteadyClock::now() < deadline)
+    if ((error == httplib::Error::Read || error == httplib::Error::Write) && !refusal && SteadyClock::now() < deadline)
         std::tie(response, error) = post();
     const bool isLate = _watchdog->Disarm();
 

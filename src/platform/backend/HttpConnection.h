@@ -6,16 +6,16 @@
 #include <string>
 
 namespace httplib {
-class Client;
+class ClientImpl;
 }
 
 namespace vantrel {
 
 /// A kept-alive connection to a `vantrel-server`, for one thread at a time.
 ///
-/// It trusts no more of a reply than the game needs: one that is longer than `MAX_REPLY_SIZE`, comes in a coding
-/// that the game did not ask for, or has not come whole by `REPLY_DEADLINE` is refused as a failed call, and read no
-/// further.
+/// It trusts no more of a reply than the game needs: one that is longer than `MAX_REPLY_SIZE`, or whose status line
+/// and header fields are (over plain HTTP, on this machine), comes in a coding that the game did not ask for, or has
+/// not come whole by `REPLY_DEADLINE` is refused as a failed call, and read no further.
 class HttpConnection {
 public:
     /// The game's largest reply is a read of all its documents: some 40, of at most 512 KiB each, which quoting within
@@ -34,7 +34,7 @@ public:
 private:
     class Watchdog;
 
-    std::unique_ptr<httplib::Client> _client;
+    std::unique_ptr<httplib::ClientImpl> _client;
     /// Ends an exchange that outlives its deadline. Made after the client, and gone before it.
     std::unique_ptr<Watchdog> _watchdog;
 };
