@@ -11,7 +11,6 @@
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
-#include <optional>
 #include <regex>
 #include <stop_token>
 #include <thread>
@@ -26,6 +25,7 @@ constexpr time_t TIMEOUT_SECONDS = 4;
 constexpr std::size_t SMALL_REPLY_SIZE = 1 << 20;
 /// A reply's status line and header fields: the server's take a few hundred bytes.
 constexpr std::size_t MAX_HEAD_SIZE = 64 << 10;
+constexpr std::string_view TOO_LONG = "The backend's reply is longer than any that the game takes";
 
 struct Origin {
     bool IsSecure = false;
@@ -107,16 +107,62 @@ private:
     bool _wasTooLong = false;
 };
 
-/// Why a reply's header makes it unusable, or nothing. The game asks for no coding, so a compressed reply would
-/// inflate to whatever its sender chose.
-std::optional<std::string> RefusalOf(const httplib::Response& response) {
+/// Why a reply's header makes it unusable; empty when it does not. The game asks for no coding, so a compressed reply
+/// would inflate to whatever its sender chose.
+std::string RefusalOf(const httplib::Response& response) {
     if (const std::string coding = response.get_header_value("Content-Encoding");
         !coding.empty() && !EqualsIgnoreCase(coding, "identity"))
         return fmt::format("The backend's reply came in a coding that the game did not ask for ({})", coding);
     if (response.has_header("Content-Length") &&
         response.get_header_value<std::uint64_t>("Content-Length") > HttpConnection::MAX_REPLY_SIZE)
-        return std::string("The backend's reply is longer than any that the game takes");
-    return std::nullopt;
+        return std::string(TOO_LONG);
+    return {};
+}
+
+/// One send of a request, and as much of its reply as the game takes.
+struct Attempt {
+    httplib::Error Error = httplib::Error::Success;
+    int Status = 0;
+    std::string Body;
+    /// Why the reply was refused; empty when it was not.
+    std::string Refusal;
+};
+
+Attempt Post(httplib::ClientImpl& client, const std::string& request) {
+    auto* const bounded = dynamic_cast<BoundedClient*>(&client);
+    Attempt attempt;
+    httplib::Request post;
+    post.method = "POST";
+    post.path = "/call";
+    post.headers = {{"Content-Type", "application/json"}, {"Accept-Encoding", "identity"}};
+    post.body = request;
+    post.response_handler = [&](const httplib::Response& response) {
+        attempt.Refusal = RefusalOf(response);
+        if (bounded)
+            bounded->AllowBody();
+        if (response.has_header("Content-Length") && attempt.Refusal.empty())
+            attempt.Body.reserve(response.get_header_value<std::uint64_t>("Content-Length"));
+        return attempt.Refusal.empty();
+    };
+    post.content_receiver = [&](const char* data, std::size_t length, std::uint64_t, std::uint64_t) {
+        std::string& body = attempt.Body;
+        if (length > HttpConnection::MAX_REPLY_SIZE - body.size()) {
+            attempt.Refusal = TOO_LONG;
+            return false;
+        }
+        // Grown at most twice, so that no copy of a long reply is held beside it: the pages of a reserve that the
+        // reply has not reached yet take no memory.
+        if (body.size() + length > body.capacity())
+            body.reserve(body.size() + length <= SMALL_REPLY_SIZE ? SMALL_REPLY_SIZE : HttpConnection::MAX_REPLY_SIZE);
+        body.append(data, length);
+        return true;
+    };
+    httplib::Response response;
+    client.send(post, response, attempt.Error);
+    attempt.Status = response.status;
+    if (bounded && bounded->WasTooLong())
+        attempt.Refusal = TOO_LONG;
+    return attempt;
 }
 
 std::unique_ptr<httplib::ClientImpl> MakeClient(const std::string& url) {
@@ -146,7 +192,7 @@ public:
     /// Whether it has ended the exchange.
     bool Disarm() {
         const std::scoped_lock lock(_mutex);
-        _deadline.reset();
+        _deadline = DISARMED;
         _changed.notify_one();
         return _hasFired;
     }
@@ -154,21 +200,23 @@ public:
 private:
     void Watch(httplib::ClientImpl& client, const std::stop_token& stop) {
         std::unique_lock lock(_mutex);
-        while (_changed.wait(lock, stop, [&] { return _deadline.has_value(); })) {
-            const SteadyClock::time_point deadline = *_deadline;
+        while (_changed.wait(lock, stop, [&] { return _deadline != DISARMED; })) {
+            const SteadyClock::time_point deadline = _deadline;
             if (_changed.wait_until(lock, stop, deadline, [&] { return _deadline != deadline; }) ||
                 stop.stop_requested())
                 continue;
             // Thread-safe: it shuts the socket, so that the exchange's next read fails.
             client.stop();
             _hasFired = true;
-            _deadline.reset();
+            _deadline = DISARMED;
         }
     }
 
+    static constexpr SteadyClock::time_point DISARMED = SteadyClock::time_point::max();
+
     std::mutex _mutex;
     std::condition_variable_any _changed;
-    std::optional<SteadyClock::time_point> _deadline;
+    SteadyClock::time_point _deadline = DISARMED;
     bool _hasFired = false;
     std::jthread _thread;
 };
@@ -190,61 +238,23 @@ HttpConnection::~HttpConnection() = default;
 
 std::string HttpConnection::Exchange(const std::string& request) {
     const SteadyClock::time_point deadline = SteadyClock::now() + REPLY_DEADLINE;
-    auto* const bounded = dynamic_cast<BoundedClient*>(_client.get());
-    std::optional<std::string> refusal;
-    std::string body;
-    const auto post = [&] {
-        refusal.reset();
-        body.clear();
-        httplib::Request post;
-        post.method = "POST";
-        post.path = "/call";
-        post.headers = {{"Content-Type", "application/json"}, {"Accept-Encoding", "identity"}};
-        post.body = request;
-        post.response_handler = [&](const httplib::Response& response) {
-            refusal = RefusalOf(response);
-            if (bounded)
-                bounded->AllowBody();
-            if (response.has_header("Content-Length") && !refusal)
-                body.reserve(response.get_header_value<std::uint64_t>("Content-Length"));
-            return !refusal;
-        };
-        post.content_receiver = [&](const char* data, std::size_t length, std::uint64_t, std::uint64_t) {
-            if (length > MAX_REPLY_SIZE - body.size()) {
-                refusal = "The backend's reply is longer than any that the game takes";
-                return false;
-            }
-            // Grown at most twice, so that no copy of a long reply is held beside it: the pages of a reserve that
-            // the reply has not reached yet take no memory.
-            if (body.size() + length > body.capacity())
-                body.reserve(body.size() + length <= SMALL_REPLY_SIZE ? SMALL_REPLY_SIZE : MAX_REPLY_SIZE);
-            body.append(data, length);
-            return true;
-        };
-        httplib::Response response;
-        httplib::Error error = httplib::Error::Success;
-        _client->send(post, response, error);
-        if (bounded && bounded->WasTooLong())
-            refusal = "The backend's reply is longer than any that the game takes";
-        return std::pair(std::move(response), error);
-    };
-
     _watchdog->Arm(deadline);
-    auto [response, error] = post();
+    Attempt attempt = Post(*_client, request);
     // The connection broke, perhaps after the call was made. Its id makes it safe to ask again.
-    if ((error == httplib::Error::Read || error == httplib::Error::Write) && !refusal && SteadyClock::now() < deadline)
-        std::tie(response, error) = post();
+    if ((attempt.Error == httplib::Error::Read || attempt.Error == httplib::Error::Write) && attempt.Refusal.empty() &&
+        SteadyClock::now() < deadline)
+        attempt = Post(*_client, request);
     const bool isLate = _watchdog->Disarm();
 
-    if (refusal)
-        return ConnectionErrorReply(*refusal);
-    if (error != httplib::Error::Success)
+    if (!attempt.Refusal.empty())
+        return ConnectionErrorReply(attempt.Refusal);
+    if (attempt.Error != httplib::Error::Success)
         return ConnectionErrorReply(
             isLate ? fmt::format("The backend's reply had not come whole within {} s", REPLY_DEADLINE.count())
-                   : "The backend could not be reached: " + httplib::to_string(error));
-    if (response.status != 200)
-        return ConnectionErrorReply(fmt::format("The backend answered with HTTP status {}", response.status));
-    return body;
+                   : "The backend could not be reached: " + httplib::to_string(attempt.Error));
+    if (attempt.Status != 200)
+        return ConnectionErrorReply(fmt::format("The backend answered with HTTP status {}", attempt.Status));
+    return std::move(attempt.Body);
 }
 
 } // namespace vantrel
