@@ -41,10 +41,9 @@ Origin CheckedOrigin(const std::string& url) {
     if (!isSecure && !std::regex_match(parts[2].str(),
                                        std::regex(R"(localhost|127(\.(25[0-5]|2[0-4]\d|1\d\d|[1-9]?\d)){3}|\[::1\])")))
         throw Error(fmt::format("{} is not on this machine, so it must be reached by https", url));
+    const int defaultPort = isSecure ? 443 : 80;
     return {isSecure, parts[3].matched ? parts[3].str() : parts[2].str(),
-            parts[4].matched ? std::stoi(parts[4].str())
-            : isSecure       ? 443
-                             : 80};
+            parts[4].matched ? std::stoi(parts[4].str()) : defaultPort};
 }
 
 /// A reply's status line and header fields are read without bound; this ends them, and the body, at a budget.
