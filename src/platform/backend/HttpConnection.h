@@ -18,8 +18,8 @@ namespace vantrel {
 /// not come whole by `REPLY_DEADLINE` is refused as a failed call, and read no further.
 class HttpConnection {
 public:
-    /// The game's largest reply is a read of all its documents: some 40, of at most 512 KiB each, which quoting within
-    /// the reply may lengthen to twice that.
+    /// The game's largest reply is a read of all its documents: some 60, of at most 512 KiB each, which quoting within
+    /// the reply lengthens by a tenth to a fifth (its own are about 300 KB in all).
     static constexpr std::size_t MAX_REPLY_SIZE = 48 << 20;
     /// From the request to the reply's last byte, however steadily it trickles; as long as the game waits for a call.
     static constexpr std::chrono::seconds REPLY_DEADLINE{5};
