@@ -251,7 +251,10 @@ TEST_F(LyingBackendTest, AReplyIsReadNoFurtherThanTheLongestThatTheGameTakes) {
         });
         const Outcome outcome = Ask("GetTitleData");
         EXPECT_EQ(outcome.Error, isTaken ? std::nullopt : std::optional(BackendErrorCode::ConnectionError))
-            << length << " bytes padded, in the way numbered " << static_cast<int>(where);
+            << length << " bytes, padded "
+            << (where == WithItsLength      ? "with its length"
+                : where == WithoutItsLength ? "without"
+                                            : "in fields");
         EXPECT_FALSE(Ask("GetTitleData").Error);
     }
 }
