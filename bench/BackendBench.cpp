@@ -12,12 +12,16 @@
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -191,11 +195,13 @@ constexpr int HONEST_CALLS = 20;
 /// The descriptors that many systems start a program with.
 constexpr rlim_t COMMON_DESCRIPTOR_LIMIT = 1024;
 
-/// A connection to 127.0.0.1 that sends without waiting; -1 when it could not be made.
-int Connect(int port) {
+/// A connection to 127.0.0.1 from 127.0.0.`source`, as from a machine of its own; -1 when it could not be made.
+int Connect(int port, std::uint8_t source = 1) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK - 1 + source)}};
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+        connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         close(socket);
         return -1;
     }
@@ -244,6 +250,8 @@ public:
 
     int Port() const { return _port; }
     double ResidentMB() const { return _process->ReadMemory().Resident; }
+    int Id() const { return _process->Id(); }
+    bool HasEnded() { return _process->HasEnded(); }
 
     /// A player's connection, as the game makes it.
     HttpConnection Connection() const { return HttpConnection(fmt::format("http://127.0.0.1:{}", _port)); }
@@ -346,6 +354,352 @@ void ServerBesideWaitingConnections(benchmark::State& state) try {
 
 BENCHMARK(ServerHeaderFloods)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(ServerBesideWaitingConnections)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// Crowds come from 127.0.0.2 on, as many addresses as this, so that no limit per address could be what holds them.
+constexpr int CROWD_ADDRESSES = 250;
+/// Honest reads beside a crowd, one every 0.1 s, each on a new connection. One that takes longer than the patience
+/// counts as unanswered.
+constexpr int HONEST_READS = 50;
+constexpr auto HONEST_INTERVAL = std::chrono::milliseconds(100);
+constexpr auto HONEST_PATIENCE = std::chrono::seconds(2);
+/// How long the server has to give its memory back once a crowd has gone.
+constexpr auto SETTLING = std::chrono::seconds(10);
+/// A cloud save as large as the game may keep: ten documents of 512 KiB.
+constexpr int SAVE_DOCUMENTS = 10;
+constexpr std::size_t DOCUMENT_SIZE = 512 << 10;
+
+std::string PostCall(std::string_view body, std::string_view fields = "") {
+    return fmt::format("POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Content-Length: {}\r\n\r\n{}", fields, body.size(),
+                       body);
+}
+
+/// Sends `request` whole on a new connection and reads the reply whole. The seconds that took, or nothing when the
+/// reply did not come whole within `patience`.
+std::optional<double> Exchange(int port, std::string_view request, std::chrono::milliseconds patience,
+                               std::string* reply = nullptr) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto left = [&] {
+        return static_cast<int>(std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                              start + patience - std::chrono::steady_clock::now())
+                                                              .count()));
+    };
+    const int socket = Connect(port);
+    if (socket < 0)
+        return std::nullopt;
+    std::string received;
+    std::size_t sent = 0;
+    for (std::size_t end = std::string::npos; received.size() < end;) {
+        pollfd ready{.fd = socket, .events = static_cast<short>(sent < request.size() ? POLLIN | POLLOUT : POLLIN)};
+        if (poll(&ready, 1, left()) <= 0)
+            break;
+        if ((ready.revents & POLLOUT) != 0) {
+            const ssize_t part =
+                send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            sent += static_cast<std::size_t>(std::max<ssize_t>(part, 0));
+        }
+        if ((ready.revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+            std::array<char, 1 << 16> buffer{};
+            const ssize_t part = recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
+            if (part <= 0 && errno != EAGAIN)
+                break;
+            received.append(buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(part, 0)));
+        }
+        if (const std::size_t header = received.find("\r\n\r\n");
+            end == std::string::npos && header != std::string::npos) {
+            const std::size_t length = received.find("Content-Length: ");
+            end = header + 4 + (length < header ? std::stoul(received.substr(length + 16)) : 0);
+        }
+    }
+    close(socket);
+    const std::size_t header = received.find("\r\n\r\n");
+    if (header == std::string::npos || !received.starts_with("HTTP/1.1 200 "))
+        return std::nullopt;
+    if (reply)
+        *reply = received.substr(header + 4);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// A call's reply on a new connection; throws when there is none.
+nlohmann::json Ask(int port, const nlohmann::json& call) {
+    std::string reply;
+    if (!Exchange(port, PostCall(call.dump()), std::chrono::seconds(30), &reply))
+        throw std::runtime_error("vantrel-server did not answer " + call["Call"].get<std::string>());
+    return nlohmann::json::parse(reply);
+}
+
+std::string NewTicket(int port, std::string_view device) {
+    return Ask(port, {{"Call", "LoginWithCustomID"},
+                      {"Body", {{"CustomId", device}, {"CreateAccount", true}}}})["Result"]["SessionTicket"];
+}
+
+std::string BalanceRead(const std::string& ticket) {
+    return PostCall(nlohmann::json{{"Call", "request_HardCurrency_Get"}, {"Ticket", ticket}}.dump());
+}
+
+/// Gives `ticket`'s account the largest cloud save, and returns the read of it whole.
+std::string LargeSaveRead(int port, const std::string& ticket) {
+    nlohmann::json keys = nlohmann::json::array();
+    for (int document = 0; document < SAVE_DOCUMENTS; ++document)
+        keys.push_back(fmt::format("Save{}", document));
+    // Three documents at a time, within the bound of a request.
+    for (int first = 0; first < SAVE_DOCUMENTS; first += 3) {
+        nlohmann::json data = nlohmann::json::object();
+        for (int document = first; document < std::min(first + 3, SAVE_DOCUMENTS); ++document)
+            data[keys[document].get<std::string>()] = std::string(DOCUMENT_SIZE, 'a' + document);
+        const nlohmann::json reply = Ask(port, {{"Call", "UpdateUserData"},
+                                                {"Id", fmt::format("save{}", first)},
+                                                {"Ticket", ticket},
+                                                {"Body", {{"Data", std::move(data)}}}});
+        if (!reply.contains("Result"))
+            throw std::runtime_error("the save was refused: " + reply.dump());
+    }
+    return PostCall(nlohmann::json{{"Call", "GetUserData"}, {"Ticket", ticket}, {"Body", {{"Keys", keys}}}}.dump());
+}
+
+/// Connections from many addresses, on a thread of their own for as long as this lives, that each send `request` but
+/// for its last `heldBack` bytes, and then read nothing. A connection that the server ends is not opened again.
+class Crowd {
+public:
+    Crowd(int port, int connections, std::string request, std::size_t heldBack = 0, int receiveBuffer = 0)
+        : _request(std::move(request)), _end(_request.size() - heldBack),
+          _thread([=, this] { Run(port, connections, receiveBuffer); }) {}
+    ~Crowd() {
+        _isOver = true;
+        _thread.join();
+    }
+    Crowd(const Crowd&) = delete;
+    Crowd& operator=(const Crowd&) = delete;
+
+    /// Until the crowd has sent what it could, for at most `longest`.
+    void WaitUntilSent(std::chrono::milliseconds longest) const {
+        for (const auto end = std::chrono::steady_clock::now() + longest;
+             !_isSent && std::chrono::steady_clock::now() < end;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+    /// Connections that the server ended before the crowd did.
+    int Ended() const { return _ended; }
+
+private:
+    struct Member {
+        int Socket = -1;
+        std::size_t Sent = 0;
+    };
+
+    void Run(int port, int connections, int receiveBuffer) {
+        std::vector<Member> members;
+        for (int i = 0; i < connections && !_isOver; ++i) {
+            const int socket = Connect(port, static_cast<std::uint8_t>(2 + i % CROWD_ADDRESSES));
+            if (socket >= 0 && receiveBuffer > 0)
+                setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+            members.push_back({socket});
+            Send(members.back());
+        }
+        while (!_isOver) {
+            bool isSending = false;
+            for (Member& member : members)
+                isSending |= Send(member);
+            _isSent = _isSent || !isSending;
+            if (!isSending)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        for (const Member& member : members)
+            if (member.Socket >= 0)
+                close(member.Socket);
+    }
+
+    /// Whether the member has more to send.
+    bool Send(Member& member) {
+        if (member.Socket < 0 || member.Sent == _end)
+            return false;
+        const ssize_t part = send(member.Socket, _request.data() + member.Sent,
+                                  std::min<std::size_t>(_end - member.Sent, 1 << 16), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (part < 0 && errno != EAGAIN && errno != EINTR) {
+            close(member.Socket);
+            member.Socket = -1;
+            ++_ended;
+            return false;
+        }
+        member.Sent += static_cast<std::size_t>(std::max<ssize_t>(part, 0));
+        return member.Sent < _end;
+    }
+
+    const std::string _request;
+    const std::size_t _end;
+    std::atomic<bool> _isOver = false;
+    std::atomic<bool> _isSent = false;
+    std::atomic<int> _ended = 0;
+    std::jthread _thread;
+};
+
+/// The most resident memory that the server has had since this began, sampled every 20 ms.
+class PeakMemory {
+public:
+    explicit PeakMemory(const ServerProcess& server)
+        : _most(server.ResidentMB()), _thread([this, &server](std::stop_token stop) {
+              while (!stop.stop_requested()) {
+                  _most = std::max(_most.load(), server.ResidentMB());
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          }) {}
+
+    double Most() const { return _most; }
+
+private:
+    std::atomic<double> _most;
+    std::jthread _thread;
+};
+
+/// Fills in the figures of 50 honest reads, one every 0.1 s, each on a new connection.
+void HonestReads(benchmark::State& state, int port, const std::string& read) {
+    std::vector<double> seconds;
+    int unanswered = 0;
+    auto next = std::chrono::steady_clock::now();
+    for (int i = 0; i < HONEST_READS; ++i, next += HONEST_INTERVAL) {
+        std::this_thread::sleep_until(next);
+        std::string reply;
+        const std::optional<double> took = Exchange(port, read, HONEST_PATIENCE, &reply);
+        if (took && reply.find("HardCurrency") != std::string::npos)
+            seconds.push_back(*took);
+        else
+            ++unanswered;
+    }
+    std::ranges::sort(seconds);
+    const auto at = [&](double share) {
+        return seconds.empty()
+                   ? 0
+                   : 1e3 * seconds[std::min(seconds.size() - 1, static_cast<std::size_t>(share * HONEST_READS))];
+    };
+    state.counters["honest_ms_p95"] = at(0.95);
+    state.counters["honest_ms_slowest"] = seconds.empty() ? 0 : 1e3 * seconds.back();
+    state.counters["honest_unanswered"] = unanswered;
+}
+
+/// Honest reads while a crowd runs, the most that the server's memory grew meanwhile, and what it kept of that 10 s
+/// after the crowd went.
+void BesideCrowd(benchmark::State& state, const ServerProcess& server, const std::string& read,
+                 const std::function<std::unique_ptr<Crowd>()>& gather) {
+    const double before = server.ResidentMB();
+    {
+        const PeakMemory peak(server);
+        {
+            const std::unique_ptr<Crowd> crowd = gather();
+            crowd->WaitUntilSent(std::chrono::seconds(5));
+            HonestReads(state, server.Port(), read);
+            state.counters["crowd_ended_by_server"] = crowd->Ended();
+        }
+        state.counters["resident_growth_MB"] = peak.Most() - before;
+    }
+    std::this_thread::sleep_for(SETTLING);
+    state.counters["resident_MB_before"] = before;
+    state.counters["resident_kept_MB_10s_after"] = server.ResidentMB() - before;
+}
+
+std::string BodyCrowdRequest() {
+    return PostCall(std::string(MAX_REQUEST_SIZE, ' '));
+}
+
+/// A call of 2 KB that inflates to just under the bound of a request.
+std::string CompressedCrowdRequest() {
+    const std::string head = R"({"Call": "GetTitleData", "Padding": ")";
+    const std::string call = head + std::string(MAX_REQUEST_SIZE - 1 - head.size() - 2, ' ') + "\"}";
+    uLongf size = compressBound(call.size());
+    std::string compressed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(call.data()),
+              call.size(), Z_BEST_COMPRESSION);
+    compressed.resize(size);
+    return PostCall(compressed, "Content-Encoding: deflate\r\n");
+}
+
+/// 1000 connections from 250 addresses that each send all but the last byte of a body of 2 MiB.
+void ServerBesideBodyCrowd(benchmark::State& state) try {
+    const ServerProcess server;
+    const std::string read = BalanceRead(NewTicket(server.Port(), "honest"));
+    for ([[maybe_unused]] auto round : state)
+        BesideCrowd(state, server, read,
+                    [&] { return std::make_unique<Crowd>(server.Port(), 1000, BodyCrowdRequest(), 1); });
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+}
+
+/// 2000 requests from 250 addresses, of 2 KB each, that inflate to just under 2 MiB each.
+void ServerBesideCompressedCrowd(benchmark::State& state) try {
+    const ServerProcess server;
+    const std::string read = BalanceRead(NewTicket(server.Port(), "honest"));
+    for ([[maybe_unused]] auto round : state)
+        BesideCrowd(state, server, read,
+                    [&] { return std::make_unique<Crowd>(server.Port(), 2000, CompressedCrowdRequest()); });
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+}
+
+/// 500 callers from 250 addresses that ask for a cloud save of 5 MiB and never read it.
+void ServerBesideUnreadReplies(benchmark::State& state) try {
+    const ServerProcess server;
+    const std::string save = LargeSaveRead(server.Port(), NewTicket(server.Port(), "saver"));
+    const std::string read = BalanceRead(NewTicket(server.Port(), "honest"));
+    for ([[maybe_unused]] auto round : state)
+        BesideCrowd(state, server, read, [&] { return std::make_unique<Crowd>(server.Port(), 500, save, 0, 4096); });
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+}
+
+/// Honest reads beside 16 callers that read a cloud save of 5 MiB over and over.
+void ServerBesideLargeReaders(benchmark::State& state) try {
+    const ServerProcess server;
+    const std::string save = LargeSaveRead(server.Port(), NewTicket(server.Port(), "saver"));
+    const std::string read = BalanceRead(NewTicket(server.Port(), "honest"));
+    for ([[maybe_unused]] auto round : state) {
+        std::atomic<int> reads = 0;
+        {
+            std::vector<std::jthread> readers;
+            for (int i = 0; i < 16; ++i)
+                readers.emplace_back([&](std::stop_token stop) {
+                    while (!stop.stop_requested())
+                        reads += Exchange(server.Port(), save, std::chrono::seconds(10)).has_value();
+                });
+            HonestReads(state, server.Port(), read);
+        }
+        state.counters["large_reads"] = reads.load();
+    }
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+}
+
+/// Whether the server lives and answers after a body crowd and a compressed one, with no more address space than it
+/// had at rest and 1 GiB.
+void ServerCrowdsWithinAddressSpace(benchmark::State& state) try {
+    ServerProcess server;
+    const std::string read = BalanceRead(NewTicket(server.Port(), "honest"));
+    std::ifstream status(fmt::format("/proc/{}/status", server.Id()));
+    double kilobytes = 0;
+    for (std::string word; status >> word;)
+        if (word == "VmSize:")
+            status >> kilobytes;
+    const auto bytes = static_cast<rlim_t>(kilobytes * 1024) + (rlim_t{1} << 30);
+    const rlimit limit{.rlim_cur = bytes, .rlim_max = bytes};
+    if (prlimit(server.Id(), RLIMIT_AS, &limit, nullptr) != 0)
+        throw std::runtime_error("the server's address space could not be limited");
+    for ([[maybe_unused]] auto round : state) {
+        for (const std::string& request : {BodyCrowdRequest(), CompressedCrowdRequest()}) {
+            const Crowd crowd(server.Port(), 2000, request, request.size() > 1 << 20 ? 1 : 0);
+            crowd.WaitUntilSent(std::chrono::seconds(10));
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+        }
+        std::string reply;
+        state.counters["answers_after"] = Exchange(server.Port(), read, std::chrono::seconds(10), &reply).has_value() &&
+                                          reply.find("HardCurrency") != std::string::npos;
+        state.counters["lives_after"] = !server.HasEnded();
+    }
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+}
+
+BENCHMARK(ServerBesideBodyCrowd)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ServerBesideCompressedCrowd)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ServerBesideUnreadReplies)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ServerBesideLargeReaders)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ServerCrowdsWithinAddressSpace)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace vantrel::server

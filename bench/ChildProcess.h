@@ -32,6 +32,8 @@ public:
     static std::vector<std::string> Environment(std::vector<std::string> variables,
                                                 const std::function<bool(std::string_view)>& isLeftOut = {});
 
+    /// The process's id, for what the system lets one process set on another.
+    int Id() const { return _process; }
     bool HasEnded();
     /// Asks it to quit, as closing its window does, and waits for it. Its status, as `waitpid` gives it.
     int Quit();
