@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -32,6 +33,10 @@ constexpr std::int64_t MAX_REPLIES = 1000;
 /// `SETTLE_INTERVAL` commits. A player's page is then written once for all the calls that changed it meanwhile.
 constexpr std::int64_t MAX_RECENT_MARKS = 4096;
 constexpr std::int64_t SETTLE_INTERVAL = 64;
+/// Large calls that run at once. Each holds its rows, their JSON and its reply, some three times what it answers, so a
+/// crowd that asks for cloud saves would otherwise take the server's memory; one more is asked to come again shortly.
+constexpr int MAX_LARGE_CALLS = 4;
+constexpr Millis LARGE_CALL_RETRY = 1000;
 
 std::string Dump(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -184,10 +189,30 @@ private:
         }
     }
 
+    /// One of the large calls that run at once, for as long as it lives.
+    class LargeCall {
+    public:
+        explicit LargeCall(std::atomic<int>& running) : _running(running) {
+            if (++_running > MAX_LARGE_CALLS) {
+                --_running;
+                throw CallError(ErrorCode::TooManyTries, "The backend is busy", LARGE_CALL_RETRY);
+            }
+        }
+        ~LargeCall() { --_running; }
+        LargeCall(const LargeCall&) = delete;
+        LargeCall& operator=(const LargeCall&) = delete;
+
+    private:
+        std::atomic<int>& _running;
+    };
+
     std::string Answer(const Payload& request, const Routes::value_type& found) {
         // Not a structured binding: clang-tidy 16's optional check crashes on one here.
         const auto& name = found.first;
         const auto& route = found.second;
+        std::optional<LargeCall> large;
+        if (route.IsLarge)
+            large.emplace(_largeCalls);
         const auto callOn = [&](Database& db, Millis now) {
             return Call{.Name = name,
                         .Args = request.ObjectOrEmpty("Body"),
@@ -285,6 +310,7 @@ private:
     bool _busy = false;
     /// Counted by whoever runs a batch.
     std::int64_t _commits = 0;
+    std::atomic<int> _largeCalls = 0;
 };
 
 Server::Server(ServerOptions options) : _impl(std::make_unique<Impl>(std::move(options))) {}

@@ -102,6 +102,20 @@ TEST_F(Protocol, NewCallIdsWithoutEndKeepABoundedNumberOfRepliesAndTheNewestStil
     EXPECT_GE(stored(), 1'000);
 }
 
+TEST_F(Protocol, AReadAnswersWhileACommitHoldsTheDatabase) {
+    std::vector<std::pair<std::string, Json>> reads;
+    const Routes routes = AllRoutes();
+    for (auto& [name, body] : Samples())
+        if (routes.at(name).Kind == CallKind::Read)
+            reads.emplace_back(name, std::move(body));
+    // Above all the balance and the cloud save, which every device asks for as it starts.
+    EXPECT_THAT(reads, testing::IsSupersetOf({testing::Key("request_HardCurrency_Get"), testing::Key("GetUserData")}));
+
+    const Transaction elsewhere(Db()); // Holds the lock that every commit takes.
+    for (const auto& [name, body] : reads)
+        EXPECT_EQ(ErrorOf(name, body), std::nullopt) << name;
+}
+
 TEST_F(Protocol, OnePlayerCanNeitherReadNorChangeAnother) {
     const std::string victim = PlayerId;
     const Json victimsSave = Request("UpdateUserData", {{"Data", {{"Data.Common.Currency", "private"}}}});

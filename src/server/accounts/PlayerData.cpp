@@ -63,10 +63,10 @@ Route ChangeTag(Sql change) {
 
 void AddPlayerDataCalls(Routes& routes) {
     routes.insert({
-        {"GetUserData", {CallKind::Repeatable, GetUserData}},
+        {"GetUserData", {.Kind = CallKind::Read, .Handler = GetUserData, .IsLarge = true}},
         // `Once`, so that a late copy of an old save can't replace a newer one.
         {"UpdateUserData", {CallKind::Once, UpdateUserData}},
-        {"GetPlayerTags", {CallKind::Repeatable, GetPlayerTags}},
+        {"GetPlayerTags", {CallKind::Read, GetPlayerTags}},
         {"request_AddPlayerTag", ChangeTag("INSERT OR IGNORE INTO tags VALUES (?, ?)")},
         {"request_RemovePlayerTag", ChangeTag("DELETE FROM tags WHERE player = ? AND tag = ?")},
     });

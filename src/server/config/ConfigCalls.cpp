@@ -5,7 +5,7 @@ namespace {
 
 /// A call that answers with one section of the configuration, the same for every player.
 Route Section(const char* name) {
-    return {CallKind::Repeatable, [name](Call& call) { return call.Config.Document.at(name); }};
+    return {CallKind::Read, [name](Call& call) { return call.Config.Document.at(name); }};
 }
 
 Json GetTitleData(Call& call) {
@@ -16,7 +16,7 @@ Json GetTitleData(Call& call) {
 
 void AddConfigCalls(Routes& routes) {
     routes.insert({
-        {"GetTitleData", {CallKind::Repeatable, GetTitleData}},
+        {"GetTitleData", {CallKind::Read, GetTitleData}},
         {"request_PlayFabUserConfigData_Get_v3", Section("PlayFabConfig")},
         {"request_GetGameConfigData", Section("GameConfig")},
         {"request_GetMiniGameConfigData", Section("MiniGameConfig")},

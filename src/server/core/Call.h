@@ -63,6 +63,8 @@ struct Route {
     /// reads; what it returns is the handler's `Call::Prepared`. A commit may come in between, so the handler checks
     /// what it relies on and throws `StaleCall` when that has changed.
     std::function<Json(Call&)> Prepare = nullptr;
+    /// Whether its reply may run to megabytes, as a whole cloud save does. Few such calls run at once.
+    bool IsLarge = false;
 };
 
 /// Has a call prepared and run again, since the database changed under its preparation.

@@ -1,6 +1,13 @@
 #include "server/core/Readers.h"
 
 namespace vantrel::server {
+namespace {
+
+/// Connections kept for the next reads; one beyond them is closed when its read is done. Each holds a cache of its
+/// own, which a crowd of readers would otherwise keep for good.
+constexpr std::size_t MAX_IDLE = 8;
+
+} // namespace
 
 std::unique_ptr<Database> Readers::Take() {
     {
@@ -16,7 +23,8 @@ std::unique_ptr<Database> Readers::Take() {
 
 void Readers::Give(std::unique_ptr<Database> db) {
     const std::scoped_lock lock(_mutex);
-    _idle.push_back(std::move(db));
+    if (_idle.size() < MAX_IDLE)
+        _idle.push_back(std::move(db));
 }
 
 } // namespace vantrel::server

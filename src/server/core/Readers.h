@@ -9,8 +9,8 @@
 
 namespace vantrel::server {
 
-/// Connections that only read, beside the one that commits, so that a read waits for no commit. One is opened
-/// whenever all are in use, so there are never more than the callers that ever read at once.
+/// Connections that only read, beside the one that commits, so that a read waits for no commit nor for another read.
+/// One is opened whenever all are in use, so there are never more than the callers that read at once.
 class Readers {
 public:
     explicit Readers(std::filesystem::path file) : _file(std::move(file)) {}

@@ -94,13 +94,13 @@ Json GetPurchase(Call& call) {
 
 void AddStoreCalls(Routes& routes) {
     routes.insert({
-        {"GetCatalogItems", {CallKind::Repeatable, GetCatalogItems}},
-        {"GetStoreItems", {CallKind::Repeatable, GetStoreItems}},
+        {"GetCatalogItems", {CallKind::Read, GetCatalogItems}},
+        {"GetStoreItems", {CallKind::Read, GetStoreItems}},
         {"GetUserInventory", {CallKind::Once, GetUserInventory}},
         {"PurchaseItem", {CallKind::Once, PurchaseItem}},
         {"RedeemPurchase", {CallKind::Once, RedeemPurchase}},
         {"GetPurchase", {CallKind::Repeatable, GetPurchase}},
-        {"request_HardCurrency_Get", {CallKind::Repeatable, GetHardCurrency}},
+        {"request_HardCurrency_Get", {CallKind::Read, GetHardCurrency}},
     });
 }
 
