@@ -182,6 +182,19 @@ TEST_F(Http, ARequestThatTricklesInIsCutOffAtItsDeadlineAndOthersAreServed) {
     }
 }
 
+TEST_F(Http, ARequestThatComesAsFastAsItIsTakenIsCutOffAtItsDeadlineToo) {
+    const HttpListener listener(*Backend, "127.0.0.1", 0, 100ms);
+    // Chunks of one space each, which would take a dozen megabytes to reach the bound of a body.
+    std::string chunks;
+    for (int i = 0; i < 1 << 16; ++i)
+        chunks += "1\r\n \r\n";
+    Client client(listener.Port());
+    client.Send("POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n");
+    for (int i = 0; i < 1000 && client.Send(chunks) == chunks.size();)
+        ++i;
+    EXPECT_EQ(client.UntilClosed(), "");
+}
+
 TEST_F(Http, ACompressedBodyIsInflatedNoFurtherThanTheLimit) {
     const HttpListener listener(*Backend, "127.0.0.1", 0);
     // Both inflate to 64 MiB within their first 64 KiB. One goes on with 32 MiB that the server has no need to read.
@@ -197,6 +210,59 @@ TEST_F(Http, ACompressedBodyIsInflatedNoFurtherThanTheLimit) {
     }
 }
 
+TEST_F(Http, WhatAllConnectionsHoldIsBoundedAndSmallCallsKeepAShare) {
+    // 2 MiB for what grows large, and 1 MiB more for small calls.
+    const HttpListener listener(*Backend, "127.0.0.1", 0, {.MemoryBudget = 3 << 20});
+    const auto padded = [&](std::size_t size) {
+        Json call = Request("GetTitleData");
+        call["Padding"] = std::string(size, ' ');
+        return Post(call.dump());
+    };
+    const std::string large = padded(1'500'000);
+    const std::string compressed = Post(Gzip(700 << 10, 1), "Content-Encoding: gzip\r\n");
+    const std::string balance = Post(Request("request_HardCurrency_Get").dump());
+    const auto reply = [&](const std::string& request) {
+        Client client(listener.Port());
+        client.Send(request);
+        return client.Reply();
+    };
+    ASSERT_THAT(reply(compressed), testing::StartsWith("HTTP/1.1 200 "));
+
+    Client holding(listener.Port());
+    holding.Send(std::string_view(large).substr(0, large.size() - 1));
+    std::this_thread::sleep_for(300ms);
+    for (const std::string& refused : {large, compressed})
+        EXPECT_THAT(reply(refused),
+                    testing::AllOf(testing::StartsWith("HTTP/1.1 503 "), testing::HasSubstr("Retry-After: 1")));
+    EXPECT_THAT(reply(balance), testing::HasSubstr("HardCurrency"));
+
+    holding.Send("}");
+    EXPECT_THAT(holding.Reply(), testing::HasSubstr(R"({"Result":)"));
+    EXPECT_THAT(reply(large), testing::HasSubstr(R"({"Result":)"));
+}
+
+TEST_F(Http, AReplyThatTheBudgetCantHoldIsRefused) {
+    Ask("UpdateUserData", {{"Data", {{"A", std::string(512 << 10, 'a')}, {"B", std::string(512 << 10, 'b')}}}});
+    const HttpListener listener(*Backend, "127.0.0.1", 0, {.MemoryBudget = 1 << 20});
+    const std::pair<std::string, const char*> calls[] = {
+        {Post(Request("GetUserData", {{"Keys", {"A", "B"}}}).dump()), "HTTP/1.1 503 "},
+        {Post(Request("GetUserData", {{"Keys", {"A"}}}).dump()), "HTTP/1.1 200 "},
+        {Post(Request("request_HardCurrency_Get").dump()), "HTTP/1.1 200 "},
+    };
+    for (const auto& [call, status] : calls) {
+        Client client(listener.Port());
+        client.Send(call);
+        EXPECT_THAT(client.Reply(), testing::StartsWith(status));
+    }
+}
+
+TEST_F(Http, APortThatCantBeListenedOnIsNamedWithWhy) {
+    const HttpListener first(*Backend, "127.0.0.1", 0);
+    EXPECT_THAT([&] { HttpListener("127.0.0.1", first.Port(), {}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                    testing::HasSubstr(fmt::format("127.0.0.1:{}", first.Port())), testing::HasSubstr("in use"))));
+}
+
 TEST_F(Http, AnHonestRequestIsServedHoweverItIsFramed) {
     const HttpListener listener(*Backend, "127.0.0.1", 0);
     const std::string call = Request("request_HardCurrency_Get").dump();
@@ -209,6 +275,8 @@ TEST_F(Http, AnHonestRequestIsServedHoweverItIsFramed) {
     const std::pair<const char*, std::string> requests[] = {
         {"with a length", Post(call)},
         {"in chunks", Framed("Transfer-Encoding: chunked\r\n", Chunked(call))},
+        {"in chunks with an extension",
+         Framed("Transfer-Encoding: chunked\r\n", fmt::format("{:x};note=1\r\n{}\r\n0\r\n\r\n", call.size(), call))},
         {"by HTTP/1.0", Framed(fmt::format("Content-Length: {}\r\n", call.size()), call, "1.0")},
         {"near the bounds of a header", Post(call, fields)},
     };
@@ -272,6 +340,16 @@ TEST_F(Http, AMessageThatCouldBeReadTwoWaysOrNotAtAllIsRefusedAndEndsItsConnecti
         {"a chunk whose size is no number", Framed("Transfer-Encoding: chunked\r\n", "zz\r\n" + call + hidden)},
         {"no request line", "GARBAGE\r\n\r\n" + hidden},
         {"a field without a colon", Framed("Field\r\n" + length, call + hidden)},
+        {"a field folded onto a second line", Framed("X-Note: a\r\n b\r\n" + length, call + hidden)},
+        {"chunks folded onto their field", Framed("Transfer-Encoding:\r\n\tchunked\r\n", Chunked(call) + hidden)},
+        {"chunks whose extensions outgrow any need",
+         Framed("Transfer-Encoding: chunked\r\n",
+                [&] {
+                    std::string chunks;
+                    for (const char letter : call)
+                        chunks += fmt::format("1;note={}\r\n{}\r\n", std::string(200, 'a'), letter);
+                    return chunks + "0\r\n\r\n" + hidden;
+                }())},
         {"lines that end without a return",
          fmt::format("POST /call HTTP/1.1\nHost: 127.0.0.1\nContent-Length: {}\n\n", call.size()) + call + hidden},
     };

@@ -1,6 +1,7 @@
 #include "server/http/HttpListener.h"
 
 #include "server/Server.h"
+#include "server/http/MemoryBudget.h"
 #include "server/http/RequestReader.h"
 
 #include <boost/asio/as_tuple.hpp>
@@ -18,6 +19,7 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <thread>
@@ -41,10 +43,16 @@ constexpr milliseconds REPLY_DEADLINE{30'000};
 /// How long the connections that wait to be taken wait when the process has no descriptor left. Those that are open
 /// are served meanwhile, and an idle one gives its descriptor back within `IDLE_WAIT`.
 constexpr milliseconds ACCEPT_PAUSE{100};
+/// Threads that inflate compressed bodies, apart from the calls, so that a crowd of them can't keep the calls waiting.
+constexpr std::size_t INFLATION_THREADS = 4;
 /// Room for a whole header and one read.
 constexpr std::size_t BUFFER_SIZE = 2 * RequestReader::MAX_HEADER_SIZE;
 /// What the first read of a request takes at most, so that a connection that waits for one holds little.
 constexpr std::size_t FIRST_READ = 512;
+/// How often the listener looks whether the heap should be trimmed, and how much the connections must have held at
+/// once meanwhile for it to be.
+constexpr milliseconds TRIM_CHECK{1'000};
+constexpr std::size_t TRIM_AFTER = 4 << 20;
 
 constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr auto AWAITED = asio::as_tuple(asio::use_awaitable);
@@ -56,6 +64,11 @@ struct Reply {
     bool IsLast = true;
 };
 
+/// The answer to a request that the budget could not spare room for; the client may try again shortly.
+Reply Busy() {
+    return {.Status = http::status::service_unavailable};
+}
+
 /// Whether a read failed on what the request holds, which is answered. A failure of the connection, a deadline that
 /// passed and a message cut short end the connection with nothing more to say.
 bool IsRefusal(const beast::error_code& error) {
@@ -63,8 +76,19 @@ bool IsRefusal(const beast::error_code& error) {
            error != http::error::partial_message && error != http::error::end_of_stream;
 }
 
+/// The answer to a body that could not be inflated whole.
+Reply Refusal(RequestReader::Inflation inflation) {
+    switch (inflation) {
+    case RequestReader::Inflation::Malformed: return {.Status = http::status::bad_request};
+    case RequestReader::Inflation::TooLarge: return {.Body = TooLargeReply()};
+    default: return Busy();
+    }
+}
+
 /// The answer to a request that could not be read whole.
 Reply Refusal(const beast::error_code& error, const RequestReader& request) {
+    if (request.IsOverBudget())
+        return Busy();
     if (error == http::error::header_limit)
         return {.Status = http::status::request_header_fields_too_large};
     // A length beyond the bound is refused with the header, whatever the request asks.
@@ -79,30 +103,37 @@ Reply Refusal(const beast::error_code& error, const RequestReader& request) {
 
 class HttpListener::Front {
 public:
-    Front(Server& backend, const std::string& host, int port, milliseconds requestDeadline)
-        : _backend(backend), _requestDeadline(requestDeadline) {
+    Front(const std::string& host, int port, Options options)
+        : _requestDeadline(options.RequestDeadline),
+          _budget(options.MemoryBudget > 0 ? options.MemoryBudget : MemoryBudget::TOTAL) {
         beast::error_code error;
         for (const auto& found : tcp::resolver(_io).resolve(
                  host, std::to_string(port), tcp::resolver::passive | tcp::resolver::numeric_service, error))
-            if (Listen(found.endpoint()))
+            if (Listen(found.endpoint(), error))
                 break;
         if (!_acceptor.is_open())
-            throw std::runtime_error(fmt::format("Can't listen on {}:{}", host, port));
-        asio::co_spawn(_io, Accept(), asio::detached);
-        _thread = std::thread([this] { _io.run(); });
+            throw std::runtime_error(fmt::format("Can't listen on {}:{}: {}", host, port, error.message()));
     }
 
     ~Front() {
         _io.stop();
-        _thread.join();
+        if (_thread.joinable())
+            _thread.join();
+        _inflation.join();
         _calls.join();
+    }
+
+    void Serve(Server& backend) {
+        _backend = &backend;
+        SpawnAccept();
+        asio::co_spawn(_io, TrimHeap(), asio::detached);
+        _thread = std::thread([this] { Run(); });
     }
 
     int Port() const { return _acceptor.local_endpoint().port(); }
 
 private:
-    bool Listen(const tcp::endpoint& endpoint) {
-        beast::error_code error;
+    bool Listen(const tcp::endpoint& endpoint, beast::error_code& error) {
         _acceptor.open(endpoint.protocol(), error);
         // A server that starts again need not wait for the connections of the last one to end. A port that is
         // listened on is still refused.
@@ -112,9 +143,30 @@ private:
             _acceptor.bind(endpoint, error);
         if (!error)
             _acceptor.listen(asio::socket_base::max_listen_connections, error);
-        if (error && _acceptor.is_open())
-            _acceptor.close(error);
+        if (error && _acceptor.is_open()) {
+            beast::error_code ignored;
+            _acceptor.close(ignored);
+        }
         return _acceptor.is_open();
+    }
+
+    /// A handler that throws, which only a failed allocation does, has lost its connection; the others go on.
+    void Run() {
+        for (;;) {
+            try {
+                _io.run();
+                return;
+            } catch (const std::exception&) {
+            }
+        }
+    }
+
+    /// Again should it fail.
+    void SpawnAccept() {
+        asio::co_spawn(_io, Accept(), [this](const std::exception_ptr& failure) {
+            if (failure)
+                SpawnAccept();
+        });
     }
 
     asio::awaitable<void> Accept() {
@@ -124,19 +176,42 @@ private:
             if (error == asio::error::operation_aborted)
                 co_return;
             // Out of descriptors, or of memory. The connection stays queued, and taking it again at once would spin.
+            if (!error) {
+                try {
+                    socket.set_option(tcp::no_delay(true), error);
+                    // A connection whose memory ran out ends alone.
+                    asio::co_spawn(_io, Serve(beast::tcp_stream(std::move(socket))), [](const std::exception_ptr&) {});
+                } catch (const std::bad_alloc&) {
+                    error = asio::error::no_memory;
+                }
+            }
             if (error) {
                 pause.expires_after(ACCEPT_PAUSE);
                 co_await pause.async_wait(AWAITED);
-                continue;
             }
-            socket.set_option(tcp::no_delay(true), error);
-            asio::co_spawn(_io, Serve(beast::tcp_stream(std::move(socket))), asio::detached);
+        }
+    }
+
+    /// glibc keeps what each thread's arena freed for that thread to use again, and gives the system back only what
+    /// lies at the top of an arena, so after a crowd the server would keep its peak for good. Once the connections
+    /// have held much and then little, the heap is trimmed, on a thread of the calls, since that takes a while.
+    asio::awaitable<void> TrimHeap() {
+        asio::steady_timer wait(_io);
+        for (bool wasBusy = false;;) {
+            wait.expires_after(TRIM_CHECK);
+            if (const auto [error] = co_await wait.async_wait(AWAITED); error)
+                co_return;
+            const bool isBusy = _budget.TakePeak() >= TRIM_AFTER;
+            if (wasBusy && !isBusy)
+                asio::post(_calls, [] { malloc_trim(0); });
+            wasBusy = isBusy;
         }
     }
 
     /// Serves one request after another until the client ends the connection, waits too long, or is refused.
     asio::awaitable<void> Serve(beast::tcp_stream stream) {
         beast::flat_buffer buffer(BUFFER_SIZE);
+        MemoryBudget::Grant grant(_budget);
         for (bool isLast = false; !isLast;) {
             stream.expires_after(IDLE_WAIT);
             if (buffer.size() == 0) {
@@ -146,21 +221,33 @@ private:
                     co_return;
                 buffer.commit(size);
             }
-            stream.expires_after(_requestDeadline);
-            RequestReader request;
-            std::optional<Reply> reply = co_await Answer(stream, buffer, request);
-            if (!reply)
-                co_return;
+            const auto deadline = std::chrono::steady_clock::now() + _requestDeadline;
+            stream.expires_at(deadline);
+            std::optional<Reply> reply;
+            int version = 11;
+            {
+                RequestReader request(grant);
+                reply = co_await Answer(stream, buffer, request, grant, deadline);
+                if (!reply)
+                    co_return;
+                if (reply->Status == http::status::ok && !grant.Resize(reply->Body.size()))
+                    reply = Busy();
+                reply->IsLast = reply->IsLast || !request.keep_alive();
+                version = request.Version();
+            }
 
-            http::response<http::string_body> response(reply->Status, request.Version());
+            http::response<http::string_body> response(reply->Status, version);
             if (reply->Status == http::status::ok)
                 response.set(http::field::content_type, "application/json; charset=utf-8");
+            if (reply->Status == http::status::service_unavailable)
+                response.set(http::field::retry_after, "1");
             response.body() = std::move(reply->Body);
             response.keep_alive(!reply->IsLast);
             response.prepare_payload();
             stream.expires_after(REPLY_DEADLINE);
             if (const auto [error, size] = co_await http::async_write(stream, response, AWAITED); error)
                 co_return;
+            grant.Resize(0);
             isLast = reply->IsLast;
         }
         co_await Linger(stream, buffer);
@@ -168,26 +255,53 @@ private:
 
     /// Reads a request whole and runs it, when it is a call. Nothing when the request came too slowly or was cut short.
     asio::awaitable<std::optional<Reply>> Answer(beast::tcp_stream& stream, beast::flat_buffer& buffer,
-                                                 RequestReader& request) {
-        beast::error_code error;
-        std::tie(error, std::ignore) = co_await http::async_read_header(stream, buffer, request, AWAITED);
+                                                 RequestReader& request, MemoryBudget::Grant& grant,
+                                                 std::chrono::steady_clock::time_point deadline) {
+        beast::error_code error = co_await Read(stream, buffer, request, true, deadline);
         if (!error && !request.IsCall())
             co_return Reply{.Status = http::status::not_found};
         if (!error && !request.is_done() && request.ExpectsContinue() && request.Version() == 11)
             std::tie(error, std::ignore) = co_await asio::async_write(stream, asio::buffer(CONTINUE), AWAITED);
-        if (!error && !request.is_done())
-            std::tie(error, std::ignore) = co_await http::async_read(stream, buffer, request, AWAITED);
+        if (!error)
+            error = co_await Read(stream, buffer, request, false, deadline);
         if (error)
             co_return IsRefusal(error) ? std::optional(Refusal(error, request)) : std::nullopt;
 
         try {
-            std::string result = co_await asio::co_spawn(
-                _calls, [&]() -> asio::awaitable<std::string> { co_return _backend.Handle(request.Body()); },
-                asio::use_awaitable);
-            co_return Reply{.Body = std::move(result), .IsLast = !request.keep_alive()};
+            if (request.IsCompressed()) {
+                const RequestReader::Inflation inflation = co_await asio::co_spawn(
+                    _inflation, [&]() -> asio::awaitable<RequestReader::Inflation> { co_return request.Inflate(); },
+                    asio::use_awaitable);
+                if (inflation != RequestReader::Inflation::Whole)
+                    co_return Refusal(inflation);
+            }
+            co_return co_await asio::co_spawn(
+                _calls, [&]() -> asio::awaitable<Reply> { co_return Run(request, grant); }, asio::use_awaitable);
         } catch (const std::exception&) {
             co_return Reply{.Status = http::status::internal_server_error};
         }
+    }
+
+    /// Reads until the header, or the whole request, is in. The stream's time-out ends a read only when it waits, and
+    /// one that always finds bytes never does, so the deadline is checked between reads too.
+    static asio::awaitable<beast::error_code> Read(beast::tcp_stream& stream, beast::flat_buffer& buffer,
+                                                   RequestReader& request, bool headerOnly,
+                                                   std::chrono::steady_clock::time_point deadline) {
+        beast::error_code error;
+        while (!error && !(headerOnly ? request.is_header_done() : request.is_done())) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                co_return beast::error::timeout;
+            std::tie(error, std::ignore) = co_await http::async_read_some(stream, buffer, request, AWAITED);
+        }
+        co_return error;
+    }
+
+    /// Runs a call whose request has been read whole, and inflated, on a thread of the calls.
+    Reply Run(RequestReader& request, MemoryBudget::Grant& grant) {
+        std::string result = _backend->Handle(request.Body());
+        std::string().swap(request.Body());
+        grant.Resize(0);
+        return {.Body = std::move(result), .IsLast = false};
     }
 
     /// Lets the client read the last reply before the connection ends: were it closed with a request's rest unread,
@@ -203,17 +317,31 @@ private:
             std::tie(error, std::ignore) = co_await stream.async_read_some(buffer.prepare(BUFFER_SIZE), AWAITED);
     }
 
-    Server& _backend;
+    Server* _backend = nullptr;
     const milliseconds _requestDeadline;
+    MemoryBudget _budget;
     asio::io_context _io;
     tcp::acceptor _acceptor{_io};
     asio::thread_pool _calls{CALL_THREADS};
+    asio::thread_pool _inflation{INFLATION_THREADS};
     std::thread _thread;
 };
 
+HttpListener::HttpListener(const std::string& host, int port, Options options)
+    : _front(std::make_unique<Front>(host, port, options)), _port(_front->Port()) {}
+
 HttpListener::HttpListener(Server& backend, const std::string& host, int port, milliseconds requestDeadline)
-    : _front(std::make_unique<Front>(backend, host, port, requestDeadline)), _port(_front->Port()) {}
+    : HttpListener(backend, host, port, Options{.RequestDeadline = requestDeadline}) {}
+
+HttpListener::HttpListener(Server& backend, const std::string& host, int port, Options options)
+    : HttpListener(host, port, options) {
+    Serve(backend);
+}
 
 HttpListener::~HttpListener() = default;
+
+void HttpListener::Serve(Server& backend) {
+    _front->Serve(backend);
+}
 
 } // namespace vantrel::server

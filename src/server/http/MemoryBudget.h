@@ -1,0 +1,59 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+
+namespace vantrel::server {
+
+/// The bytes that all connections may hold at once: request bodies as they arrive, their inflation and replies that
+/// wait to be taken. A connection asks for more as its holding grows and is refused when the budget can't spare it, so
+/// a crowd, from however many addresses, can't take more of the server's memory than this, and is what gets refused.
+///
+/// A holding that stays small may spend all of the budget, and a larger one only what leaves the small ones their
+/// share: nearly every call that a player makes is small, and must not wait for the few that carry a cloud save.
+/// Any thread may ask.
+class MemoryBudget {
+public:
+    /// Bytes in all, and the largest holding that counts as small.
+    static constexpr std::size_t TOTAL = 48 << 20;
+    static constexpr std::size_t SMALL = 16 << 10;
+
+    /// A third of `total` is kept for small holdings.
+    explicit MemoryBudget(std::size_t total = TOTAL) : _total(total), _smallShare(total / 3) {}
+    MemoryBudget(const MemoryBudget&) = delete;
+    MemoryBudget& operator=(const MemoryBudget&) = delete;
+
+    /// What one connection holds of a budget, given back when it is resized down or destroyed. For one thread at a
+    /// time; it must not outlive its budget.
+    class Grant {
+    public:
+        explicit Grant(MemoryBudget& budget) : _budget(budget) {}
+        ~Grant() { Resize(0); }
+        Grant(const Grant&) = delete;
+        Grant& operator=(const Grant&) = delete;
+
+        /// Holds `size` bytes in all from now on. False, holding what it did, when the budget can't spare them.
+        bool Resize(std::size_t size);
+        std::size_t Size() const { return _size; }
+
+    private:
+        MemoryBudget& _budget;
+        std::size_t _size = 0;
+    };
+
+    std::size_t Total() const { return _total; }
+    std::size_t Used() const { return _used; }
+    /// The most that was held at once since the last call, which starts the count again from what is held now.
+    std::size_t TakePeak() { return _peak.exchange(_used); }
+
+private:
+    bool Take(std::size_t more, std::size_t holding);
+    void Give(std::size_t less) { _used -= less; }
+
+    const std::size_t _total;
+    const std::size_t _smallShare;
+    std::atomic<std::size_t> _used = 0;
+    std::atomic<std::size_t> _peak = 0;
+};
+
+} // namespace vantrel::server
