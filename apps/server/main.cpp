@@ -2,6 +2,7 @@
 #include "server/http/HttpListener.h"
 
 #include <fmt/chrono.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
@@ -17,6 +18,7 @@ constexpr const char* USAGE =
     R"(usage: vantrel-server --data DIR [--listen HOST:PORT]     serve the game (on 127.0.0.1:7450)
        vantrel-server --data DIR tickets                  list the support tickets
        vantrel-server --data DIR answer PLAYER AGENT TEXT reply to a player's ticket
+       vantrel-server --version                           print the version
 )";
 
 struct UsageError : std::runtime_error {
@@ -83,8 +85,17 @@ void AllowAllDescriptors() {
     }
 }
 
-void Serve(Server& server, const Arguments& arguments) {
+/// Bodies, their inflation and replies of a megabyte or more are mapped on their own and given back to the system as
+/// soon as they are freed. glibc would otherwise raise this bound to the largest block freed so far, up to 32 MiB, and
+/// keep every cloud save that a crowd had asked for in its arenas.
+void MapLargeBlocks() {
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+}
+
+/// The port is held before the database is opened, so that a server that can't listen leaves the folder as it was.
+void Serve(const ServerOptions& options, const Arguments& arguments) {
     AllowAllDescriptors();
+    MapLargeBlocks();
     // Blocked before any thread starts, so that the signal waits here.
     sigset_t quit;
     sigemptyset(&quit);
@@ -92,7 +103,10 @@ void Serve(Server& server, const Arguments& arguments) {
     sigaddset(&quit, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &quit, nullptr);
 
-    const HttpListener listener(server, arguments.Host, arguments.Port);
+    std::unique_ptr<Server> server;
+    HttpListener listener(arguments.Host, arguments.Port, {});
+    server = std::make_unique<Server>(options);
+    listener.Serve(*server);
     fmt::print("Listening on {}:{}\n", arguments.Host, listener.Port());
     std::fflush(stdout);
     int signal = 0;
@@ -126,12 +140,18 @@ int main(int argc, char** argv) try {
         fmt::print("{}", USAGE);
         return 0;
     }
+    if (words == std::vector<std::string>{"--version"}) {
+        fmt::print("vantrel-server {}\n", VANTREL_VERSION);
+        return 0;
+    }
     const Arguments arguments = ReadArguments(words);
-    Server server({.ConfigFile = FindConfig(), .DataFolder = arguments.DataFolder});
-
-    if (const std::vector<std::string>& command = arguments.Command; command.empty())
-        Serve(server, arguments);
-    else if (command[0] == "tickets")
+    const ServerOptions options{.ConfigFile = FindConfig(), .DataFolder = arguments.DataFolder};
+    if (arguments.Command.empty()) {
+        Serve(options, arguments);
+        return 0;
+    }
+    Server server(options);
+    if (const std::vector<std::string>& command = arguments.Command; command[0] == "tickets")
         PrintTickets(server);
     else
         Answer(server, command[1], command[2], command[3]);
