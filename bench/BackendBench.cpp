@@ -695,11 +695,59 @@ void ServerCrowdsWithinAddressSpace(benchmark::State& state) try {
     state.SkipWithError(error.what());
 }
 
+/// Sign-ins by the owner of a name, each after a pause, while a stranger guesses its passphrase as often as the server
+/// lets it. Both follow `RetryAfterSeconds`, as the game does.
+constexpr int OWNER_SIGN_INS = 10;
+constexpr auto OWNER_PAUSE = std::chrono::milliseconds(2500);
+
+/// Signs in under "Owner" until the server checks the passphrase, or `isOver`; the seconds that took.
+double SignInUntilChecked(int port, const std::string& ticket, const std::string& passphrase,
+                          const std::atomic<bool>& isOver) {
+    const nlohmann::json call = {{"Call", "SignIn"},
+                                 {"Ticket", ticket},
+                                 {"Body", {{"Provider", "Apple"}, {"Name", "Owner"}, {"Passphrase", passphrase}}}};
+    return SecondsOf([&] {
+        for (;;) {
+            const nlohmann::json reply = Ask(port, call);
+            const int wait = reply.contains("Error") ? reply["Error"].value("RetryAfterSeconds", 0) : 0;
+            if (wait == 0 || isOver)
+                return;
+            std::this_thread::sleep_for(std::chrono::seconds(wait));
+        }
+    });
+}
+
+void ServerOwnerSignInBesideAGuessingStranger(benchmark::State& state) try {
+    const ServerProcess server;
+    const std::string owner = NewTicket(server.Port(), "owner's device");
+    const std::string stranger = NewTicket(server.Port(), "stranger's device");
+    const std::atomic<bool> never = false;
+    SignInUntilChecked(server.Port(), owner, "the owner's own", never);
+    std::vector<double> waits;
+    for ([[maybe_unused]] auto round : state) {
+        std::atomic<bool> isOver = false;
+        std::jthread guessing([&] {
+            for (int guess = 0; !isOver; ++guess)
+                SignInUntilChecked(server.Port(), stranger, fmt::format("guess {}", guess), isOver);
+        });
+        for (int i = 0; i < OWNER_SIGN_INS; ++i) {
+            std::this_thread::sleep_for(OWNER_PAUSE);
+            waits.push_back(SignInUntilChecked(server.Port(), owner, "the owner's own", never));
+        }
+        isOver = true;
+    }
+    state.counters["owner_s_median"] = Median(waits);
+    state.counters["owner_s_slowest"] = std::ranges::max(waits);
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+}
+
 BENCHMARK(ServerBesideBodyCrowd)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(ServerBesideCompressedCrowd)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(ServerBesideUnreadReplies)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(ServerBesideLargeReaders)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(ServerCrowdsWithinAddressSpace)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ServerOwnerSignInBesideAGuessingStranger)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace vantrel::server
