@@ -230,11 +230,12 @@ private:
                 reply = co_await Answer(stream, buffer, request, grant, deadline);
                 if (!reply)
                     co_return;
-                if (reply->Status == http::status::ok && !grant.Resize(reply->Body.size()))
-                    reply = Busy();
                 reply->IsLast = reply->IsLast || !request.keep_alive();
                 version = request.Version();
             }
+            // The request's body is gone, and the reply is held instead.
+            if (!grant.Resize(reply->Body.size()))
+                reply = Busy();
 
             http::response<http::string_body> response(reply->Status, version);
             if (reply->Status == http::status::ok)

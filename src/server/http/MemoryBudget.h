@@ -16,7 +16,7 @@ class MemoryBudget {
 public:
     /// Bytes in all, and the largest holding that counts as small.
     static constexpr std::size_t TOTAL = 48 << 20;
-    static constexpr std::size_t SMALL = 16 << 10;
+    static constexpr std::size_t SMALL = 64 << 10;
 
     /// A third of `total` is kept for small holdings.
     explicit MemoryBudget(std::size_t total = TOTAL) : _total(total), _smallShare(total / 3) {}
