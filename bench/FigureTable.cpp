@@ -134,6 +134,47 @@ const std::vector<Figure>& Figures() {
          }},
         {"A call beside 1,000 connections, slowest", "ms", Bound::AtMost, 100,
          [](const Measured& at) { return std::vector{at("ServerBesideWaitingConnections", "beside_ms_slowest")}; }},
+        // Beside crowds of bodies, of compressed bodies and of unread replies, in that order.
+        {"Crowds: growth of the server's memory, bodies; compressed", "MB", Bound::AtMost, 128,
+         [](const Measured& at) {
+             return std::vector{at("ServerBesideBodyCrowd", "resident_growth_MB"),
+                                at("ServerBesideCompressedCrowd", "resident_growth_MB")};
+         }},
+        {"Crowds: growth of the server's memory, unread replies", "MB", Bound::AtMost, 256,
+         [](const Measured& at) { return std::vector{at("ServerBesideUnreadReplies", "resident_growth_MB")}; }},
+        {"Crowds: memory kept 10 s after each", "MB", Bound::AtMost, 64,
+         [](const Measured& at) {
+             return std::vector{at("ServerBesideBodyCrowd", "resident_kept_MB_10s_after"),
+                                at("ServerBesideCompressedCrowd", "resident_kept_MB_10s_after"),
+                                at("ServerBesideUnreadReplies", "resident_kept_MB_10s_after")};
+         }},
+        {"Crowds: 95 % of honest reads beside each", "ms", Bound::AtMost, 100,
+         [](const Measured& at) {
+             return std::vector{at("ServerBesideBodyCrowd", "honest_ms_p95"),
+                                at("ServerBesideCompressedCrowd", "honest_ms_p95"),
+                                at("ServerBesideUnreadReplies", "honest_ms_p95")};
+         }},
+        {"Crowds: the slowest honest read beside each", "ms", Bound::AtMost, 1000,
+         [](const Measured& at) {
+             return std::vector{at("ServerBesideBodyCrowd", "honest_ms_slowest"),
+                                at("ServerBesideCompressedCrowd", "honest_ms_slowest"),
+                                at("ServerBesideUnreadReplies", "honest_ms_slowest")};
+         }},
+        {"Crowds: honest reads unanswered within 2 s", "", Bound::AtMost, 0,
+         [](const Measured& at) {
+             return std::vector{at("ServerBesideBodyCrowd", "honest_unanswered"),
+                                at("ServerBesideCompressedCrowd", "honest_unanswered"),
+                                at("ServerBesideUnreadReplies", "honest_unanswered")};
+         }},
+        {"An honest read beside 16 readers of large saves, slowest", "ms", Bound::AtMost, 100,
+         [](const Measured& at) { return std::vector{at("ServerBesideLargeReaders", "honest_ms_slowest")}; }},
+        {"Within 1 GiB of address space, answers after crowds", "", Bound::AtLeast, 1,
+         [](const Measured& at) { return std::vector{at("ServerCrowdsWithinAddressSpace", "answers_after")}; }},
+        {"The owner's sign-in beside a guessing stranger: median; slowest", "s", Bound::None, 0,
+         [](const Measured& at) {
+             return std::vector{at("ServerOwnerSignInBesideAGuessingStranger", "owner_s_median"),
+                                at("ServerOwnerSignInBesideAGuessingStranger", "owner_s_slowest")};
+         }},
     };
     return figures;
 }

@@ -161,7 +161,7 @@ private:
         }
     }
 
-    /// Again should it fail.
+    /// Starts to take connections, and starts again should that fail.
     void SpawnAccept() {
         asio::co_spawn(_io, Accept(), [this](const std::exception_ptr& failure) {
             if (failure)
@@ -178,7 +178,8 @@ private:
             // Out of descriptors, or of memory. The connection stays queued, and taking it again at once would spin.
             if (!error) {
                 try {
-                    socket.set_option(tcp::no_delay(true), error);
+                    beast::error_code ignored;
+                    socket.set_option(tcp::no_delay(true), ignored);
                     // A connection whose memory ran out ends alone.
                     asio::co_spawn(_io, Serve(beast::tcp_stream(std::move(socket))), [](const std::exception_ptr&) {});
                 } catch (const std::bad_alloc&) {
