@@ -9,8 +9,8 @@ namespace vantrel::server {
 
 class Server;
 
-/// Serves a backend at `POST /call` for as long as it lives. One thread reads and writes every connection, and the
-/// calls, with the inflation of their bodies, run on a pool of their own, so a connection that waits or trickles
+/// Serves a backend at `POST /call` for as long as it lives. One thread reads and writes every connection, the calls
+/// run on a pool of their own and compressed bodies are inflated on another, so a connection that waits or trickles
 /// holds no thread. What all the connections hold together is bounded by one `MemoryBudget`. It speaks plain HTTP:
 /// beyond loopback it belongs behind a proxy that adds TLS.
 class HttpListener {
