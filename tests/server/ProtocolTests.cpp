@@ -8,8 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <set>
 #include <thread>
@@ -114,6 +116,49 @@ TEST_F(Protocol, AReadAnswersWhileACommitHoldsTheDatabase) {
     const Transaction elsewhere(Db()); // Holds the lock that every commit takes.
     for (const auto& [name, body] : reads)
         EXPECT_EQ(ErrorOf(name, body), std::nullopt) << name;
+}
+
+TEST_F(Protocol, FewLargeCallsRunAtOnceAndOneMoreIsAskedToComeAgainShortly) {
+    const std::string save(1000, 's');
+    Ask("UpdateUserData", {{"Data", {{"Save", save}}}});
+    const Json read = Request("GetUserData", {{"Keys", {"Save"}}});
+    std::mutex mutex;
+    std::condition_variable changed;
+    int held = 0;
+    bool isHolding = true;
+    // A call asks the time once it has its place, and the first four are held there.
+    WhileTelling = [&] {
+        std::unique_lock lock(mutex);
+        if (isHolding && held < 4) {
+            ++held;
+            changed.notify_all();
+            changed.wait(lock, [&] { return !isHolding; });
+        }
+    };
+    std::vector<Json> replies(4);
+    std::vector<std::jthread> large;
+    for (Json& reply : replies)
+        large.emplace_back([&] { reply = Send(read); });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return held == 4; });
+    }
+
+    const Json refused = Send(read);
+    const std::optional<ErrorCode> balance = ErrorOf("request_HardCurrency_Get");
+    {
+        const std::scoped_lock lock(mutex);
+        isHolding = false;
+    }
+    changed.notify_all();
+    large.clear();
+    EXPECT_EQ(refused.value(Json::json_pointer("/Error/Code"), 0), static_cast<int>(ErrorCode::TooManyTries));
+    EXPECT_EQ(refused.value(Json::json_pointer("/Error/RetryAfterSeconds"), 0), 1);
+    EXPECT_EQ(balance, std::nullopt);
+    const Json::json_pointer value("/Result/Data/Save/Value");
+    for (const Json& reply : replies)
+        EXPECT_EQ(reply.value(value, ""), save);
+    EXPECT_EQ(Send(read).value(value, ""), save);
 }
 
 TEST_F(Protocol, OnePlayerCanNeitherReadNorChangeAnother) {

@@ -30,7 +30,12 @@ ServerTest::~ServerTest() {
 }
 
 void ServerTest::StartServer() {
-    Backend = std::make_unique<Server>(ServerOptions{CONFIG_FILE, Folder, [this] { return Now; }, WhileHashing});
+    const auto clock = [this] {
+        if (WhileTelling)
+            WhileTelling();
+        return Now;
+    };
+    Backend = std::make_unique<Server>(ServerOptions{CONFIG_FILE, Folder, clock, WhileHashing});
     _db = std::make_unique<Database>(Folder / DATABASE_FILE);
 }
 

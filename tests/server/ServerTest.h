@@ -51,6 +51,8 @@ protected:
     std::string PlayerId;
     /// Given to the next `StartServer`.
     std::function<void()> WhileHashing;
+    /// Runs whenever the backend asks the time, when it is set, on the thread that asks.
+    std::function<void()> WhileTelling;
 
     void StopServer();
 
