@@ -653,6 +653,7 @@ void ServerBesideLargeReaders(benchmark::State& state) try {
         std::atomic<int> reads = 0;
         {
             std::vector<std::jthread> readers;
+            readers.reserve(16);
             for (int i = 0; i < 16; ++i)
                 readers.emplace_back([&](std::stop_token stop) {
                     while (!stop.stop_requested())
