@@ -22,9 +22,14 @@ std::unique_ptr<Database> Readers::Take() {
 }
 
 void Readers::Give(std::unique_ptr<Database> db) {
-    const std::scoped_lock lock(_mutex);
-    if (_idle.size() < MAX_IDLE)
-        _idle.push_back(std::move(db));
+    {
+        const std::scoped_lock lock(_mutex);
+        if (_idle.size() < MAX_IDLE) {
+            _idle.push_back(std::move(db));
+            return;
+        }
+    }
+    db.reset(); // Closed outside the lock, which every read takes.
 }
 
 } // namespace vantrel::server
