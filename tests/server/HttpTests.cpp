@@ -241,19 +241,29 @@ TEST_F(Http, WhatAllConnectionsHoldIsBoundedAndSmallCallsKeepAShare) {
     EXPECT_THAT(reply(large), testing::HasSubstr(R"({"Result":)"));
 }
 
-TEST_F(Http, AReplyThatTheBudgetCantHoldIsRefused) {
+TEST_F(Http, AReplyThatTheBudgetCantHoldIsRefusedUnlessItIsTheOneLargeHolding) {
     Ask("UpdateUserData", {{"Data", {{"A", std::string(512 << 10, 'a')}, {"B", std::string(512 << 10, 'b')}}}});
+    // Some 700 KB for what grows large.
     const HttpListener listener(*Backend, "127.0.0.1", 0, {.MemoryBudget = 1 << 20});
-    const std::pair<std::string, const char*> calls[] = {
-        {Post(Request("GetUserData", {{"Keys", {"A", "B"}}}).dump()), "HTTP/1.1 503 "},
-        {Post(Request("GetUserData", {{"Keys", {"A"}}}).dump()), "HTTP/1.1 200 "},
-        {Post(Request("request_HardCurrency_Get").dump()), "HTTP/1.1 200 "},
-    };
-    for (const auto& [call, status] : calls) {
+    const std::string save = Post(Request("GetUserData", {{"Keys", {"A", "B"}}}).dump());
+    const std::string balance = Post(Request("request_HardCurrency_Get").dump());
+    const auto status = [&](const std::string& request) {
         Client client(listener.Port());
-        client.Send(call);
-        EXPECT_THAT(client.Reply(), testing::StartsWith(status));
-    }
+        client.Send(request);
+        return client.Reply().substr(0, 13);
+    };
+    EXPECT_EQ(status(save), "HTTP/1.1 200 ");
+
+    Json call = Request("GetTitleData");
+    call["Padding"] = std::string(600'000, ' ');
+    const std::string large = Post(call.dump());
+    Client holding(listener.Port());
+    holding.Send(std::string_view(large).substr(0, large.size() - 1));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(status(save), "HTTP/1.1 503 ");
+    EXPECT_EQ(status(balance), "HTTP/1.1 200 ");
+    holding.Send("}");
+    EXPECT_THAT(holding.Reply(), testing::HasSubstr(R"({"Result":)"));
 }
 
 TEST_F(Http, APortThatCantBeListenedOnIsNamedWithWhy) {

@@ -1,25 +1,34 @@
 #include "server/http/MemoryBudget.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace vantrel::server {
 
 bool MemoryBudget::Grant::Resize(std::size_t size) {
-    if (size > _size && !_budget.Take(size - _size, size))
+    if (!_budget.Move(_size, size))
         return false;
-    if (size < _size)
-        _budget.Give(_size - size);
     _size = size;
     return true;
 }
 
-bool MemoryBudget::Take(std::size_t more, std::size_t holding) {
-    const std::size_t ceiling = holding <= SMALL ? _total : _total - _smallShare;
-    std::size_t used = _used;
-    do {
-        if (used + more > ceiling)
+std::size_t MemoryBudget::TakePeak() {
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_peak, _used);
+}
+
+bool MemoryBudget::Move(std::size_t from, std::size_t to) {
+    const bool wasLarge = from > SMALL;
+    const bool isLarge = to > SMALL;
+    const std::scoped_lock lock(_mutex);
+    if (to > from) {
+        const bool isAlone = isLarge && _largeHoldings == (wasLarge ? 1 : 0);
+        if (_used + (to - from) > (isLarge ? _total - _smallShare : _total) && !isAlone)
             return false;
-    } while (!_used.compare_exchange_weak(used, used + more));
-    for (std::size_t peak = _peak; peak < used + more && !_peak.compare_exchange_weak(peak, used + more);) {
     }
+    _used = _used + to - from;
+    _peak = std::max(_peak, _used);
+    _largeHoldings += static_cast<int>(isLarge) - static_cast<int>(wasLarge);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
+#include <mutex>
 
 namespace vantrel::server {
 
@@ -10,8 +10,9 @@ namespace vantrel::server {
 /// a crowd, from however many addresses, can't take more of the server's memory than this, and is what gets refused.
 ///
 /// A holding that stays small may spend all of the budget, and a larger one only what leaves the small ones their
-/// share: nearly every call that a player makes is small, and must not wait for the few that carry a cloud save.
-/// Any thread may ask.
+/// share: nearly every call that a player makes is small, and must not wait for the few that carry a cloud save. The
+/// one large holding that there is at a time may grow past that share, so that a cloud save larger than it is still
+/// served, once nothing else large is held. Any thread may ask.
 class MemoryBudget {
 public:
     /// Bytes in all, and the largest holding that counts as small.
@@ -42,18 +43,19 @@ public:
     };
 
     std::size_t Total() const { return _total; }
-    std::size_t Used() const { return _used; }
     /// The most that was held at once since the last call, which starts the count again from what is held now.
-    std::size_t TakePeak() { return _peak.exchange(_used); }
+    std::size_t TakePeak();
 
 private:
-    bool Take(std::size_t more, std::size_t holding);
-    void Give(std::size_t less) { _used -= less; }
+    /// Moves a holding of `from` bytes to `to`; false when it would grow and the budget can't spare that.
+    bool Move(std::size_t from, std::size_t to);
 
     const std::size_t _total;
     const std::size_t _smallShare;
-    std::atomic<std::size_t> _used = 0;
-    std::atomic<std::size_t> _peak = 0;
+    std::mutex _mutex;
+    std::size_t _used = 0;
+    std::size_t _peak = 0;
+    int _largeHoldings = 0;
 };
 
 } // namespace vantrel::server
