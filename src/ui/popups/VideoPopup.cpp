@@ -55,8 +55,6 @@ void VideoPopup::EndVideo() {
                                                         .StepName = video.VideoName});
         }
         Managers().Tutorial->InvokeStepAction(TutorialActionDataVideoShow(video.VideoName));
-        if (TutorialHelper::IsStepInProgress(TutorialPartId::Core, 4))
-            Managers().Tutorial->HideContent(false);
     }
     // The tutorial's next step may have closed it.
     if (Visible())

@@ -394,10 +394,12 @@ void FactoryController::OnTutorialInitializationCompleted() {
 }
 
 void FactoryController::RefreshTutorial() {
-    if (CoreTutorial::IsStepComplete(3)) {
+    // The unlock that waited for the story plays now, and brings the tutorial back when it ends. Without it, as after
+    // a start during the story, nothing else would.
+    if (CoreTutorial::IsStepComplete(3) && Dbo().IsUnlocked()) {
         if (std::exchange(_waitUnlockAnimationForTutorial, false))
             _view->PlayFactoryUnlockAnimation();
-        if (CoreTutorial::IsStepInProgress(4))
+        else if (CoreTutorial::IsStepInProgress(4))
             Managers().Tutorial->ShowContent(true);
     }
     _view->RefreshTutorial();

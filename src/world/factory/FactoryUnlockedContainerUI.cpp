@@ -105,7 +105,8 @@ void FactoryUnlockedContainerUI::PlayFactoryUnlockAnimation() {
     }
     _factoryUnlockedAnimView->Play(FactoryUnlockedAnimName::UNLOCK);
     _sparkleAnimView->Node().SetActive(true);
-    if (CoreTutorial::IsStepInProgress(2))
+    // Shown again when it ends.
+    if (CoreTutorial::IsStepInProgress(2) || CoreTutorial::IsStepInProgress(4))
         Managers().Tutorial->HideContent(false);
 }
 
