@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ScrollView.h"
+#include "lead/Leader.h"
 #include "monkey/Monkey.h"
 #include "shell/ManagerContainer.h"
 #include "tutorial/TutorialHelper.h"
@@ -221,6 +222,24 @@ void Follow(Driver& driver, const Arguments& arguments) {
     }
 }
 
+constexpr double LEADING_SECONDS = 900;
+
+void PrintMoments(Driver& driver, const Arguments& arguments) {
+    Leader leader(driver.Game());
+    leader.LeadToTheEnd(arguments.Seconds(0, LEADING_SECONDS));
+    for (const Moment& moment : leader.Watch().Moments())
+        fmt::print("{} {} {} {} {:.3f} {:.3f}\n", moment.Step, moment.Kind, moment.Number, moment.What, moment.Begins,
+                   moment.Lasts);
+}
+
+void Meet(Driver& driver, const Arguments& arguments) {
+    const std::optional<int> number = ParseInt(arguments[3]);
+    if (!number || *number < 1)
+        throw Error(arguments[3] + " is not a moment's number");
+    Leader(driver.Game())
+        .LeadTo(arguments[0] + ' ' + arguments[1], arguments[2], *number, arguments.Seconds(4), LEADING_SECONDS);
+}
+
 void StrikeKey(Driver& driver, const Arguments& arguments) {
     const std::optional<Key> key = ParseEnum<Key>(arguments[0]);
     if (!key)
@@ -269,6 +288,13 @@ constexpr Command COMMANDS[] = {
     {"net", "on|off|flaky", "set the network; flaky loses, delays and repeats requests and replies", SetNetwork},
     {"debug", "OPTION", "run a debug option, once the game is running; a wrong name lists them", RunDebugOption},
     {"follow", "[S]", "tap what the tutorial points at until it lets go; fail after S (600)", Follow},
+    {"lead", "[S]", "lead a new player through the whole tutorial; fail after S (900)",
+     [](Driver& driver, const Arguments& arguments) {
+         Leader(driver.Game()).LeadToTheEnd(arguments.Seconds(0, LEADING_SECONDS));
+     }},
+    {"moments", "[S]", "lead, and print each step, popup, video, bubble and camera move: when and how long",
+     PrintMoments},
+    {"meet", "PART STEP KIND N [S]", "lead until S seconds into the Nth moment of that kind in the step", Meet},
     {"autoplay", "S", "play like a sensible player for S seconds, and print what is gained",
      [](Driver& driver, const Arguments& arguments) { driver.Autoplay(arguments.Seconds(0)); }},
     {"monkey", "N", "N random inputs among pauses, restarts, clock jumps and a bad network", LooseMonkey},

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+
+/// Something that begins while a tutorial step runs, and may last: the step itself, a popup's show animation, a
+/// video, the bubble's entrance or a list that glides by itself. A player who leaves just then is a likely one.
+struct Moment {
+    std::string Step;  ///< "Core 3"
+    std::string Kind;  ///< step, popup, video, bubble or camera
+    int Number = 1;    ///< Among the moments of its kind in that step, from 1.
+    std::string What;  ///< The popup or the list; "-" for a step.
+    double Begins = 0; ///< Seconds after the step began.
+    double Lasts = 0;  ///< Seconds; 0 for what only appears, and until it ends for a step.
+    double At = 0;     ///< When it began, by the seconds that the watch was given.
+    bool IsOver = false;
+};
+
+/// Learns the moments from the game itself, one frame at a time. Each step counts from the first time it runs, so
+/// that one that is played again after a mishap neither numbers its moments anew nor moves them.
+class MomentWatch {
+public:
+    /// After each frame, with the seconds that the watch has seen pass.
+    void Look(double seconds);
+
+    const std::vector<Moment>& Moments() const { return _moments; }
+
+private:
+    struct Mover {
+        size_t Moment; ///< Its index in _moments, if it is one.
+        double Began;
+        bool IsMoving;
+    };
+
+    void Begin(const std::string& key, const std::string& kind, const std::string& what, double seconds);
+    void End(Mover& mover, double seconds);
+    void LookAtMovers(const std::map<std::string, bool>& now, double seconds);
+
+    std::vector<Moment> _moments;
+    std::string _step;
+    double _stepBegan = 0;
+    std::set<std::string> _stepsSeen;
+    bool _isFirstRun = false;                                   ///< Of the step that runs.
+    std::map<std::string, Mover> _movers;                       ///< By kind and what: those on the screen.
+    std::map<std::pair<std::string, std::string>, int> _counts; ///< By step and kind.
+    std::map<std::string, std::pair<float, float>> _lists;      ///< Where each list's content was, by its path.
+};
+
+} // namespace vantrel
