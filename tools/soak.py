@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Tries to break the game through vantrel-drive: random input, real kills, damaged saves and a failing disk. Also plays
-the tutorial through with a mishap at every step, by the test program that lies beside vantrel-drive, and measures the
-pace of a new player's first days with tools/pacing.py.
+the tutorial through with a mishap at every step, by the test program that lies beside vantrel-drive, sweeps mishaps
+over the moments inside its steps with tools/sweep.py, and measures the pace of a new player's first days with
+tools/pacing.py.
 
 docs/testing.md says what each trial holds the game to.
 """
@@ -23,6 +24,8 @@ from contextlib import closing
 from datetime import datetime, timedelta
 from functools import partial
 from pathlib import Path
+
+import sweep
 
 FIRST_START = ["until BtnSkip", "wait 1", "tap BtnSkip", "until Game", "wait 1"]
 SAVES = {
@@ -155,6 +158,14 @@ def play_through(game, mishap):
                             timeout=LIMIT_SECONDS)
     # A filter that matches nothing passes too.
     require(result.returncode == 0 and "[  PASSED  ] 1 test." in result.stdout, last_words(result.stdout))
+
+
+def swept(game, trial):
+    game.play(trial.script)
+
+
+def unsurveyed(game, complaint):
+    raise Failure(complaint)
 
 
 def pacing(game, seed, days):
@@ -309,6 +320,15 @@ def plan(options, documents):
     yield "files", "a full disk", "full", full_disk
     for mishap in THOROUGH_MISHAPS:
         yield "tutorial", f"{mishap} at every step", None, partial(play_through, mishap=mishap)
+    if options.only and "tutorial" not in options.only:
+        return
+    try:
+        moments = sweep.survey(options.program, 1, LATER, LIMIT_SECONDS)
+    except (RuntimeError, subprocess.TimeoutExpired) as failure:
+        yield "tutorial", "a new player led through", None, partial(unsurveyed, complaint=str(failure))
+        return
+    for trial in sweep.sample(sweep.trials(moments), options.moments, chance):
+        yield "tutorial", trial.name, None, partial(swept, trial=trial)
 
 
 def read_options():
@@ -318,6 +338,8 @@ def read_options():
     parser.add_argument("--inputs", type=int, default=200_000, help="of the monkey, in all")
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--documents", type=int, default=sys.maxsize, help="damaged in turn (default: all)")
+    parser.add_argument("--moments", type=int, default=sys.maxsize,
+                        help="of the tutorial's sweep, spread over its steps (default: all)")
     parser.add_argument("--days", type=int, default=60, help="of the pacing, which stops at the last worker")
     parser.add_argument("--seed", type=int, default=random.randrange(1_000_000))
     parser.add_argument("--jobs", type=int, default=os.cpu_count())

@@ -1,0 +1,81 @@
+"""The tutorial's sweep: a new player who pauses, quits or is killed at a moment inside a tutorial step must be led on
+to the tutorial's end at the next start.
+
+The moments come from the game itself: `moments` in vantrel-drive leads a new player through the whole tutorial and
+prints every step, popup, video, bubble and camera move that began, with when and for how long. Each trial plays the
+same game again up to one of them with `meet`, meets the mishap there and is held to the end by `lead`.
+"""
+
+import subprocess
+from collections import defaultdict
+from dataclasses import dataclass
+
+MISHAPS = {"pause": "away 5", "quit": "restart 5", "kill": "kill 5"}
+# As each moment begins, and midway through what lasts.
+SHARES = (0, 0.5)
+LEAD_SECONDS = 600
+
+
+@dataclass(frozen=True)
+class Moment:
+    step: str  # "Core 3"
+    kind: str
+    number: int
+    what: str
+    lasts: float
+
+    @classmethod
+    def read(cls, line):
+        part, step, kind, number, what, _, lasts = line.split()
+        return cls(f"{part} {step}", kind, int(number), what, float(lasts))
+
+
+@dataclass(frozen=True)
+class Trial:
+    moment: Moment
+    seconds: float  # After the moment began.
+    mishap: str
+
+    @property
+    def name(self):
+        moment = self.moment
+        return f"{self.mishap} at {moment.step}, {moment.kind} {moment.number} ({moment.what}) + {self.seconds:.2f} s"
+
+    @property
+    def script(self):
+        moment = self.moment
+        return [f"meet {moment.step} {moment.kind} {moment.number} {self.seconds:.3f}", MISHAPS[self.mishap],
+                f"lead {LEAD_SECONDS}"]
+
+
+def survey(program, seed, start, timeout):
+    """The moments of a new player's tutorial, played without a mishap; raises RuntimeError when it does not end."""
+    result = subprocess.run([program, "--seed", str(seed), "--start", start, "-"], input="moments", text=True,
+                            errors="replace", capture_output=True, timeout=timeout)
+    if result.returncode != 0:
+        raise RuntimeError(result.stderr.strip().splitlines()[-1:])
+    return [Moment.read(line) for line in result.stdout.splitlines()]
+
+
+def trials(moments):
+    for moment in moments:
+        for share in SHARES:
+            if share == 0 or moment.lasts > 0:
+                for mishap in MISHAPS:
+                    yield Trial(moment, share * moment.lasts, mishap)
+
+
+def sample(every, count, chance):
+    """`count` of the trials, spread over the steps: each step has one before any has two."""
+    by_step = defaultdict(list)
+    for trial in every:
+        by_step[trial.moment.step].append(trial)
+    for step_trials in by_step.values():
+        chance.shuffle(step_trials)
+    chosen = []
+    while len(chosen) < count and any(by_step.values()):
+        for step_trials in by_step.values():
+            if step_trials and len(chosen) < count:
+                chosen.append(step_trials.pop())
+    return chosen
+
