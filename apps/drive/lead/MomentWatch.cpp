@@ -45,19 +45,12 @@ std::vector<const ScrollView*> ActiveLists() {
     return lists;
 }
 
-std::string Key(std::string_view kind, std::string_view what) {
-    return fmt::format("{}\t{}", kind, what);
-}
-
 } // namespace
 
 void MomentWatch::Look(double seconds) {
     if (const std::string step = StepNow(); step != _step) {
-        if (_isFirstRun) {
-            Moment& ended = *std::ranges::find(_moments, _step, &Moment::Step);
-            ended.Lasts = seconds - _stepBegan;
-            ended.IsOver = true;
-        }
+        if (_isFirstRun)
+            std::ranges::find(_moments, _step, &Moment::Step)->Lasts = seconds - _stepBegan;
         _step = step;
         _stepBegan = seconds;
         _isFirstRun = !step.empty() && _stepsSeen.insert(step).second;
@@ -66,28 +59,27 @@ void MomentWatch::Look(double seconds) {
     }
 
     // What is on the screen, and whether it is still moving.
-    std::map<std::string, bool> now;
+    std::map<Key, bool> now;
     if (const Ref<IZPopup>& popup = Managers().Popup->CurrentPopup())
-        now[Key("popup", popup->Node().Name())] = IsAnimating(popup->Node());
+        now[{"popup", popup->Node().Path()}] = IsAnimating(popup->Node());
     if (const Node* node = App().Scene().Find("VideoPopup/Video")) {
         const VideoPlayer* video = node->GetComponent<VideoPlayer>();
-        now[Key("video", "VideoPopup")] = video && video->IsPlaying();
+        now[{"video", App().Scene().Find("VideoPopup")->Path()}] = video && video->IsPlaying();
     }
     if (const Node* bubble = App().Scene().Find("TutorialBubble"))
-        now[Key("bubble", "TutorialBubble")] = IsAnimating(*bubble);
+        now[{"bubble", bubble->Path()}] = IsAnimating(*bubble);
     // A list that glides without a finger on it is the camera of a screen of cards.
     for (const ScrollView* list : ActiveLists()) {
         const Vec2 position = list->Content().AnchoredPosition;
         const std::string path = list->Node().Path();
-        const auto last = _lists.find(path);
-        if (last != _lists.end() && (last->second.first != position.X || last->second.second != position.Y))
-            now[Key("camera", path)] = true;
-        _lists[path] = {position.X, position.Y};
+        if (const auto last = _lists.find(path); last != _lists.end() && last->second != position)
+            now[{"camera", path}] = true;
+        _lists[path] = position;
     }
     LookAtMovers(now, seconds);
 }
 
-void MomentWatch::LookAtMovers(const std::map<std::string, bool>& now, double seconds) {
+void MomentWatch::LookAtMovers(const std::map<Key, bool>& now, double seconds) {
     for (auto mover = _movers.begin(); mover != _movers.end();) {
         const auto seen = now.find(mover->first);
         if (seen == now.end() || !seen->second)
@@ -97,23 +89,21 @@ void MomentWatch::LookAtMovers(const std::map<std::string, bool>& now, double se
     for (const auto& [key, isMoving] : now) {
         if (_movers.contains(key))
             continue;
-        const size_t tab = key.find('\t');
-        std::string what = key.substr(tab + 1);
-        what = what.substr(what.rfind('/') + 1);
-        Begin(key, key.substr(0, tab), what, seconds);
+        Begin(key, seconds);
         if (!isMoving)
             End(_movers.at(key), seconds);
     }
 }
 
-void MomentWatch::Begin(const std::string& key, const std::string& kind, const std::string& what, double seconds) {
+void MomentWatch::Begin(const Key& key, double seconds) {
+    const auto& [kind, path] = key;
     size_t index = NO_MOMENT;
     if (_isFirstRun) {
         index = _moments.size();
         _moments.push_back({.Step = _step,
                             .Kind = kind,
                             .Number = ++_counts[{_step, kind}],
-                            .What = what,
+                            .What = path.substr(path.rfind('/') + 1),
                             .Begins = seconds - _stepBegan,
                             .At = seconds});
     }
@@ -121,10 +111,8 @@ void MomentWatch::Begin(const std::string& key, const std::string& kind, const s
 }
 
 void MomentWatch::End(Mover& mover, double seconds) {
-    if (mover.IsMoving && mover.Moment != NO_MOMENT) {
+    if (mover.IsMoving && mover.Moment != NO_MOMENT)
         _moments[mover.Moment].Lasts = seconds - mover.Began;
-        _moments[mover.Moment].IsOver = true;
-    }
     mover.IsMoving = false;
 }
 

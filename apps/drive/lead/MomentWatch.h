@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -13,11 +15,10 @@ struct Moment {
     std::string Step;  ///< "Core 3"
     std::string Kind;  ///< step, popup, video, bubble or camera
     int Number = 1;    ///< Among the moments of its kind in that step, from 1.
-    std::string What;  ///< The popup or the list; "-" for a step.
+    std::string What;  ///< The name of the popup or the list; "-" for a step.
     double Begins = 0; ///< Seconds after the step began.
-    double Lasts = 0;  ///< Seconds; 0 for what only appears, and until it ends for a step.
+    double Lasts = 0;  ///< Seconds; 0 for what only appears, and for what had not ended when the watch stopped.
     double At = 0;     ///< When it began, by the seconds that the watch was given.
-    bool IsOver = false;
 };
 
 /// Learns the moments from the game itself, one frame at a time. Each step counts from the first time it runs, so
@@ -30,24 +31,27 @@ public:
     const std::vector<Moment>& Moments() const { return _moments; }
 
 private:
+    /// A kind, and the path of the node that moves.
+    using Key = std::pair<std::string, std::string>;
+
     struct Mover {
-        size_t Moment; ///< Its index in _moments, if it is one.
+        size_t Moment; ///< Its index in _moments, when it is one.
         double Began;
         bool IsMoving;
     };
 
-    void Begin(const std::string& key, const std::string& kind, const std::string& what, double seconds);
+    void LookAtMovers(const std::map<Key, bool>& now, double seconds);
+    void Begin(const Key& key, double seconds);
     void End(Mover& mover, double seconds);
-    void LookAtMovers(const std::map<std::string, bool>& now, double seconds);
 
     std::vector<Moment> _moments;
     std::string _step;
     double _stepBegan = 0;
+    bool _isFirstRun = false; ///< Of the step that runs.
     std::set<std::string> _stepsSeen;
-    bool _isFirstRun = false;                                   ///< Of the step that runs.
-    std::map<std::string, Mover> _movers;                       ///< By kind and what: those on the screen.
+    std::map<Key, Mover> _movers;                               ///< What is on the screen.
     std::map<std::pair<std::string, std::string>, int> _counts; ///< By step and kind.
-    std::map<std::string, std::pair<float, float>> _lists;      ///< Where each list's content was, by its path.
+    std::map<std::string, Vec2> _lists;                         ///< Where each list's content was, by its path.
 };
 
 } // namespace vantrel
