@@ -36,6 +36,7 @@ void FreeTutorialGemRewardPopup::OnShow() {
     _txtTitle->SetText(reward.Title);
     _txtFirstDescription->SetText(reward.DescriptionFirst);
     _txtAmount->SetText(reward.Amount);
+    _isShown = false;
     SetWaiting(false);
     AddEvents();
 }
@@ -58,7 +59,12 @@ void FreeTutorialGemRewardPopup::OnRemoveEvents() {
 }
 
 void FreeTutorialGemRewardPopup::OnPopupShowAnimationFinished() {
-    Report(TutorialActionDataPopupShow(PopupName::FreeTutorialGemRewardPopup), "2", "FreeGemRewardPopupShow");
+    ReportShown();
+}
+
+void FreeTutorialGemRewardPopup::ReportShown() {
+    if (!std::exchange(_isShown, true))
+        Report(TutorialActionDataPopupShow(PopupName::FreeTutorialGemRewardPopup), "2", "FreeGemRewardPopupShow");
 }
 
 void FreeTutorialGemRewardPopup::OnClaim() {
@@ -73,6 +79,9 @@ void FreeTutorialGemRewardPopup::OnClaimSuccess(const RewardManagerGiveSuccessEv
         return;
     }
     Managers().Reward->Give({e.RewardResultDataList.front().GetRewardDbo()}, true);
+    // A claim made before a pause, which closes every popup, is answered here once the gift is shown again, and maybe
+    // before it has told the tutorial: which would then take the claim for nothing.
+    ReportShown();
     Report(TutorialActionDataRewardClaimGem(), "3", "GemRewardClaimed");
     if (Visible())
         Hide();

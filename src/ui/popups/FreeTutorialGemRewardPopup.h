@@ -25,6 +25,7 @@ private:
     void OnRemoveEvents() override;
     void OnPopupShowAnimationFinished() override;
 
+    void ReportShown();
     void OnClaim();
     void OnClaimSuccess(const RewardManagerGiveSuccessEventArgs& e);
     void OnClaimFail();
@@ -36,6 +37,7 @@ private:
     Ref<ZButton> _btnClaim;
     Ref<vantrel::Node> _loadingAnim;
     Ref<vantrel::Node> _txtTryAgain;
+    bool _isShown = false; ///< The tutorial has been told.
 };
 
 } // namespace vantrel
