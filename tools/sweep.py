@@ -2,8 +2,8 @@
 to the tutorial's end at the next start.
 
 The moments come from the game itself: `moments` in vantrel-drive leads a new player through the whole tutorial and
-prints every step, popup, video, bubble and camera move that began, with when and for how long. Each trial plays the
-same game again up to one of them with `meet`, meets the mishap there and is held to the end by `lead`.
+prints every step, tap, popup, video, bubble and camera move that began, with when and for how long. Each trial plays
+the same game again up to one of them with `meet`, meets the mishap there and is held to the end by `lead`.
 """
 
 import subprocess

@@ -292,7 +292,7 @@ constexpr Command COMMANDS[] = {
      [](Driver& driver, const Arguments& arguments) {
          Leader(driver.Game()).LeadToTheEnd(arguments.Seconds(0, LEADING_SECONDS));
      }},
-    {"moments", "[S]", "lead, and print each step, popup, video, bubble and camera move: when and how long",
+    {"moments", "[S]", "lead, and print each step, tap, popup, video, bubble and camera move: when and how long",
      PrintMoments},
     {"meet", "PART STEP KIND N [S]", "lead until S seconds into the Nth moment of that kind in the step", Meet},
     {"autoplay", "S", "play like a sensible player for S seconds, and print what is gained",

@@ -113,6 +113,7 @@ bool Leader::TapIfReached(std::string_view name) {
     if (!node || !Reach::ForTap(*node).Point || (control && !control->IsInteractable()))
         return false;
     _game.Tap(*node);
+    _watch.Note("tap", node->Path(), Seconds());
     return true;
 }
 

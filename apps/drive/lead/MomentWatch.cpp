@@ -79,6 +79,13 @@ void MomentWatch::Look(double seconds) {
     LookAtMovers(now, seconds);
 }
 
+void MomentWatch::Note(const std::string& kind, const std::string& path, double seconds) {
+    const Key key{kind, path};
+    Begin(key, seconds);
+    End(_movers.at(key), seconds);
+    _movers.erase(key);
+}
+
 void MomentWatch::LookAtMovers(const std::map<Key, bool>& now, double seconds) {
     for (auto mover = _movers.begin(); mover != _movers.end();) {
         const auto seen = now.find(mover->first);

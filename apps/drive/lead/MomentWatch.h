@@ -9,13 +9,13 @@
 
 namespace vantrel {
 
-/// Something that begins while a tutorial step runs, and may last: the step itself, a popup's show animation, a
+/// Something that begins while a tutorial step runs, and may last: the step itself, a tap, a popup's show animation, a
 /// video, the bubble's entrance or a list that glides by itself. A player who leaves just then is a likely one.
 struct Moment {
     std::string Step;  ///< "Core 3"
-    std::string Kind;  ///< step, popup, video, bubble or camera
+    std::string Kind;  ///< step, tap, popup, video, bubble or camera
     int Number = 1;    ///< Among the moments of its kind in that step, from 1.
-    std::string What;  ///< The name of the popup or the list; "-" for a step.
+    std::string What;  ///< The name of what was tapped or moves; "-" for a step.
     double Begins = 0; ///< Seconds after the step began.
     double Lasts = 0;  ///< Seconds; 0 for what only appears, and for what had not ended when the watch stopped.
     double At = 0;     ///< When it began, by the seconds that the watch was given.
@@ -27,6 +27,8 @@ class MomentWatch {
 public:
     /// After each frame, with the seconds that the watch has seen pass.
     void Look(double seconds);
+    /// Something that the player did just now, such as a tap on a node, which may have started what has yet to end.
+    void Note(const std::string& kind, const std::string& path, double seconds);
 
     const std::vector<Moment>& Moments() const { return _moments; }
 
