@@ -98,11 +98,10 @@ void Leader::PlayFreely() {
     }
     const TutorialActionData& start = *Repositories().Tutorial->GetPartDbo(part->GetPartId())->ActionDataStart;
     if (start.Type == TutorialActionType::UnlockDepartment) {
-        if (_paidFor.insert(static_cast<int>(part->GetPartId())).second)
+        if (_paidFor.insert(part->GetPartId()).second)
             Managers().Currency->IncreaseSoftCurrency(WORKER_CASH);
         _hands.ScrollAndPress("BtnUnlock_" + static_cast<const TutorialDepartmentAction&>(start).DepartmentId);
-    } else if (start.Type == TutorialActionType::SoftCurrencyChange &&
-               _paidFor.insert(static_cast<int>(part->GetPartId())).second) {
+    } else if (start.Type == TutorialActionType::SoftCurrencyChange && _paidFor.insert(part->GetPartId()).second) {
         Managers().Currency->IncreaseSoftCurrency(SECTOR_CASH);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "../autoplay/Hands.h"
 #include "MomentWatch.h"
+#include "data/tutorial/TutorialPartId.h"
 #include "engine/core/DateTime.h"
 
 namespace vantrel {
@@ -34,7 +35,7 @@ private:
     MomentWatch _watch;
     DateTime _start;
     int _frames = 0;
-    std::set<int> _paidFor; ///< The parts whose start the player has been given the cash for.
+    std::set<TutorialPartId> _paidFor; ///< The parts whose start the player has been given the cash for.
 };
 
 } // namespace vantrel
