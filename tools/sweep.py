@@ -53,7 +53,7 @@ def survey(program, seed, start, timeout):
     result = subprocess.run([program, "--seed", str(seed), "--start", start, "-"], input="moments", text=True,
                             errors="replace", capture_output=True, timeout=timeout)
     if result.returncode != 0:
-        raise RuntimeError(result.stderr.strip().splitlines()[-1:])
+        raise RuntimeError("\n".join(result.stderr.strip().splitlines()[-1:]))
     return [Moment.read(line) for line in result.stdout.splitlines()]
 
 
