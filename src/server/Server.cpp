@@ -5,6 +5,7 @@
 #include "server/accounts/Passphrases.h"
 #include "server/accounts/Secrets.h"
 #include "server/accounts/Support.h"
+#include "server/core/FailureLines.h"
 #include "server/core/Marks.h"
 #include "server/core/Readers.h"
 #include "server/core/Schema.h"
@@ -65,26 +66,52 @@ Json ParseRequest(std::string_view text) {
     return request;
 }
 
+/// "3.5 MiB" free, to the tenth.
+std::string FreeRoom(const std::filesystem::path& folder) {
+    std::error_code unknown;
+    const std::filesystem::space_info space = std::filesystem::space(folder, unknown);
+    if (unknown)
+        return "how much is free is unknown";
+    return fmt::format("{:.1f} MiB free", static_cast<double>(space.available) / (1 << 20));
+}
+
 /// Opens the database of `folder`, or one in memory without a folder, and makes its tables when it is new.
 ///
 /// Damage past the first page would otherwise show only later, as calls that fail or answer wrongly, and a fresh
-/// database in its place would hand out again what the players have.
-std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& folder) {
+/// database in its place would hand out again what the players have. A disk without room is no damage: moving the
+/// database away would drop every account that it holds.
+std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& folder, int logPages) {
     const std::filesystem::path file = folder.empty() ? folder : folder / DATABASE_FILE;
     try {
-        auto db = std::make_unique<Database>(file);
+        auto db = std::make_unique<Database>(file, Database::Access::Write, logPages);
         if (!file.empty() && !db->IsWhole())
-            throw DatabaseError(fmt::format("{} is damaged", DATABASE_FILE));
+            throw DatabaseError(fmt::format("{} is damaged", DATABASE_FILE), DatabaseError::Cause::Damage);
         CreateSchema(*db);
         return db;
     } catch (const DatabaseError& error) {
+        using enum UnusableDatabaseError::Cause;
         if (file.empty())
             throw;
-        throw UnusableDatabaseError(
-            fmt::format("The backend's database {} in {} cannot be used, and was left as it is ({}). "
-                        "Put back a copy of it, or move it away to start afresh without its accounts.",
-                        DATABASE_FILE, folder.string(), error.what()),
-            error.what());
+        switch (error.Why) {
+        case DatabaseError::Cause::Damage:
+            throw UnusableDatabaseError(
+                fmt::format("The backend's database {} in {} cannot be used, and was left as it is ({}). "
+                            "Put back a copy of it, or move it away to start afresh without its accounts.",
+                            DATABASE_FILE, folder.string(), error.what()),
+                error.what(), Damage);
+        case DatabaseError::Cause::NoRoom: {
+            const std::string reason = fmt::format("the disk is full ({})", FreeRoom(folder));
+            throw UnusableDatabaseError(fmt::format("The backend's database {} in {} cannot be opened, since {}. "
+                                                    "It was left as it is: make room on that disk and start again.",
+                                                    DATABASE_FILE, folder.string(), reason),
+                                        reason, NoRoom);
+        }
+        case DatabaseError::Cause::Failure: break;
+        }
+        throw UnusableDatabaseError(fmt::format("The backend's database {} in {} cannot be opened, and was left as it "
+                                                "is ({}). Check that its folder can be read and written.",
+                                                DATABASE_FILE, folder.string(), error.what()),
+                                    error.what(), Failure);
     }
 }
 
@@ -103,7 +130,8 @@ class Server::Impl {
 public:
     explicit Impl(ServerOptions options)
         : _config(Config::Load(options.ConfigFile)), _clock(std::move(options.Clock)),
-          _db(OpenDatabase(options.DataFolder)), _passphrases(std::move(options.WhileHashing)) {
+          _db(OpenDatabase(options.DataFolder, options.LogPages)), _passphrases(std::move(options.WhileHashing)),
+          _onCanWrite(std::move(options.OnCanWrite)) {
         InitSecrets();
         // A second connection to a database in memory would find another, empty one.
         if (!options.DataFolder.empty())
@@ -119,7 +147,9 @@ public:
                 throw CallError(ErrorCode::UnknownCall, "There is no such call");
             for (int attempt = 1;; ++attempt) {
                 try {
-                    return Answer(payload, *found);
+                    std::string reply = Answer(payload, *found);
+                    _failures.Settle();
+                    return reply;
                 } catch (const StaleCall&) {
                     if (attempt == MAX_ATTEMPTS)
                         throw;
@@ -128,9 +158,12 @@ public:
         } catch (const CallError& error) {
             return ErrorReply(error);
         } catch (const std::exception& error) {
-            // What failed inside is for whoever runs the backend, not for the device.
-            fmt::print(stderr, "The backend failed to answer a call: {}\n", error.what());
-            return ErrorReply({ErrorCode::InternalServerError, "The backend failed"});
+            // What failed inside is for whoever runs the backend, not for the device, which learns only whether
+            // the disk was full.
+            _failures.Report(fmt::format("The backend failed to answer a call: {}", error.what()));
+            const auto* database = dynamic_cast<const DatabaseError*>(&error);
+            const bool isNoRoom = database && database->Why == DatabaseError::Cause::NoRoom;
+            return ErrorReply({ErrorCode::InternalServerError, isNoRoom ? NO_ROOM_MESSAGE : "The backend failed"});
         }
     }
 
@@ -166,26 +199,30 @@ private:
     };
 
     void RunBatch(const std::vector<Job*>& batch) noexcept {
-        try {
-            Transaction transaction(*_db);
-            if (++_commits % SETTLE_INTERVAL == 0)
-                SettleMarks(*_db, MAX_RECENT_MARKS);
-            for (Job* job : batch) {
-                try {
-                    Transaction own(*_db);
-                    job->Work(*_db, _clock());
-                    own.Commit();
-                } catch (const DatabaseError&) {
-                    throw; // A full disk may have rolled back the whole batch.
-                } catch (...) {
-                    job->Failure = std::current_exception();
-                }
-            }
-            if (std::ranges::any_of(batch, [](const Job* job) { return !job->Failure; }))
-                transaction.Commit();
-        } catch (...) {
+        const auto failAll = [&] {
             for (Job* job : batch)
                 job->Failure = std::current_exception();
+        };
+        try {
+            bool isCommitted = false;
+            try {
+                isCommitted = RunBatchOnce(batch);
+            } catch (const DatabaseError& error) {
+                if (error.Why != DatabaseError::Cause::NoRoom)
+                    throw;
+                // The log may hold most of the room that is left: once it is copied into the database and emptied,
+                // the batch may well fit.
+                _db->EmptyLog();
+                isCommitted = RunBatchOnce(batch);
+            }
+            if (isCommitted)
+                ReportCanWrite(true);
+        } catch (const DatabaseError& error) {
+            failAll();
+            if (error.Why == DatabaseError::Cause::NoRoom)
+                ReportCanWrite(false);
+        } catch (...) {
+            failAll();
         }
     }
 
@@ -205,6 +242,39 @@ private:
     private:
         std::atomic<int>& _running;
     };
+
+    /// Throws what fails for the whole batch; a job's own failure is kept with it. False when every job failed, so
+    /// that nothing was committed.
+    bool RunBatchOnce(const std::vector<Job*>& batch) {
+        Transaction transaction(*_db);
+        if (++_commits % SETTLE_INTERVAL == 0)
+            SettleMarks(*_db, MAX_RECENT_MARKS);
+        for (Job* job : batch) {
+            job->Failure = nullptr;
+            try {
+                Transaction own(*_db);
+                job->Work(*_db, _clock());
+                own.Commit();
+            } catch (const DatabaseError&) {
+                throw; // A full disk may have rolled back the whole batch.
+            } catch (...) {
+                job->Failure = std::current_exception();
+            }
+        }
+        if (std::ranges::none_of(batch, [](const Job* job) { return !job->Failure; }))
+            return false;
+        transaction.Commit();
+        return true;
+    }
+
+    /// Called by whoever runs a batch, so one at a time.
+    void ReportCanWrite(bool canWrite) {
+        if (_canWrite == canWrite)
+            return;
+        _canWrite = canWrite;
+        if (_onCanWrite)
+            _onCanWrite(canWrite);
+    }
 
     std::string Answer(const Payload& request, const Routes::value_type& found) {
         // Not a structured binding: clang-tidy 16's optional check crashes on one here.
@@ -303,14 +373,17 @@ private:
     std::optional<Readers> _readers;
     Passphrases _passphrases;
     KnownTickets _knownTickets;
+    const std::function<void(bool)> _onCanWrite;
+    FailureLines _failures{[](const std::string& line) { fmt::print(stderr, "{}\n", line); }};
 
     std::mutex _mutex;
     std::condition_variable _batchDone;
     std::vector<Job*> _queue;
     bool _busy = false;
-    /// Counted by whoever runs a batch.
+    /// Counted and set by whoever runs a batch.
     std::int64_t _commits = 0;
     std::atomic<int> _largeCalls = 0;
+    bool _canWrite = true;
 };
 
 Server::Server(ServerOptions options) : _impl(std::make_unique<Impl>(std::move(options))) {}

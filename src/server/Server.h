@@ -21,13 +21,26 @@ std::string TooLargeReply();
 
 inline constexpr const char* DATABASE_FILE = "backend.db";
 
+/// The message of the failure (1110) of a call that found no room on the backend's disk.
+inline constexpr const char* NO_ROOM_MESSAGE = "The backend's disk is full";
+
 /// The database of the server's folder, refused at start and left as it is. The message names the file and its folder
 /// and says what to do; `Reason` says only what is wrong, for a program that embeds the server and advises otherwise.
 struct UnusableDatabaseError : std::runtime_error {
-    UnusableDatabaseError(const std::string& message, std::string reason)
-        : std::runtime_error(message), Reason(std::move(reason)) {}
+    enum class Cause {
+        /// It could not be opened or read, as in a folder that is read-only or not the server's.
+        Failure,
+        /// Its disk has no room for what opening it writes. `Reason` says how much is free.
+        NoRoom,
+        /// It is not whole, or not a database: the only case in which moving it away is advice.
+        Damage,
+    };
+
+    UnusableDatabaseError(const std::string& message, std::string reason, Cause cause)
+        : std::runtime_error(message), Reason(std::move(reason)), Why(cause) {}
 
     std::string Reason;
+    Cause Why;
 };
 
 /// The wall clock in Unix milliseconds.
@@ -44,6 +57,12 @@ struct ServerOptions {
     /// Runs inside each hash or check of a passphrase, on the caller's thread, when it is set. Tests hold sign-ins
     /// there to see who else has to wait.
     std::function<void()> WhileHashing = nullptr;
+    /// Pages of 4 KiB that the database's log may hold before they are copied into it. The default suits a server,
+    /// whose busy pages are then copied seldom; a smaller one keeps the log small beside a small database.
+    int LogPages = 10'000;
+    /// Told on the thread that commits, when a commit fails for want of room on the disk (false) and when one succeeds
+    /// after that (true), when it is set.
+    std::function<void(bool canWrite)> OnCanWrite = nullptr;
 };
 
 struct SupportMessage {

@@ -39,15 +39,34 @@ void CreatePrivately(const std::filesystem::path& file) {
     std::filesystem::remove(draft, ignored);
 }
 
+/// A page of 4 KiB in the log, with the header of its frame.
+constexpr std::uintmax_t LOG_FRAME_BYTES = 4096 + 24;
+
+/// SQLite tells a write that found no room as a full database, or as an I/O error when the system refused to make
+/// room for its shared memory or a journal. A limit on the size of files acts as a full disk.
+DatabaseError::Cause CauseOf(int status, int systemError) {
+    switch (status & 0xff) {
+    case SQLITE_FULL: return DatabaseError::Cause::NoRoom;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return DatabaseError::Cause::Damage;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        if (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG)
+            return DatabaseError::Cause::NoRoom;
+        [[fallthrough]];
+    default: return DatabaseError::Cause::Failure;
+    }
+}
+
 } // namespace
 
-Database::Database(const std::filesystem::path& file, Access access)
+Database::Database(const std::filesystem::path& file, Access access, int logPages)
     : _name(file.empty() ? ":memory:" : file.string()) {
     if (!file.empty() && access == Access::Write) {
         CreatePrivately(file);
         // SQLite would take an empty file for a new database, and so hand out again what was lost.
         if (std::error_code absent; std::filesystem::file_size(file, absent) == 0 && !absent)
-            throw DatabaseError(fmt::format("{} is empty", file.filename().string()));
+            throw DatabaseError(fmt::format("{} is empty", file.filename().string()), DatabaseError::Cause::Damage);
     }
     try {
         Check(sqlite3_open_v2(_name.c_str(), &_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr));
@@ -59,9 +78,12 @@ Database::Database(const std::filesystem::path& file, Access access)
         //
         // A checkpoint copies each page that the log holds once, however many commits changed it. The players online
         // at one time have their balances on as many pages, which every call changes again; a checkpoint at ten
-        // times SQLite's usual length of log (up to 40 MB) copies them a tenth as often.
+        // times SQLite's usual length of log (up to 40 MB) copies them a tenth as often. Once copied, the log starts
+        // again from its beginning, and is cut back to 4 MiB so that the room it took goes back to the disk.
         RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY;"
-                  "PRAGMA cache_size = -8192; PRAGMA wal_autocheckpoint = 10000");
+                  "PRAGMA cache_size = -8192; PRAGMA journal_size_limit = 4194304");
+        _logPages = logPages;
+        sqlite3_wal_hook(_connection, &Database::AfterCommit, this);
         if (access == Access::Read)
             RunScript("PRAGMA query_only = 1");
     } catch (...) {
@@ -118,6 +140,27 @@ bool Database::IsWhole() {
     return !problems.empty() && problems.front().Text(0) == "ok";
 }
 
+int Database::AfterCommit(void* self, sqlite3* connection, const char* schema, int logPages) {
+    auto& db = *static_cast<Database*>(self);
+    if (logPages < db._roomCheckAt - ROOM_CHECK_PAGES)
+        db._roomCheckAt = ROOM_CHECK_PAGES; // The log has started again from its beginning.
+    bool isDue = logPages >= db._logPages;
+    if (!isDue && logPages >= db._roomCheckAt) {
+        db._roomCheckAt = logPages + ROOM_CHECK_PAGES;
+        std::error_code unknown;
+        const auto room = std::filesystem::space(std::filesystem::path(db._name).parent_path(), unknown).available;
+        isDue = !unknown && static_cast<std::uintmax_t>(logPages) * LOG_FRAME_BYTES >= room;
+    }
+    // Passive, as SQLite's own: it copies what no read still needs, and waits for nobody.
+    if (isDue)
+        sqlite3_wal_checkpoint_v2(connection, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+bool Database::EmptyLog() {
+    return sqlite3_wal_checkpoint_v2(_connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+}
+
 int Database::Changes() const {
     return sqlite3_changes(_connection);
 }
@@ -129,7 +172,8 @@ bool Database::InTransaction() const {
 void Database::Check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_DONE)
         throw DatabaseError(
-            fmt::format("{}: {}", std::filesystem::path(_name).filename().string(), sqlite3_errmsg(_connection)));
+            fmt::format("{}: {}", std::filesystem::path(_name).filename().string(), sqlite3_errmsg(_connection)),
+            CauseOf(sqlite3_extended_errcode(_connection), sqlite3_system_errno(_connection)));
 }
 
 Transaction::Transaction(Database& db) : _db(db), _nested(db.InTransaction()) {

@@ -17,7 +17,18 @@ struct sqlite3_stmt;
 namespace vantrel::server {
 
 struct DatabaseError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    enum class Cause {
+        Failure,
+        /// The disk, or the owner's share of it, has no room for what was being written.
+        NoRoom,
+        /// The file is not a database, or its pages are not whole.
+        Damage,
+    };
+
+    explicit DatabaseError(const std::string& message, Cause cause = Cause::Failure)
+        : std::runtime_error(message), Why(cause) {}
+
+    Cause Why;
 };
 
 /// The text of a statement. Only literals convert, so nothing that a player sends can become SQL.
@@ -53,9 +64,12 @@ public:
         Read,
     };
 
+    /// SQLite copies its log into the file once the log holds this many pages of 4 KiB.
+    static constexpr int LONG_LOG_PAGES = 10'000;
+
     /// Opens or makes `file`, for its owner alone; a file that is there but empty is damaged. An empty path gives a
-    /// database in memory.
-    explicit Database(const std::filesystem::path& file, Access access = Access::Write);
+    /// database in memory. The log is copied into the file at `logPages` and then cut back.
+    explicit Database(const std::filesystem::path& file, Access access = Access::Write, int logPages = LONG_LOG_PAGES);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -85,10 +99,21 @@ public:
     /// Whether SQLite's own check of the file's pages finds them whole. It reads the whole file.
     bool IsWhole();
 
+    /// Copies the whole log into the file and empties it, which gives its room back to the disk. Waits for reads
+    /// that still need the log; false when some did not end in time or the copy failed.
+    bool EmptyLog();
+
 private:
     friend class Transaction;
     friend class Snapshot;
     using Argument = std::variant<std::int64_t, std::string_view>;
+
+    /// Pages of the log between two looks at the room left on the disk: 1 MiB.
+    static constexpr int ROOM_CHECK_PAGES = 256;
+
+    /// Copies the log into the file once it holds `_logPages`, or once it is as large as the room left on its disk:
+    /// since the copy may add to the file as many pages as the log holds, it must not wait until that room is gone.
+    static int AfterCommit(void* self, sqlite3* connection, const char* schema, int logPages);
 
     std::vector<Row> Execute(Sql sql, std::initializer_list<Argument> arguments);
     int Changes() const;
@@ -97,6 +122,8 @@ private:
 
     std::string _name;
     sqlite3* _connection = nullptr;
+    int _logPages = 0;
+    int _roomCheckAt = ROOM_CHECK_PAGES;
     std::unordered_map<const char*, sqlite3_stmt*> _statements;
 };
 
