@@ -6,6 +6,10 @@
 #include "support/game/BackendTest.h"
 #include "support/game/SentAnalytics.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace vantrel {
 namespace {
 
@@ -274,6 +278,35 @@ TEST_F(AnalyticsJournalTest, AFolderThatCannotBeWrittenCostsOneWarning) {
     journal.Record({Firebase, "First"});
     journal.Record({Adjust, "Second"});
     EXPECT_THAT(ConsoleLines, ElementsAre(testing::HasSubstr("Analytics events cannot be written")));
+}
+
+TEST_F(AnalyticsJournalTest, ARecordIsWrittenWholeOrNotAtAllAndATornTailIsMendedFirst) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "/analytics/firebase.jsonl";
+    const auto events = [&] {
+        std::vector<std::string> names;
+        for (const std::string& line : Split(Trim(*ReadFile(path)), '\n'))
+            names.push_back(Json::Parse(line)["event"].AsString()); // A torn line would not parse.
+        return names;
+    };
+    AnalyticsJournal journal(folder.Path());
+    journal.Record({Firebase, "First"});
+
+    // The disk takes a few bytes of the next record and then no more.
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit almostFull{ReadFile(path)->size() + 10, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &almostFull);
+    journal.Record({Firebase, "Lost"});
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    journal.Record({Firebase, "Second"});
+    EXPECT_THAT(events(), ElementsAre("First", "Second"));
+
+    // As a journal that an earlier version or a crash left.
+    WriteFile(path, *ReadFile(path) + R"({"time": "2026-03-01", "event": "Tor)");
+    journal.Record({Firebase, "Third"});
+    EXPECT_THAT(events(), ElementsAre("First", "Second", "Third"));
 }
 
 } // namespace

@@ -5,10 +5,12 @@
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 
+#include <fcntl.h>
 #include <sodium.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 namespace vantrel {
 
@@ -45,7 +47,43 @@ bool AnalyticsJournal::Append(AnalyticsSink sink, const std::string& line) const
     } else if (size + line.size() > _maxFileBytes) {
         fs::rename(path, stem + ".old.jsonl", error);
     }
-    return !error && (std::ofstream(path, std::ios::app | std::ios::binary) << line << std::flush);
+    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (error || file < 0) {
+        if (file >= 0)
+            close(file);
+        return false;
+    }
+    const bool isWritten = AppendWhole(file, line);
+    return close(file) == 0 && isWritten;
+}
+
+bool AnalyticsJournal::AppendWhole(int file, const std::string& line) {
+    off_t end = lseek(file, 0, SEEK_END);
+    if (end < 0)
+        return false;
+    // A record that a full disk cut off earlier is dropped, or the next one would be glued to it.
+    if (char last = '\n'; end > 0 && pread(file, &last, 1, end - 1) == 1 && last != '\n') {
+        std::string content(static_cast<std::size_t>(end), '\0');
+        if (pread(file, content.data(), content.size(), 0) != end)
+            return false;
+        const std::size_t kept = content.rfind('\n');
+        end = kept == std::string::npos ? 0 : static_cast<off_t>(kept + 1);
+        if (ftruncate(file, end) != 0)
+            return false;
+    }
+    for (std::size_t written = 0; written < line.size();) {
+        const ssize_t part =
+            pwrite(file, line.data() + written, line.size() - written, end + static_cast<off_t>(written));
+        if (part < 0 && errno == EINTR)
+            continue;
+        if (part <= 0) {
+            // Whole or not at all.
+            [[maybe_unused]] const int ignored = ftruncate(file, end);
+            return false;
+        }
+        written += static_cast<std::size_t>(part);
+    }
+    return true;
 }
 
 std::string DeviceUniqueIdentifier() {

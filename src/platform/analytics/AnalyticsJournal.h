@@ -34,6 +34,8 @@ public:
 
 private:
     bool Append(AnalyticsSink sink, const std::string& line) const;
+    /// Adds the line at the end of the open file whole or not at all, after mending a tail that holds part of one.
+    static bool AppendWhole(int file, const std::string& line);
 
     std::string _folder;
     size_t _maxFileBytes;
