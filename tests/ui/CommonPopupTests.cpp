@@ -54,6 +54,23 @@ TEST_F(CommonPopupTest, TheGiftStaysForAnotherTryUntilItsGemsArrive) {
     EXPECT_EQ(Find("TxtHardCurrency").GetComponent<Text>()->Value(), std::to_string(BackendGems()));
 }
 
+TEST_F(CommonPopupTest, TheGiftTellsABackendWithoutRoomFromALostConnection) {
+    PopupManager::ShowForce(PopupName::FreeTutorialGemRewardPopup,
+                            FreeTutorialGemRewardPopupData{{"WE HAVE A GIFT FOR YOU", "Free Gem", "20"}});
+    RunFor(0.5);
+    Network.Fail("request_Reward_Give_v3", BackendErrorCode::InternalServerError, NO_ROOM_MESSAGE);
+    Tap("BtnClaim_FreeTutorialGemRewardPopup");
+    ASSERT_TRUE(RunUntil([] { return IsShown("TxtNoRoom"); }));
+    EXPECT_FALSE(IsShown("TxtTryAgain"));
+
+    Network.Heal();
+    SetNetwork(NetworkCondition::Off);
+    RunFor(1);
+    Tap("BtnClaim_FreeTutorialGemRewardPopup");
+    ASSERT_TRUE(RunUntil([] { return IsShown("TxtTryAgain"); }));
+    EXPECT_FALSE(IsShown("TxtNoRoom"));
+}
+
 TEST_F(CommonPopupTest, AVideoEndsByItselfEvenWhenItIsMissing) {
     ZLog::Register(ZLogName::Tutorial, ZLogState::Enable, {});
     Templates::Instance().Add(

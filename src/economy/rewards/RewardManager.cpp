@@ -261,6 +261,7 @@ void RewardManager::SendNextGiveRequest() {
 }
 
 void RewardManager::OnRequestSuccess_Give(const PFCommand_RewardGive::Reply& data) {
+    _hasLastGiveFoundNoRoom = false;
     // Without a request, the reply is to the manager of the sector that the player has just left.
     if (const auto request = std::exchange(_sentGiveRequest, std::nullopt)) {
         const std::string handler = fmt::format("OnRequestSuccess_Give_{}Reward", request->Kind);
@@ -275,7 +276,8 @@ void RewardManager::OnRequestSuccess_Give(const PFCommand_RewardGive::Reply& dat
     SendNextGiveRequest();
 }
 
-void RewardManager::OnRequestFail_Give() {
+void RewardManager::OnRequestFail_Give(const OnCommandRequestFailEventArgs& args) {
+    _hasLastGiveFoundNoRoom = IsForWantOfRoom(args.Error);
     if (const auto request = std::exchange(_sentGiveRequest, std::nullopt)) {
         LogGive(request->Kind, fmt::format("OnRequestFail_Give_{}Reward", request->Kind));
         (*request->OnFail)();

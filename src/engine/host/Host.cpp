@@ -1,35 +1,10 @@
 #include "engine/host/Host.h"
 
-#include "engine/prefs/Preferences.h"
+#include "engine/host/SaveWarning.h"
 #include "engine/render/RichText.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/Templates.h"
 
 namespace vantrel {
 namespace {
-
-/// Tells the player, for as long as it lasts, that the game cannot be saved.
-class SaveWarning final : public Object {
-public:
-    SaveWarning() {
-        Prefs().OnWriteFailed.Add(this, &SaveWarning::Show);
-        Prefs().OnWriteRecovered.Add(this, &SaveWarning::Hide);
-    }
-
-private:
-    void Show() {
-        Hide();
-        _banner = Instantiate("SaveWarning", App().Scene().Root());
-        App().Scene().KeepOnLoad(*_banner);
-    }
-
-    void Hide() {
-        if (_banner)
-            _banner->Destroy();
-    }
-
-    Ref<Node> _banner;
-};
 
 std::string_view PrefixOf(LogType type) {
     return type == LogType::Log ? "" : type == LogType::Warning ? "warning: " : "error: ";

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace vantrel {
@@ -47,6 +48,23 @@ std::string SetAside(const std::string& folder) {
         return {};
     std::filesystem::rename(folder + FILE_NAME, folder + '/' + name);
     return name;
+}
+
+/// A write that found no room: SQLite says so, or the system refused its shared memory or a journal for that reason.
+/// A limit on the size of files acts as a full disk.
+bool IsNoRoom(int result, int systemError) {
+    const int primary = result & 0xff;
+    return primary == SQLITE_FULL || ((primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) &&
+                                      (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG));
+}
+
+/// "3.5 MiB free", to the tenth.
+std::string FreeRoom(const std::string& folder) {
+    std::error_code unknown;
+    const std::filesystem::space_info space = std::filesystem::space(folder, unknown);
+    if (unknown)
+        return "how much is free is unknown";
+    return fmt::format("{:.1f} MiB free", static_cast<double>(space.available) / (1 << 20));
 }
 
 } // namespace
@@ -160,6 +178,8 @@ private:
             throw Error(fmt::format("Another game is already running on {}", _path));
         if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB)
             throw DamageError(fmt::format("{} is damaged", _path));
+        if (IsNoRoom(result, sqlite3_system_errno(_connection.get())))
+            throw Error(fmt::format("{}: the disk is full ({})", _path, FreeRoom(_folder)));
         if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
             throw Error(
                 fmt::format("{}: {}. Is its folder full or read-only?", _path, sqlite3_errmsg(_connection.get())));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vantrel {
 
@@ -35,5 +36,13 @@ struct BackendError {
     /// How long the backend asked to be left before the same call is made again; 0 when it did not ask.
     int RetryAfterSeconds = 0;
 };
+
+/// The message of the failure (1110) of a call that found no room on the backend's disk.
+inline constexpr std::string_view NO_ROOM_MESSAGE = "The backend's disk is full";
+
+/// Whether the backend could not keep what the call changed for want of room on its disk.
+inline bool IsForWantOfRoom(const BackendError& error) {
+    return error.Code == BackendErrorCode::InternalServerError && error.Message == NO_ROOM_MESSAGE;
+}
 
 } // namespace vantrel

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Json.h"
+#include "engine/host/SaveWarning.h"
 #include "platform/backend/BackendError.h"
 #include "platform/backend/HttpConnection.h"
 #include "server/Server.h"
@@ -20,6 +21,11 @@ namespace vantrel {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+
+static_assert(std::string_view(server::NO_ROOM_MESSAGE) == NO_ROOM_MESSAGE);
+
+/// SQLite's own length of log: 4 MiB.
+constexpr int EMBEDDED_LOG_PAGES = 1000;
 
 /// Blocks until it has the reply to a request, and never throws.
 using Exchange = std::function<std::string(const std::string& request)>;
@@ -102,13 +108,23 @@ bool HoldsAccount(const std::filesystem::path& file, std::string_view account) {
 }
 
 /// Why the game does not start on the backend in `folder`: a fresh one would silently take the player's gems and
-/// purchases.
-Error Unusable(const std::string& folder, std::string_view reason) {
-    return Error(
-        fmt::format("The gems and purchases in {} cannot be used ({}), and were left as they are. If the folder "
-                    "is neither full nor read-only, put back a copy of it, or move the whole data folder away "
-                    "to start a new game.",
-                    folder, reason));
+/// purchases. Only damage is a reason to start a new game; a full or locked folder needs only to be mended.
+Error Unusable(const std::string& folder, const server::UnusableDatabaseError& error) {
+    using enum server::UnusableDatabaseError::Cause;
+    switch (error.Why) {
+    case Damage:
+        return Error(fmt::format("The gems and purchases in {} cannot be used ({}), and were left as they are. Put "
+                                 "back a copy of that folder, or move the whole data folder away to start a new game.",
+                                 folder, error.Reason));
+    case NoRoom:
+        return Error(fmt::format("The gems and purchases in {} cannot be opened, since {}. They were left as they "
+                                 "are: make room on that disk and start the game again.",
+                                 folder, error.Reason));
+    case Failure: break;
+    }
+    return Error(fmt::format("The gems and purchases in {} cannot be opened ({}), and were left as they are. Check "
+                             "that the folder can be read and written, and start the game again.",
+                             folder, error.Reason));
 }
 
 } // namespace
@@ -128,12 +144,22 @@ std::shared_ptr<server::Server> OpenEmbeddedBackend(const std::string& folder, s
             .ConfigFile = App().AssetPath("backend.json"),
             .DataFolder = folder,
             .Clock = [&clock = App().Clock()] { return clock.UtcNow().ToUnixMilliseconds(); },
+            // Beside a database of a few MiB, a log as long as a server's would take most of the game's room.
+            .LogPages = EMBEDDED_LOG_PAGES,
+            .OnCanWrite =
+                [&app = App()](bool canWrite) {
+                    app.Post([canWrite] { SaveWarning::Instance().Report("backend", !canWrite); });
+                },
         });
     } catch (const server::UnusableDatabaseError& error) {
         // Its own advice, to move the database away, would leave the device's account behind.
-        throw Unusable(folder, error.Reason);
+        throw Unusable(folder, error);
     } catch (const server::DatabaseError& error) {
-        throw Unusable(folder, error.what());
+        using enum server::UnusableDatabaseError::Cause;
+        throw Unusable(folder, {error.what(), error.what(),
+                                error.Why == server::DatabaseError::Cause::Damage   ? Damage
+                                : error.Why == server::DatabaseError::Cause::NoRoom ? NoRoom
+                                                                                    : Failure});
     }
 }
 

@@ -29,6 +29,7 @@ void Report(const TutorialActionData& action, std::string stepId, std::string st
 void FreeTutorialGemRewardPopup::Bind(Binder& scene) {
     scene("TxtTitle", _txtTitle)("TxtFirstDescription", _txtFirstDescription)("TxtAmount", _txtAmount);
     scene("BtnClaim_FreeTutorialGemRewardPopup", _btnClaim)("LoadingAnim", _loadingAnim)("TxtTryAgain", _txtTryAgain);
+    scene("TxtNoRoom", _txtNoRoom);
 }
 
 void FreeTutorialGemRewardPopup::OnShow() {
@@ -89,7 +90,10 @@ void FreeTutorialGemRewardPopup::OnClaimSuccess(const RewardManagerGiveSuccessEv
 
 void FreeTutorialGemRewardPopup::OnClaimFail() {
     SetWaiting(false);
-    _txtTryAgain->SetActive(true);
+    // A full disk is no fault of the network, and trying again at once will not mend it.
+    const bool isNoRoom = Managers().Reward->HasLastGiveFoundNoRoom();
+    _txtNoRoom->SetActive(isNoRoom);
+    _txtTryAgain->SetActive(!isNoRoom);
 }
 
 void FreeTutorialGemRewardPopup::SetWaiting(bool isWaiting) {
@@ -97,6 +101,7 @@ void FreeTutorialGemRewardPopup::SetWaiting(bool isWaiting) {
     _btnClaim->SetInteractible(!isWaiting);
     _btnClaim->SetDisable(isWaiting);
     _txtTryAgain->SetActive(false);
+    _txtNoRoom->SetActive(false);
 }
 
 } // namespace vantrel

@@ -37,6 +37,7 @@ private:
     Ref<ZButton> _btnClaim;
     Ref<vantrel::Node> _loadingAnim;
     Ref<vantrel::Node> _txtTryAgain;
+    Ref<vantrel::Node> _txtNoRoom;
     bool _isShown = false; ///< The tutorial has been told.
 };
 

@@ -39,9 +39,9 @@ void TestNetwork::DropReply(std::string_view call) {
     _faults[std::string(call)] = {.ReachesBackend = true};
 }
 
-void TestNetwork::Fail(std::string_view call, BackendErrorCode code) {
-    _faults[std::string(call)] = {
-        .Reply = fmt::format(R"({{"Error": {{"Code": {}, "Message": "Made to fail"}}}})", static_cast<int>(code))};
+void TestNetwork::Fail(std::string_view call, BackendErrorCode code, std::string_view message) {
+    const Json error = Json::Object({{"Code", static_cast<int>(code)}, {"Message", message}});
+    _faults[std::string(call)] = {.Reply = Json::Object({{"Error", error}}).Dump()};
 }
 
 void TestNetwork::Reply(std::string_view call, std::string_view result) {

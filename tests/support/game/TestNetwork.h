@@ -19,7 +19,8 @@ public:
     void Drop(std::string_view call);
     /// The backend runs the call, but its reply never arrives.
     void DropReply(std::string_view call);
-    void Fail(std::string_view call, BackendErrorCode code = BackendErrorCode::InternalServerError);
+    void Fail(std::string_view call, BackendErrorCode code = BackendErrorCode::InternalServerError,
+              std::string_view message = "Made to fail");
     /// Answers with this JSON result in the backend's place.
     void Reply(std::string_view call, std::string_view result);
     /// Answers a cloud function with this JSON as its data.

@@ -1,0 +1,81 @@
+#include "engine/core/Json.h"
+#include "platform/backend/BackendError.h"
+#include "platform/backend/BackendTransport.h"
+#include "server/Server.h"
+#include "support/SmallDisk.h"
+#include "support/engine/EngineTest.h"
+
+namespace vantrel {
+namespace {
+
+/// The game's backend in a folder of its own on a small disk, while the preferences save elsewhere.
+class EmbeddedBackend : public EngineTest {
+protected:
+    void SetUp() override {
+        if (!Small.IsMounted)
+            GTEST_SKIP() << "only root can make a small disk";
+    }
+
+    Json Call(const std::string& name, Json body) {
+        const Json request = Json::Object(
+            {{"Call", name}, {"Id", std::to_string(++_calls)}, {"Ticket", _ticket}, {"Body", std::move(body)}});
+        Json reply = Json::Parse(Backend->Handle(request.Dump()));
+        RunFrames(1);
+        return reply;
+    }
+
+    void LogIn() {
+        _ticket = Call("LoginWithCustomID",
+                       Json::Object({{"CustomId", "device"}, {"CreateAccount", true}}))["Result"]["SessionTicket"]
+                      .AsString();
+    }
+
+    Json Pay() {
+        return Call("RedeemPurchase",
+                    Json::Object({{"ItemId", "iap_hc_1"}, {"TransactionId", "payment " + std::to_string(_calls)}}));
+    }
+
+    static bool IsWarned() { return App().Scene().Find("SaveWarning") != nullptr; }
+
+    SmallDisk Small{8};
+    std::shared_ptr<server::Server> Backend;
+
+private:
+    std::string _ticket;
+    int _calls = 0;
+};
+
+TEST_F(EmbeddedBackend, ABackendWithoutRoomIsShownUntilItSavesAgainAndItsRefusalSaysWhy) {
+    Backend = OpenEmbeddedBackend(Small.Folder.string());
+    LogIn();
+    Small.Fill();
+    Json refusal;
+    for (int call = 0; call < 50 && !IsWarned(); ++call)
+        refusal = Pay();
+    ASSERT_TRUE(IsWarned());
+    EXPECT_EQ(refusal["Error"]["Message"].AsString(), NO_ROOM_MESSAGE);
+
+    Small.MakeRoom();
+    EXPECT_TRUE(Pay()["Result"].IsObject());
+    EXPECT_FALSE(IsWarned());
+}
+
+TEST_F(EmbeddedBackend, AStartOnAFullDiskSaysSoAndAdvisesNothingThatWouldLoseTheGems) {
+    Backend = OpenEmbeddedBackend(Small.Folder.string());
+    LogIn();
+    Backend.reset();
+    Small.Fill();
+    try {
+        Backend = OpenEmbeddedBackend(Small.Folder.string());
+        GTEST_SKIP() << "the backend could open its database on a full disk";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("the disk is full"));
+        EXPECT_THAT(error.what(), testing::ContainsRegex("[0-9.]+ MiB free"));
+        EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("move the whole data folder away")));
+    }
+    Small.MakeRoom();
+    Backend = OpenEmbeddedBackend(Small.Folder.string());
+}
+
+} // namespace
+} // namespace vantrel
