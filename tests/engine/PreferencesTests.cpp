@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 namespace vantrel {
 namespace {
@@ -95,6 +96,31 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedAndTriedAgain) {
         EXPECT_EQ(heard, "failed recovered");
     }
     EXPECT_TRUE(Preferences(_folder).GetString("document") == document);
+}
+
+TEST_F(PreferencesTest, AFailingWriteIsTriedAgainWithinSecondsOfFramesHoweverFastTheyRun) {
+    Preferences prefs(_folder);
+    bool isFailing = false;
+    prefs.OnWriteFailed.Add(this, [&] { isFailing = true; });
+    prefs.OnWriteRecovered.Add(this, [&] { isFailing = false; });
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{0, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    prefs.SetString("document", std::string(100'000, 'x'));
+    prefs.Flush();
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    ASSERT_TRUE(isFailing);
+
+    // Far less than the writer's own pause between tries, and more frames than two seconds of them.
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; isFailing && std::chrono::steady_clock::now() - start < std::chrono::seconds(1); ++frame) {
+        if (frame > Preferences::RETRY_FRAMES)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        prefs.Commit();
+    }
+    EXPECT_FALSE(isFailing);
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndItsSpareTakesOver) {

@@ -266,6 +266,12 @@ void PreferenceFile::Wait() {
     _signal.wait(lock, [this] { return !_isDue && !_isWriting; });
 }
 
+void PreferenceFile::Retry() {
+    const std::scoped_lock lock(_mutex);
+    _isDue = true;
+    _signal.notify_all();
+}
+
 std::string PreferenceFile::Failure() {
     const std::scoped_lock lock(_mutex);
     return _failure;

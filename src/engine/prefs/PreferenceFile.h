@@ -28,6 +28,8 @@ public:
     void Write(PreferenceChanges changes);
     /// Returns once everything queued has been written or tried.
     void Wait();
+    /// Tries a failing write again now, without waiting for it.
+    void Retry();
     /// Why the latest write failed; empty when it did not.
     std::string Failure();
     /// The text that the spare holds under the key, read from the disk; empty when there is none.

@@ -71,6 +71,8 @@ void Preferences::Commit() {
     if (_file && !_changes.empty())
         _file->Write(std::move(_changes));
     _changes.clear();
+    if (_file && _isFailing && ++_commitsWhileFailing % RETRY_FRAMES == 0)
+        _file->Retry();
     ReportWriteState();
 }
 
@@ -86,6 +88,7 @@ void Preferences::ReportWriteState() {
     if (_isFailing == !failure.empty())
         return;
     _isFailing = !failure.empty();
+    _commitsWhileFailing = 0;
     if (_isFailing)
         Console::Error("Cannot save: " + failure);
     Guarded([&] { _isFailing ? OnWriteFailed(failure) : OnWriteRecovered(); });

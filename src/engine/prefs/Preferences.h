@@ -21,6 +21,9 @@ using PreferenceChanges = std::map<std::string, std::optional<PreferenceValue>>;
 /// The device's key-value store. It is read from memory; all that one frame changes reaches the disk together.
 class Preferences {
 public:
+    /// Two seconds of frames.
+    static constexpr int RETRY_FRAMES = 120;
+
     /// Opens the folder's store, or with no folder one that lasts as long as this object.
     explicit Preferences(const std::string& folder);
     ~Preferences();
@@ -48,7 +51,9 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Hands the changes so far to the writer. The application does this after every frame.
+    /// Hands the changes so far to the writer. The application does this after every frame. While writing fails, every
+    /// `RETRY_FRAMES`th commit tries again, so that the player learns within moments of play that the disk has room
+    /// again, however fast the frames run.
     void Commit();
     /// Commits, and waits until the changes are on the disk or have failed.
     void Flush();
@@ -63,6 +68,7 @@ private:
     PreferenceValues _values;
     PreferenceChanges _changes;
     bool _isFailing = false;
+    int _commitsWhileFailing = 0;
 };
 
 /// The running application's preferences.
