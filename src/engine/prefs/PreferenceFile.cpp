@@ -80,7 +80,9 @@ public:
         if (sqlite3_db_readonly(connection, "main") == 1)
             throw Error(fmt::format("Cannot save to {}: it is read-only", _path));
         // The exclusive lock is held until the file is closed, which is what keeps a second game out.
+        // Once its pages are copied into the file, the log is cut back to 1 MiB, which gives the disk its room back.
         Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+                "PRAGMA journal_size_limit = 1048576;"
                 "BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value); COMMIT;");
     }
 
