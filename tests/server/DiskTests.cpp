@@ -2,6 +2,8 @@
 #include "server/core/FailureLines.h"
 #include "support/SmallDisk.h"
 
+#include <fmt/core.h>
+
 #include <atomic>
 #include <thread>
 
@@ -63,6 +65,7 @@ TEST_F(Disk, BusyPlayersOnASmallDiskAreAnsweredAndTheServerStartsAgainWithTheirG
     {
         const auto server = Start();
         std::vector<std::jthread> players;
+        players.reserve(PLAYERS);
         for (int player = 0; player < PLAYERS; ++player)
             players.emplace_back([&, player] {
                 const std::string ticket = LogIn(*server, fmt::format("device {}", player));
@@ -80,7 +83,7 @@ TEST_F(Disk, BusyPlayersOnASmallDiskAreAnsweredAndTheServerStartsAgainWithTheirG
     EXPECT_GT(longestLog, 8u << 20) << "the log did not grow enough to fill the disk";
 
     const auto server = Start();
-    const int pack = Config::Load(CONFIG_FILE).Catalog.at("iap_hc_1").Reward->Gems();
+    const int pack = Config::Load(CONFIG_FILE).Catalog.at("iap_hc_1").Reward.value().Gems();
     for (int player = 0; player < PLAYERS; ++player)
         EXPECT_EQ(Gems(*server, LogIn(*server, fmt::format("device {}", player))), paid[player] * pack + 60);
 }

@@ -285,7 +285,7 @@ TEST_F(AnalyticsJournalTest, ARecordIsWrittenWholeOrNotAtAllAndATornTailIsMended
     const std::string path = folder.Path() + "/analytics/firebase.jsonl";
     const auto events = [&] {
         std::vector<std::string> names;
-        for (const std::string& line : Split(Trim(*ReadFile(path)), '\n'))
+        for (const std::string& line : Split(Trim(ReadFile(path).value()), '\n'))
             names.push_back(Json::Parse(line)["event"].AsString()); // A torn line would not parse.
         return names;
     };
@@ -295,7 +295,7 @@ TEST_F(AnalyticsJournalTest, ARecordIsWrittenWholeOrNotAtAllAndATornTailIsMended
     // The disk takes a few bytes of the next record and then no more.
     rlimit roomy{};
     getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit almostFull{ReadFile(path)->size() + 10, roomy.rlim_max};
+    const rlimit almostFull{ReadFile(path).value().size() + 10, roomy.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &almostFull);
     journal.Record({Firebase, "Lost"});
@@ -304,7 +304,7 @@ TEST_F(AnalyticsJournalTest, ARecordIsWrittenWholeOrNotAtAllAndATornTailIsMended
     EXPECT_THAT(events(), ElementsAre("First", "Second"));
 
     // As a journal that an earlier version or a crash left.
-    WriteFile(path, *ReadFile(path) + R"({"time": "2026-03-01", "event": "Tor)");
+    WriteFile(path, ReadFile(path).value() + R"({"time": "2026-03-01", "event": "Tor)");
     journal.Record({Firebase, "Third"});
     EXPECT_THAT(events(), ElementsAre("First", "Second", "Third"));
 }
