@@ -66,15 +66,6 @@ Json ParseRequest(std::string_view text) {
     return request;
 }
 
-/// "3.5 MiB" free, to the tenth.
-std::string FreeRoom(const std::filesystem::path& folder) {
-    std::error_code unknown;
-    const std::filesystem::space_info space = std::filesystem::space(folder, unknown);
-    if (unknown)
-        return "how much is free is unknown";
-    return fmt::format("{:.1f} MiB free", static_cast<double>(space.available) / (1 << 20));
-}
-
 /// Opens the database of `folder`, or one in memory without a folder, and makes its tables when it is new.
 ///
 /// Damage past the first page would otherwise show only later, as calls that fail or answer wrongly, and a fresh
@@ -100,7 +91,7 @@ std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& folder, int 
                             DATABASE_FILE, folder.string(), error.what()),
                 error.what(), Damage);
         case DatabaseError::Cause::NoRoom: {
-            const std::string reason = fmt::format("the disk is full ({})", FreeRoom(folder));
+            const std::string reason = NoRoomReason(folder);
             throw UnusableDatabaseError(fmt::format("The backend's database {} in {} cannot be opened, since {}. "
                                                     "It was left as it is: make room on that disk and start again.",
                                                     DATABASE_FILE, folder.string(), reason),
@@ -116,6 +107,14 @@ std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& folder, int 
 }
 
 } // namespace
+
+std::string NoRoomReason(const std::filesystem::path& folder) {
+    std::error_code unknown;
+    const std::filesystem::space_info space = std::filesystem::space(folder, unknown);
+    if (unknown)
+        return "the disk is full";
+    return fmt::format("the disk is full ({:.1f} MiB free)", static_cast<double>(space.available) / (1 << 20));
+}
 
 std::string TooLargeReply() {
     return ErrorReply(CallError(ErrorCode::InvalidParams, TOO_LARGE));

@@ -43,6 +43,9 @@ struct UnusableDatabaseError : std::runtime_error {
     Cause Why;
 };
 
+/// Why a database in `folder` can't be opened for want of room: "the disk is full (3.5 MiB free)".
+std::string NoRoomReason(const std::filesystem::path& folder);
+
 /// The wall clock in Unix milliseconds.
 std::int64_t SystemTime();
 

@@ -25,9 +25,10 @@ protected:
     }
 
     void LogIn() {
-        _ticket = Call("LoginWithCustomID",
-                       Json::Object({{"CustomId", "device"}, {"CreateAccount", true}}))["Result"]["SessionTicket"]
-                      .AsString();
+        const Json result =
+            Call("LoginWithCustomID", Json::Object({{"CustomId", "device"}, {"CreateAccount", true}}))["Result"];
+        _ticket = result["SessionTicket"].AsString();
+        Account = result["PlayFabId"].AsString();
     }
 
     Json Pay() {
@@ -39,6 +40,7 @@ protected:
 
     SmallDisk Small{8};
     std::shared_ptr<server::Server> Backend;
+    std::string Account;
 
 private:
     std::string _ticket;
@@ -65,16 +67,18 @@ TEST_F(EmbeddedBackend, AStartOnAFullDiskSaysSoAndAdvisesNothingThatWouldLoseThe
     LogIn();
     Backend.reset();
     Small.Fill();
-    try {
-        Backend = OpenEmbeddedBackend(Small.Folder.string());
-        GTEST_SKIP() << "the backend could open its database on a full disk";
-    } catch (const Error& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr("the disk is full"));
-        EXPECT_THAT(error.what(), testing::ContainsRegex("[0-9.]+ MiB free"));
-        EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("move the whole data folder away")));
+    // As a new device, and as the device that remembers the account, which the game looks for first.
+    for (const std::string& remembered : {std::string(), Account}) {
+        try {
+            Backend = OpenEmbeddedBackend(Small.Folder.string(), remembered);
+            ADD_FAILURE() << "the backend opened its database on a full disk";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), testing::ContainsRegex("the disk is full \\([0-9.]+ MiB free\\)"));
+            EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("move the whole data folder away")));
+        }
     }
     Small.MakeRoom();
-    Backend = OpenEmbeddedBackend(Small.Folder.string());
+    Backend = OpenEmbeddedBackend(Small.Folder.string(), Account);
 }
 
 } // namespace

@@ -156,10 +156,10 @@ std::shared_ptr<server::Server> OpenEmbeddedBackend(const std::string& folder, s
         throw Unusable(folder, error);
     } catch (const server::DatabaseError& error) {
         using enum server::UnusableDatabaseError::Cause;
-        throw Unusable(folder, {error.what(), error.what(),
-                                error.Why == server::DatabaseError::Cause::Damage   ? Damage
-                                : error.Why == server::DatabaseError::Cause::NoRoom ? NoRoom
-                                                                                    : Failure});
+        if (error.Why == server::DatabaseError::Cause::NoRoom)
+            throw Unusable(folder, {error.what(), server::NoRoomReason(folder), NoRoom});
+        throw Unusable(
+            folder, {error.what(), error.what(), error.Why == server::DatabaseError::Cause::Damage ? Damage : Failure});
     }
 }
 
