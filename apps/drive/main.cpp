@@ -55,11 +55,9 @@ void Drive(const CommandLine& line) {
     // Made only when it is used, since a game that is killed leaves it behind.
     const std::optional<std::string> data = line.Value("--data");
     std::optional<TemporaryFolder> temporary;
-    if (!data)
-        temporary.emplace();
     DriverOptions options{
         .Application = {.AssetsFolder = FindAssetsFolder(),
-                        .DataFolder = data ? *data : temporary->Path(),
+                        .DataFolder = data ? *data : temporary.emplace().Path(),
                         .Seed = line.Parsed<std::uint64_t>("--seed", ParseInt64, 1)},
         .Boot = {.Scene = line.Value("--scene").value_or(""), .Backend = line.Value("--backend").value_or("")},
         .Start = line.Parsed("--start", ParseUtc, DateTime::FromCalendar(2026, 3, 1, 12, 0, 0, DateTimeKind::Utc)),

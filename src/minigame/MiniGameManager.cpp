@@ -98,9 +98,9 @@ public:
     /// The one that was asked for, which has been answered and waits no longer; empty when it is not known.
     Shared<WaitingGemPrize> TakeAsked() {
         Shared<WaitingGemPrize> asked = Find(std::exchange(_askedCallId, {}));
-        if (!asked)
-            return asked;
         auto& waiting = Prizes().WaitingGemPrizeList;
+        if (!asked || !waiting)
+            return asked;
         std::erase(*waiting, asked);
         if (waiting->empty())
             waiting.reset();

@@ -179,6 +179,7 @@ void Font::MakeFields(std::vector<char32_t> codes) {
     std::erase_if(codes, [&](char32_t code) { return _fields.contains(code); });
     // Only the drawing uses the library, which is not to be used from several threads at once.
     std::vector<Drawn> drawn;
+    drawn.reserve(codes.size());
     for (const char32_t code : codes)
         drawn.push_back(Draw(code));
     std::vector<DistanceField> fields(codes.size());

@@ -277,13 +277,16 @@ void ClawMachineMiniGameController::Pay(const PrizeItem& prize) {
         MiniChest().CurrentProgress = std::clamp(MiniChest().CurrentProgress + 1, 0, MiniChest().MaxProgress);
         _view->MiniChestUI->Refresh();
         break;
-    case PrizeType::Boost:
-        if (Prizes().WaitingPrizeCount() == 0) {
+    case PrizeType::Boost: {
+        // The first of a batch opens it under a new call.
+        auto& waiting = Prizes().WaitingPrizeItemDataList;
+        if (!waiting || waiting->empty()) {
             Prizes().WaitingBatchId = BackendClient::NewCallId();
-            Prizes().WaitingPrizeItemDataList.emplace();
+            waiting.emplace();
         }
-        Prizes().WaitingPrizeItemDataList->push_back(prize.SharedData());
+        waiting->push_back(prize.SharedData());
         break;
+    }
     }
 }
 

@@ -64,7 +64,10 @@ void GrantEntitlement(const Call& call, const CatalogItem& item, Millis duration
 bool IsAdFreeForGood(const Call& call) {
     for (const Row& row : call.Db.All("SELECT item FROM items WHERE player = ? AND expires = 0", call.Player)) {
         const auto item = call.Config.Catalog.find(row.Text(0));
-        if (item != call.Config.Catalog.end() && item->second.Reward && item->second.Reward->Type == RewardType::Ads)
+        if (item == call.Config.Catalog.end())
+            continue;
+        const auto& reward = item->second.Reward;
+        if (reward && reward->Type == RewardType::Ads)
             return true;
     }
     return false;
