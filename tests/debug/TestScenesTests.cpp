@@ -1,6 +1,7 @@
 #include "debug/scenes/SectorView.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetGroups.h"
+#include "engine/host/CommandLine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
@@ -95,6 +96,18 @@ TEST_F(TestScenes, KeysActAsTheyAreReleased) {
     Find("TxtKeys").SetSize({2000, 2000});
     RunFrames(1);
     EXPECT_TRUE(WasLogged("NOT VISIBLE!!!!"));
+}
+
+TEST_F(TestScenes, AWrongNameIsABadFlagThatNamesTheScenes) {
+    Host().Start();
+    try {
+        BootGame(Connect(), "Nope");
+        FAIL() << "a scene that does not exist was opened";
+    } catch (const UsageError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("Nope"));
+        EXPECT_THAT(error.what(), HasSubstr("01-Init, 02-Intro, 03-Main"));
+        EXPECT_THAT(error.what(), HasSubstr("KitGallery"));
+    }
 }
 
 } // namespace
