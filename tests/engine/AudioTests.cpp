@@ -1,7 +1,9 @@
 #include "engine/audio/AudioSource.h"
 #include "support/engine/EngineTest.h"
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace vantrel {
 namespace {
@@ -17,6 +19,39 @@ TEST_F(AudioTest, GroupsLieBelowTheMasterAndOffIsSilent) {
     EXPECT_NEAR(mixer.Gain(MixerGroup::Music), music / 10, 1e-6);
     EXPECT_EQ(mixer.Gain(MixerGroup::SFX), 0);
     EXPECT_THROW(mixer.SetFloat("Volume", 0), Error);
+}
+
+/// What the call writes to stderr, below the game's console.
+template <class Call>
+std::string StderrOf(Call call) {
+    char name[] = "/tmp/vantrel-stderr-XXXXXX";
+    const int file = mkstemp(name);
+    unlink(name);
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(file, STDERR_FILENO);
+    call();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::string written(4096, '\0');
+    written.resize(static_cast<size_t>(std::max<ssize_t>(pread(file, written.data(), written.size(), 0), 0)));
+    close(file);
+    return written;
+}
+
+TEST_F(AudioTest, ADeviceThatCannotBeOpenedIsNoticedOnceInTheGamesOwnWords) {
+    // A card that no machine has, found through the same library as a missing first card.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "plughw:CARD=NoSuchCard", 1);
+    const std::string written = StderrOf([] { Mixer::Instance().OpenDevice(); });
+    unsetenv("AUDIODEV");
+    EXPECT_EQ(written, "");
+    EXPECT_THAT(ConsoleLines, testing::ElementsAre(testing::StartsWith("There will be no sound: ")));
+    // It plays on, silently.
+    auto& source = *Build("<audio/>").GetComponent<AudioSource>();
+    source.Clip = AudioClip::Find("CommonButton_SFXAudioData");
+    source.Play();
 }
 
 TEST_F(AudioTest, TheBuiltSoundsPlayOnADeviceAndADamagedOneIsReported) {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <cmath>
 #include <map>
@@ -24,6 +25,11 @@ size_t IndexOf(std::string_view parameter) {
     throw Error(fmt::format("The mixer has no parameter named {}", parameter));
 }
 
+/// The sound library that SDL may use prints to stderr whatever it looks for and does not find, a card on a machine
+/// that has none among them, before SDL tries the next way to the speakers. What comes of it all is the game's to say.
+void KeepQuiet(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+               ...) {}
+
 } // namespace
 
 class Mixer::Device {
@@ -34,6 +40,7 @@ public:
     };
 
     Device() {
+        snd_lib_error_set_handler(KeepQuiet);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             throw Error(SDL_GetError());
         if (Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES) != 0) {
@@ -114,7 +121,7 @@ void Mixer::OpenDevice() {
         if (!_device)
             _device = std::make_unique<Device>();
     } catch (const Error& error) {
-        Console::Warning(fmt::format("There will be no sound: {}", error.what()));
+        Console::Notice(fmt::format("There will be no sound: {}", error.what()));
     }
 }
 

@@ -19,7 +19,7 @@ public:
     Mixer();
     ~Mixer() override;
 
-    /// A machine without sound gets a warning, and a silent game.
+    /// A machine without sound gets a notice, and a silent game.
     void OpenDevice();
 
     /// "MasterVolume", "MusicVolume" or "SFXVolume", in decibels; -80 is silence. Any other name throws.

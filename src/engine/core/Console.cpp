@@ -24,6 +24,10 @@ void Warning(std::string_view text) {
     Print(LogType::Warning, text);
 }
 
+void Notice(std::string_view text) {
+    Print(LogType::Notice, text);
+}
+
 void Error(std::string_view text) {
     Print(LogType::Error, text);
 }

@@ -5,7 +5,9 @@
 
 namespace vantrel {
 
-enum class LogType { Error, Assert, Warning, Log, Exception };
+/// A notice is for whoever runs the program, and is printed even where only errors are: what the program does in place
+/// of what it cannot.
+enum class LogType { Error, Assert, Warning, Log, Exception, Notice };
 
 struct ConsoleLine {
     LogType Type;
@@ -17,6 +19,7 @@ namespace Console {
 
 void Log(std::string_view text);
 void Warning(std::string_view text);
+void Notice(std::string_view text);
 void Error(std::string_view text);
 void Exception(const std::exception& exception);
 

@@ -7,7 +7,7 @@ namespace vantrel {
 namespace {
 
 std::string_view PrefixOf(LogType type) {
-    return type == LogType::Log ? "" : type == LogType::Warning ? "warning: " : "error: ";
+    return type == LogType::Log || type == LogType::Notice ? "" : type == LogType::Warning ? "warning: " : "error: ";
 }
 
 ConsoleDetail DetailOf(LogType type) {

@@ -11,6 +11,7 @@ void ZLogger::Log(std::string_view log, std::string_view name, LogType level) {
     switch (level) {
     case LogType::Error: Console::Error(GetLogText(log, name)); break;
     case LogType::Warning: Console::Warning(GetLogText(log, name)); break;
+    case LogType::Notice: Console::Notice(GetLogText(log, name)); break;
     case LogType::Log:
     case LogType::Exception: Console::Log(GetLogText(log, name)); break;
     case LogType::Assert: break;
