@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 #include "engine/host/CommandLine.h"
+#include "engine/host/Window.h"
 #include "engine/host/WindowHost.h"
 #include "engine/input/Device.h"
 #include "engine/prefs/Preferences.h"
@@ -159,6 +160,23 @@ TEST(CommandLineTest, ARefusalIsToldAsWellAsPrintedAndKeepsItsExitCode) {
         EXPECT_EQ(RunProgram("game", FLAGS, static_cast<int>(run.Words.size()), run.Words.data(), run.Body, tell),
                   run.Status);
         EXPECT_EQ(told, run.Told);
+    }
+}
+
+TEST(WindowTest, AWindowLargerThanTheDisplayKeepsItsShapeAndFits) {
+    struct Case {
+        PixelSize Wanted, Room, Fitted;
+    };
+    const Case cases[] = {
+        {{540, 960}, {1280, 1024}, {540, 960}},   {{1280, 1024}, {1280, 1024}, {1280, 1024}},
+        {{720, 1280}, {1280, 1024}, {576, 1024}}, {{1440, 2560}, {1280, 1024}, {576, 1024}},
+        {{2000, 500}, {1280, 1024}, {1280, 320}}, {{720, 1280}, {1920, 1080}, {607, 1080}},
+        {{720, 1280}, {1000, 1}, {1, 1}},
+    };
+    for (const auto& [wanted, room, fitted] : cases) {
+        const PixelSize size = FitWithin(wanted, room);
+        EXPECT_EQ(std::pair(size.Width, size.Height), std::pair(fitted.Width, fitted.Height))
+            << wanted.Width << "x" << wanted.Height << " in " << room.Width << "x" << room.Height;
     }
 }
 

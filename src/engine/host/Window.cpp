@@ -49,6 +49,14 @@ bool LosesPixels(Uint8 change) {
     return std::ranges::find(CHANGES, change) != CHANGES.end();
 }
 
+/// Where SDL tells it; the first display's is the one that SDL centres a window on.
+std::optional<SDL_Rect> UsableArea() {
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0)
+        return std::nullopt;
+    return area;
+}
+
 int WidthFor(int height) {
     return static_cast<int>(static_cast<float>(height) * DESIGN_SIZE.X / DESIGN_SIZE.Y);
 }
@@ -78,6 +86,19 @@ std::string Wrapped(std::string_view text, std::size_t width) {
 
 } // namespace
 
+PixelSize FitWithin(PixelSize wanted, PixelSize room) {
+    if (wanted.Width <= room.Width && wanted.Height <= room.Height)
+        return wanted;
+    // Whichever side is the tighter fit sets the scale, and the other follows it, rounded down so that it still fits.
+    const bool isHeightTighter =
+        static_cast<std::int64_t>(wanted.Height) * room.Width >= static_cast<std::int64_t>(wanted.Width) * room.Height;
+    if (isHeightTighter)
+        return {std::max(static_cast<int>(static_cast<std::int64_t>(wanted.Width) * room.Height / wanted.Height), 1),
+                room.Height};
+    return {room.Width,
+            std::max(static_cast<int>(static_cast<std::int64_t>(wanted.Height) * room.Width / wanted.Width), 1)};
+}
+
 Window::Video::Video() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -98,14 +119,22 @@ Window::Video::~Video() {
 }
 
 Window::Window(const std::string& title, std::optional<PixelSize> size) : _window(nullptr, SDL_DestroyWindow) {
+    const std::optional<SDL_Rect> room = UsableArea();
+    if (size && room) {
+        const PixelSize fitted = FitWithin(*size, {room->w, room->h});
+        if (fitted.Width != size->Width || fitted.Height != size->Height)
+            Console::Notice(fmt::format("The window of {}x{} would not fit on the display's {}x{}: it opens at {}x{}",
+                                        size->Width, size->Height, room->w, room->h, fitted.Width, fitted.Height));
+    }
+    const SDL_Rect* area = room ? &*room : nullptr;
     try {
         if (HasGpu())
-            Open(title, true, size);
+            Open(title, true, size, area);
     } catch (const Error& error) {
         Console::Warning(fmt::format("Drawing in software: {}", error.what()));
     }
     if (!_renderer)
-        Open(title, false, size);
+        Open(title, false, size, area);
 }
 
 Window::~Window() = default;
@@ -115,13 +144,18 @@ void Window::Alert(const std::string& title, const std::string& message) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(message, LINE_LENGTH).c_str(), nullptr);
 }
 
-void Window::Open(const std::string& title, bool usesGpu, std::optional<PixelSize> size) {
+void Window::Open(const std::string& title, bool usesGpu, std::optional<PixelSize> size, const SDL_Rect* room) {
     int height = static_cast<int>(DESIGN_SIZE.Y) / (usesGpu ? 1 : 2);
-    if (SDL_Rect display; SDL_GetDisplayUsableBounds(0, &display) == 0)
-        height = std::min(height, static_cast<int>(static_cast<float>(display.h) * SHARE_OF_DISPLAY_HEIGHT));
-    const PixelSize opened = size.value_or(PixelSize{WidthFor(height), height});
-    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opened.Width,
-                                   opened.Height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (room)
+        height = std::min(height, static_cast<int>(static_cast<float>(room->h) * SHARE_OF_DISPLAY_HEIGHT));
+    PixelSize opened = size.value_or(PixelSize{WidthFor(height), height});
+    if (room)
+        opened = FitWithin(opened, {room->w, room->h});
+    // In the middle of the usable area, which a panel may have moved off the display's.
+    const int x = room ? room->x + (room->w - opened.Width) / 2 : SDL_WINDOWPOS_CENTERED;
+    const int y = room ? room->y + (room->h - opened.Height) / 2 : SDL_WINDOWPOS_CENTERED;
+    _window.reset(SDL_CreateWindow(title.c_str(), x, y, opened.Width, opened.Height,
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!_window)
         throw Error(fmt::format("cannot open a window: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(_window.get(), WidthFor(SMALLEST_HEIGHT), SMALLEST_HEIGHT);

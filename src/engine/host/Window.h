@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+struct SDL_Rect;
 struct SDL_Window;
 union SDL_Event;
 
@@ -13,10 +14,15 @@ namespace vantrel {
 
 class Renderer;
 
+/// The largest size of the same shape as `wanted` that fits within `room`: `wanted` itself when it fits.
+PixelSize FitWithin(PixelSize wanted, PixelSize room);
+
 /// The game's resizable window: it draws the running application and hands it the player's input.
 class Window {
 public:
-    /// Opens it hidden, of that size in pixels or else as tall as fits the display. Throws when there is no display.
+    /// Opens it hidden, of that size in pixels or else as tall as fits the display, and wholly on the display's usable
+    /// area: a size larger than that is made as large as fits in the same shape, and the console says so. Throws when
+    /// there is no display.
     explicit Window(const std::string& title, std::optional<PixelSize> size = {});
     ~Window();
 
@@ -36,7 +42,8 @@ private:
         ~Video();
     };
 
-    void Open(const std::string& title, bool usesGpu, std::optional<PixelSize> size);
+    /// `room` is the display's usable area, or null where it is not known.
+    void Open(const std::string& title, bool usesGpu, std::optional<PixelSize> size, const SDL_Rect* room);
     void HandleMouse(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     Vec2 ToScreen(int x, int y) const;
