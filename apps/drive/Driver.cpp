@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include "Commands.h"
+#include "Targets.h"
 #include "debug/DebugPanel.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
@@ -30,6 +31,12 @@ Driver::Driver(DriverOptions options)
     : _options(std::move(options)), _clock(_options.Start), _host(_options.Application, _clock, [this] { Boot(); }) {
     _host.PrintConsole(_options.PrintsLog ? ConsoleDetail::Everything : ConsoleDetail::Warnings);
     _host.OnConsoleLine.Add(this, &Driver::OnConsoleLine);
+    _host.AfterFrame = [] {
+        // What the tutorial says is there to be read, at every frame.
+        const Node* bubble = App().Scene().Find("TutorialBubble");
+        if (const std::string overlap = bubble ? TextOnOneAnother(*bubble) : ""; !overlap.empty())
+            throw Error("the tutorial's words are drawn on another text: " + overlap);
+    };
 }
 
 void Driver::Play(std::istream& script, std::string_view name) {

@@ -17,4 +17,8 @@ std::vector<Target> TargetsAt(Vec2 spot);
 /// node that draws nothing, or nothing on the screen, gives a sentence that starts with its name.
 std::string CoverOf(const vantrel::Node& node);
 
+/// A text drawn on one of those within `words`, or under it, with both legible enough to be read through each other and
+/// nothing opaque between them: the two with their paths, or empty when the words show on their own.
+std::string TextOnOneAnother(const vantrel::Node& words);
+
 } // namespace vantrel

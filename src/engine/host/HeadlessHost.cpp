@@ -47,6 +47,8 @@ void HeadlessHost::RunFrames(int count, float frameTime) {
     for (int i = 0; i < count; ++i) {
         _clock.Advance(frameTime);
         App().Step(frameTime);
+        if (AfterFrame)
+            AfterFrame();
     }
 }
 

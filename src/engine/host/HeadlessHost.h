@@ -34,6 +34,9 @@ public:
     /// The same without the quit.
     void Kill(double seconds = 0);
 
+    /// Runs after each frame, to check what must hold at every one. What it throws ends the frames.
+    std::function<void()> AfterFrame;
+
     void RunFrames(int count, float frameTime = FRAME);
     void RunFor(double seconds);
     /// Runs frames until the condition holds; false when it still does not after the limit.

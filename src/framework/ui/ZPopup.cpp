@@ -10,6 +10,18 @@
 #include "framework/ui/PopupAnimEventHandler.h"
 
 namespace vantrel {
+namespace {
+
+/// When the last likeness of a closed popup is gone, in the application's time.
+struct LeavingPopups {
+    double Until = 0;
+};
+
+} // namespace
+
+double IZPopup::SecondsLeaving() {
+    return std::max(App().Store<LeavingPopups>().Until - App().Time(), 0.0);
+}
 
 void IZPopup::BindBase(Binder& scene) {
     bool closesOnDimmer = false;
@@ -65,7 +77,10 @@ void IZPopup::LeaveLikeness() {
 
     // Whoever looks for the popup's nodes by name must not find these.
     stage.Visit([](vantrel::Node& node) { node.SetName({}); });
-    exit.CallAfter(exit.Length(exit.State()), [&stage] { stage.Destroy(); });
+    const float seconds = exit.Length(exit.State());
+    double& until = App().Store<LeavingPopups>().Until;
+    until = std::max(until, App().Time() + seconds);
+    exit.CallAfter(seconds, [&stage] { stage.Destroy(); });
 }
 
 } // namespace vantrel

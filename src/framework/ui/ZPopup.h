@@ -25,6 +25,9 @@ public:
     void Show() final;
     virtual void HideFromOverlay() { Hide(); }
 
+    /// How long the popups that have closed are still seen leaving: 0 once all have gone.
+    static double SecondsLeaving();
+
     /// A popup calls these itself, from OnShow and from OnHide.
     void AddEvents();
     void RemoveEvents();

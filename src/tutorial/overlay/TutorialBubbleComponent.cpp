@@ -1,9 +1,11 @@
 #include "tutorial/overlay/TutorialBubbleComponent.h"
 
 #include "backend/ServiceContainer.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Layout.h"
+#include "framework/ui/ZPopup.h"
 #include "services/resources/ResourceService.h"
 #include "tutorial/overlay/KeepOnScreen.h"
 
@@ -27,16 +29,27 @@ std::string WithoutLastBreak(std::string text) {
 REGISTER_COMPONENT(TutorialBubbleComponent);
 
 void TutorialBubbleComponent::Bind(Binder& scene) {
-    scene("Body", _content)("TxtBubble", _text)("ImgTailTop", _topTail)("ImgTailBottom", _bottomTail);
+    scene(".", _animator)("Shape", _shape)("Body", _content)("TxtBubble", _text)("ImgTailTop", _topTail)(
+        "ImgTailBottom", _bottomTail);
 }
 
 void TutorialBubbleComponent::OnShow() {
+    _pop.Stop();
+    _shape->SetActive(true);
     _text->SetText(WithoutLastBreak(Data().BubbleText));
     Layout::Rebuild(*_content);
     Node().Pivot = Data().BubblePivot;
     Node().SetSize(_content->Size());
     ShowTail();
     MoveTo(Data().BubblePosition);
+
+    if (const double leaving = IZPopup::SecondsLeaving(); leaving > 0) {
+        _shape->SetActive(false);
+        _pop = CallAfter(leaving, [this] {
+            _shape->SetActive(true);
+            _animator->Play("Pop");
+        });
+    }
 }
 
 void TutorialBubbleComponent::ShowTail() {

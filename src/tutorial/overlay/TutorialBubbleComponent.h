@@ -5,6 +5,7 @@
 
 namespace vantrel {
 
+class Animator;
 class Image;
 class Text;
 
@@ -17,7 +18,8 @@ struct TutorialBubbleComponentData {
     float TailHorizontalPercentage = 0;
 };
 
-/// The guide's speech bubble. It takes the size of its text.
+/// The guide's speech bubble. It takes the size of its text, and pops in once no closed popup is still leaving the
+/// screen, whose words would otherwise be read through its own.
 class TutorialBubbleComponent final : public ZComponent<TutorialBubbleComponentData> {
 public:
     void Bind(Binder& scene) override;
@@ -29,11 +31,14 @@ private:
     void OnShow() override;
     void ShowTail();
 
+    Ref<Animator> _animator;
+    Ref<vantrel::Node> _shape;
     Ref<vantrel::Node> _content;
     Ref<Text> _text;
     Ref<Image> _topTail;
     Ref<Image> _bottomTail;
     std::string _tailSprite = "Image_Tutorial_BubbleTailLeft";
+    Scheduled _pop;
 };
 
 } // namespace vantrel

@@ -47,6 +47,8 @@ void VideoPopup::OnCloseClick() {
 void VideoPopup::EndVideo() {
     const VideoData video = Data().VideoData;
     ZLog::Log("Video is ended\n" + video.VideoName, ZLogName::Tutorial);
+    // Closed first, so that what the tutorial shows next knows that the video is still leaving the screen.
+    Hide();
     if (video.IsTutorialVideo) {
         if (TutorialHelper::IsTutorialActive()) {
             const TutorialPartId part = TutorialHelper::InProgressPart();
@@ -56,9 +58,6 @@ void VideoPopup::EndVideo() {
         }
         Managers().Tutorial->InvokeStepAction(TutorialActionDataVideoShow(video.VideoName));
     }
-    // The tutorial's next step may have closed it.
-    if (Visible())
-        Hide();
 }
 
 } // namespace vantrel
