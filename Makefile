@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src apps tests bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: all packages configure run install test sanitize soak bench format check-format lint clean
+.PHONY: all packages configure run install test sanitize soak bench format check-format lint lint-changes clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -51,9 +51,16 @@ check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 	@tools/check-layers.sh
 
+LINT_CONFIGURE = cmake --preset dev -B build/lint -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+
 lint: check-format
-	cmake --preset dev -B build/lint -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+	$(LINT_CONFIGURE)
 	run-clang-tidy-16 -p build/lint -j $(JOBS) -quiet '/(src|apps)/'
+
+# Only what has changed since the commit in .ci/lint-clean, and what includes it.
+lint-changes: check-format
+	$(LINT_CONFIGURE)
+	python3 tools/lint_changes.py build/lint --jobs $(JOBS)
 
 clean:
 	rm -rf build
