@@ -145,7 +145,10 @@ bool TakeCampaignVideos(Call& call, std::int64_t count) {
 
 Json UseBooster(Call& call) {
     CheckCatalogVersion(call.Args);
-    const auto& [id, booster] = Named(call.Config.Boosters, call.Args, "BoosterId");
+    // Not a structured binding, on which clang-tidy 16's check of optional values crashes in this function.
+    const auto& named = Named(call.Config.Boosters, call.Args, "BoosterId");
+    const std::string& id = named.first;
+    const auto& booster = named.second;
     std::optional<std::int64_t> count = call.Args.Int("UseCount", 1, MAX_USE_COUNT);
     if (call.Args.Has("BatchId")) {
         Require(booster.Category == AD_CAMPAIGN, "Only the ad campaign is used in batches");
