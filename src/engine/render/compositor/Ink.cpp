@@ -9,15 +9,16 @@ namespace {
 
 /// The colour of every inked pixel and of every pixel beside one, if they share one.
 std::optional<Pixel> ColourAroundInk(const Bitmap& picture) {
-    std::optional<Pixel> colour;
-    const auto isOf = [&](Pixel pixel) { return pixel.B == colour->B && pixel.G == colour->G && pixel.R == colour->R; };
+    const auto first =
+        std::find_if(picture.Pixels.begin(), picture.Pixels.end(), [](Pixel pixel) { return pixel.A != 0; });
+    if (first == picture.Pixels.end())
+        return std::nullopt;
+    const Pixel colour{first->B, first->G, first->R, 255};
+    const auto isOf = [&](Pixel pixel) { return pixel.B == colour.B && pixel.G == colour.G && pixel.R == colour.R; };
     for (int y = 0; y < picture.Height; ++y)
         for (int x = 0; x < picture.Width; ++x) {
-            const Pixel pixel = picture.At(x, y);
-            if (pixel.A == 0)
+            if (picture.At(x, y).A == 0)
                 continue;
-            if (!colour)
-                colour = Pixel{pixel.B, pixel.G, pixel.R, 255};
             for (int row = std::max(y - 1, 0); row <= std::min(y + 1, picture.Height - 1); ++row)
                 for (int column = std::max(x - 1, 0); column <= std::min(x + 1, picture.Width - 1); ++column)
                     if (!isOf(picture.At(column, row)))
