@@ -56,8 +56,9 @@ LINT_CONFIGURE = cmake --preset dev -B build/lint -DCMAKE_CXX_COMPILER=clang++-1
 lint: check-format
 	$(LINT_CONFIGURE)
 	run-clang-tidy-16 -p build/lint -j $(JOBS) -quiet '/(src|apps)/'
+	python3 tools/lint_changes.py --record
 
-# Only what has changed since the commit in .ci/lint-clean, and what includes it.
+# Only what has changed since the whole lint last passed, as .ci/lint-clean records, and what includes it.
 lint-changes: check-format
 	$(LINT_CONFIGURE)
 	python3 tools/lint_changes.py build/lint --jobs $(JOBS)

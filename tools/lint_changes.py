@@ -1,15 +1,18 @@
 """Runs clang-tidy on what has changed since the tree was last found clean, so that a new finding is caught before it
 lands without the whole lint's forty minutes.
 
-    python3 tools/lint_changes.py BUILD_FOLDER [--since COMMIT] [--jobs N]
+    python3 tools/lint_changes.py BUILD_FOLDER [--jobs N]
+    python3 tools/lint_changes.py --record
 
-BUILD_FOLDER holds the lint build's compile_commands.json (`make lint-changes` configures it). COMMIT is by default the
-one named in .ci/lint-clean: every file that has not changed since it passed clang-tidy there. What is linted is each
-source file of src/ and apps/ that differs from it, committed or not, and each one that includes a changed header,
-however deeply. A change to .clang-tidy, or a commit that is not in the history (as in a shallow clone), lints them all.
+.ci/lint-clean holds a hash of the contents of every file of src/ and apps/, and of .clang-tidy, as they were when a
+whole `make lint` last passed; `make lint` records them there once it passes (`--record`). BUILD_FOLDER holds the lint
+build's compile_commands.json (`make lint-changes` configures it). What is linted is each source file whose contents
+differ from its record or that has none, and each one that includes such a header, however deeply; a change to
+.clang-tidy lints them all. The record is of contents rather than of a commit, so it holds in a shallow clone too.
 """
 
 import argparse
+import hashlib
 import json
 import posixpath
 import re
@@ -19,34 +22,54 @@ from collections import defaultdict
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
+RECORD = Path(".ci") / "lint-clean"
 FOLDERS = ("src", "apps")
 SOURCES = (".h", ".cpp")
+SETTINGS = ".clang-tidy"
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
-
-
-def git(*arguments):
-    return subprocess.run(["git", *arguments], cwd=ROOT, capture_output=True, text=True)
-
-
-def recorded_commit():
-    for line in (ROOT / ".ci" / "lint-clean").read_text().splitlines():
-        if line.strip() and not line.startswith("#"):
-            return line.strip()
-    sys.exit(".ci/lint-clean names no commit")
-
-
-def changed_since(commit):
-    """The files that differ from the commit, committed, staged or not, and the new ones; None when it is not known."""
-    if git("cat-file", "-e", f"{commit}^{{commit}}").returncode != 0:
-        return None
-    changed = git("diff", "--name-only", commit).stdout.split()
-    changed += git("ls-files", "--others", "--exclude-standard").stdout.split()
-    return set(changed)
+HEADER = """\
+# The files as they were when a whole `make lint` last passed, by the hash that git gives their contents: every file
+# that still has its hash passed clang-tidy. `make lint` writes this once it passes; `make lint-changes` lints the rest.
+"""
 
 
 def project_files(root=ROOT):
     return sorted(path.relative_to(root).as_posix() for folder in FOLDERS for path in (root / folder).rglob("*")
                   if path.suffix in SOURCES)
+
+
+def content_hash(path):
+    """The hash that `git hash-object` gives the file, so that the record can be checked by hand."""
+    data = path.read_bytes()
+    return hashlib.sha1(b"blob %d\0" % len(data) + data).hexdigest()
+
+
+def hashes(files, root):
+    return {name: content_hash(root / name) for name in [*files, SETTINGS] if (root / name).is_file()}
+
+
+def read_record(root):
+    record = {}
+    path = root / RECORD
+    for line in path.read_text().splitlines() if path.is_file() else []:
+        if line.strip() and not line.startswith("#"):
+            digest, name = line.split(maxsplit=1)
+            record[name] = digest
+    return record
+
+
+def write_record(root, files):
+    lines = [f"{digest} {name}" for name, digest in sorted(hashes(files, root).items())]
+    (root / RECORD).write_text(HEADER + "\n".join(lines) + "\n")
+
+
+def changed(files, root):
+    """The files whose contents differ from the record, or every file when the settings of clang-tidy do."""
+    record = read_record(root)
+    now = hashes(files, root)
+    if record.get(SETTINGS) != now.get(SETTINGS):
+        return set(files), f"{SETTINGS} differs from the record: linting every file."
+    return {name for name in files if record.get(name) != now[name]}, None
 
 
 def includers(files, root):
@@ -62,10 +85,10 @@ def includers(files, root):
     return graph
 
 
-def affected(changed, files, root=ROOT):
+def affected(changed_files, files, root=ROOT):
     """The changed files and all that include one of them, however deeply."""
     graph = includers(files, root)
-    reached = {name for name in changed if name in set(files)}
+    reached = {name for name in changed_files if name in set(files)}
     waiting = list(reached)
     while waiting:
         for includer in graph[waiting.pop()]:
@@ -77,29 +100,30 @@ def affected(changed, files, root=ROOT):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("build")
-    parser.add_argument("--since", help="a commit at which every file passed (default: the one in .ci/lint-clean)")
+    parser.add_argument("build", nargs="?")
+    parser.add_argument("--record", action="store_true", help="record the files as clean, after a whole lint passed")
     parser.add_argument("--jobs", type=int, default=4)
     options = parser.parse_args()
 
-    commit = options.since or recorded_commit()
-    changed = changed_since(commit)
     files = project_files()
-    if changed is None:
-        print(f"{commit} is not in this history: linting every file.", flush=True)
-        changed = set(files)
-    elif ".clang-tidy" in changed:
-        print(".clang-tidy has changed: linting every file.", flush=True)
-        changed = set(files)
+    if options.record:
+        write_record(ROOT, files)
+        print(f"Recorded {len(files)} files as clean in {RECORD}.")
+        return
+    if not options.build:
+        parser.error("the lint build's folder is needed")
 
+    changed_files, why = changed(files, ROOT)
+    if why:
+        print(why, flush=True)
     compiled = {Path(entry["file"]).resolve().relative_to(ROOT).as_posix()
                 for entry in json.loads((Path(options.build) / "compile_commands.json").read_text())
                 if Path(entry["file"]).resolve().is_relative_to(ROOT)}
-    units = sorted(name for name in affected(changed, files) if name in compiled)
+    units = sorted(name for name in affected(changed_files, files) if name in compiled)
     if not units:
-        print(f"Nothing to lint: no source file has changed since {commit[:12]}.")
+        print(f"Nothing to lint: every source file is as {RECORD} records it.")
         return
-    print(f"Linting {len(units)} of the files, changed since {commit[:12]} or including what has.", flush=True)
+    print(f"Linting {len(units)} of the files: changed since the last clean lint, or including what has.", flush=True)
     pattern = "^(" + "|".join(re.escape(str(ROOT / name)) for name in units) + ")$"
     command = ["run-clang-tidy-16", "-p", options.build, "-j", str(options.jobs), "-quiet", pattern]
     sys.exit(subprocess.run(command, cwd=ROOT).returncode)
