@@ -198,6 +198,10 @@ constexpr rlim_t COMMON_DESCRIPTOR_LIMIT = 1024;
 /// A connection to 127.0.0.1 from 127.0.0.`source`, as from a machine of its own; -1 when it could not be made.
 int Connect(int port, std::uint8_t source = 1) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    // The port is chosen as the connection is made, by its whole address: a port chosen as the socket is bound may not
+    // be one that an earlier connection waits on, and the large readers leave some 20,000 of those.
+    const int atConnect = 1;
+    setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &atConnect, sizeof atConnect);
     sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK - 1 + source)}};
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
