@@ -154,6 +154,10 @@ bool PopupManager::Show(Shared<ZPopupConfig> config) {
     const Ref<IZPopup> popup = GetPopup(config->PopupName);
     if (!popup)
         return false;
+    if (!config->IsModal() && IsHeld(config->PopupName, *popup)) {
+        AddQueue(config, QueueInsertionType::Last);
+        return false;
+    }
 
     const bool isAllowed = _modules.at(config->Type)->Show(config);
     if (config->AllowHistory && _popupHistory.size() >= HISTORY_LENGTH)
@@ -179,6 +183,14 @@ bool PopupManager::Show(Shared<ZPopupConfig> config) {
     for (const Shared<ZPopupConfig>& queued : _popupListWaitingQueueConfigs)
         Log(fmt::format("Queue Item: {}", queued->PopupName));
     return true;
+}
+
+bool PopupManager::IsHeld(PopupName name, const IZPopup& popup) const {
+    if (IsHeldBack && IsHeldBack(name, popup)) {
+        Log(fmt::format("PopupManager: {} waits until the tutorial lets go", name));
+        return true;
+    }
+    return false;
 }
 
 bool PopupManager::ShowDefault(PopupName name, ZData data, bool allowHistory) {

@@ -7,6 +7,7 @@
 #include "shell/GameMenuId.h"
 #include "ui/PopupName.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -96,6 +97,12 @@ public:
     /// For the modules of the popups that stand alone: HideAll, after which nothing counts as open.
     void ClearOpened();
 
+    /// Whatever lies over the popups and leads the player elsewhere says here which popups it would cover: the
+    /// tutorial's layer. Such a popup, unless it is Modal, waits in the queue, and ShowNextInQueue takes it once the
+    /// layer lets go.
+    std::function<bool(PopupName, const IZPopup&)> IsHeldBack;
+    void ShowNextInQueue();
+
 private:
     void OnBuild() override;
     void OnReBegin() override;
@@ -103,9 +110,10 @@ private:
     void OnEnd() override;
 
     Ref<IZPopup> GetPopup(PopupName name);
+    /// Whether a popup that is not Modal waits in the queue for now: while the tutorial leads.
+    bool IsHeld(PopupName name, const IZPopup& popup) const;
     Ref<IZPopup> Register(Node& node);
     void OnPopupHide(const ZBehaviourHideEventArgs& e);
-    void ShowNextInQueue();
 
     std::vector<Ref<Node>> _containerList;
     std::vector<Ref<IZPopup>> _popupList;

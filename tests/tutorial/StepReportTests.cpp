@@ -81,7 +81,10 @@ TEST_F(StepReportTest, TheShipsPopupIsReportedThroughoutTheCorePartAndLedToOnlyA
     EXPECT_THAT(Reports(), Contains(Report("Core", 10, "Transporter1PopupOpen")));
     EXPECT_THAT(Bus(), Contains("TutorialMainV2 Transporter1PopupOpen"));
 
+    // Past its step the layer holds the popup back while it leads; here it stands aside for the settings.
     Start({{Core, 13}});
+    Tap("BtnTutorialSettings");
+    RunFor(0.5);
     OpenTransporterPopup();
     EXPECT_EQ(Progress(), "Core 13");
     EXPECT_THAT(Reports(), Contains(Report("Core", 10, "Transporter1PopupOpen")));

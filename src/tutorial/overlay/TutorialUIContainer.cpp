@@ -3,9 +3,11 @@
 #include "backend/ServiceContainer.h"
 #include "backend/support/SupportService.h"
 #include "data/Config.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/ui/Button.h"
 #include "framework/log/ZEventExtension.h"
+#include "framework/ui/ZPopup.h"
 #include "framework/widgets/ZButton.h"
 #include "shell/ManagerContainer.h"
 #include "shell/scoreboard/ScoreboardControllerView.h"
@@ -14,24 +16,43 @@
 #include "tutorial/TutorialHelper.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/VideoManager.h"
+#include "tutorial/flow/TutorialPartProcessor.h"
 #include "tutorial/overlay/KeepOnScreen.h"
 #include "tutorial/overlay/TutorialBubbleComponent.h"
 #include "ui/PopupManager.h"
 #include "ui/popups/SettingsPopup.h"
 #include "ui/popups/VideoPopup.h"
 
+#include <climits>
+
 namespace vantrel {
 namespace {
 
 constexpr float CONTENT_FADE_SECONDS = 0.2f;
 
-/// The settings with all that they lead to, and the review: the layer would leave the player no way to close them.
-bool IsPlayerElsewhere() {
-    using enum PopupName;
-    constexpr std::array popups = {SettingsPopup,        ReviewPopup,         LoginPopup,           LoginFailedPopup,
-                                   LoginChooseSidePopup, LoginCompletedPopup, FollowAndEarnGemPopup};
-    return Services().Support->IsConversationActive() ||
-           std::ranges::any_of(popups, [](PopupName popup) { return Managers().Popup->IsPopupOpen(popup); });
+/// A step starts on what ends the one before it, so what it waits for is what ends it.
+bool WaitsFor(const TutorialStepDbo& step, PopupName name) {
+    const TutorialActionData& end = *step.ActionDataComplete;
+    return end.IsEqual(TutorialActionDataPopupShow(name)) || end.IsEqual(TutorialActionDataPopupHide(name));
+}
+
+/// Whether one of the next `reach` steps of the part, from the step on hand, waits for that popup or points into it.
+bool IsLedInto(PopupName name, const Node& popup, int reach) {
+    const Ref<TutorialPartProcessor>& part = Managers().Tutorial->CurrentPartProcessor();
+    if (!part)
+        return false;
+    int id = 1;
+    while (part->GetStepDbo(id) && part->GetStepDbo(id)->IsState(TutorialStepState::Complete))
+        ++id;
+    for (int count = 0; count < reach; ++count, ++id) {
+        const Shared<TutorialStepDbo> step = part->GetStepDbo(id);
+        if (!step)
+            return false;
+        const std::string& target = step->UIData->ActionObjectData.Name;
+        if (WaitsFor(*step, name) || (!target.empty() && popup.Find(target)))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -52,12 +73,16 @@ void TutorialUIContainer::OnShow() {
 
 void TutorialUIContainer::OnHide() {
     RemoveEvents();
+    _isHolding = false;
 }
 
 void TutorialUIContainer::AddEvents() {
     _btnTutorial->OnClick.Add(this, &TutorialUIContainer::OnTutorialClick);
     _btnSettings->AddOnClickListener(this, &TutorialUIContainer::OnSettingsClick);
     Managers().Popup->OnShowPopupEvent.Add(this, &TutorialUIContainer::OnShowPopup);
+    Managers().Popup->IsHeldBack = [self = Ref<TutorialUIContainer>(this)](PopupName name, const IZPopup& popup) {
+        return self && self->HoldsBack(name, popup);
+    };
 
     TutorialManager& tutorial = *Managers().Tutorial;
     tutorial.OnRefreshTutorialUIRequestedEvent.Add(this, &TutorialUIContainer::OnRefreshTutorialUIRequested);
@@ -76,6 +101,7 @@ void TutorialUIContainer::RemoveEvents() {
     _btnTutorial->OnClick.RemoveAll(this);
     _btnSettings->RemoveOnClickListener();
     Managers().Popup->OnShowPopupEvent.RemoveAll(this);
+    Managers().Popup->IsHeldBack = nullptr;
 
     TutorialManager& tutorial = *Managers().Tutorial;
     tutorial.OnRefreshTutorialUIRequestedEvent.RemoveAll(this);
@@ -92,7 +118,8 @@ void TutorialUIContainer::LateUpdate() {
     if (_isAside && !IsPlayerElsewhere())
         SetTutorialSettingsPopupState(true);
     if (!_overlay->IsActiveSelf())
-        return;
+        return LetHeldPopupsGo();
+    _isHolding = true;
     _btnSettings->Node().SetActive(MainScreen().Scoreboard().GetSettingsButtonVisibility());
     FollowTarget();
 }
@@ -218,6 +245,42 @@ void TutorialUIContainer::FadeContent(bool isShown, bool withEase) {
         _content->Alpha = alpha;
 }
 
+/// The settings with all that they lead to, the review, and any popup that the layer would cover: it would leave the
+/// player no way to close them.
+bool TutorialUIContainer::IsPlayerElsewhere() const {
+    using enum PopupName;
+    constexpr std::array popups = {SettingsPopup,        ReviewPopup,         LoginPopup,           LoginFailedPopup,
+                                   LoginChooseSidePopup, LoginCompletedPopup, FollowAndEarnGemPopup};
+    const PopupManager& manager = *Managers().Popup;
+    return Services().Support->IsConversationActive() ||
+           std::ranges::any_of(popups, [&](PopupName popup) { return manager.IsPopupOpen(popup); }) ||
+           std::ranges::any_of(manager.PopupListOpened(), [this](const Ref<IZPopup>& popup) {
+               // The step on hand takes place in the popup, or the next one does, after the tap that opened it.
+               return popup && popup->PopupConfig && Covers(popup->PopupConfig->PopupName, *popup, 2);
+           });
+}
+
+bool TutorialUIContainer::Covers(PopupName name, const IZPopup& popup, int reach) const {
+    // The video and the no-internet popup lie above the layer.
+    const Canvas* own = popup.Node().GetComponent<Canvas>();
+    const Canvas* layer = Node().GetComponentInParent<Canvas>();
+    if (own && layer && own->SortingOrder() > layer->SortingOrder())
+        return false;
+    return !IsLedInto(name, popup.Node(), reach);
+}
+
+bool TutorialUIContainer::HoldsBack(PopupName name, const IZPopup& popup) const {
+    // A research or an unlock that ends while the player is away may open its popup at any step before the one that
+    // waits for it, and the popup then carries the part on.
+    return _overlay->IsActiveSelf() && Covers(name, popup, INT_MAX);
+}
+
+void TutorialUIContainer::LetHeldPopupsGo() {
+    // After the frame's events, since a popup may close or open in the middle of what made the layer let go.
+    if (std::exchange(_isHolding, false))
+        Managers().Popup->ShowNextInQueue();
+}
+
 void TutorialUIContainer::OnSettingsClick() {
     SetTutorialSettingsPopupState(false);
     // Waiting behind the step's own popup would leave that one open to any tap.
@@ -226,8 +289,10 @@ void TutorialUIContainer::OnSettingsClick() {
 }
 
 void TutorialUIContainer::OnShowPopup(const OnShowPopupEventArgs& e) {
-    if (e.PopupName == PopupName::ReviewPopup && TutorialHelper::IsTutorialActive() &&
-        !Services().Support->IsConversationActive())
+    const bool isReview = e.PopupName == PopupName::ReviewPopup && TutorialHelper::IsTutorialActive() &&
+                          !Services().Support->IsConversationActive();
+    // Also a popup that opened over the layer, which the player is to close first.
+    if (isReview || (_overlay->IsActiveSelf() && IsPlayerElsewhere()))
         SetTutorialSettingsPopupState(false);
 }
 

@@ -8,9 +8,11 @@
 namespace vantrel {
 
 class CanvasGroup;
+class IZPopup;
 class TutorialBubbleComponent;
 class ZButton;
 struct OnShowPopupEventArgs;
+enum class PopupName;
 
 struct DimmingActivateRequestEventArgs {
     Shared<TutorialStepDbo> StepDbo;
@@ -46,6 +48,15 @@ private:
     void SetLayerActive(bool isActive);
     void FadeContent(bool isShown, bool withEase);
 
+    /// The layer steps aside while the player is elsewhere: in a popup that it would cover, the settings, a review or
+    /// the support chat.
+    bool IsPlayerElsewhere() const;
+    /// Whether the layer would lie over that popup: one that none of the next `reach` steps leads into.
+    bool Covers(PopupName name, const IZPopup& popup, int reach) const;
+    /// While the layer leads, a popup that it would cover waits in the queue.
+    bool HoldsBack(PopupName name, const IZPopup& popup) const;
+    void LetHeldPopupsGo();
+
     void OnSettingsClick();
     void OnShowPopup(const OnShowPopupEventArgs& e);
     /// False steps aside for the settings, a review or the support chat; true comes back.
@@ -64,6 +75,7 @@ private:
     Scheduled _activation;
     Tween _contentFade;
     bool _isAside = false;
+    bool _isHolding = false; ///< Popups may wait for the layer to let go.
 };
 
 } // namespace vantrel
