@@ -16,6 +16,7 @@
 #include "shell/ManagerContainer.h"
 #include "shell/states/MainGameState.h"
 #include "shell/states/StateContainer.h"
+#include "tutorial/TutorialConfig.h"
 #include "tutorial/TutorialHelper.h"
 #include "tutorial/TutorialManager.h"
 #include "world/worker/anim/WorkerAnimView.h"
@@ -52,7 +53,7 @@ void ProductResearchCompletePopup::OnShow() {
 
 void ProductResearchCompletePopup::OnHide() {
     if (TutorialHelper::IsPartInProgress(TutorialPartId::Product)) {
-        if (ReportAtStep(6, TutorialActionDataPopupHide(PopupName::ProductResearchCompletePopup)))
+        if (IsOfTheTutorial() && ReportAtStep(6, TutorialActionDataPopupHide(PopupName::ProductResearchCompletePopup)))
             ResearchScreens::SendStepCompleted(6, "ProductResearchCompleteResult");
         if (States().MainGameState->GetCurrentGameMenuId() == GameMenuId::Home)
             ReportAtStep(7, TutorialActionDataMenuShow(GameMenuId::Home));
@@ -62,7 +63,8 @@ void ProductResearchCompletePopup::OnHide() {
 }
 
 void ProductResearchCompletePopup::OnPopupShowAnimationFinished() {
-    if (ReportAtStep(5, TutorialActionDataPopupShow(PopupName::ProductResearchCompletePopup)) && IsTutorialAtStep(4))
+    if (IsOfTheTutorial() && ReportAtStep(5, TutorialActionDataPopupShow(PopupName::ProductResearchCompletePopup)) &&
+        IsTutorialAtStep(4))
         ResearchScreens::SendStepCompleted(5, "ProductResearchCompletePopupOpen");
 }
 
@@ -81,8 +83,15 @@ void ProductResearchCompletePopup::InitChilds() {
     _imgIconProduct->SetSprite(ResearchScreens::ProductSprite(product, product.Level));
 }
 
-/// A research may end without the tutorial having seen its start, and it then catches up step by step.
+bool ProductResearchCompletePopup::IsOfTheTutorial() const {
+    return Data().ProductDbo->Id == TutorialConfig::PRODUCT_TUTORIAL_INTEGRITY_PRODUCT_ID;
+}
+
+/// A research may end without the tutorial having seen its start, and it then catches up step by step. Another
+/// product's research says nothing of the tutorial's.
 void ProductResearchCompletePopup::TutorialAction() {
+    if (!IsOfTheTutorial())
+        return;
     const std::string& productId = Data().ProductDbo->Id;
     ReportAtStep(1, TutorialActionDataMenuShow(GameMenuId::Product));
     ReportAtStep(2, TutorialActionDataPopupShow(PopupName::ProductPopup));

@@ -27,6 +27,8 @@ private:
     void OnRemoveEvents() override;
     void InitChilds();
     void TutorialAction();
+    /// Whether it is of the product whose research the tutorial leads.
+    bool IsOfTheTutorial() const;
     void OnBtnOkClick();
 
     Ref<vantrel::Node> _workerContainer;
