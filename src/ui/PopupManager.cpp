@@ -1,5 +1,6 @@
 #include "ui/PopupManager.h"
 
+#include "economy/sectors/SectorTransitionProcessor.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "framework/log/ZEventExtension.h"
@@ -186,6 +187,11 @@ bool PopupManager::Show(Shared<ZPopupConfig> config) {
 }
 
 bool PopupManager::IsHeld(PopupName name, const IZPopup& popup) const {
+    // The sector that the player leaves has let go of its pictures, and the loading panel would cover the popup.
+    if (SectorTransitionProcessor::IsUnderWay()) {
+        Log(fmt::format("PopupManager: {} waits for the end of the travel", name));
+        return true;
+    }
     if (IsHeldBack && IsHeldBack(name, popup)) {
         Log(fmt::format("PopupManager: {} waits until the tutorial lets go", name));
         return true;

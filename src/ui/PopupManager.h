@@ -110,7 +110,7 @@ private:
     void OnEnd() override;
 
     Ref<IZPopup> GetPopup(PopupName name);
-    /// Whether a popup that is not Modal waits in the queue for now: while the tutorial leads.
+    /// Whether a popup that is not Modal waits in the queue for now: during a travel, or while the tutorial leads.
     bool IsHeld(PopupName name, const IZPopup& popup) const;
     Ref<IZPopup> Register(Node& node);
     void OnPopupHide(const ZBehaviourHideEventArgs& e);

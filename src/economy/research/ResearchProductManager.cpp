@@ -11,6 +11,7 @@
 #include "economy/currency/CurrencyManager.h"
 #include "economy/currency/UnansweredPayments.h"
 #include "economy/research/ResearchAnalytics.h"
+#include "economy/sectors/SectorTransitionProcessor.h"
 #include "framework/log/ZEventExtension.h"
 #include "framework/log/ZLog.h"
 #include "framework/timer/TimerContainer.h"
@@ -218,7 +219,9 @@ void ResearchProductManager::OnRequestSuccess_ProductResearchIsCompleted(
     }
     if (UnansweredSkipSectorId() == CurrentSectorId())
         UnansweredSkipSectorId().clear();
-    if (data->IsCompleted && IsResearching())
+    // A sector that the player is leaving has nothing on screen to celebrate with: its research completes when it
+    // is shown again, or when the player turns back.
+    if (data->IsCompleted && IsResearching() && !SectorTransitionProcessor::IsUnderWay())
         ResearchComplete(_researchingProductDbo);
     else if (_timerCounter <= 0)
         AskAgainLater();

@@ -5,7 +5,9 @@
 #include "framework/log/ZLog.h"
 #include "services/resources/ResourceService.h"
 #include "shell/Game.h"
+#include "shell/ManagerContainer.h"
 #include "shell/loading/PanelContainer.h"
+#include "ui/PopupManager.h"
 
 namespace vantrel::SectorTransitionProcessor {
 namespace {
@@ -48,7 +50,10 @@ private:
 
     void Finish() {
         StopListening();
+        SectorId.clear();
         PanelContainer::Instance().StopTransition();
+        // A player who turned back sees what the game raised meanwhile.
+        Managers().Popup->ShowNextInQueue();
     }
 
     void StopListening() {
@@ -72,6 +77,11 @@ void Start(const std::string& sectorId) {
 
 void EntryAnimationCompleted() {
     App().Store<Travel>().InitAssets();
+}
+
+bool IsUnderWay() {
+    const Travel* travel = App().FindStore<Travel>();
+    return travel && !travel->SectorId.empty();
 }
 
 } // namespace vantrel::SectorTransitionProcessor
