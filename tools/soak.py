@@ -42,6 +42,8 @@ NOTICE = "StopInitializingPopup"
 TUTORIAL_TESTS = "tutorial_tests"
 # The play-throughs that are too slow for every run of the tests.
 THOROUGH_MISHAPS = ["Pause", "Quit", "LongQuit", "LongKill"]
+# The rest of the sweep of timed events across the tutorial, which make test samples.
+TIMED_EVENTS = "DISABLED_Sweep/TimedEventSweepTest.*"
 
 PACING = Path(__file__).with_name("pacing.py")
 
@@ -166,6 +168,15 @@ def swept(game, trial):
 
 def unsurveyed(game, complaint):
     raise Failure(complaint)
+
+
+def timed_events(game):
+    """Each timed event of the game ending inside every step of the tutorial and the travel, with each pastime."""
+    command = [game.program.parent / TUTORIAL_TESTS, "--gtest_also_run_disabled_tests", f"--gtest_filter={TIMED_EVENTS}"]
+    result = subprocess.run(command, cwd=game.folder, text=True, errors="replace", capture_output=True,
+                            timeout=LIMIT_SECONDS)
+    # A filter that matches nothing passes too.
+    require(result.returncode == 0 and "[  PASSED  ] 0 tests." not in result.stdout, last_words(result.stdout))
 
 
 def pacing(game, seed, days):
@@ -320,6 +331,7 @@ def plan(options, documents):
     yield "files", "a full disk", "full", full_disk
     for mishap in THOROUGH_MISHAPS:
         yield "tutorial", f"{mishap} at every step", None, partial(play_through, mishap=mishap)
+    yield "tutorial", "timed events ending at every step", None, timed_events
     if options.only and "tutorial" not in options.only:
         return
     try:

@@ -1,0 +1,275 @@
+#include "data/line/ProductDbo.h"
+#include "data/line/ProductRepository.h"
+#include "data/line/SectorRepository.h"
+#include "economy/boosters/BoosterHelper.h"
+#include "economy/boosters/BoosterManager.h"
+#include "economy/currency/CurrencyManager.h"
+#include "economy/research/ResearchProductManager.h"
+#include "economy/sectors/SectorManager.h"
+#include "economy/sectors/SectorTransitionProcessor.h"
+#include "engine/host/Reach.h"
+#include "engine/ui/Control.h"
+#include "framework/ui/ZPopup.h"
+#include "monetization/store/StoreManager.h"
+#include "tutorial/TutorialConfig.h"
+#include "tutorial/TutorialTest.h"
+#include "ui/PopupManager.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace vantrel {
+namespace {
+
+/// What the game times by itself.
+NAMED_ENUM(TimedEvent, Research, Booster);
+/// What the player does while it runs out: plays on, takes a break, or closes the game.
+NAMED_ENUM(Pastime, Play, Break, Close);
+
+constexpr auto BOOSTER = "vcp_booster_cash_3x_15m";
+constexpr int BOOSTER_PRICE = 60;
+constexpr float SCREEN_HEIGHT = 1920;
+
+/// Makes the event end inside every step of every part, and inside the travel to the next sector, by the virtual
+/// clock; then follows the tutorial to its end, plays on and goes back to the first sector.
+class TimedEventTest : public TutorialTest {
+protected:
+    /// Plays a new player's game through, with the event at each moment met, or at only those given.
+    void Sweep(TimedEvent event, Pastime way, std::set<std::string> only = {}) {
+        _event = event;
+        _way = way;
+        _only = std::move(only);
+        Met.clear();
+        LedPast.clear();
+        Researched.clear();
+        SCOPED_TRACE(fmt::format("{} while the player does this: {}", event, way));
+        PlayTheTutorialThrough();
+        PlayOn();
+        EXPECT_THAT(LedPast, testing::IsEmpty());
+        for (const auto& [id, level] : Researched)
+            EXPECT_EQ(Repositories().Product->GetProductDbo(id)->Level, level) << id;
+    }
+
+    /// "Core 4", or "Sector 9 on the way" while the player travels.
+    static std::string Moment() {
+        return SectorTransitionProcessor::IsUnderWay() ? Progress() + " on the way" : Progress();
+    }
+
+    /// Each moment at which the tutorial led the player, or the player travelled.
+    std::set<std::string> Met;
+
+private:
+    static constexpr float FRAME = 0.1f;
+
+    void PlayTheTutorialThrough() {
+        StartGame({.Gems = 100'000, .IsPastTutorial = false, .IsNewToPrompts = true, .SeesOffers = true});
+        const Action closePopup = [] { ClosePopup(); };
+        ASSERT_TRUE(FollowToTheEndOf(Core, closePopup)) << Moment();
+        ASSERT_TRUE(FollowToTheEndOf(Store, [&] {
+            ClosePopup();
+            Managers().Currency->IncreaseSoftCurrency(Worker(1).Price);
+            if (!TapIfReached("BtnUnlock_Meat_Worker_Chicken"))
+                ScrollBackTo("BtnUnlock_Meat_Worker_Chicken");
+        })) << Moment();
+        ASSERT_TRUE(FollowToTheEndOf(Product, closePopup)) << Moment();
+        ASSERT_TRUE(FollowToTheEndOf(TutorialPartId::Sector, [&] {
+            ClosePopup();
+            if (Tutorial().IsPaused()) {
+                TapIfReached("BtnUnlock_GalaxyMenu_SectorItem_2") || TapIfReached("BtnSkipForFree_SectorUnlock") ||
+                    TapIfReached("BtnMenu_Galaxy");
+            } else {
+                TapIfReached("BtnMenu_Home");
+                Managers().Currency->IncreaseSoftCurrency(Sector(2).UnLockPrice);
+            }
+        })) << Moment();
+    }
+
+    /// A minute in the second sector, and one back in the first, where a research that ended on the way completes.
+    /// A player who closed the game on the way there starts again in the first.
+    void PlayOn() {
+        for (const char* sector : {"2", "1"}) {
+            if (Repositories().Sector->CurrentSector()->Id != sector) {
+                Managers().Sector->StartSectorChangeProcess(sector);
+                ASSERT_TRUE(RunUntil([] { return !SectorTransitionProcessor::IsUnderWay(); })) << sector;
+            }
+            PlayFor(60);
+            EXPECT_EQ(Repositories().Sector->CurrentSector()->Id, sector);
+        }
+    }
+
+    bool FollowToTheEndOf(TutorialPartId part, const Action& whenFree) {
+        constexpr int FRAMES_PER_TAP = 8;
+        for (int frame = 1; frame * FRAME < 120 && !TutorialHelper::IsPartComplete(part); ++frame) {
+            RunFrames(1, FRAME);
+            CheckNothingIsLedPast();
+            const bool isLed = TutorialHelper::IsTutorialActive() || SectorTransitionProcessor::IsUnderWay();
+            if (isLed && Met.insert(Moment()).second && (_only.empty() || _only.contains(Moment())))
+                LetAnEventRunOut();
+            else if (frame % FRAMES_PER_TAP == 0 && !TapWhatIsAsked() && !IsShown("TutorialBlocker"))
+                whenFree();
+        }
+        return TutorialHelper::IsPartComplete(part);
+    }
+
+    void PlayFor(int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            RunFrames(10, FRAME);
+            CheckNothingIsLedPast();
+            ClosePopup();
+        }
+    }
+
+    /// The end of the first part shows the planet's top, and the player scrolls back down.
+    void ScrollBackTo(std::string_view name) {
+        const Node* node = App().Scene().Find(name);
+        if (node && node->WorldBounds().Center().Y > SCREEN_HEIGHT && !Managers().Popup->IsPopupOpen())
+            Drag("FactoryList", {0, SCREEN_HEIGHT / 2 - node->WorldBounds().Center().Y}, 0.5);
+    }
+
+    static void ClosePopup() {
+        if (const Ref<IZPopup> popup = Managers().Popup->CurrentPopup())
+            popup->Hide();
+    }
+
+    bool TapIfReached(std::string_view name) {
+        const Node* node = App().Scene().Find(name);
+        const Control* control = node ? node->GetComponent<Control>() : nullptr;
+        const bool isReached = node && Reach::ForTap(*node).Point && (!control || control->IsInteractable());
+        if (isReached)
+            Tap(name);
+        return isReached;
+    }
+
+    bool TapWhatIsAsked() {
+        return TapIfReached("NoInternetPopup/BtnOk") || TapIfReached("BtnTutorial") ||
+               TapIfReached("VideoPopup/BtnHide") || TapIfReached("BtnCloseAd");
+    }
+
+    /// While a popup is open under the layer, the arrow, the bubble and the button may only lead into it.
+    void CheckNothingIsLedPast() {
+        if (!IsShown("BtnTutorial") && !IsShown("TutorialArrow") && !IsShown("TutorialBubble"))
+            return;
+        const Ref<IZPopup> popup = Managers().Popup->CurrentPopup();
+        if (!popup || IsShown("NoInternetPopup") || IsShown("VideoPopup"))
+            return;
+        const Shared<TutorialStepDbo> step = Part(TutorialHelper::InProgressPart()).GetCurrentStepDbo();
+        const Node* target = step ? App().Scene().Find(step->UIData->ActionObjectData.Name) : nullptr;
+        if (!target || !target->IsWithin(popup->Node()))
+            LedPast.insert(fmt::format("{} over {}", Moment(), popup->Node().Name()));
+    }
+
+    void LetAnEventRunOut() {
+        const bool isTravelling = SectorTransitionProcessor::IsUnderWay();
+        const std::optional<double> seconds = _event == TimedEvent::Research ? RunResearch() : RunBooster();
+        if (!seconds)
+            return;
+        switch (_way) {
+        case Pastime::Play:
+            // A travel is over in moments: the clock goes forward while the game is paused, and the end falls in play.
+            if (isTravelling)
+                return Away(std::max(0.0, *seconds - 0.3));
+            return RunFrames(static_cast<int>(std::ceil(*seconds)) + 1, 1);
+        case Pastime::Break: return Away(*seconds + 1);
+        case Pastime::Close: return RestartGame(*seconds + 1);
+        }
+    }
+
+    /// The research that runs, or a new one of a product that the tutorial leaves alone; the seconds that it has left.
+    std::optional<double> RunResearch() {
+        ResearchProductManager& research = *Managers().Research;
+        const PopupManager& popups = *Managers().Popup;
+        if (!research.IsResearchInProgress()) {
+            // One that began earlier would not have begun under the eyes of the research screens, which follow it.
+            if (popups.IsPopupOpen(PopupName::ProductPopup) || popups.IsPopupOpen(PopupName::ProductResearchPopup))
+                return std::nullopt;
+            const std::string& sector = Repositories().Sector->CurrentSector()->Id;
+            const SharedList<ProductDbo> products = Repositories().Sector->GetProductDboList(sector);
+            // The lowest level's research is the shortest.
+            const auto product = std::ranges::min_element(products, {}, [](const Shared<ProductDbo>& each) {
+                return each->Id == TutorialConfig::PRODUCT_TUTORIAL_INTEGRITY_PRODUCT_ID ? INT_MAX : each->Level;
+            });
+            research.StartResearch_Request(*product);
+            if (!RunUntil([&] { return research.IsResearchInProgress(); }, 5))
+                return std::nullopt;
+        }
+        const Shared<ProductDbo>& product = research.ResearchingProductDbo();
+        if (Repositories().Sector->CurrentSector()->Id == "1")
+            Researched[product->Id] = product->Level + 1;
+        return research.TimerCounter();
+    }
+
+    /// A booster bought with gems and used; the seconds that it has left.
+    std::optional<double> RunBooster() {
+        CallBackend("PurchaseItem",
+                    fmt::format(R"({{"CatalogVersion": "StoreCatalog_v2", "ItemId": "{}", "VirtualCurrency": "HC",
+                                     "Price": {}}})",
+                                BOOSTER, BOOSTER_PRICE));
+        Managers().Store->OnPurchaseVCPItemSuccessEvent({BOOSTER});
+        RunFrames(3);
+        std::optional<bool> isUsed;
+        BoosterManager& boosters = *Managers().Booster;
+        boosters.OnBoosterActivatedEvent.Add(this, [&](const BoosterActivatedEventArgs& e) { isUsed = e.IsSuccess; });
+        boosters.Use(BOOSTER, 1);
+        RunUntil([&] { return isUsed.has_value(); }, 5);
+        boosters.OnBoosterActivatedEvent.RemoveAll(this);
+        if (!isUsed.value_or(false))
+            return std::nullopt;
+        return BoosterHelper::GetTotal_TimeLeft(BoosterCategory::Booster, BoosterType::Cash_Multiplier);
+    }
+
+    TimedEvent _event{};
+    Pastime _way{};
+    std::set<std::string> _only;
+    /// Where the layer led the player past a popup under it, and which.
+    std::set<std::string> LedPast;
+    /// Each researched product of the first sector, and the level that it must reach.
+    std::map<std::string, int> Researched;
+};
+
+/// Each start is a new player's.
+class TimedResearchTest : public TimedEventTest, public testing::WithParamInterface<Pastime> {};
+
+TEST_P(TimedResearchTest, EndingWhileTheSectorPartLeadsItWaitsForThePartsEnd) {
+    Sweep(TimedEvent::Research, GetParam(), {"Sector 1", "Sector 2", "Sector 3"});
+}
+
+TEST_P(TimedResearchTest, EndingOnTheWayToTheNextSectorItCompletesBackInItsOwn) {
+    Sweep(TimedEvent::Research, GetParam(), {"Sector 9 on the way"});
+}
+
+INSTANTIATE_TEST_SUITE_P(, TimedResearchTest, testing::Values(Pastime::Play, Pastime::Break, Pastime::Close),
+                         [](const testing::TestParamInfo<Pastime>& info) { return std::string(ToString(info.param)); });
+
+class TimedEventSweepTest : public TimedEventTest,
+                            public testing::WithParamInterface<std::tuple<TimedEvent, Pastime>> {};
+
+TEST_P(TimedEventSweepTest, NothingThatEndsByItselfStrandsThePlayerOrBreaksATravel) {
+    Sweep(std::get<TimedEvent>(GetParam()), std::get<Pastime>(GetParam()));
+    // A step that lasts a frame may pass unmet, but not one where the player is led, nor the travel.
+    EXPECT_THAT(Met, testing::IsSupersetOf({"Core 5", "Store 3", "Product 1", "Product 4", "Sector 1", "Sector 3",
+                                            "Sector 8", "Sector 9 on the way"}));
+}
+
+std::string NameOf(const testing::TestParamInfo<std::tuple<TimedEvent, Pastime>>& info) {
+    return fmt::format("{}_{}", std::get<TimedEvent>(info.param), std::get<Pastime>(info.param));
+}
+
+// A research under play lasts an hour at each step, and the booster a quarter.
+INSTANTIATE_TEST_SUITE_P(, TimedEventSweepTest,
+                         testing::Values(std::tuple(TimedEvent::Research, Pastime::Break),
+                                         std::tuple(TimedEvent::Booster, Pastime::Play)),
+                         NameOf);
+// The rest is for make soak, and --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Sweep, TimedEventSweepTest,
+                         testing::Values(std::tuple(TimedEvent::Research, Pastime::Play),
+                                         std::tuple(TimedEvent::Research, Pastime::Close),
+                                         std::tuple(TimedEvent::Booster, Pastime::Break),
+                                         std::tuple(TimedEvent::Booster, Pastime::Close)),
+                         NameOf);
+
+} // namespace
+} // namespace vantrel
