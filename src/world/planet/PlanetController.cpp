@@ -67,7 +67,10 @@ void PlanetController::OnEnd() {
     Log("DeInitializePlanetMVCs");
     _planetMenuController->End();
     _view->End();
-    if (!Prefs().GetBool("ProcessPurchase"))
+    // A welcome back that still waits, as one raised on the way to another sector, is worked out again from the old
+    // stamp when the sector is shown again.
+    const bool isWelcomeWaiting = Managers().Popup->ControlWaitingQueue(PopupName::IdleCashPopup);
+    if (!Prefs().GetBool("ProcessPurchase") && !isWelcomeWaiting)
         Repositories().Sector->SetLastOnlineTime(*_model->CurrentSectorDbo);
     _model = nullptr;
 }
