@@ -1,5 +1,5 @@
-"""The tutorial's sweep: a new player who pauses, quits or is killed at a moment inside a tutorial step must be led on
-to the tutorial's end at the next start.
+"""The tutorial's sweep: a new player who pauses, quits or is killed at a moment inside a tutorial step, for seconds or
+for hours, must be led on to the tutorial's end at the next start.
 
 The moments come from the game itself: `moments` in vantrel-drive leads a new player through the whole tutorial and
 prints every step, tap, popup, video, bubble and camera move that began, with when and for how long. Each trial plays
@@ -10,7 +10,10 @@ import subprocess
 from collections import defaultdict
 from dataclasses import dataclass
 
-MISHAPS = {"pause": "away 5", "quit": "restart 5", "kill": "kill 5"}
+# A short break, and one of three hours: past the offline limit, so that the planets greet the player with what they
+# earned, and past most of the timers of the game.
+MISHAPS = {"pause": "away 5", "quit": "restart 5", "kill": "kill 5", "long pause": "away 10800",
+           "long quit": "restart 10800", "long kill": "kill 10800"}
 # As each moment begins, and midway through what lasts.
 SHARES = (0, 0.5)
 LEAD_SECONDS = 600
