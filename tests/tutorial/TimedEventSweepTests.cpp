@@ -1,6 +1,8 @@
 #include "data/line/ProductDbo.h"
 #include "data/line/ProductRepository.h"
 #include "data/line/SectorRepository.h"
+#include "data/store/OfferDbo.h"
+#include "data/store/OfferRepository.h"
 #include "economy/boosters/BoosterHelper.h"
 #include "economy/boosters/BoosterManager.h"
 #include "economy/currency/CurrencyManager.h"
@@ -10,6 +12,8 @@
 #include "engine/host/Reach.h"
 #include "engine/ui/Control.h"
 #include "framework/ui/ZPopup.h"
+#include "monetization/offers/OfferManager.h"
+#include "monetization/offers/OfferService.h"
 #include "monetization/store/StoreManager.h"
 #include "tutorial/TutorialConfig.h"
 #include "tutorial/TutorialTest.h"
@@ -25,14 +29,17 @@
 namespace vantrel {
 namespace {
 
-/// What the game times by itself.
-NAMED_ENUM(TimedEvent, Research, Booster);
+/// What the game times by itself. An offer ends as the next one of its sequence begins.
+NAMED_ENUM(TimedEvent, Research, Booster, Offer);
 /// What the player does while it runs out: plays on, takes a break, or closes the game.
 NAMED_ENUM(Pastime, Play, Break, Close);
 
 constexpr auto BOOSTER = "vcp_booster_cash_3x_15m";
 constexpr int BOOSTER_PRICE = 60;
 constexpr float SCREEN_HEIGHT = 1920;
+/// The starter offers of this backend, each on sale for an hour, so that one ends at every step.
+constexpr int STARTER_OFFERS = 80;
+constexpr int STARTER_OFFER_HOURS = 1;
 
 /// Makes the event end inside every step of every part, and inside the travel to the next sector, by the virtual
 /// clock; then follows the tutorial to its end, plays on and goes back to the first sector.
@@ -47,6 +54,8 @@ protected:
         LedPast.clear();
         Researched.clear();
         SCOPED_TRACE(fmt::format("{} while the player does this: {}", event, way));
+        if (event == TimedEvent::Offer)
+            SellShortStarterOffers();
         PlayTheTutorialThrough();
         PlayOn();
         EXPECT_THAT(LedPast, testing::IsEmpty());
@@ -164,7 +173,9 @@ private:
 
     void LetAnEventRunOut() {
         const bool isTravelling = SectorTransitionProcessor::IsUnderWay();
-        const std::optional<double> seconds = _event == TimedEvent::Research ? RunResearch() : RunBooster();
+        const std::optional<double> seconds = _event == TimedEvent::Research  ? RunResearch()
+                                              : _event == TimedEvent::Booster ? RunBooster()
+                                                                              : RunOffer();
         if (!seconds)
             return;
         switch (_way) {
@@ -221,6 +232,45 @@ private:
         return BoosterHelper::GetTotal_TimeLeft(BoosterCategory::Booster, BoosterType::Cash_Multiplier);
     }
 
+    /// The starter offer on sale, after the game has asked for it as its timer does; the seconds that it has left,
+    /// after which the next one goes on sale. The first begins the sequence, as the session after the research lesson
+    /// does.
+    std::optional<double> RunOffer() {
+        const OfferRepository& offers = *Repositories().Offer;
+        if (offers.GetStarterOfferStatusInfo()->Initialized)
+            Managers().Offer->RequestCommand_UpdateOfferList();
+        else
+            Services().Offer->RequestCommand_InitializeStarterOffer(false);
+        const auto isOnSale = [&] {
+            const Shared<StarterOfferDbo> offer = offers.GetStarterOfferDbo();
+            return offer && !offer->IsExpired();
+        };
+        // The last one stays on sale.
+        if (!RunUntil(isOnSale, 5) || offers.GetStarterOfferDbo()->IsLast())
+            return std::nullopt;
+        return (offers.GetStarterOfferDbo()->EndDate - DateTime::UtcNow()).TotalSeconds();
+    }
+
+    /// The starter offers follow one another for long enough to reach the tutorial's end.
+    void SellShortStarterOffers() {
+        ConfigureBackend([](Json& config) {
+            Json offers = config["OfferConfig"];
+            Json starter = offers["StarterOfferConfigData"];
+            Json::Items kinds = starter["OfferConfigs"].AsArray();
+            for (Json& kind : kinds)
+                kind.Set("Duration", STARTER_OFFER_HOURS);
+            // Two take turns, since the game tells the next offer from the one before by its id.
+            Json::Items sequence;
+            for (int offer = 0; offer < STARTER_OFFERS; ++offer)
+                sequence.push_back(kinds.at(offer % 2)["Id"]);
+            sequence.push_back(kinds.back()["Id"]);
+            starter.Set("OfferConfigs", Json::Array(std::move(kinds)));
+            starter.Set("OfferSequence", Json::Array(std::move(sequence)));
+            offers.Set("StarterOfferConfigData", std::move(starter));
+            config.Set("OfferConfig", std::move(offers));
+        });
+    }
+
     TimedEvent _event{};
     Pastime _way{};
     std::set<std::string> _only;
@@ -258,18 +308,19 @@ std::string NameOf(const testing::TestParamInfo<std::tuple<TimedEvent, Pastime>>
     return fmt::format("{}_{}", std::get<TimedEvent>(info.param), std::get<Pastime>(info.param));
 }
 
-// A research under play lasts an hour at each step, and the booster a quarter.
+// A research or an offer under play lasts an hour at each step, and the booster a quarter.
 INSTANTIATE_TEST_SUITE_P(, TimedEventSweepTest,
                          testing::Values(std::tuple(TimedEvent::Research, Pastime::Break),
-                                         std::tuple(TimedEvent::Booster, Pastime::Play)),
+                                         std::tuple(TimedEvent::Booster, Pastime::Play),
+                                         std::tuple(TimedEvent::Offer, Pastime::Break)),
                          NameOf);
 // The rest is for make soak, and --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Sweep, TimedEventSweepTest,
-                         testing::Values(std::tuple(TimedEvent::Research, Pastime::Play),
-                                         std::tuple(TimedEvent::Research, Pastime::Close),
-                                         std::tuple(TimedEvent::Booster, Pastime::Break),
-                                         std::tuple(TimedEvent::Booster, Pastime::Close)),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(
+    DISABLED_Sweep, TimedEventSweepTest,
+    testing::Values(std::tuple(TimedEvent::Research, Pastime::Play), std::tuple(TimedEvent::Research, Pastime::Close),
+                    std::tuple(TimedEvent::Booster, Pastime::Break), std::tuple(TimedEvent::Booster, Pastime::Close),
+                    std::tuple(TimedEvent::Offer, Pastime::Play), std::tuple(TimedEvent::Offer, Pastime::Close)),
+    NameOf);
 
 } // namespace
 } // namespace vantrel
