@@ -11,6 +11,7 @@
 #include "shell/Game.h"
 #include "shell/ManagerContainer.h"
 #include "support/game/GameTest.h"
+#include "ui/PopupManager.h"
 
 #include <malloc.h>
 
@@ -86,6 +87,23 @@ TEST_F(Travel, TurnsBackFromASectorWithoutAssets) {
     EXPECT_TRUE(WasLogged("Sector 99 could not be opened"));
     EXPECT_TRUE(Managers().Sector->IsCurrentSector("1"));
     GoTo("2");
+}
+
+/// A player whose first factory earns while they are away.
+class TravelBack : public GameTest {
+protected:
+    TravelBack() {
+        StartGame({.Prepare = [] { OpenFactory(2); }});
+    }
+};
+
+TEST_F(TravelBack, TheWelcomeBackOfAPauseOnTheWayOpensOnceTheSectorIsLoadedAgain) {
+    Managers().Sector->StartSectorChangeProcess("99");
+    Away(7200);
+    RunFrames(20, 0.25f);
+    EXPECT_TRUE(WasLogged("IdleCashPopup waits for the end of the travel"));
+    EXPECT_TRUE(WasLogged("Sector 99 could not be opened"));
+    EXPECT_TRUE(Managers().Popup->IsPopupOpen(PopupName::IdleCashPopup));
 }
 
 TEST_F(Travel, GemSkipsWhoseRepliesAreLostAreSettledAfterIt) {
