@@ -43,7 +43,7 @@ TUTORIAL_TESTS = "tutorial_tests"
 # The play-throughs that are too slow for every run of the tests.
 THOROUGH_MISHAPS = ["Pause", "Quit", "LongQuit", "LongKill"]
 # The rest of the sweep of timed events across the tutorial, which make test samples.
-TIMED_EVENTS = "DISABLED_Sweep/TimedEventSweepTest.*"
+TIMED_EVENTS = "DISABLED_Sweep/*"
 
 PACING = Path(__file__).with_name("pacing.py")
 

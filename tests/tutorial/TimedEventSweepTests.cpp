@@ -1,3 +1,4 @@
+#include "data/ads/RemoveAdsRepository.h"
 #include "data/line/ProductDbo.h"
 #include "data/line/ProductRepository.h"
 #include "data/line/SectorRepository.h"
@@ -14,6 +15,7 @@
 #include "framework/ui/ZPopup.h"
 #include "monetization/offers/OfferManager.h"
 #include "monetization/offers/OfferService.h"
+#include "monetization/removeads/RemoveAdsManager.h"
 #include "monetization/store/StoreManager.h"
 #include "tutorial/TutorialConfig.h"
 #include "tutorial/TutorialTest.h"
@@ -21,6 +23,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -29,8 +32,9 @@
 namespace vantrel {
 namespace {
 
-/// What the game times by itself. An offer ends as the next one of its sequence begins.
-NAMED_ENUM(TimedEvent, Research, Booster, Offer);
+/// What the game times by itself. An offer ends as the next one of its sequence begins. The ad-free trial, which a
+/// player has once, offers the player to stay ad-free when it ends.
+NAMED_ENUM(TimedEvent, Research, Booster, Offer, AdFree);
 /// What the player does while it runs out: plays on, takes a break, or closes the game.
 NAMED_ENUM(Pastime, Play, Break, Close);
 
@@ -175,7 +179,8 @@ private:
         const bool isTravelling = SectorTransitionProcessor::IsUnderWay();
         const std::optional<double> seconds = _event == TimedEvent::Research  ? RunResearch()
                                               : _event == TimedEvent::Booster ? RunBooster()
-                                                                              : RunOffer();
+                                              : _event == TimedEvent::Offer   ? RunOffer()
+                                                                              : RunAdFree();
         if (!seconds)
             return;
         switch (_way) {
@@ -251,6 +256,17 @@ private:
         return (offers.GetStarterOfferDbo()->EndDate - DateTime::UtcNow()).TotalSeconds();
     }
 
+    /// The ad-free trial, claimed as its gift popup does; the seconds that it has left.
+    std::optional<double> RunAdFree() {
+        RemoveAdsManager& removeAds = *Managers().RemoveAds;
+        if (Repositories().RemoveAds->IsFreeRewardGranted())
+            return std::nullopt;
+        removeAds.RequestCommad_GiveFreeRemoveAdsReward();
+        if (!RunUntil([&] { return removeAds.IsActive(); }, 5))
+            return std::nullopt;
+        return (removeAds.ActiveRemoveAds()->EndDate - DateTime::UtcNow()).TotalSeconds();
+    }
+
     /// The starter offers follow one another for long enough to reach the tutorial's end.
     void SellShortStarterOffers() {
         ConfigureBackend([](Json& config) {
@@ -304,6 +320,18 @@ TEST_P(TimedEventSweepTest, NothingThatEndsByItselfStrandsThePlayerOrBreaksATrav
                                             "Sector 8", "Sector 9 on the way"}));
 }
 
+/// A player has the trial once, so each start meets its end at one moment: one after the store's lesson, which
+/// offers it.
+class TimedAdFreeTest : public TimedEventTest, public testing::WithParamInterface<std::tuple<std::string, Pastime>> {};
+
+TEST_P(TimedAdFreeTest, ItsEndWaitsForThePartToLetGo) {
+    const auto& [moment, way] = GetParam();
+    Sweep(TimedEvent::AdFree, way, {moment});
+    EXPECT_TRUE(Met.contains(moment));
+    // The offer to stay ad-free, which the part holds back.
+    EXPECT_TRUE(WasLogged("ShowDefault: RemoveAdsOfferPopup"));
+}
+
 std::string NameOf(const testing::TestParamInfo<std::tuple<TimedEvent, Pastime>>& info) {
     return fmt::format("{}_{}", std::get<TimedEvent>(info.param), std::get<Pastime>(info.param));
 }
@@ -321,6 +349,25 @@ INSTANTIATE_TEST_SUITE_P(
                     std::tuple(TimedEvent::Booster, Pastime::Break), std::tuple(TimedEvent::Booster, Pastime::Close),
                     std::tuple(TimedEvent::Offer, Pastime::Play), std::tuple(TimedEvent::Offer, Pastime::Close)),
     NameOf);
+
+std::string AdFreeName(const testing::TestParamInfo<std::tuple<std::string, Pastime>>& info) {
+    std::string name = fmt::format("{}_{}", std::get<std::string>(info.param), std::get<Pastime>(info.param));
+    std::ranges::replace(name, ' ', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, TimedAdFreeTest,
+                         testing::Combine(testing::Values("Sector 3"),
+                                          testing::Values(Pastime::Play, Pastime::Break, Pastime::Close)),
+                         AdFreeName);
+// The other steps after the store's lesson, and the travel, are for make soak. Sector steps 6, 7 and 9 pass within a
+// frame, or on the way.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Sweep, TimedAdFreeTest,
+                         testing::Combine(testing::Values("Product 1", "Product 2", "Product 3", "Product 4",
+                                                          "Product 5", "Product 6", "Product 7", "Sector 1", "Sector 2",
+                                                          "Sector 4", "Sector 5", "Sector 8", "Sector 9 on the way"),
+                                          testing::Values(Pastime::Play, Pastime::Break, Pastime::Close)),
+                         AdFreeName);
 
 } // namespace
 } // namespace vantrel
