@@ -5,6 +5,8 @@
 #include "ui/PopupManager.h"
 #include "world/transporter/TransporterController.h"
 
+#include <stdexcept>
+
 namespace vantrel {
 namespace {
 
@@ -27,11 +29,11 @@ protected:
     }
 
     std::vector<std::string> Reports() const {
-        std::vector<std::string> lines = _sent->Lines(AnalyticsSink::Firebase);
+        std::vector<std::string> lines = Sent().Lines(AnalyticsSink::Firebase);
         std::erase_if(lines, [](const std::string& line) { return !line.starts_with("TutorialStepCompleted"); });
         return lines;
     }
-    const std::vector<std::string>& Bus() const { return _sent->Bus; }
+    const std::vector<std::string>& Bus() const { return Sent().Bus; }
 
     static auto Report(std::string_view part, int step, std::string_view name) {
         return fmt::format(R"(TutorialStepCompleted {{"PartId":"{}","StepId":"{}","StepName":"{}"}})", part, step,
@@ -49,6 +51,13 @@ protected:
     }
 
 private:
+    /// What was sent since Start.
+    const SentAnalytics& Sent() const {
+        if (!_sent)
+            throw std::logic_error("Nothing is recorded before Start");
+        return *_sent;
+    }
+
     std::optional<SentAnalytics> _sent;
 };
 
