@@ -190,6 +190,19 @@ public:
             std::rethrow_exception(job.Failure);
     }
 
+    bool CanWrite() const { return _canWrite; }
+
+    void CheckRoom() {
+        if (_canWrite)
+            return;
+        try {
+            // A commit of nothing would succeed on a full disk; this one writes a page to the log.
+            Commit([](Database& db, Millis) { RewriteVersion(db); });
+        } catch (const DatabaseError&) {
+            // Still no room, or the disk fails otherwise: the next call or check tries again.
+        }
+    }
+
 private:
     struct Job {
         std::function<void(Database&, Millis)> Work;
@@ -382,7 +395,8 @@ private:
     /// Counted and set by whoever runs a batch.
     std::int64_t _commits = 0;
     std::atomic<int> _largeCalls = 0;
-    bool _canWrite = true;
+    /// Set by whoever runs a batch; read by anyone.
+    std::atomic<bool> _canWrite = true;
 };
 
 Server::Server(ServerOptions options) : _impl(std::make_unique<Impl>(std::move(options))) {}
@@ -391,6 +405,14 @@ Server::~Server() = default;
 
 std::string Server::Handle(std::string_view request) {
     return _impl->Handle(request);
+}
+
+bool Server::CanWrite() const {
+    return _impl->CanWrite();
+}
+
+void Server::CheckRoom() {
+    _impl->CheckRoom();
 }
 
 std::vector<SupportTicket> Server::SupportTickets() {

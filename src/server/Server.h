@@ -93,6 +93,12 @@ public:
     /// when this returns. Any number of threads may call at once.
     std::string Handle(std::string_view request);
 
+    /// False from a commit that found no room on the disk until one succeeds again.
+    bool CanWrite() const;
+    /// While `CanWrite` is false, tries a write of one page that changes nothing, so that an owner that sends no call
+    /// which writes still learns within moments that there is room again. Does nothing otherwise.
+    void CheckRoom();
+
     std::vector<SupportTicket> SupportTickets();
     /// Adds an agent's reply. False when that player has no ticket.
     bool AnswerSupportTicket(std::string_view playerId, std::string_view agent, std::string_view text);

@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/prefs/Preferences.h"
 #include "platform/backend/BackendError.h"
 #include "platform/backend/BackendTransport.h"
 #include "server/Server.h"
@@ -49,6 +50,7 @@ private:
 
 TEST_F(EmbeddedBackend, ABackendWithoutRoomIsShownUntilItSavesAgainAndItsRefusalSaysWhy) {
     Backend = OpenEmbeddedBackend(Small.Folder.string());
+    const auto transport = MakeEmbeddedTransport(Backend, TransportMode::Lockstep);
     LogIn();
     Small.Fill();
     Json refusal;
@@ -59,6 +61,39 @@ TEST_F(EmbeddedBackend, ABackendWithoutRoomIsShownUntilItSavesAgainAndItsRefusal
 
     Small.MakeRoom();
     EXPECT_TRUE(Pay()["Result"].IsObject());
+    EXPECT_FALSE(IsWarned());
+}
+
+TEST_F(EmbeddedBackend, TheBannerGoesWithinSecondsOfThereBeingRoomEvenWhileNothingWrites) {
+    Backend = OpenEmbeddedBackend(Small.Folder.string());
+    const auto transport = MakeEmbeddedTransport(Backend, TransportMode::Lockstep);
+    LogIn();
+    Small.Fill();
+    for (int call = 0; call < 50 && !IsWarned(); ++call)
+        Pay();
+    ASSERT_TRUE(IsWarned());
+    RunFor(5);
+    EXPECT_TRUE(IsWarned());
+
+    Small.MakeRoom();
+    RunFor(5);
+    EXPECT_FALSE(IsWarned());
+}
+
+TEST_F(EmbeddedBackend, PreferencesThatFailToSaveLoseTheirBannerWithinSecondsOfThereBeingRoom) {
+    StartApplication((Small.Folder / "data").string());
+    Small.Fill();
+    for (int frame = 0; frame < 600 && !IsWarned(); ++frame) {
+        Prefs().SetString("document", std::string(100'000, static_cast<char>('a' + frame % 26)));
+        RunFrames(1);
+    }
+    ASSERT_TRUE(IsWarned());
+
+    Small.MakeRoom();
+    RunFor(5);
+    // The frames of the virtual clock take no time: the writer finishes what they asked of it.
+    Prefs().Flush();
+    RunFrames(1);
     EXPECT_FALSE(IsWarned());
 }
 

@@ -104,6 +104,25 @@ TEST_F(Disk, AFullDiskRefusesWritesAsSuchAndTheyWorkOnceThereIsRoom) {
     EXPECT_TRUE(CanWrite);
 }
 
+TEST_F(Disk, ACheckOfRoomFindsItOnlyOnceThereIsSomeWithoutACallThatWrites) {
+    const auto server = Start();
+    const std::string ticket = LogIn(*server, "device");
+    server->CheckRoom();
+    EXPECT_TRUE(server->CanWrite());
+    Small.Fill();
+    for (int call = 0; call < 50 && server->CanWrite(); ++call)
+        Pay(*server, ticket, fmt::format("payment {}", call));
+    ASSERT_FALSE(server->CanWrite());
+
+    server->CheckRoom();
+    EXPECT_FALSE(server->CanWrite());
+    EXPECT_FALSE(CanWrite);
+    Small.MakeRoom();
+    server->CheckRoom();
+    EXPECT_TRUE(server->CanWrite());
+    EXPECT_TRUE(CanWrite);
+}
+
 TEST_F(Disk, AServerThatCannotStartOnAFullDiskSaysSoAndLaterStartsWithEveryAccount) {
     int gems = 0;
     {

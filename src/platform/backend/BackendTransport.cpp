@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Json.h"
 #include "engine/host/SaveWarning.h"
+#include "engine/prefs/Preferences.h"
 #include "platform/backend/BackendError.h"
 #include "platform/backend/HttpConnection.h"
 #include "server/Server.h"
@@ -93,6 +94,38 @@ private:
     std::jthread _worker;
 };
 
+/// An embedded backend's transport. It shows the banner while the backend finds no room on its disk, and meanwhile has
+/// the backend try a write every two seconds of frames, so that the banner goes within moments of there being room
+/// again, even while the game sends nothing that writes.
+class EmbeddedTransport final : public BackendTransport, public Object {
+public:
+    EmbeddedTransport(std::unique_ptr<BackendTransport> transport, std::shared_ptr<server::Server> backend)
+        : _transport(std::move(transport)), _backend(std::move(backend)) {
+        App().On(Phase::Update).Add(this, &EmbeddedTransport::CheckRoom);
+    }
+
+    void Send(std::string request, ReplyHandler onReply) override {
+        _transport->Send(std::move(request), std::move(onReply));
+    }
+
+private:
+    void CheckRoom() {
+        const bool canWrite = _backend->CanWrite();
+        if (canWrite != _couldWrite) {
+            _couldWrite = canWrite;
+            _framesWithoutRoom = 0;
+            SaveWarning::Instance().Report("backend", !canWrite);
+        } else if (!canWrite && ++_framesWithoutRoom % Preferences::RETRY_FRAMES == 0) {
+            _backend->CheckRoom();
+        }
+    }
+
+    const std::unique_ptr<BackendTransport> _transport;
+    const std::shared_ptr<server::Server> _backend;
+    bool _couldWrite = true;
+    int _framesWithoutRoom = 0;
+};
+
 std::unique_ptr<BackendTransport> MakeTransport(Exchange exchange, TransportMode mode, SteadyClock::duration patience) {
     if (mode == TransportMode::Lockstep)
         return std::make_unique<LockstepTransport>(std::move(exchange));
@@ -146,10 +179,6 @@ std::shared_ptr<server::Server> OpenEmbeddedBackend(const std::string& folder, s
             .Clock = [&clock = App().Clock()] { return clock.UtcNow().ToUnixMilliseconds(); },
             // Beside a database of a few MiB, a log as long as a server's would take most of the game's room.
             .LogPages = EMBEDDED_LOG_PAGES,
-            .OnCanWrite =
-                [&app = App()](bool canWrite) {
-                    app.Post([canWrite] { SaveWarning::Instance().Report("backend", !canWrite); });
-                },
         });
     } catch (const server::UnusableDatabaseError& error) {
         // Its own advice, to move the database away, would leave the device's account behind.
@@ -164,10 +193,9 @@ std::shared_ptr<server::Server> OpenEmbeddedBackend(const std::string& folder, s
 }
 
 std::unique_ptr<BackendTransport> MakeEmbeddedTransport(std::shared_ptr<server::Server> backend, TransportMode mode) {
-    const auto exchange = [backend = std::move(backend)](const std::string& request) {
-        return backend->Handle(request);
-    };
-    return MakeTransport(exchange, mode, SteadyClock::duration::max());
+    const auto exchange = [backend](const std::string& request) { return backend->Handle(request); };
+    return std::make_unique<EmbeddedTransport>(MakeTransport(exchange, mode, SteadyClock::duration::max()),
+                                               std::move(backend));
 }
 
 std::unique_ptr<BackendTransport> MakeHttpTransport(const std::string& url, TransportMode mode) {

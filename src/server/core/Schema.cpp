@@ -80,6 +80,10 @@ PRAGMA user_version = 3;
 };
 constexpr std::int64_t VERSION = std::ssize(MIGRATIONS) + 1;
 
+/// What sets the current version, which a statement must name as it stands.
+constexpr Sql SET_VERSION = "PRAGMA user_version = 3";
+static_assert(VERSION == 3, "SET_VERSION names the latest version");
+
 } // namespace
 
 void CreateSchema(Database& db) {
@@ -93,6 +97,10 @@ void CreateSchema(Database& db) {
         for (std::int64_t step = version; step < VERSION; ++step)
             db.RunScript(MIGRATIONS[step - 1]);
     transaction.Commit();
+}
+
+void RewriteVersion(Database& db) {
+    db.RunScript(SET_VERSION);
 }
 
 } // namespace vantrel::server

@@ -7,5 +7,7 @@ class Database;
 /// Makes the tables in a new database, and brings one that an older version wrote up to date. Throws for a database
 /// that a newer version wrote.
 void CreateSchema(Database& db);
+/// Sets the version of a database that is up to date to what it is. That changes nothing, but writes its first page.
+void RewriteVersion(Database& db);
 
 } // namespace vantrel::server
