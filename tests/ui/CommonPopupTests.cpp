@@ -60,15 +60,16 @@ TEST_F(CommonPopupTest, TheGiftTellsABackendWithoutRoomFromALostConnection) {
     RunFor(0.5);
     Network.Fail("request_Reward_Give_v3", BackendErrorCode::InternalServerError, NO_ROOM_MESSAGE);
     Tap("BtnClaim_FreeTutorialGemRewardPopup");
-    ASSERT_TRUE(RunUntil([] { return IsShown("TxtNoRoom"); }));
-    EXPECT_FALSE(IsShown("TxtTryAgain"));
+    ASSERT_TRUE(RunUntil([] { return IsShown("TxtTryAgain"); }));
+    EXPECT_EQ(Find("TxtTryAgain").GetComponent<Text>()->Value(), NO_ROOM_TEXT);
 
     Network.Heal();
     SetNetwork(NetworkCondition::Off);
     RunFor(1);
     Tap("BtnClaim_FreeTutorialGemRewardPopup");
-    ASSERT_TRUE(RunUntil([] { return IsShown("TxtTryAgain"); }));
-    EXPECT_FALSE(IsShown("TxtNoRoom"));
+    RunFor(0.5);
+    ASSERT_TRUE(IsShown("TxtTryAgain"));
+    EXPECT_EQ(Find("TxtTryAgain").GetComponent<Text>()->Value(), "That didn't get through. Please try again.");
 }
 
 TEST_F(CommonPopupTest, AVideoEndsByItselfEvenWhenItIsMissing) {

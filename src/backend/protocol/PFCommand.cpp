@@ -3,11 +3,14 @@
 #include "backend/PlayFabConfig.h"
 #include "backend/ServiceContainer.h"
 #include "backend/cloudsave/PlayFabDataTransferModule.h"
+#include "backend/protocol/LatestRefusal.h"
 #include "backend/protocol/PFCommandFunctionNames.h"
 #include "backend/service/PlayFabService.h"
 #include "framework/log/ZLog.h"
 #include "framework/timer/TimerContainer.h"
 #include "platform/backend/BackendClient.h"
+
+#include <algorithm>
 
 namespace vantrel {
 namespace {
@@ -15,6 +18,12 @@ namespace {
 using enum PFCommandRequestState;
 
 constexpr float TICK_SECONDS = 0.5f;
+
+/// How long a call waits before it is sent again once the backend has found no room to keep it: doubled at each such
+/// refusal, up to the longest, so that a full disk is asked at most every few seconds for each call rather than at
+/// every tap and save, and a call still goes through within moments of there being room again.
+constexpr double FIRST_NO_ROOM_PAUSE_SECONDS = 1;
+constexpr double LONGEST_NO_ROOM_PAUSE_SECONDS = 4;
 
 /// The backend takes the gems and the device gives the goods, so no later read makes up for a lost reply.
 bool IsPaidOutByTheDevice(std::string_view call) {
@@ -50,7 +59,17 @@ void PFCommand::Send() {
     if (!AllowSend()) {
         constexpr std::string_view REFUSAL = "Request: Return -> CheckAllowRequest";
         Log(REFUSAL);
+        // Without a login, the cause stays that of the login's failure.
+        if (!App().Provided<BackendClient>().IsReachable())
+            LatestRefusal::Instance().Record(false);
         Fail({BackendErrorCode::ConnectionError, fmt::format("{}: {}", LogName(), REFUSAL)});
+        return;
+    }
+    if (App().Time() < _noRoomUntil) {
+        // Refused as the backend would refuse it, unsent: nothing of it reaches the backend, so nothing is charged.
+        Log("Request: Return -> the backend had no room a moment ago");
+        LatestRefusal::Instance().Record(true);
+        Fail({BackendErrorCode::InternalServerError, std::string(NO_ROOM_MESSAGE)});
         return;
     }
 
@@ -92,6 +111,9 @@ void PFCommand::OnResult(int round, const Json& result) {
 
     Log(_voice.OnSuccess);
     Settle(Success);
+    _noRoomPause = 0;
+    _noRoomUntil = 0;
+    LatestRefusal::Instance().Record(false);
     try {
         Read(result);
     } catch (const std::exception& error) {
@@ -105,10 +127,17 @@ void PFCommand::OnResult(int round, const Json& result) {
 }
 
 void PFCommand::OnError(int round, const BackendError& error) {
-    if (round != _round || _state == PFCommandRequestState::Fail || _state == TimeOut)
+    if (round != _round || _state == PFCommandRequestState::Fail || _state == TimeOut) {
         Log(fmt::format("{}: Return -> {}", _voice.OnFail, _state == TimeOut ? "TimeOut!" : "Already Failed!"));
-    else
-        Fail(error);
+        return;
+    }
+    const bool isNoRoom = IsForWantOfRoom(error);
+    if (isNoRoom) {
+        _noRoomPause = std::clamp(_noRoomPause * 2, FIRST_NO_ROOM_PAUSE_SECONDS, LONGEST_NO_ROOM_PAUSE_SECONDS);
+        _noRoomUntil = App().Time() + _noRoomPause;
+    }
+    LatestRefusal::Instance().Record(isNoRoom);
+    Fail(error);
 }
 
 void PFCommand::OnTimerStop() {
@@ -120,6 +149,7 @@ void PFCommand::OnTimerStop() {
     }
     _requestCounter = 0;
     _state = TimeOut;
+    LatestRefusal::Instance().Record(false);
     Log(_voice.OnTimerStop);
     ReportTimeOut();
 }

@@ -13,7 +13,8 @@ enum class ZLogName;
 enum class PFCommandRequestState { Idle, Waiting, Success, Fail, TimeOut };
 
 /// What cloud commands and direct calls share: a call is sent until it is answered, three times at most, and its first
-/// answer counts. Resends carry the call's id, so the backend never runs it twice. An error is not retried.
+/// answer counts. Resends carry the call's id, so the backend never runs it twice. An error is not retried. After the
+/// backend has found no room to keep it, the call is refused on the device for a few seconds, as the backend would.
 class PFCommand : public Object {
 public:
     PFCommandRequestState State() const { return _state; }
@@ -72,7 +73,9 @@ private:
     PFCommandRequestState _state = PFCommandRequestState::Idle;
     Shared<ZTimer> _timer;
     int _requestCounter = 0;
-    int _round = 0; ///< Tells the answers that are awaited from those to calls that are over.
+    int _round = 0;          ///< Tells the answers that are awaited from those to calls that are over.
+    double _noRoomPause = 0; ///< Seconds of frames; 0 unless the latest answer was a refusal for want of room.
+    double _noRoomUntil = 0; ///< The frame time before which the call is refused unsent.
 };
 
 } // namespace vantrel

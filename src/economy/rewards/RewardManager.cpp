@@ -296,7 +296,6 @@ void RewardManager::SendNextGiveRequest() {
 }
 
 void RewardManager::OnRequestSuccess_Give(const PFCommand_RewardGive::Reply& data) {
-    _hasLastGiveFoundNoRoom = false;
     // Without a request, the reply is to the manager of the sector that the player has just left.
     if (const auto request = std::exchange(_sentGiveRequest, std::nullopt)) {
         const std::string handler = fmt::format("OnRequestSuccess_Give_{}Reward", request->Kind);
@@ -312,8 +311,7 @@ void RewardManager::OnRequestSuccess_Give(const PFCommand_RewardGive::Reply& dat
     SendNextGiveRequest();
 }
 
-void RewardManager::OnRequestFail_Give(const OnCommandRequestFailEventArgs& args) {
-    _hasLastGiveFoundNoRoom = IsForWantOfRoom(args.Error);
+void RewardManager::OnRequestFail_Give() {
     if (const auto request = std::exchange(_sentGiveRequest, std::nullopt)) {
         LogGive(request->Kind, fmt::format("OnRequestFail_Give_{}Reward", request->Kind));
         (*request->OnFail)();

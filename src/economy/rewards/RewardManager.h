@@ -60,8 +60,6 @@ public:
     void GiveRequest_LevelReward(const std::string& sectorId, RewardSource source, int totalLevelFraction,
                                  bool forceUpdateData);
     int GetTotalLevelRewardFraction(RewardSource source) const;
-    /// Whether the latest of these requests failed because the backend had no room on its disk to keep the reward.
-    bool HasLastGiveFoundNoRoom() const { return _hasLastGiveFoundNoRoom; }
 
     void RequestCommand_GetActiveWatchAdForRewardList();
     void RequestCommand_GiveWatchAdReward(AdPlacementName placement);
@@ -103,7 +101,7 @@ private:
     void RequestCommand_Give(GiveRequest request);
     void SendNextGiveRequest();
     void OnRequestSuccess_Give(const PFCommand_RewardGive::Reply& data);
-    void OnRequestFail_Give(const OnCommandRequestFailEventArgs& args);
+    void OnRequestFail_Give();
     void ResendUnpaidLevelRewards();
     void SettleLevelRewards(const GiveRequest& request);
 
@@ -121,7 +119,6 @@ private:
     std::deque<GiveRequest> _waitingGiveRequests;
     Shared<ZTimer> _timer;
     bool _isWatchAdForRewardsInitialized = false;
-    bool _hasLastGiveFoundNoRoom = false;
 };
 
 } // namespace vantrel

@@ -4,11 +4,11 @@
 #include "backend/support/SupportService.h"
 #include "data/RepositoryManager.h"
 #include "data/title/PlayFabTitleRepository.h"
-#include "engine/render/Text.h"
 #include "engine/scene/Binder.h"
 #include "framework/widgets/ZButton.h"
 #include "shell/ManagerContainer.h"
 #include "ui/PopupManager.h"
+#include "ui/components/RefusalText.h"
 
 namespace vantrel {
 
@@ -32,8 +32,8 @@ void StorePurchaseFailedOverlay::OnShow() {
     Managers().Popup->HideAll();
     const PlayFabTitleDbo& texts = *Repositories().PlayFabTitle->DboCollection().Title;
     const bool isRealMoney = Data().PurchaseType == PurchaseType::IAP;
-    _txtFailReason->SetText(isRealMoney ? texts.StorePurchaseFailPopup_IAP_Reason
-                                        : texts.StorePurchaseFailPopup_VCP_Reason);
+    _txtFailReason->SetUsual(isRealMoney ? texts.StorePurchaseFailPopup_IAP_Reason
+                                         : texts.StorePurchaseFailPopup_VCP_Reason);
     _supportBlock->SetActive(isRealMoney);
     StartRoutine(HideLater());
 }

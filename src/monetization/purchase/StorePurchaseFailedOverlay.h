@@ -6,7 +6,7 @@
 
 namespace vantrel {
 
-class Text;
+class RefusalText;
 class ZButton;
 
 /// Real money, or gems.
@@ -30,7 +30,7 @@ private:
 
     Routine HideLater();
 
-    Ref<Text> _txtFailReason;
+    Ref<RefusalText> _txtFailReason;
     Ref<vantrel::Node> _supportBlock;
     Ref<ZButton> _btnSupport;
 };

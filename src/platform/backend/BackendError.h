@@ -40,6 +40,11 @@ struct BackendError {
 /// The message of the failure (1110) of a call that found no room on the backend's disk.
 inline constexpr std::string_view NO_ROOM_MESSAGE = "The backend's disk is full";
 
+/// What every message that tells the player of a refused call says in its place when the backend had no room to keep
+/// the call: a full disk is no fault of the network, and trying again at once will not mend it.
+inline constexpr std::string_view NO_ROOM_TITLE = "DISK FULL";
+inline constexpr std::string_view NO_ROOM_TEXT = "That can't be saved: the disk is full. Try again once there is room.";
+
 /// Whether the backend could not keep what the call changed for want of room on its disk.
 inline bool IsForWantOfRoom(const BackendError& error) {
     return error.Code == BackendErrorCode::InternalServerError && error.Message == NO_ROOM_MESSAGE;

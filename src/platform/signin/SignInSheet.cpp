@@ -80,7 +80,7 @@ void SignInSheet::OnError(const BackendError& error) {
     else if (error.Code == BackendErrorCode::InvalidParams)
         SetWaiting(false, "That name or passphrase can't be used.");
     else
-        SetWaiting(false, NO_ANSWER);
+        SetWaiting(false, IsForWantOfRoom(error) ? NO_ROOM_TEXT : NO_ANSWER);
 }
 
 void SignInSheet::SetWaiting(bool isWaiting, std::string_view status) {

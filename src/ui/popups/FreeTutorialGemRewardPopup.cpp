@@ -9,6 +9,7 @@
 #include "shell/AudioManager.h"
 #include "shell/ManagerContainer.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/components/RefusalText.h"
 
 namespace vantrel {
 
@@ -29,7 +30,6 @@ void Report(const TutorialActionData& action, std::string stepId, std::string st
 void FreeTutorialGemRewardPopup::Bind(Binder& scene) {
     scene("TxtTitle", _txtTitle)("TxtFirstDescription", _txtFirstDescription)("TxtAmount", _txtAmount);
     scene("BtnClaim_FreeTutorialGemRewardPopup", _btnClaim)("LoadingAnim", _loadingAnim)("TxtTryAgain", _txtTryAgain);
-    scene("TxtNoRoom", _txtNoRoom);
 }
 
 void FreeTutorialGemRewardPopup::OnShow() {
@@ -90,18 +90,15 @@ void FreeTutorialGemRewardPopup::OnClaimSuccess(const RewardManagerGiveSuccessEv
 
 void FreeTutorialGemRewardPopup::OnClaimFail() {
     SetWaiting(false);
-    // A full disk is no fault of the network, and trying again at once will not mend it.
-    const bool isNoRoom = Managers().Reward->HasLastGiveFoundNoRoom();
-    _txtNoRoom->SetActive(isNoRoom);
-    _txtTryAgain->SetActive(!isNoRoom);
+    _txtTryAgain->Node().SetActive(true);
+    _txtTryAgain->Refresh();
 }
 
 void FreeTutorialGemRewardPopup::SetWaiting(bool isWaiting) {
     _loadingAnim->SetActive(isWaiting);
     _btnClaim->SetInteractible(!isWaiting);
     _btnClaim->SetDisable(isWaiting);
-    _txtTryAgain->SetActive(false);
-    _txtNoRoom->SetActive(false);
+    _txtTryAgain->Node().SetActive(false);
 }
 
 } // namespace vantrel

@@ -5,6 +5,7 @@
 
 namespace vantrel {
 
+class RefusalText;
 class Text;
 class ZButton;
 struct RewardManagerGiveSuccessEventArgs;
@@ -36,8 +37,7 @@ private:
     Ref<Text> _txtAmount;
     Ref<ZButton> _btnClaim;
     Ref<vantrel::Node> _loadingAnim;
-    Ref<vantrel::Node> _txtTryAgain;
-    Ref<vantrel::Node> _txtNoRoom;
+    Ref<RefusalText> _txtTryAgain;
     bool _isShown = false; ///< The tutorial has been told.
 };
 

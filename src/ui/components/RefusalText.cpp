@@ -1,0 +1,37 @@
+#include "ui/components/RefusalText.h"
+
+#include "backend/protocol/LatestRefusal.h"
+#include "engine/render/Text.h"
+#include "engine/scene/Binder.h"
+#include "platform/backend/BackendError.h"
+
+namespace vantrel {
+
+REGISTER_COMPONENT(RefusalText);
+
+void RefusalText::Bind(Binder& scene) {
+    scene(".", _text).Value("part", _part);
+}
+
+void RefusalText::Awake() {
+    Usual();
+}
+
+const std::string& RefusalText::Usual() {
+    return _usual ? *_usual : _usual.emplace(_text->Value());
+}
+
+void RefusalText::SetUsual(std::string words) {
+    _usual = std::move(words);
+    if (IsActiveAndEnabled())
+        Refresh();
+}
+
+void RefusalText::Refresh() {
+    if (!LatestRefusal::Instance().IsForWantOfRoom())
+        _text->SetText(Usual());
+    else
+        _text->SetText(_part == RefusalTextPart::Title ? NO_ROOM_TITLE : NO_ROOM_TEXT);
+}
+
+} // namespace vantrel
