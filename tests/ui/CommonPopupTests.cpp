@@ -70,6 +70,14 @@ TEST_F(CommonPopupTest, TheGiftTellsABackendWithoutRoomFromALostConnection) {
     RunFor(0.5);
     ASSERT_TRUE(IsShown("TxtTryAgain"));
     EXPECT_EQ(Find("TxtTryAgain").GetComponent<Text>()->Value(), "That didn't get through. Please try again.");
+
+    // Nor is any other failure inside the backend a full disk.
+    SetNetwork(NetworkCondition::On);
+    Network.Fail("request_Reward_Give_v3", BackendErrorCode::InternalServerError, "The backend failed");
+    Tap("BtnClaim_FreeTutorialGemRewardPopup");
+    RunFor(0.5);
+    ASSERT_TRUE(IsShown("TxtTryAgain"));
+    EXPECT_EQ(Find("TxtTryAgain").GetComponent<Text>()->Value(), "That didn't get through. Please try again.");
 }
 
 TEST_F(CommonPopupTest, AVideoEndsByItselfEvenWhenItIsMissing) {
