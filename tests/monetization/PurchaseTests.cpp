@@ -1,9 +1,12 @@
+#include "data/RepositoryManager.h"
+#include "data/title/PlayFabTitleRepository.h"
 #include "economy/rewards/RewardHelper.h"
 #include "engine/prefs/Preferences.h"
 #include "monetization/ShopTest.h"
 #include "monetization/store/PendingPurchases.h"
 #include "monetization/store/StoreManager.h"
 #include "monetization/store/StoreService.h"
+#include "platform/backend/BackendError.h"
 #include "shell/states/GameStateController.h"
 #include "shell/states/StateContainer.h"
 #include "support/game/SentAnalytics.h"
@@ -96,6 +99,27 @@ TEST_F(Purchases, ARefusalChargesNothing) {
     Order("vcp_sc_1");
     EXPECT_TRUE(IsOpen(PopupName::NoInternetPopup));
     SetNetwork(NetworkCondition::On);
+    ExpectSettled(GEMS, 0);
+}
+
+TEST_F(Purchases, AFailedPurchaseBlamesAFullDiskOnlyWhenTheBackendFoundNoRoom) {
+    StartEarning();
+    const auto reason = [this] { return Find("TxtFailReason").GetComponent<Text>()->Value(); };
+    Network.Fail("PurchaseItem", BackendErrorCode::InternalServerError, NO_ROOM_MESSAGE);
+    Order("vcp_sc_1");
+    AwaitResult();
+    RunFrames(2);
+    EXPECT_EQ(reason(), NO_ROOM_TEXT);
+    ASSERT_TRUE(Managers().Overlay->Hide(OverlayName::StorePurchaseFailedOverlay));
+    ClosePopups();
+
+    // The player left the payment sheet: the backend never heard of it.
+    Network.Heal();
+    Order("iap_hc_1", SourceUI::StoreMenu, "BtnCancelPayment");
+    AwaitResult();
+    RunFrames(2);
+    EXPECT_EQ(reason(), Repositories().PlayFabTitle->DboCollection().Title->StorePurchaseFailPopup_IAP_Reason);
+    ClosePopups();
     ExpectSettled(GEMS, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "monetization/store/StoreModuleIAP.h"
 
 #include "backend/PlayFabDataStore.h"
+#include "backend/protocol/LatestRefusal.h"
 #include "data/RepositoryManager.h"
 #include "data/store/StoreRepository.h"
 #include "framework/util/RemoveFromAll.h"
@@ -35,6 +36,8 @@ void StoreModuleIAP::OnBegin() {
     });
     platform.OnPurchasePaid.Add(this, &StoreModuleIAP::OnPurchasePaid);
     platform.OnPurchaseFailed.Add(this, [this](const PurchaseFailure& failure) {
+        // The platform took no money and the backend heard nothing: an earlier call's full disk is not the cause.
+        LatestRefusal::Instance().Record(false);
         OnIAPPurchaseFailEvent(
             {.Id = failure.ProductId, .Fault = failure.IsCancelled ? PaymentFault::Cancelled : PaymentFault::Failed});
     });
