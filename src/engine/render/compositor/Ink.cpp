@@ -72,9 +72,9 @@ Ink::Ink(const Bitmap& picture)
             return index < picture.Pixels.size() ? picture.Pixels[index].A : 0;
         };
         const auto width = static_cast<size_t>(picture.Width);
-        _corners.resize(picture.Pixels.size());
-        for (size_t i = 0; i < _corners.size(); ++i)
-            _corners[i] = alpha(i) | alpha(i + 1) << 8 | alpha(i + width) << 16 | alpha(i + width + 1) << 24;
+        _columnPairs.resize(picture.Pixels.size() + 1);
+        for (size_t i = 0; i < picture.Pixels.size(); ++i)
+            _columnPairs[i] = static_cast<std::uint16_t>(alpha(i) | alpha(i + width) << 8);
     }
     CheckInvariant("the ink of a picture holds every pixel of it that is not clear", [&] {
         std::vector<bool> isHeld(picture.Pixels.size());

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -24,10 +25,20 @@ public:
     /// colour has once its soft edge is made: wherever a sample of it has any alpha, it has that colour, which is
     /// opaque here.
     std::optional<Pixel> Colour() const { return _colour; }
-    /// Of a picture of one colour, whose pixels only their alphas tell apart, for each pixel row by row the four alphas
-    /// that a sample between it and its neighbours on the right and below reads: its own in the low byte, then the
-    /// right one's, the lower one's and the lower right one's, in one load. Empty for any other picture.
-    const std::vector<std::uint32_t>& Corners() const { return _corners; }
+    /// Of a picture of one colour, whose pixels only their alphas tell apart, for each pixel row by row its own alpha
+    /// in the low byte and the alpha of the one below it in the high byte, with one more pair to spare at the end. Two
+    /// bytes a pixel, so that the pairs of a large picture stay in the processor's cache from one frame to the next,
+    /// and still one load a sample: the 32 bits at a pixel's pair hold the four alphas that a sample between it and its
+    /// neighbours on the right and below mixes (`Corners`). Empty for any other picture.
+    const std::vector<std::uint16_t>& ColumnPairs() const { return _columnPairs; }
+
+    /// The four alphas that a sample at that pixel of `ColumnPairs` mixes: its own, the lower one's, the right one's
+    /// and the lower right one's, from the low byte up.
+    static std::uint32_t Corners(const std::uint16_t* pair) {
+        std::uint32_t corners = 0;
+        std::memcpy(&corners, pair, sizeof(corners));
+        return corners;
+    }
 
     /// Whether none of its cells within that rectangle of its pixels has any ink.
     bool IsClearWithin(const PixelRect& rect) const;
@@ -68,7 +79,7 @@ private:
     /// and down than there are cells: the inked cells of any block of them come of four.
     std::vector<std::uint32_t> _inkedBefore;
     std::optional<Pixel> _colour;
-    std::vector<std::uint32_t> _corners;
+    std::vector<std::uint16_t> _columnPairs;
 };
 
 } // namespace vantrel

@@ -135,8 +135,8 @@ public:
         : _colour(Wide(_mm_set1_epi32(static_cast<int>(Tinted(Word(colour), tint) | 0xFF000000)))),
           _alphaTint(_mm_set1_epi16(static_cast<std::int16_t>(tint.A + 1))) {}
 
-    /// Of a picture less than 32768 pixels on a side, the corners of its samples, as its ink gives them.
-    void Lay(const std::uint32_t* corners, int width, Pixel* row, int atU, int atV, int stepU, int stepV) const {
+    /// Of a picture less than 32768 pixels on a side, the alphas of its columns in pairs, as its ink gives them.
+    void Lay(const std::uint16_t* pairs, int width, Pixel* row, int atU, int atV, int stepU, int stepV) const {
         const __m128i stepsU = _mm_set_epi32(3 * stepU, 2 * stepU, stepU, 0);
         const __m128i stepsV = _mm_set_epi32(3 * stepV, 2 * stepV, stepV, 0);
         const __m128i u[2] = {_mm_add_epi32(_mm_set1_epi32(atU), stepsU),
@@ -152,38 +152,38 @@ public:
         _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_madd_epi16(_mm_unpacklo_epi16(columns, rows), times));
         _mm_store_si128(reinterpret_cast<__m128i*>(at + 4), _mm_madd_epi16(_mm_unpackhi_epi16(columns, rows), times));
 
-        // Of each pixel, the alphas on its left and right, in the low and the high byte, above it and below it: the
-        // low and the high halves of the corners of four pixels, as four halves and four more.
+        // Of each pixel, the alphas above it and below it, in the low and the high byte, on its left and on its right:
+        // the low and the high halves of the corners of four pixels, as four halves and four more.
         const auto halves = [](__m128i four) {
             constexpr int EVEN_THEN_ODD = 0xD8;
             return _mm_shuffle_epi32(_mm_shufflehi_epi16(_mm_shufflelo_epi16(four, EVEN_THEN_ODD), EVEN_THEN_ODD),
                                      EVEN_THEN_ODD);
         };
-        const auto word = [&](int i) { return static_cast<int>(corners[at[i]]); };
+        const auto word = [&](int i) { return static_cast<int>(Ink::Corners(pairs + at[i])); };
         const __m128i first = halves(_mm_set_epi32(word(3), word(2), word(1), word(0)));
         const __m128i second = halves(_mm_set_epi32(word(7), word(6), word(5), word(4)));
-        const __m128i above = _mm_unpacklo_epi64(first, second);
-        const __m128i below = _mm_unpackhi_epi64(first, second);
+        const __m128i left = _mm_unpacklo_epi64(first, second);
+        const __m128i right = _mm_unpackhi_epi64(first, second);
         // What samples only clear pixels leaves the row as it is.
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(above, below), _mm_setzero_si128())) == 0xFFFF)
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(left, right), _mm_setzero_si128())) == 0xFFFF)
             return;
 
         const __m128i low = _mm_set1_epi16(0xFF);
         const __m128i across = Shares(u);
         const __m128i alpha =
-            Tinted(Between(Between(_mm_and_si128(above, low), _mm_srli_epi16(above, 8), across),
-                           Between(_mm_and_si128(below, low), _mm_srli_epi16(below, 8), across), Shares(v)),
+            Tinted(Between(Between(_mm_and_si128(left, low), _mm_and_si128(right, low), across),
+                           Between(_mm_srli_epi16(left, 8), _mm_srli_epi16(right, 8), across), Shares(v)),
                    _alphaTint);
 
         // Each pixel goes as far towards the colour as the sample's alpha, its own alpha as far towards opaque.
         const __m128i share = _mm_add_epi16(alpha, _mm_srli_epi16(alpha, 7));
-        const __m128i pairs[2] = {_mm_unpacklo_epi16(share, share), _mm_unpackhi_epi16(share, share)};
+        const __m128i twice[2] = {_mm_unpacklo_epi16(share, share), _mm_unpackhi_epi16(share, share)};
         for (int half = 0; half < 2; ++half) {
             Pixel* four = row + 4 * half;
             const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(four));
-            const __m128i first = Between(Wide(under), _colour, _mm_unpacklo_epi32(pairs[half], pairs[half]));
+            const __m128i first = Between(Wide(under), _colour, _mm_unpacklo_epi32(twice[half], twice[half]));
             const __m128i second = Between(_mm_unpackhi_epi8(under, _mm_setzero_si128()), _colour,
-                                           _mm_unpackhi_epi32(pairs[half], pairs[half]));
+                                           _mm_unpackhi_epi32(twice[half], twice[half]));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(four), _mm_packus_epi16(first, second));
         }
     }
@@ -342,10 +342,9 @@ void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int at
 /// opaque.
 class OneColourRows {
 public:
-    /// Of a picture of that colour and width, with the corners of its samples, as its ink gives them.
-    OneColourRows(const std::vector<std::uint32_t>& corners, Pixel colour, int width, Pixel tint)
-        : _corners(corners.data()), _width(width), _colour(Tinted(Word(colour), tint) | 0xFF000000),
-          _alphaTint(tint.A + 1)
+    /// Of a picture of that colour and width, with the alphas of its columns in pairs, as its ink gives them.
+    OneColourRows(const std::vector<std::uint16_t>& pairs, Pixel colour, int width, Pixel tint)
+        : _pairs(pairs.data()), _width(width), _colour(Tinted(Word(colour), tint) | 0xFF000000), _alphaTint(tint.A + 1)
 #if defined(__SSE2__)
           ,
           _eight(colour, tint)
@@ -365,17 +364,18 @@ public:
 #endif
 #if defined(__SSE2__)
         for (; x + 8 <= to; x += 8, atU += 8 * stepU, atV += 8 * stepV)
-            _eight.Lay(_corners, _width, row + x, atU, atV, stepU, stepV);
+            _eight.Lay(_pairs, _width, row + x, atU, atV, stepU, stepV);
 #endif
         for (; x < to; ++x, atU += stepU, atV += stepV) {
-            const std::uint32_t corners = _corners[static_cast<ptrdiff_t>(atV >> 16) * _width + (atU >> 16)];
+            const std::uint32_t corners =
+                Ink::Corners(_pairs + static_cast<ptrdiff_t>(atV >> 16) * _width + (atU >> 16));
             const std::uint32_t across = (atU >> 8) & 0xFF;
             const auto between = [](std::uint32_t from, std::uint32_t to, std::uint32_t share) {
                 return (from * (256 - share) + to * share) >> 8;
             };
             const auto corner = [&](int i) { return corners >> (8 * i) & 0xFF; };
-            const std::uint32_t alpha = (between(between(corner(0), corner(1), across),
-                                                 between(corner(2), corner(3), across), (atV >> 8) & 0xFF) *
+            const std::uint32_t alpha = (between(between(corner(0), corner(2), across),
+                                                 between(corner(1), corner(3), across), (atV >> 8) & 0xFF) *
                                          _alphaTint) >>
                                         8;
             row[x] = std::bit_cast<Pixel>(Between(Word(row[x]), _colour, alpha + (alpha >> 7)));
@@ -388,7 +388,7 @@ private:
     [[gnu::target("avx2")]] void LaySixteenAtOnce(Pixel* row, int groups, int atU, int atV, int stepU, int stepV) const;
 #endif
 
-    const std::uint32_t* _corners;
+    const std::uint16_t* _pairs;
     int _width;
     std::uint32_t _colour;    ///< Tinted and opaque.
     std::uint32_t _alphaTint; ///< The tint's alpha plus 1, as `LayRow` multiplies by it.
@@ -426,30 +426,28 @@ void OneColourRows::LaySixteenAtOnce(Pixel* row, int groups, int atU, int atV, i
             _mm256_store_si256(reinterpret_cast<__m256i*>(at + 8 * half),
                                _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v[half], 16), width),
                                                 _mm256_srai_epi32(u[half], 16)));
-        // Of each pixel, the alphas on its left and right, in the low and the high byte, above it and below it: the
-        // low and the high halves of its corners. Packing works within each half of a register, so the middle quarters
-        // change places after.
+        // Of each pixel, the alphas above it and below it, in the low and the high byte, on its left and on its right:
+        // the low and the high halves of its corners. Packing works within each half of a register, so the middle
+        // quarters change places after.
         __m256i halves[2];
         for (int half = 0; half < 2; ++half) {
             const std::int32_t* from = at + 8 * half;
-            halves[half] = _mm256_setr_epi32(static_cast<int>(_corners[from[0]]), static_cast<int>(_corners[from[1]]),
-                                             static_cast<int>(_corners[from[2]]), static_cast<int>(_corners[from[3]]),
-                                             static_cast<int>(_corners[from[4]]), static_cast<int>(_corners[from[5]]),
-                                             static_cast<int>(_corners[from[6]]), static_cast<int>(_corners[from[7]]));
+            const auto word = [&](int i) { return static_cast<int>(Ink::Corners(_pairs + from[i])); };
+            halves[half] = _mm256_setr_epi32(word(0), word(1), word(2), word(3), word(4), word(5), word(6), word(7));
         }
         const auto& [first, second] = halves;
-        const __m256i above = _mm256_permute4x64_epi64(
+        const __m256i left = _mm256_permute4x64_epi64(
             _mm256_packus_epi32(_mm256_and_si256(first, lowHalf), _mm256_and_si256(second, lowHalf)), 0xD8);
-        const __m256i below = _mm256_permute4x64_epi64(
+        const __m256i right = _mm256_permute4x64_epi64(
             _mm256_packus_epi32(_mm256_srli_epi32(first, 16), _mm256_srli_epi32(second, 16)), 0xD8);
         // What samples only clear pixels leaves the row as it is.
-        const __m256i any = _mm256_or_si256(above, below);
+        const __m256i any = _mm256_or_si256(left, right);
         if (_mm256_testz_si256(any, any))
             continue;
         const __m256i across = WideShares(u);
         __m256i alpha =
-            Between(Between(_mm256_and_si256(above, lowByte), _mm256_srli_epi16(above, 8), across),
-                    Between(_mm256_and_si256(below, lowByte), _mm256_srli_epi16(below, 8), across), WideShares(v));
+            Between(Between(_mm256_and_si256(left, lowByte), _mm256_and_si256(right, lowByte), across),
+                    Between(_mm256_srli_epi16(left, 8), _mm256_srli_epi16(right, 8), across), WideShares(v));
         alpha = _mm256_srli_epi16(_mm256_mullo_epi16(alpha, alphaTint), 8);
         const __m256i share = _mm256_add_epi16(alpha, _mm256_srli_epi16(alpha, 7));
         for (int half = 0; half < 2; ++half) {
@@ -569,7 +567,7 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
         }
     };
     if (ink && colour && picture.Width <= MOST_FOR_ONE_COLOUR && picture.Height <= MOST_FOR_ONE_COLOUR) {
-        const OneColourRows oneColour(ink->Corners(), *colour, picture.Width, tintPixel);
+        const OneColourRows oneColour(ink->ColumnPairs(), *colour, picture.Width, tintPixel);
         return layTiles([&](Pixel* row, int from, int to, int atU, int atV) {
             oneColour.Lay(row, from, to, atU, atV, stepU, stepV);
         });
