@@ -4,11 +4,12 @@ lands without the whole lint's forty minutes.
     python3 tools/lint_changes.py BUILD_FOLDER [--jobs N]
     python3 tools/lint_changes.py --record
 
-.ci/lint-clean holds a hash of the contents of every file of src/ and apps/, and of .clang-tidy, as they were when a
-whole `make lint` last passed; `make lint` records them there once it passes (`--record`). BUILD_FOLDER holds the lint
-build's compile_commands.json (`make lint-changes` configures it). What is linted is each source file whose contents
-differ from its record or that has none, and each one that includes such a header, however deeply; a change to
-.clang-tidy lints them all. The record is of contents rather than of a commit, so it holds in a shallow clone too.
+.ci/lint-clean holds a hash of the contents of every file of src/ and apps/, and of .clang-tidy, as they were when
+clang-tidy last found them all clean: `make lint` records them there once it passes (`--record`), and so does this once
+the files that it lints pass. BUILD_FOLDER holds the lint build's compile_commands.json (`make lint-changes` configures
+it). What is linted is each source file whose contents differ from its record or that has none, and each one that
+includes such a header, however deeply; a change to .clang-tidy lints them all. The record is of contents rather than
+of a commit, so it holds in a shallow clone too.
 """
 
 import argparse
@@ -28,8 +29,9 @@ SOURCES = (".h", ".cpp")
 SETTINGS = ".clang-tidy"
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 HEADER = """\
-# The files as they were when a whole `make lint` last passed, by the hash that git gives their contents: every file
-# that still has its hash passed clang-tidy. `make lint` writes this once it passes; `make lint-changes` lints the rest.
+# The files as they were when clang-tidy last found them all clean, by the hash that git gives their contents: every
+# file that still has its hash passed. `make lint` and `make lint-changes` write this once they pass, and the latter
+# lints only the files that differ from it.
 """
 
 
@@ -126,7 +128,11 @@ def main():
     print(f"Linting {len(units)} of the files: changed since the last clean lint, or including what has.", flush=True)
     pattern = "^(" + "|".join(re.escape(str(ROOT / name)) for name in units) + ")$"
     command = ["run-clang-tidy-16", "-p", options.build, "-j", str(options.jobs), "-quiet", pattern]
-    sys.exit(subprocess.run(command, cwd=ROOT).returncode)
+    if (status := subprocess.run(command, cwd=ROOT).returncode) != 0:
+        sys.exit(status)
+    # The rest had not changed since they were found clean, so now every file is.
+    write_record(ROOT, files)
+    print(f"Recorded them as clean in {RECORD}: commit it with the change, and the next lint starts from here.")
 
 
 if __name__ == "__main__":
