@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Scene.h"
 #include "monetization/purchase/StorePurchaseFailedOverlay.h"
@@ -71,6 +72,7 @@ TEST_F(FullDiskTest, EveryMessageOfARefusalNamesTheDiskAndOnlyWhileItIsTheCause)
     RunFor(0.6);
     EXPECT_EQ(Shown("NoInternetPopup/TxtTitle"), NO_ROOM_TITLE);
     EXPECT_EQ(Shown("NoInternetPopup/TxtInfo"), NO_ROOM_TEXT);
+    EXPECT_EQ(Find("NoInternetPopup/ImgCause").GetComponent<Image>()->Sprite().Name(), "Icon_Warning");
     Tap("NoInternetPopup/BtnOk");
     RunFor(0.6);
     PopupManager::ShowModal(PopupName::LoginFailedPopup);
@@ -92,6 +94,10 @@ TEST_F(FullDiskTest, EveryMessageOfARefusalNamesTheDiskAndOnlyWhileItIsTheCause)
     Claim();
     ASSERT_TRUE(IsShown("TxtTryAgain"));
     EXPECT_EQ(Shown("TxtTryAgain"), "That didn't get through. Please try again.");
+    PopupManager::ShowModal(PopupName::NoInternetPopup);
+    RunFor(0.6);
+    EXPECT_EQ(Shown("NoInternetPopup/TxtTitle"), "NO CONNECTION");
+    EXPECT_EQ(Find("NoInternetPopup/ImgCause").GetComponent<Image>()->Sprite().Name(), "Icon_NoInternet");
 }
 
 TEST_F(FullDiskTest, ACallRefusedForWantOfRoomWaitsBeforeItIsSentAgainAndGoesThroughWithinSecondsOfRoom) {

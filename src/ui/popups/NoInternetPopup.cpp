@@ -1,6 +1,8 @@
 #include "ui/popups/NoInternetPopup.h"
 
 #include "backend/ServiceContainer.h"
+#include "backend/protocol/LatestRefusal.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Binder.h"
 #include "framework/timer/TimerContainer.h"
 #include "framework/widgets/ZButton.h"
@@ -17,10 +19,12 @@ constexpr double SHOW_SECONDS = 3;
 }
 
 void NoInternetPopup::Bind(Binder& scene) {
-    scene("BtnOk", _btnOk);
+    scene("ImgCause", _imgCause)("BtnOk", _btnOk);
 }
 
 void NoInternetPopup::OnShow() {
+    // Its texts choose their words by themselves; a full disk is no fault of the network, so neither is its picture.
+    _imgCause->SetSprite(LatestRefusal::Instance().IsForWantOfRoom() ? "Icon_Warning" : "Icon_NoInternet");
     Services().Haptic->PlayWarningHaptic();
     _btnOk->AddOnClickListener(this, &NoInternetPopup::OnOk);
     _timer = TimerContainer::Instance().CreateTimer("NoInternetPopupTimer");

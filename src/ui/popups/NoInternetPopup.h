@@ -4,12 +4,13 @@
 
 namespace vantrel {
 
+class Image;
 class ZButton;
 class ZTimer;
 
 struct NoInternetPopupData {};
 
-/// Says that the backend cannot be reached, and leaves by itself.
+/// Says that the backend cannot be reached, or that it had no room to keep a call, and leaves by itself.
 class NoInternetPopup final : public ZPopup<NoInternetPopupData> {
 public:
     void Bind(Binder& scene) override;
@@ -19,6 +20,7 @@ private:
     void OnHide() override;
     void OnOk();
 
+    Ref<Image> _imgCause;
     Ref<ZButton> _btnOk;
     Shared<ZTimer> _timer;
 };
