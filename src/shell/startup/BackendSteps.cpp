@@ -11,7 +11,6 @@
 #include "data/RepositoryManager.h"
 #include "data/minigame/MiniGameRepository.h"
 #include "data/player/CurrencyRepository.h"
-#include "data/reward/RewardRepository.h"
 #include "framework/log/ZLog.h"
 #include "framework/util/RemoveFromAll.h"
 #include "monetization/offers/OfferService.h"
@@ -205,11 +204,10 @@ void InventoryInitializer::OnInit() {
 void InventoryInitializer::Keep(const GetUserInventoryResult& result) {
     const auto& balances = result.VirtualCurrency;
     // The first reading after the start leaves out the past progress that the backend has just paid, which its popup
-    // adds, so only the prizes and level gems that wait for the backend are added to it: level gems that the past
-    // progress paid just now were shown before the start, and its popup leaves them out.
+    // adds, so only the prizes that wait for the backend are added to it.
     if (const auto gems = balances.find(PlayFabConfig::HardCurrencyCode); gems != balances.end())
         Repositories().Currency->DboCollection().HardCurrencyDbo->Value =
-            gems->second + Repositories().MiniGame->WaitingGems() + Repositories().Reward->UnpaidLevelGems();
+            gems->second + Repositories().MiniGame->WaitingGems();
     PlayFabDataStore::Instance().Inventory = result.Inventory;
 }
 
