@@ -201,7 +201,9 @@ void TutorialUIContainer::PlaceArrow(TutorialUIProcessor& processor) {
 
 void TutorialUIContainer::PlaceBubble(TutorialUIProcessor& processor) {
     const std::optional<TutorialBubbleComponentData> bubble = processor.GetBubble();
-    if (!bubble || !FeatureConfig::TUTORIAL_BUBBLE_ENABLED) {
+    // Beneath a popup above the layer its words would show through that popup as it comes and goes; shown again once
+    // the popup has closed, the bubble pops in when the popup has left the screen.
+    if (!bubble || !FeatureConfig::TUTORIAL_BUBBLE_ENABLED || IsBelowAPopup()) {
         if (_bubble->Visible())
             _bubble->Hide();
     } else if (_bubble->Visible()) {
@@ -267,6 +269,15 @@ bool TutorialUIContainer::Covers(PopupName name, const IZPopup& popup, int reach
     if (own && layer && own->SortingOrder() > layer->SortingOrder())
         return false;
     return !IsLedInto(name, popup.Node(), reach);
+}
+
+bool TutorialUIContainer::IsBelowAPopup() const {
+    const Canvas* layer = Node().GetComponentInParent<Canvas>();
+    return layer && std::ranges::any_of(Managers().Popup->PopupListOpened(), [layer](const Ref<IZPopup>& popup) {
+               const Canvas* own = popup ? popup->Node().GetComponent<Canvas>() : nullptr;
+               return own && own->SortingOrder() > layer->SortingOrder() && popup->PopupConfig &&
+                      !IsLedInto(popup->PopupConfig->PopupName, popup->Node(), 2);
+           });
 }
 
 bool TutorialUIContainer::HoldsBack(PopupName name, const IZPopup& popup) const {

@@ -53,6 +53,9 @@ private:
     bool IsPlayerElsewhere() const;
     /// Whether the layer would lie over that popup: one that none of the next `reach` steps leads into.
     bool Covers(PopupName name, const IZPopup& popup, int reach) const;
+    /// Whether a popup that lies above the layer, such as the no-internet popup, is open, and the steps on hand don't
+    /// lead into it.
+    bool IsBelowAPopup() const;
     /// While the layer leads, a popup that it would cover waits in the queue.
     bool HoldsBack(PopupName name, const IZPopup& popup) const;
     void LetHeldPopupsGo();
