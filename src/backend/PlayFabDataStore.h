@@ -46,6 +46,9 @@ struct PlayFabDataStore {
     std::string MinApiVersion_IOS;
 
     std::optional<SharedList<RewardDbo>> InitialRewardDboList;
+    /// Level gems that the device showed before the start and the past progress of the start paid, which the first
+    /// balance after it leaves out like the rest of the past progress.
+    int ShownLevelGemsPaidAtStart = 0;
     std::map<std::string, std::vector<StoreListing>> Stores; ///< By store id.
     std::optional<SharedList<SuperDealOfferDbo>> ExpiredSuperDealOfferList;
     std::optional<std::vector<ItemInstance>> Inventory;

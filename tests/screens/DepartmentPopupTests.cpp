@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "framework/util/ZDoubleExtension.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/backend/BackendError.h"
 #include "screens/PlanetPopupTest.h"
 #include "screens/upgrades/UpgradeFeatureInfoControl.h"
 #include "screens/upgrades/WarningBarView.h"
@@ -141,6 +142,50 @@ TEST_P(EveryDepartmentTest, LevelRewardsArePaidAtOnceAndConfirmedOnceAtTheClose)
     EXPECT_EQ(Network.Sent(PFCommandFunctionNames::Reward_Give).size(), 1u);
     EXPECT_EQ(BackendGems(), earned);
     EXPECT_EQ(Gems(), earned);
+}
+
+TEST_P(EveryDepartmentTest, LevelGemsThatTheBackendCouldNotKeepStayShownThroughRestartsAndArePaidOnce) {
+    Start(1e100);
+    const LevelRewardConfig& config = *Dbo().LevelRewardConfig;
+    Network.Fail(PFCommandFunctionNames::Reward_Give, BackendErrorCode::InternalServerError, NO_ROOM_MESSAGE);
+    Open();
+    Press("BtnToggle_x50");
+    Buy();
+    Close();
+    const int earned = 51 / config.LevelInterval * static_cast<int>(config.Reward->Amount);
+    ASSERT_GT(earned, 0);
+    EXPECT_EQ(BackendGems(), 0);
+
+    RestartGame(); // Its past progress pays them.
+    EXPECT_EQ(Gems(), earned);
+    RunFor(6);
+    EXPECT_EQ(BackendGems(), earned);
+    EXPECT_EQ(Gems(), earned);
+    EXPECT_FALSE(IsShown("RewardPopup"));
+    RestartGame();
+    EXPECT_EQ(Gems(), earned);
+}
+
+TEST_P(EveryDepartmentTest, LevelGemsThatAReportPaidWhoseReplyWasLostAreCountedOnceAfterARestart) {
+    Start(1e100);
+    const LevelRewardConfig& config = *Dbo().LevelRewardConfig;
+    Network.DropReply(PFCommandFunctionNames::Reward_Give);
+    Open();
+    Press("BtnToggle_x50");
+    Buy();
+    Close();
+    RunFor(1);
+    const int earned = 51 / config.LevelInterval * static_cast<int>(config.Reward->Amount);
+    ASSERT_EQ(BackendGems(), earned);
+    Open();
+    Buy(); // Shown, and not yet reported when the game closes.
+
+    Network.Heal();
+    RestartGame();
+    EXPECT_EQ(Gems(), BackendGems());
+    RunFor(6);
+    EXPECT_GT(BackendGems(), earned);
+    EXPECT_EQ(Gems(), BackendGems());
 }
 
 TEST_F(DepartmentPopupTest, OfflineUpgradesShowAndPayNoReward) {

@@ -1,24 +1,40 @@
 #include "backend/commands/RewardCommands.h"
 
 #include "backend/PlayFabDataStore.h"
+#include "data/RepositoryManager.h"
 #include "data/line/BaseStationDbo.h"
 #include "data/line/PlanetDataHelper.h"
 #include "data/line/PlanetDbo.h"
 #include "data/line/SectorDataHelper.h"
+#include "data/reward/RewardRepository.h"
 #include "economy/rewards/RewardManager.h"
 #include "shell/ManagerContainer.h"
 
 namespace vantrel {
 namespace {
 
-void AddToItsKind(SharedList<RewardDbo>& sums, const RewardResultData& reward) {
-    Shared<RewardDbo> sum = FirstWhere(sums, [&reward](const RewardDbo& kind) {
-        return kind.RewardType == reward.RewardType && kind.RewardSubType == reward.RewardSubType;
-    });
+void AddToItsKind(SharedList<RewardDbo>& sums, RewardType type, RewardSubType subType, double amount) {
+    Shared<RewardDbo> sum = FirstWhere(
+        sums, [&](const RewardDbo& kind) { return kind.RewardType == type && kind.RewardSubType == subType; });
     if (!sum)
-        sum =
-            sums.emplace_back(Share(RewardDbo{.RewardType = reward.RewardType, .RewardSubType = reward.RewardSubType}));
-    sum->Amount += reward.Amount;
+        sum = sums.emplace_back(Share(RewardDbo{.RewardType = type, .RewardSubType = subType}));
+    sum->Amount += amount;
+}
+
+/// Takes out of a source's past progress the level gems that the device showed before the start, which the backend
+/// pays now, and returns how many it took. They stay unpaid on the device until the game has begun.
+int TakeShownLevelGems(SharedList<RewardDbo>& paid, const PastProgressLevelFractionRequestData& reached) {
+    const Shared<RewardDbo> gems = FirstWhere(paid, [](const RewardDbo& kind) {
+        return kind.RewardType == RewardType::Currency && kind.RewardSubType == RewardSubType::HC;
+    });
+    if (!gems)
+        return 0;
+    // More were shown than paid when an earlier report's reply was lost: the balance holds those already.
+    const double taken =
+        std::min(gems->Amount, static_cast<double>(Repositories().Reward->UnpaidLevelGems(
+                                   reached.SectorId, ToString(reached.Source), reached.TotalLevelFraction)));
+    gems->Amount -= taken;
+    return static_cast<int>(taken);
 }
 
 } // namespace
@@ -51,15 +67,28 @@ PFCommand_RewardPastProgressGive::PFCommand_RewardPastProgressGive()
 
 void PFCommand_RewardPastProgressGive::OnUpdateData(const Reply& data) {
     std::optional<SharedList<RewardDbo>>& owed = PlayFabDataStore::Instance().InitialRewardDboList;
+    // It may be answered more than once a start, each time alike: the levels stay unpaid until the game has begun.
+    int& shownAndPaid = PlayFabDataStore::Instance().ShownLevelGemsPaidAtStart;
     if (!owed)
         owed.emplace();
     if (!data || !data->RewardGiveResponseDataList)
         return;
     owed->clear();
-    for (const PFCommand_RewardGiveResponseData& source : *data->RewardGiveResponseDataList)
+    shownAndPaid = 0;
+    const PastProgressRewardRequestData reached = PastProgressRewardRequestData::FromRepository();
+    for (const PFCommand_RewardGiveResponseData& source : *data->RewardGiveResponseDataList) {
+        SharedList<RewardDbo> paid;
         for (const RewardResultData& result : source.RewardResultDataList)
             if (result.AllowGive)
-                AddToItsKind(*owed, result);
+                AddToItsKind(paid, result.RewardType, result.RewardSubType, result.Amount);
+        for (const PastProgressLevelFractionRequestData* level :
+             {&reached.Factory, &reached.Transporter, &reached.Worker})
+            if (level->Source == source.Source)
+                shownAndPaid += TakeShownLevelGems(paid, *level);
+        for (const Shared<RewardDbo>& reward : paid)
+            if (reward->Amount > 0)
+                AddToItsKind(*owed, reward->RewardType, reward->RewardSubType, reward->Amount);
+    }
 }
 
 } // namespace vantrel

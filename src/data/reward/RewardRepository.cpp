@@ -32,4 +32,60 @@ void RewardRepository::RemoveWatchAdForRewardData(const Shared<WatchAdForRewardD
     std::erase(GetWatchAdForRewardDataList(), GetWatchAdForRewardData(data->AdPlacementName));
 }
 
+void RewardRepository::AddUnpaidLevelReward(const std::string& sectorId, const std::string& source,
+                                            int totalLevelFraction, int gems) {
+    auto& unpaid = DboCollection().UnpaidLevelRewardList;
+    if (!unpaid)
+        unpaid.emplace();
+    const auto isSame = [&](const UnpaidLevelReward& reward) {
+        return reward.SectorId == sectorId && reward.Source == source;
+    };
+    // One a source: a later report names all the levels of the earlier.
+    if (const Shared<UnpaidLevelReward> earlier = FirstWhere(*unpaid, isSame)) {
+        earlier->TotalLevelFraction = std::max(earlier->TotalLevelFraction, totalLevelFraction);
+        earlier->Gems += gems;
+        return;
+    }
+    unpaid->push_back(Share(UnpaidLevelReward{sectorId, source, totalLevelFraction, gems}));
+}
+
+int RewardRepository::SettleLevelRewards(const std::string& sectorId, const std::string& source,
+                                         int totalLevelFraction) {
+    auto& unpaid = DboCollection().UnpaidLevelRewardList;
+    if (!unpaid)
+        return 0;
+    int gems = 0;
+    std::erase_if(*unpaid, [&](const Shared<UnpaidLevelReward>& reward) {
+        const bool isPaid = reward->SectorId == sectorId && reward->Source == source &&
+                            reward->TotalLevelFraction <= totalLevelFraction;
+        if (isPaid)
+            gems += reward->Gems;
+        return isPaid;
+    });
+    if (unpaid->empty())
+        unpaid.reset();
+    return gems;
+}
+
+SharedList<UnpaidLevelReward> RewardRepository::UnpaidLevelRewards() const {
+    return DboCollection().UnpaidLevelRewardList.value_or(SharedList<UnpaidLevelReward>{});
+}
+
+int RewardRepository::UnpaidLevelGems() const {
+    int gems = 0;
+    for (const Shared<UnpaidLevelReward>& reward : UnpaidLevelRewards())
+        gems += reward->Gems;
+    return gems;
+}
+
+int RewardRepository::UnpaidLevelGems(const std::string& sectorId, const std::string& source,
+                                      int totalLevelFraction) const {
+    int gems = 0;
+    for (const Shared<UnpaidLevelReward>& reward : UnpaidLevelRewards())
+        if (reward->SectorId == sectorId && reward->Source == source &&
+            reward->TotalLevelFraction <= totalLevelFraction)
+            gems += reward->Gems;
+    return gems;
+}
+
 } // namespace vantrel

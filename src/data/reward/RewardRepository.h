@@ -13,10 +13,23 @@ struct WatchAdForRewardData {
     void Fields(auto& json) { json.ByName("AdPlacementName", AdPlacementName)(FIELDS(EndDate)); }
 };
 
+/// Gems for levels that the device has shown and the backend has not yet confirmed. The backend pays every level up to
+/// the fraction that a report names, so reporting it again pays only what is still owed.
+struct UnpaidLevelReward {
+    std::string SectorId;
+    std::string Source; ///< A `RewardSource` by name.
+    int TotalLevelFraction = 0;
+    int Gems = 0;
+
+    void Fields(auto& json) { json(FIELDS(SectorId, Source, TotalLevelFraction, Gems)); }
+};
+
 struct RewardCollection : EntityCollection {
     SharedList<WatchAdForRewardData> WatchAdForRewardDataList;
+    /// Absent in older saves, and when none is unpaid.
+    std::optional<SharedList<UnpaidLevelReward>> UnpaidLevelRewardList;
 
-    void Fields(auto& json) { json(FIELDS(WatchAdForRewardDataList)); }
+    void Fields(auto& json) { json(FIELDS(WatchAdForRewardDataList, UnpaidLevelRewardList)); }
 };
 
 extern template class ZRepository<RewardCollection>;
@@ -31,6 +44,15 @@ public:
     /// These two go by the placement. Updating one that has no entry adds it.
     void UpdateWatchAdForRewardData(const Shared<WatchAdForRewardData>& data);
     void RemoveWatchAdForRewardData(const Shared<WatchAdForRewardData>& data);
+
+    /// What has been shown for the levels of one source, up to that fraction, and waits for the backend.
+    void AddUnpaidLevelReward(const std::string& sectorId, const std::string& source, int totalLevelFraction, int gems);
+    /// The backend has paid that source's levels up to the fraction. Returns the gems of those that waited.
+    int SettleLevelRewards(const std::string& sectorId, const std::string& source, int totalLevelFraction);
+    SharedList<UnpaidLevelReward> UnpaidLevelRewards() const;
+    int UnpaidLevelGems() const;
+    /// Those of one source, up to that fraction.
+    int UnpaidLevelGems(const std::string& sectorId, const std::string& source, int totalLevelFraction) const;
 };
 
 } // namespace vantrel

@@ -6,6 +6,7 @@
 #include "data/line/SectorRepository.h"
 #include "data/minigame/MiniGameRepository.h"
 #include "data/player/CurrencyRepository.h"
+#include "data/reward/RewardRepository.h"
 #include "data/store/StoreDbo.h"
 #include "economy/currency/UnansweredPayments.h"
 #include "framework/log/ZEventExtension.h"
@@ -110,7 +111,7 @@ void CurrencyManager::SetHardCurrency(int value) {
 }
 
 int CurrencyManager::ShownHardCurrency(int backendBalance) {
-    int shown = backendBalance + Repositories().MiniGame->WaitingGems();
+    int shown = backendBalance + Repositories().MiniGame->WaitingGems() + Repositories().Reward->UnpaidLevelGems();
     for (const Shared<RewardDbo>& reward :
          PlayFabDataStore::Instance().InitialRewardDboList.value_or(SharedList<RewardDbo>{}))
         if (reward->RewardType == RewardType::Currency && reward->RewardSubType == RewardSubType::HC)

@@ -213,6 +213,41 @@ void RewardManager::OnRegister() {
 
     _timer->StartTimer(Config::TIMER_DEFAULT_INTERVAL, Config::TIMER_DEFAULT_INTERVAL, true);
     RequestCommand_GetActiveWatchAdForRewardList();
+    ResendUnpaidLevelRewards();
+}
+
+void RewardManager::ResendUnpaidLevelRewards() {
+    // The past progress of the start paid the current sector's levels, and left out of its popup and of the balance
+    // what was on the screen already. Now that the balance counts those, they are paid.
+    if (PlayFabDataStore::Instance().InitialRewardDboList) {
+        const PastProgressRewardRequestData reached = PastProgressRewardRequestData::FromRepository();
+        int settled = 0;
+        for (const PastProgressLevelFractionRequestData* level :
+             {&reached.Factory, &reached.Transporter, &reached.Worker})
+            settled += Repositories().Reward->SettleLevelRewards(level->SectorId, ToString(level->Source),
+                                                                 level->TotalLevelFraction);
+        if (settled > 0) {
+            Repositories().Reward->Save();
+            // An earlier report, whose reply was lost, may have paid some of them already.
+            Managers().Currency->RefreshHardCurrency();
+        }
+    }
+    for (const Shared<UnpaidLevelReward>& unpaid : Repositories().Reward->UnpaidLevelRewards())
+        if (const std::optional<RewardSource> source = ParseEnum<RewardSource>(unpaid->Source))
+            RequestCommand_Give({"Level", LevelRewardRequestData{unpaid->SectorId, *source, unpaid->TotalLevelFraction},
+                                 false, &OnGiveLevelRewardSuccessEvent, &OnGiveLevelRewardFailEvent, true});
+}
+
+void RewardManager::SettleLevelRewards(const GiveRequest& request) {
+    const auto* level = std::get_if<LevelRewardRequestData>(&request.Payload);
+    if (!level || Repositories().Reward->SettleLevelRewards(level->SectorId, ToString(level->Source),
+                                                            level->TotalLevelFraction) == 0)
+        return;
+    Repositories().Reward->Save();
+    // The balance at the start left out what was shown then; whether this reply paid it or an earlier one whose
+    // answer was lost, the backend now counts it.
+    if (request.IsResend)
+        Managers().Currency->RefreshHardCurrency();
 }
 
 void RewardManager::OnReBegin() {
@@ -266,6 +301,7 @@ void RewardManager::OnRequestSuccess_Give(const PFCommand_RewardGive::Reply& dat
         const std::string handler = fmt::format("OnRequestSuccess_Give_{}Reward", request->Kind);
         LogGive(request->Kind, handler);
         if (data) {
+            SettleLevelRewards(*request);
             (*request->OnSuccess)({data->Source, data->RewardResultDataList});
         } else {
             LogGive(request->Kind, handler + ": DATA IS NULL");

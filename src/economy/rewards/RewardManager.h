@@ -86,6 +86,8 @@ private:
         bool ForceUpdateData;
         const Event<RewardManagerGiveSuccessEventArgs>* OnSuccess;
         const Event<>* OnFail;
+        /// Asks again for levels shown in an earlier run, whose gems the backend may have paid already.
+        bool IsResend = false;
     };
 
     void OnBuild() override;
@@ -100,6 +102,8 @@ private:
     void SendNextGiveRequest();
     void OnRequestSuccess_Give(const PFCommand_RewardGive::Reply& data);
     void OnRequestFail_Give();
+    void ResendUnpaidLevelRewards();
+    void SettleLevelRewards(const GiveRequest& request);
 
     void OnRequestSuccess_GetActiveWatchAdForRewardList(const PFCommand_GetActiveWatchAdForRewardList::Reply& data);
     void OnRequestFail_GetActiveWatchAdForRewardList();

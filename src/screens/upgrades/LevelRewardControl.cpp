@@ -6,6 +6,7 @@
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
 #include "data/reward/RewardConfig.h"
+#include "data/reward/RewardRepository.h"
 #include "data/store/StoreDbo.h"
 #include "economy/currency/CurrencyManager.h"
 #include "economy/rewards/RewardHelper.h"
@@ -110,6 +111,12 @@ void LevelRewardControl::GiveReward() {
     reward->Amount *= earned;
     _rewardAmount = reward->Amount;
     Managers().Reward->Give(*reward, false);
+    // Shown before the backend has them, so kept until it has, through restarts too.
+    if (reward->RewardType == RewardType::Currency && reward->RewardSubType == RewardSubType::HC) {
+        Repositories().Reward->AddUnpaidLevelReward(CurrentSectorId(), ToString(_source), TotalFraction(),
+                                                    static_cast<int>(reward->Amount));
+        Repositories().Reward->Save();
+    }
     Managers().Currency->RewardHardCurrencyChanged(
         {.currencyType = CurrencyType::Hard,
          .ItemCount = FLYING_GEM_COUNT,

@@ -11,6 +11,7 @@
 #include "data/RepositoryManager.h"
 #include "data/minigame/MiniGameRepository.h"
 #include "data/player/CurrencyRepository.h"
+#include "data/reward/RewardRepository.h"
 #include "framework/log/ZLog.h"
 #include "framework/util/RemoveFromAll.h"
 #include "monetization/offers/OfferService.h"
@@ -204,10 +205,13 @@ void InventoryInitializer::OnInit() {
 void InventoryInitializer::Keep(const GetUserInventoryResult& result) {
     const auto& balances = result.VirtualCurrency;
     // The first reading after the start leaves out the past progress that the backend has just paid, which its popup
-    // adds, so only the prizes that wait for the backend are added to it.
+    // adds, so only the prizes that wait for the backend are added to it, and the level gems of the past progress that
+    // were shown before the start, which its popup leaves out. Those that an earlier report paid, whose reply was
+    // lost, are in the reading already.
     if (const auto gems = balances.find(PlayFabConfig::HardCurrencyCode); gems != balances.end())
         Repositories().Currency->DboCollection().HardCurrencyDbo->Value =
-            gems->second + Repositories().MiniGame->WaitingGems();
+            gems->second + Repositories().MiniGame->WaitingGems() +
+            PlayFabDataStore::Instance().ShownLevelGemsPaidAtStart;
     PlayFabDataStore::Instance().Inventory = result.Inventory;
 }
 
