@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -42,6 +43,19 @@ struct Figure {
     /// One value, or several that share the unit and the budget.
     std::function<std::vector<double>(const Measured&)> Values;
 };
+
+/// The crowds beside which the server's figures are measured: bodies, compressed bodies and unread replies.
+constexpr std::array CROWDS = {"ServerBesideBodyCrowd", "ServerBesideCompressedCrowd", "ServerBesideUnreadReplies"};
+
+/// One measure of each of the first `count` crowds, in their order.
+std::function<std::vector<double>(const Measured&)> OfEachCrowd(std::string measure, size_t count = CROWDS.size()) {
+    return [measure = std::move(measure), count](const Measured& at) {
+        std::vector<double> values;
+        for (size_t crowd = 0; crowd < count; ++crowd)
+            values.push_back(at(CROWDS[crowd], measure));
+        return values;
+    };
+}
 
 double Growth(double from, double to) {
     return 100 * (to - from) / from;
@@ -134,38 +148,14 @@ const std::vector<Figure>& Figures() {
          }},
         {"A call beside 1,000 connections, slowest", "ms", Bound::AtMost, 100,
          [](const Measured& at) { return std::vector{at("ServerBesideWaitingConnections", "beside_ms_slowest")}; }},
-        // Beside crowds of bodies, of compressed bodies and of unread replies, in that order.
         {"Crowds: growth of the server's memory, bodies; compressed", "MB", Bound::AtMost, 128,
-         [](const Measured& at) {
-             return std::vector{at("ServerBesideBodyCrowd", "resident_growth_MB"),
-                                at("ServerBesideCompressedCrowd", "resident_growth_MB")};
-         }},
+         OfEachCrowd("resident_growth_MB", 2)},
         {"Crowds: growth of the server's memory, unread replies", "MB", Bound::AtMost, 256,
-         [](const Measured& at) { return std::vector{at("ServerBesideUnreadReplies", "resident_growth_MB")}; }},
-        {"Crowds: memory kept 10 s after each", "MB", Bound::AtMost, 64,
-         [](const Measured& at) {
-             return std::vector{at("ServerBesideBodyCrowd", "resident_kept_MB_10s_after"),
-                                at("ServerBesideCompressedCrowd", "resident_kept_MB_10s_after"),
-                                at("ServerBesideUnreadReplies", "resident_kept_MB_10s_after")};
-         }},
-        {"Crowds: 95 % of honest reads beside each", "ms", Bound::AtMost, 100,
-         [](const Measured& at) {
-             return std::vector{at("ServerBesideBodyCrowd", "honest_ms_p95"),
-                                at("ServerBesideCompressedCrowd", "honest_ms_p95"),
-                                at("ServerBesideUnreadReplies", "honest_ms_p95")};
-         }},
-        {"Crowds: the slowest honest read beside each", "ms", Bound::AtMost, 1000,
-         [](const Measured& at) {
-             return std::vector{at("ServerBesideBodyCrowd", "honest_ms_slowest"),
-                                at("ServerBesideCompressedCrowd", "honest_ms_slowest"),
-                                at("ServerBesideUnreadReplies", "honest_ms_slowest")};
-         }},
-        {"Crowds: honest reads unanswered within 2 s", "", Bound::AtMost, 0,
-         [](const Measured& at) {
-             return std::vector{at("ServerBesideBodyCrowd", "honest_unanswered"),
-                                at("ServerBesideCompressedCrowd", "honest_unanswered"),
-                                at("ServerBesideUnreadReplies", "honest_unanswered")};
-         }},
+         [](const Measured& at) { return std::vector{at(CROWDS[2], "resident_growth_MB")}; }},
+        {"Crowds: memory kept 10 s after each", "MB", Bound::AtMost, 64, OfEachCrowd("resident_kept_MB_10s_after")},
+        {"Crowds: 95 % of honest reads beside each", "ms", Bound::AtMost, 100, OfEachCrowd("honest_ms_p95")},
+        {"Crowds: the slowest honest read beside each", "ms", Bound::AtMost, 1000, OfEachCrowd("honest_ms_slowest")},
+        {"Crowds: honest reads unanswered within 2 s", "", Bound::AtMost, 0, OfEachCrowd("honest_unanswered")},
         {"An honest read beside 16 readers of large saves, slowest", "ms", Bound::AtMost, 100,
          [](const Measured& at) { return std::vector{at("ServerBesideLargeReaders", "honest_ms_slowest")}; }},
         {"Within 1 GiB of address space, answers after crowds", "", Bound::AtLeast, 1,
