@@ -262,22 +262,22 @@ bool TutorialUIContainer::IsPlayerElsewhere() const {
            });
 }
 
-bool TutorialUIContainer::Covers(PopupName name, const IZPopup& popup, int reach) const {
-    // The video and the no-internet popup lie above the layer.
+bool TutorialUIContainer::LiesAbove(const IZPopup& popup) const {
+    // The video and the no-internet popup do.
     const Canvas* own = popup.Node().GetComponent<Canvas>();
     const Canvas* layer = Node().GetComponentInParent<Canvas>();
-    if (own && layer && own->SortingOrder() > layer->SortingOrder())
-        return false;
-    return !IsLedInto(name, popup.Node(), reach);
+    return own && layer && own->SortingOrder() > layer->SortingOrder();
+}
+
+bool TutorialUIContainer::Covers(PopupName name, const IZPopup& popup, int reach) const {
+    return !LiesAbove(popup) && !IsLedInto(name, popup.Node(), reach);
 }
 
 bool TutorialUIContainer::IsBelowAPopup() const {
-    const Canvas* layer = Node().GetComponentInParent<Canvas>();
-    return layer && std::ranges::any_of(Managers().Popup->PopupListOpened(), [layer](const Ref<IZPopup>& popup) {
-               const Canvas* own = popup ? popup->Node().GetComponent<Canvas>() : nullptr;
-               return own && own->SortingOrder() > layer->SortingOrder() && popup->PopupConfig &&
-                      !IsLedInto(popup->PopupConfig->PopupName, popup->Node(), 2);
-           });
+    return std::ranges::any_of(Managers().Popup->PopupListOpened(), [this](const Ref<IZPopup>& popup) {
+        return popup && popup->PopupConfig && LiesAbove(*popup) &&
+               !IsLedInto(popup->PopupConfig->PopupName, popup->Node(), 2);
+    });
 }
 
 bool TutorialUIContainer::HoldsBack(PopupName name, const IZPopup& popup) const {

@@ -51,6 +51,8 @@ private:
     /// The layer steps aside while the player is elsewhere: in a popup that it would cover, the settings, a review or
     /// the support chat.
     bool IsPlayerElsewhere() const;
+    /// Whether that popup lies above the layer.
+    bool LiesAbove(const IZPopup& popup) const;
     /// Whether the layer would lie over that popup: one that none of the next `reach` steps leads into.
     bool Covers(PopupName name, const IZPopup& popup, int reach) const;
     /// Whether a popup that lies above the layer, such as the no-internet popup, is open, and the steps on hand don't
