@@ -1,6 +1,9 @@
 # The programs look for their assets in ../share/vantrel, so the installed tree may be moved as a whole.
 install(PROGRAMS $<TARGET_FILE:vantrel-player> DESTINATION bin RENAME vantrel)
 install(PROGRAMS $<TARGET_FILE:vantrel-server> DESTINATION bin)
+if(VANTREL_SHARED_LAYERS)
+    install(TARGETS engine server platform framework game LIBRARY DESTINATION lib)
+endif()
 
 install(DIRECTORY ${ASSETS_OUT}/ DESTINATION share/vantrel PATTERN scenes EXCLUDE PATTERN *.licence.txt EXCLUDE)
 install(DIRECTORY ${ASSETS_IN}/scenes DESTINATION share/vantrel PATTERN debug EXCLUDE PATTERN gallery EXCLUDE)
