@@ -5,6 +5,7 @@
 #include "engine/render/Pictures.h"
 #include "engine/render/compositor/Ink.h"
 #include "engine/render/compositor/SoftwareStretch.h"
+#include "engine/render/compositor/TurnedQuarters.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +33,9 @@ Bitmap Rays() {
             if (alpha > 0)
                 rays.At(x, y) = {255, 255, 255, static_cast<std::uint8_t>(std::lround(alpha * 255))};
         }
-    return WithSoftEdge(rays);
+    Bitmap picture = WithSoftEdge(rays);
+    MakeOwnQuarterTurn(picture);
+    return picture;
 }
 
 void LayTurningRays(benchmark::State& state) {
@@ -44,10 +47,13 @@ void LayTurningRays(benchmark::State& state) {
     const int corner = static_cast<int>(std::lround(side / 2));
     const PixelRect box{360 - corner, 500 - corner, 2 * corner, 2 * corner};
     float degrees = 0;
+    TurnedQuarters quarters;
     for ([[maybe_unused]] auto frame : state) {
+        // As the game lays them: a quarter of their box sampled, and turned for the rest.
         const Transform toWindow = Transform::From({360, 500}, degrees, {SCALE, SCALE}) *
                                    Transform{.Origin = {-PICTURE_SIZE / 2.0f, -PICTURE_SIZE / 2.0f}};
-        DrawTransformed(rays, toWindow, {}, &window.At(box.X, box.Y), area, box, true, &ink);
+        quarters.Make(rays, ink, TurnedQuarters::Snapped(rays, ink, toWindow), {});
+        quarters.Lay(&window.At(box.X, box.Y), area, box);
         benchmark::DoNotOptimize(window.Pixels.data());
         degrees += 0.2f;
     }

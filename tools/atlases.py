@@ -100,6 +100,10 @@ class Sprite:
             raise ArtError(f"{origin}: width and height must be whole numbers, and data-border four of them") from None
         if min(self.border) < 0 or left + right >= self.width or top + bottom >= self.height:
             raise ArtError(f"{origin}: the size and data-border leave no middle")
+        self.turns = root.get("data-turns", "1")
+        if self.turns not in ("1", "4") or self.turns == "4" and (self.width != self.height or max(self.border)):
+            raise ArtError(f"{origin}: data-turns is 4 only for a square sprite with no border that looks alike "
+                           "turned by a quarter")
         self.body = shared.resolve(markup(root), origin)
 
     def placed(self, x, y):
@@ -207,7 +211,7 @@ def write_atlas(sprites, out):
         "pages": [{"file": file.name, "width": page.width, "height": page.height} for page, file in zip(pages, files)],
         "sprites": {
             sprite.name: {"page": index, "x": x, "y": y, "width": sprite.width, "height": sprite.height,
-                          "border": sprite.border}
+                          "border": sprite.border, **({"turns": 4} if sprite.turns == "4" else {})}
             for index, page in enumerate(pages) for sprite, x, y in page.places
         },
     }

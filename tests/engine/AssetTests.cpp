@@ -58,7 +58,8 @@ TEST_F(AssetTest, WhatIsMissingOrDamagedIsNamed) {
                                                            {"page-0", "page-9"},
                                                            {"\"x\": 2", "\"x\": 3"},
                                                            {"\"page\": 0", "\"page\": 1"},
-                                                           {"[1, 1", "[5, 1"}};
+                                                           {"[1, 1", "[5, 1"},
+                                                           {"\"border\"", "\"turns\": 3, \"border\""}};
     for (const auto& [good, bad] : damages) {
         Write("Moon", ReplaceAll(ATLAS, good, bad));
         EXPECT_THAT([&] { groups.Load("Moon"); }, ThrowsMessage<Error>(HasSubstr("Moon is damaged"))) << bad;

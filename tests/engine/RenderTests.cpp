@@ -13,9 +13,12 @@
 #include "engine/render/compositor/Ink.h"
 #include "engine/render/compositor/SoftwareCopy.h"
 #include "engine/render/compositor/SoftwareStretch.h"
+#include "engine/render/compositor/TurnedQuarters.h"
 #include "support/engine/EngineTest.h"
 
 #include <SDL.h>
+
+#include <numbers>
 
 namespace vantrel {
 namespace {
@@ -352,18 +355,29 @@ TEST_F(RenderTest, WhatTurnsIsDrawnAgainOnlyWhereItHasInkAndLooksAsIfDrawnWhole)
         return picture;
     });
     const Sprite ring({"Ring", Share(std::move(page)), {0, 0, 48, 48}});
+    // And rays of one colour, drawn alike in each quarter, which are laid from one of them.
+    SpritePage raysPage([] {
+        Bitmap picture(48, 48);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x)
+                if ((x / 4 + y / 4) % 3 == 0)
+                    picture.At(x, y) = {60, 190, 230, static_cast<std::uint8_t>(60 + x + y * 3)};
+        return picture;
+    });
+    const Sprite rays({"Rays", Share(std::move(raysPage)), {0, 0, 48, 48}, {}, true});
+    constexpr int RINGS = 35;
     for (const bool laysStraight : {true, false}) {
         std::string images;
-        for (int i = 0; i < 35; ++i)
+        for (int i = 0; i < RINGS + 3; ++i)
             images += fmt::format("<image name='Ring{}' size='{}' at='{} {}'/>", i, 150 + i % 4 * 37, i % 5 * 211 - 430,
                                   i / 5 * 263 - 800);
         Node& scene = Build(fmt::format("<node><image tint='#3080C0' anchor='fill'/>{}"
                                         "<image name='Dot' tint='#FFE0A0' size='40' at='-100 200'/></node>",
                                         images));
         std::vector<Image*> rings;
-        for (int i = 0; i < 35; ++i) {
+        for (int i = 0; i < RINGS + 3; ++i) {
             rings.push_back(Find(fmt::format("Ring{}", i)).GetComponent<Image>());
-            rings.back()->SetSprite(ring);
+            rings.back()->SetSprite(i < RINGS ? ring : rays);
         }
         Node& dot = Find("Dot");
         SoftwareOutput kept(true, laysStraight);
@@ -705,6 +719,78 @@ TEST(PicturesTest, APictureIsTurnedAlikeManyPixelsAtOnceAndOneByOne) {
                         ASSERT_EQ(lay(nullptr).Pixels, columns.Pixels) << what;
                         ASSERT_EQ(lay(&ink).Pixels, columns.Pixels) << what;
                     }
+}
+
+TEST(PicturesTest, APictureAlikeInEachQuarterIsLaidFromOneQuarterAsIfWhole) {
+    // Rays of one colour that fade outwards, drawn only roughly alike in each quarter, and made so to the pixel, of an
+    // even side and of an odd one.
+    const auto rays = [](int side) {
+        Bitmap picture(side, side);
+        const float middle = static_cast<float>(side) / 2;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f - middle;
+                const float dy = static_cast<float>(y) + 0.5f - middle + 0.3f;
+                const float fade = Clamp01(1.1f - std::hypot(dx, dy) / middle);
+                const float turn = std::fmod(std::atan2(dy, dx) + 7, std::numbers::pi_v<float> / 6);
+                if (turn < 0.3f && fade > 0)
+                    picture.At(x, y) = {250, 240, 200, static_cast<std::uint8_t>(fade * 250)};
+            }
+        Bitmap made = WithSoftEdge(picture);
+        EXPECT_FALSE(Ink(made).IsOwnQuarterTurn());
+        MakeOwnQuarterTurn(made);
+        return made;
+    };
+    Bitmap under(97, 91);
+    for (size_t i = 0; i < under.Pixels.size(); ++i)
+        under.Pixels[i] = {static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i * 3),
+                           static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 5)};
+    const PixelArea area{under.Width, under.Height, under.Width};
+    const PixelRect all{0, 0, area.Width, area.Height};
+    for (const int side : {46, 51}) {
+        const Bitmap picture = rays(side);
+        const Ink ink(picture);
+        ASSERT_TRUE(ink.IsOwnQuarterTurn()) << side;
+        for (const float degrees : {0.0f, 17.0f, -100.0f, 233.3f})
+            for (const Vec2 scale : {Vec2{1.74f, 1.74f}, Vec2{0.61f, -0.61f}})
+                for (const Color tint : {Color{}, Color{0.9f, 0.5f, 0.2f, 0.6f}}) {
+                    const std::string what = fmt::format("side {}, {}° by {}x{}, tinted: {}", side, degrees, scale.X,
+                                                         scale.Y, tint != Color{});
+                    const float half = static_cast<float>(side) / 2;
+                    const Transform toArea = TurnedQuarters::Snapped(picture, ink,
+                                                                     Transform::From({47.3f, 44.6f}, degrees, scale) *
+                                                                         Transform{.Origin = {-half, -half}});
+                    ASSERT_TRUE(TurnedQuarters::Fits(picture, ink, toArea)) << what;
+                    Bitmap whole = under;
+                    DrawTransformed(picture, toArea, tint, whole.Pixels.data(), area, all, true, &ink);
+                    TurnedQuarters quarters;
+                    quarters.Make(picture, ink, toArea, tint);
+                    Bitmap fromQuarters = under;
+                    quarters.Lay(fromQuarters.Pixels.data(), area, all);
+                    // A sample mixes across before down, and its fractions of a pixel are rounded, so that the same
+                    // sample a quarter turn away may come out a level or two of alpha apart.
+                    for (size_t i = 0; i < under.Pixels.size(); ++i) {
+                        const auto channels = [](Pixel pixel) {
+                            return std::array{pixel.B, pixel.G, pixel.R, pixel.A};
+                        };
+                        const auto [ours, theirs] =
+                            std::pair{channels(fromQuarters.Pixels[i]), channels(whole.Pixels[i])};
+                        for (size_t channel = 0; channel < 4; ++channel)
+                            ASSERT_LE(std::abs(ours[channel] - theirs[channel]), 3) << what << ", pixel " << i;
+                    }
+                    // Laid a column at a time, as the changed parts of a frame, it comes out the same.
+                    Bitmap columns = under;
+                    for (int x = 0; x < area.Width; ++x)
+                        quarters.Lay(&columns.At(x, 0), area, {x, 0, 1, area.Height});
+                    ASSERT_EQ(columns.Pixels, fromQuarters.Pixels) << what;
+                }
+        // Nothing else is laid so: a picture scaled unevenly, nor one that differs a quarter turn away.
+        const Transform uneven = Transform::From({47, 44}, 10, {1.2f, 1.3f});
+        EXPECT_FALSE(TurnedQuarters::Fits(picture, ink, TurnedQuarters::Snapped(picture, ink, uneven)));
+        Bitmap other = picture;
+        other.At(side / 2 - 3, 2).A ^= 1;
+        EXPECT_FALSE(Ink(other).IsOwnQuarterTurn());
+    }
 }
 
 TEST(PicturesTest, APictureIsCopiedAlikeManyPixelsAtOnceAndOneByOne) {

@@ -73,6 +73,8 @@ struct SpriteData {
     Shared<SpritePage> Page;
     PixelRect Area; ///< On the page, where a pixel is a design unit.
     SpriteBorder Border;
+    /// Whether it is drawn alike in each quarter, and so made to look alike turned by a quarter to the pixel.
+    bool IsOwnQuarterTurn = false;
 };
 
 /// A named picture. It is cheap to copy, may be empty, and keeps its page alive after its group is released.

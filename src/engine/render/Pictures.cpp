@@ -265,6 +265,21 @@ Bitmap TextPicture::Make(GlyphCovers& covers) const {
     return picture;
 }
 
+void MakeOwnQuarterTurn(Bitmap& picture) {
+    const int side = picture.Width;
+    if (side != picture.Height)
+        return;
+    // Of a side of 2n + 1, the top left quarter is n + 1 across and n down; turned four times about the middle pixel,
+    // it covers all of the rest.
+    for (int y = 0; y < side / 2; ++y)
+        for (int x = 0; x < (side + 1) / 2; ++x) {
+            const Pixel pixel = picture.At(x, y);
+            picture.At(side - 1 - y, x) = pixel;
+            picture.At(side - 1 - x, side - 1 - y) = pixel;
+            picture.At(y, side - 1 - x) = pixel;
+        }
+}
+
 Bitmap WithSoftEdge(const Bitmap& picture) {
     Bitmap soft(picture.Width + 2, picture.Height + 2);
     for (int y = 0; y < picture.Height; ++y) {

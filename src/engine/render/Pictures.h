@@ -45,6 +45,9 @@ struct TextPicture {
 /// Adds a transparent pixel all round and colours the transparent ones like their neighbours, so that the picture has
 /// smooth edges without a dark fringe when it is turned or stretched.
 Bitmap WithSoftEdge(const Bitmap& picture);
+/// Makes a square picture look alike turned by a quarter about its middle: each pixel of the other quarters takes the
+/// one of the top left quarter a quarter turn away, as art drawn alike in each quarter comes out only roughly so.
+void MakeOwnQuarterTurn(Bitmap& picture);
 /// Undoes the darkening of what was blended onto a transparent background.
 void DivideByAlpha(Bitmap& picture);
 

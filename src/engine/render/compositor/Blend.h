@@ -94,6 +94,35 @@ inline bool HasWideRegisters() {
     return _mm256_srli_epi16(_mm256_mullo_epi16(samples, tint), 8);
 }
 
+/// An opaque colour in 16-bit channels, as each of four pixels.
+[[gnu::target("avx2")]] inline __m256i WideColour(std::uint32_t colour) {
+    return _mm256_set1_epi64x(
+        static_cast<long long>(_mm_cvtsi128_si64(Wide(_mm_cvtsi32_si128(static_cast<int>(colour))))));
+}
+
+/// Sixteen pixels laid towards an opaque colour (`WideColour`) by their alphas, in 16 bits: each goes as far towards
+/// it, and its alpha as far towards opaque, as `Over` lays a sample of that colour and alpha.
+[[gnu::target("avx2")]] inline void LaySixteenTowards(Pixel* row, __m256i colour, __m256i alphas) {
+    // A pixel's share four times over, from the shares of four pixels to each half in 32 bits: for the two pixels of
+    // each half that unpack low, and for those that unpack high.
+    const __m256i fourOfLow = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1,
+                                               4, 5, 4, 5, 4, 5, 4, 5);
+    const __m256i fourOfHigh = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8,
+                                                9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    const __m256i share = _mm256_add_epi16(alphas, _mm256_srli_epi16(alphas, 7));
+    for (int half = 0; half < 2; ++half) {
+        Pixel* eight = row + 8 * half;
+        const __m256i shares =
+            _mm256_cvtepu16_epi32(half == 0 ? _mm256_castsi256_si128(share) : _mm256_extracti128_si256(share, 1));
+        const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(eight));
+        const __m256i low = Between(_mm256_unpacklo_epi8(under, _mm256_setzero_si256()), colour,
+                                    _mm256_shuffle_epi8(shares, fourOfLow));
+        const __m256i high = Between(_mm256_unpackhi_epi8(under, _mm256_setzero_si256()), colour,
+                                     _mm256_shuffle_epi8(shares, fourOfHigh));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(eight), _mm256_packus_epi16(low, high));
+    }
+}
+
 [[gnu::target("avx2")]] inline __m256i Over(__m256i under, __m256i samples) {
     const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(samples, 0xFF), 0xFF);
     const __m256i share = _mm256_add_epi16(alpha, _mm256_srli_epi16(alpha, 7));

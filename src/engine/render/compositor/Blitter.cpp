@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace vantrel {
@@ -48,6 +49,7 @@ PixelRect Blitter::Output() const {
 }
 
 void Blitter::BeginFrame() {
+    ++_frame;
     _appliedClip = {};
     _target = FindTarget();
 }
@@ -95,6 +97,8 @@ void Blitter::LaySoftwareStretch(const Blit& blit, const PixelRect& within) {
         SDL_RenderFlush(_renderer);
         const int stride = _target->pitch / static_cast<int>(sizeof(Pixel));
         Pixel* pixels = static_cast<Pixel*>(_target->pixels) + static_cast<ptrdiff_t>(part.Y) * stride + part.X;
+        if (blit.Ink && TurnedQuarters::Fits(*blit.Picture, *blit.Ink, blit.ToPixels))
+            return QuartersOf(blit).Lay(pixels, {_target->w, _target->h, stride}, part);
         DrawTransformed(*blit.Picture, blit.ToPixels, blit.Color, pixels, {_target->w, _target->h, stride}, part, true,
                         blit.Ink.get());
         return;
@@ -109,6 +113,20 @@ void Blitter::LaySoftwareStretch(const Blit& blit, const PixelRect& within) {
     Prepare(_stretched, {});
     const SDL_Rect target = ToSdl(part);
     SDL_RenderCopy(_renderer, _stretched.Handle.get(), &locked, &target);
+}
+
+const TurnedQuarters& Blitter::QuartersOf(const Blit& blit) {
+    // The same key lays the same pixels, so a blit's quarters serve all of the rectangles that it is laid in.
+    const auto isOf = [&](const Quarters& quarters) { return quarters.Key == blit.Key && quarters.Frame == _frame; };
+    if (const auto made = std::ranges::find_if(_quarters, isOf); made != _quarters.end())
+        return made->Laid;
+    auto spare = std::ranges::find_if(_quarters, [&](const Quarters& quarters) { return quarters.Frame != _frame; });
+    if (spare == _quarters.end())
+        spare = _quarters.emplace(_quarters.end());
+    spare->Laid.Make(*blit.Picture, *blit.Ink, blit.ToPixels, blit.Color);
+    spare->Key = blit.Key;
+    spare->Frame = _frame;
+    return spare->Laid;
 }
 
 void Blitter::LayCopy(const Blit& blit, const PixelRect& clip) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/TextureCache.h"
 #include "engine/render/compositor/Blit.h"
+#include "engine/render/compositor/TurnedQuarters.h"
 
 struct SDL_Surface;
 
@@ -32,6 +33,8 @@ public:
 private:
     void ApplyClip(const PixelRect& clip);
     void LaySoftwareStretch(const Blit& blit, const PixelRect& within);
+    /// The quarters of a blit that can be laid so, made at its first use in the frame.
+    const TurnedQuarters& QuartersOf(const Blit& blit);
     /// A copy of a picture kept as pixels, within its clip.
     void LayCopy(const Blit& blit, const PixelRect& clip);
     /// Readies pixels of the streaming texture to be drawn into, from its top left corner, and gives their stride.
@@ -48,6 +51,14 @@ private:
     PixelRect _appliedClip;         ///< The renderer's.
     /// What software lays into where the renderer's pixels cannot be had; as large as the largest so far.
     TextureCache::Texture _stretched;
+    /// Of the blits laid in turned quarters: those of this frame, and the rest of the last frames' for their room.
+    struct Quarters {
+        std::uint64_t Key = 0;
+        std::uint64_t Frame = 0;
+        TurnedQuarters Laid;
+    };
+    std::vector<Quarters> _quarters;
+    std::uint64_t _frame = 0;
 };
 
 } // namespace vantrel

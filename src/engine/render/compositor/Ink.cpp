@@ -38,6 +38,18 @@ std::vector<bool> InkedCells(const Bitmap& picture, int columns, int rows) {
     return inked;
 }
 
+/// Whether a square picture's alphas are each that of the pixel a quarter turn away.
+bool LooksAlikeTurnedByAQuarter(const Bitmap& picture) {
+    const int side = picture.Width;
+    if (side != picture.Height)
+        return false;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (picture.At(x, y).A != picture.At(side - 1 - y, x).A)
+                return false;
+    return true;
+}
+
 } // namespace
 
 Ink::Ink(const Bitmap& picture)
@@ -75,6 +87,7 @@ Ink::Ink(const Bitmap& picture)
         _columnPairs.resize(picture.Pixels.size() + 1);
         for (size_t i = 0; i < picture.Pixels.size(); ++i)
             _columnPairs[i] = static_cast<std::uint16_t>(alpha(i) | alpha(i + width) << 8);
+        _isOwnQuarterTurn = LooksAlikeTurnedByAQuarter(picture);
     }
     CheckInvariant("the ink of a picture holds every pixel of it that is not clear", [&] {
         std::vector<bool> isHeld(picture.Pixels.size());

@@ -32,6 +32,10 @@ public:
     /// neighbours on the right and below mixes (`Corners`). Empty for any other picture.
     const std::vector<std::uint16_t>& ColumnPairs() const { return _columnPairs; }
 
+    /// Of a picture of one colour, whether it is square and each of its alphas is that of the pixel a quarter turn away
+    /// about its middle, so that it looks the same turned by any number of quarters.
+    bool IsOwnQuarterTurn() const { return _isOwnQuarterTurn; }
+
     /// The four alphas that a sample at that pixel of `ColumnPairs` mixes: its own, the lower one's, the right one's
     /// and the lower right one's, from the low byte up.
     static std::uint32_t Corners(const std::uint16_t* pair) {
@@ -80,6 +84,7 @@ private:
     std::vector<std::uint32_t> _inkedBefore;
     std::optional<Pixel> _colour;
     std::vector<std::uint16_t> _columnPairs;
+    bool _isOwnQuarterTurn = false;
 };
 
 } // namespace vantrel

@@ -5,6 +5,7 @@
 #include "engine/render/Pictures.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/compositor/PictureMaker.h"
+#include "engine/render/compositor/TurnedQuarters.h"
 
 #include <SDL.h>
 
@@ -271,8 +272,13 @@ void Planner::PlanStretched(const Stroke& stroke, const Pose& pose, SpritePictur
         picture.Tint = color;
         color = Color{};
     }
-    const auto make = [picture](const PixelView& pixels) {
-        return WithSoftEdge(picture.Make({0, 0, picture.Width, picture.Height}, pixels));
+    const bool isOwnQuarterTurn =
+        stroke.Sprite && stroke.Sprite.Data()->IsOwnQuarterTurn && !picture.Crop && picture.Sweep == 1;
+    const auto make = [picture, isOwnQuarterTurn](const PixelView& pixels) {
+        Bitmap made = WithSoftEdge(picture.Make({0, 0, picture.Width, picture.Height}, pixels));
+        if (isOwnQuarterTurn)
+            MakeOwnQuarterTurn(made);
+        return made;
     };
     const std::uint64_t key = picture.Key();
     const size_t area = static_cast<size_t>(picture.Width) * static_cast<size_t>(picture.Height);
@@ -354,8 +360,11 @@ void Planner::AddSoftwareStretch(std::uint64_t key, const TextureCache::Texture&
     // From the picture's pixels, whose soft edge lies just outside the rectangle, to the output's.
     const float across = rect.Size.X / static_cast<float>(picture.Width - 2);
     const float down = rect.Size.Y / static_cast<float>(picture.Height - 2);
-    const Transform toPixels =
-        pose.ToPixels * Transform{{across, 0}, {0, -down}, {rect.Min.X - across, rect.Max().Y + down}};
+    Transform toPixels = pose.ToPixels * Transform{{across, 0}, {0, -down}, {rect.Min.X - across, rect.Max().Y + down}};
+    // A picture that looks alike turned by a quarter, such as rays, is laid quicker turned about a corner of the
+    // pixels, and moved by less than a pixel onto the nearest.
+    if (texture.Ink)
+        toPixels = TurnedQuarters::Snapped(picture, *texture.Ink, toPixels);
     const Vec2 size{static_cast<float>(picture.Width), static_cast<float>(picture.Height)};
     const PixelRect reach = Intersection(SnapEdges(toPixels.Bounds({{}, size})), _clip);
     if (reach.IsEmpty())

@@ -367,25 +367,49 @@ public:
             _eight.Lay(_pairs, _width, row + x, atU, atV, stepU, stepV);
 #endif
         for (; x < to; ++x, atU += stepU, atV += stepV) {
-            const std::uint32_t corners =
-                Ink::Corners(_pairs + static_cast<ptrdiff_t>(atV >> 16) * _width + (atU >> 16));
-            const std::uint32_t across = (atU >> 8) & 0xFF;
-            const auto between = [](std::uint32_t from, std::uint32_t to, std::uint32_t share) {
-                return (from * (256 - share) + to * share) >> 8;
-            };
-            const auto corner = [&](int i) { return corners >> (8 * i) & 0xFF; };
-            const std::uint32_t alpha = (between(between(corner(0), corner(2), across),
-                                                 between(corner(1), corner(3), across), (atV >> 8) & 0xFF) *
-                                         _alphaTint) >>
-                                        8;
+            const std::uint32_t alpha = Alpha(atU, atV);
             row[x] = std::bit_cast<Pixel>(Between(Word(row[x]), _colour, alpha + (alpha >> 7)));
         }
     }
 
+    /// The tinted alphas that `Lay` lays the pixels of a row by.
+    void Alphas(std::uint8_t* row, int from, int to, int atU, int atV, int stepU, int stepV) const {
+        int x = from;
+#if defined(__x86_64__)
+        if (const int groups = (to - x) / 16; groups > 0 && HasWideRegisters()) {
+            SixteenAlphasAtOnce(row + x, groups, atU, atV, stepU, stepV);
+            x += 16 * groups;
+            atU += 16 * groups * stepU;
+            atV += 16 * groups * stepV;
+        }
+#endif
+        for (; x < to; ++x, atU += stepU, atV += stepV)
+            row[x] = static_cast<std::uint8_t>(Alpha(atU, atV));
+    }
+
 private:
+    /// Of a point in 16.16 that lies within the picture, less a pixel on the right and below.
+    std::uint32_t Alpha(int atU, int atV) const {
+        const std::uint32_t corners = Ink::Corners(_pairs + static_cast<ptrdiff_t>(atV >> 16) * _width + (atU >> 16));
+        const std::uint32_t across = (atU >> 8) & 0xFF;
+        const auto between = [](std::uint32_t from, std::uint32_t to, std::uint32_t share) {
+            return (from * (256 - share) + to * share) >> 8;
+        };
+        const auto corner = [&](int i) { return corners >> (8 * i) & 0xFF; };
+        return (between(between(corner(0), corner(2), across), between(corner(1), corner(3), across),
+                        (atV >> 8) & 0xFF) *
+                _alphaTint) >>
+               8;
+    }
+
 #if defined(__x86_64__)
     /// Groups of sixteen pixels, with the same sums as `EightOfOneColour`'s in registers twice as wide.
     [[gnu::target("avx2")]] void LaySixteenAtOnce(Pixel* row, int groups, int atU, int atV, int stepU, int stepV) const;
+    [[gnu::target("avx2")]] void SixteenAlphasAtOnce(std::uint8_t* row, int groups, int atU, int atV, int stepU,
+                                                     int stepV) const;
+    /// The tinted alphas of sixteen pixels, in 16 bits; all 0 where they sample only clear pixels.
+    [[gnu::target("avx2")]] __m256i SixteenAlphas(int atU, int atV, __m256i stepsU, __m256i stepsV, int stepU,
+                                                  int stepV) const;
 #endif
 
     const std::uint16_t* _pairs;
@@ -398,69 +422,67 @@ private:
 };
 
 #if defined(__x86_64__)
+__m256i OneColourRows::SixteenAlphas(int atU, int atV, __m256i stepsU, __m256i stepsV, int stepU, int stepV) const {
+    const __m256i u[2] = {_mm256_add_epi32(_mm256_set1_epi32(atU), stepsU),
+                          _mm256_add_epi32(_mm256_set1_epi32(atU + 8 * stepU), stepsU)};
+    const __m256i v[2] = {_mm256_add_epi32(_mm256_set1_epi32(atV), stepsV),
+                          _mm256_add_epi32(_mm256_set1_epi32(atV + 8 * stepV), stepsV)};
+    // Where each pixel samples the picture, as its row times the width plus its column.
+    const __m256i width = _mm256_set1_epi32(_width);
+    alignas(32) std::int32_t at[16];
+    for (int half = 0; half < 2; ++half)
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at + 8 * half),
+                           _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v[half], 16), width),
+                                            _mm256_srai_epi32(u[half], 16)));
+    // Of each pixel, the alphas above it and below it, in the low and the high byte, on its left and on its right:
+    // the low and the high halves of its corners. Packing works within each half of a register, so the middle
+    // quarters change places after.
+    __m256i halves[2];
+    for (int half = 0; half < 2; ++half) {
+        const std::int32_t* from = at + 8 * half;
+        const auto word = [&](int i) { return static_cast<int>(Ink::Corners(_pairs + from[i])); };
+        halves[half] = _mm256_setr_epi32(word(0), word(1), word(2), word(3), word(4), word(5), word(6), word(7));
+    }
+    const auto& [first, second] = halves;
+    const __m256i lowHalf = _mm256_set1_epi32(0xFFFF);
+    const __m256i left = _mm256_permute4x64_epi64(
+        _mm256_packus_epi32(_mm256_and_si256(first, lowHalf), _mm256_and_si256(second, lowHalf)), 0xD8);
+    const __m256i right = _mm256_permute4x64_epi64(
+        _mm256_packus_epi32(_mm256_srli_epi32(first, 16), _mm256_srli_epi32(second, 16)), 0xD8);
+    const __m256i any = _mm256_or_si256(left, right);
+    if (_mm256_testz_si256(any, any))
+        return _mm256_setzero_si256();
+    const __m256i lowByte = _mm256_set1_epi16(0xFF);
+    const __m256i across = WideShares(u);
+    const __m256i alpha =
+        Between(Between(_mm256_and_si256(left, lowByte), _mm256_and_si256(right, lowByte), across),
+                Between(_mm256_srli_epi16(left, 8), _mm256_srli_epi16(right, 8), across), WideShares(v));
+    return _mm256_srli_epi16(_mm256_mullo_epi16(alpha, _mm256_set1_epi16(static_cast<std::int16_t>(_alphaTint))), 8);
+}
+
 void OneColourRows::LaySixteenAtOnce(Pixel* row, int groups, int atU, int atV, int stepU, int stepV) const {
-    const __m256i colour = _mm256_set1_epi64x(
-        static_cast<long long>(_mm_cvtsi128_si64(Wide(_mm_cvtsi32_si128(static_cast<int>(_colour))))));
-    const __m256i alphaTint = _mm256_set1_epi16(static_cast<std::int16_t>(_alphaTint));
+    const __m256i colour = WideColour(_colour);
     const __m256i stepsU =
         _mm256_setr_epi32(0, stepU, 2 * stepU, 3 * stepU, 4 * stepU, 5 * stepU, 6 * stepU, 7 * stepU);
     const __m256i stepsV =
         _mm256_setr_epi32(0, stepV, 2 * stepV, 3 * stepV, 4 * stepV, 5 * stepV, 6 * stepV, 7 * stepV);
-    const __m256i width = _mm256_set1_epi32(_width);
-    const __m256i lowByte = _mm256_set1_epi16(0xFF);
-    const __m256i lowHalf = _mm256_set1_epi32(0xFFFF);
-    // A pixel's share four times over, from the shares of four pixels to each half in 32 bits: for the two pixels of
-    // each half that unpack low, and for those that unpack high.
-    const __m256i fourOfLow = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1,
-                                               4, 5, 4, 5, 4, 5, 4, 5);
-    const __m256i fourOfHigh = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8,
-                                                9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
     for (int group = 0; group < groups; ++group, row += 16, atU += 16 * stepU, atV += 16 * stepV) {
-        const __m256i u[2] = {_mm256_add_epi32(_mm256_set1_epi32(atU), stepsU),
-                              _mm256_add_epi32(_mm256_set1_epi32(atU + 8 * stepU), stepsU)};
-        const __m256i v[2] = {_mm256_add_epi32(_mm256_set1_epi32(atV), stepsV),
-                              _mm256_add_epi32(_mm256_set1_epi32(atV + 8 * stepV), stepsV)};
-        // Where each pixel samples the picture, as its row times the width plus its column.
-        alignas(32) std::int32_t at[16];
-        for (int half = 0; half < 2; ++half)
-            _mm256_store_si256(reinterpret_cast<__m256i*>(at + 8 * half),
-                               _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v[half], 16), width),
-                                                _mm256_srai_epi32(u[half], 16)));
-        // Of each pixel, the alphas above it and below it, in the low and the high byte, on its left and on its right:
-        // the low and the high halves of its corners. Packing works within each half of a register, so the middle
-        // quarters change places after.
-        __m256i halves[2];
-        for (int half = 0; half < 2; ++half) {
-            const std::int32_t* from = at + 8 * half;
-            const auto word = [&](int i) { return static_cast<int>(Ink::Corners(_pairs + from[i])); };
-            halves[half] = _mm256_setr_epi32(word(0), word(1), word(2), word(3), word(4), word(5), word(6), word(7));
-        }
-        const auto& [first, second] = halves;
-        const __m256i left = _mm256_permute4x64_epi64(
-            _mm256_packus_epi32(_mm256_and_si256(first, lowHalf), _mm256_and_si256(second, lowHalf)), 0xD8);
-        const __m256i right = _mm256_permute4x64_epi64(
-            _mm256_packus_epi32(_mm256_srli_epi32(first, 16), _mm256_srli_epi32(second, 16)), 0xD8);
-        // What samples only clear pixels leaves the row as it is.
-        const __m256i any = _mm256_or_si256(left, right);
-        if (_mm256_testz_si256(any, any))
-            continue;
-        const __m256i across = WideShares(u);
-        __m256i alpha =
-            Between(Between(_mm256_and_si256(left, lowByte), _mm256_and_si256(right, lowByte), across),
-                    Between(_mm256_srli_epi16(left, 8), _mm256_srli_epi16(right, 8), across), WideShares(v));
-        alpha = _mm256_srli_epi16(_mm256_mullo_epi16(alpha, alphaTint), 8);
-        const __m256i share = _mm256_add_epi16(alpha, _mm256_srli_epi16(alpha, 7));
-        for (int half = 0; half < 2; ++half) {
-            Pixel* eight = row + 8 * half;
-            const __m256i shares =
-                _mm256_cvtepu16_epi32(half == 0 ? _mm256_castsi256_si128(share) : _mm256_extracti128_si256(share, 1));
-            const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(eight));
-            const __m256i low = Between(_mm256_unpacklo_epi8(under, _mm256_setzero_si256()), colour,
-                                        _mm256_shuffle_epi8(shares, fourOfLow));
-            const __m256i high = Between(_mm256_unpackhi_epi8(under, _mm256_setzero_si256()), colour,
-                                         _mm256_shuffle_epi8(shares, fourOfHigh));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(eight), _mm256_packus_epi16(low, high));
-        }
+        const __m256i alpha = SixteenAlphas(atU, atV, stepsU, stepsV, stepU, stepV);
+        // What samples only clear pixels leaves the row as it is, as a share of nothing would.
+        if (!_mm256_testz_si256(alpha, alpha))
+            LaySixteenTowards(row, colour, alpha);
+    }
+}
+
+void OneColourRows::SixteenAlphasAtOnce(std::uint8_t* row, int groups, int atU, int atV, int stepU, int stepV) const {
+    const __m256i stepsU =
+        _mm256_setr_epi32(0, stepU, 2 * stepU, 3 * stepU, 4 * stepU, 5 * stepU, 6 * stepU, 7 * stepU);
+    const __m256i stepsV =
+        _mm256_setr_epi32(0, stepV, 2 * stepV, 3 * stepV, 4 * stepV, 5 * stepV, 6 * stepV, 7 * stepV);
+    for (int group = 0; group < groups; ++group, row += 16, atU += 16 * stepU, atV += 16 * stepV) {
+        const __m256i alpha = SixteenAlphas(atU, atV, stepsU, stepsV, stepU, stepV);
+        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(alpha, alpha), 0xD8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm256_castsi256_si128(bytes));
     }
 }
 #endif
@@ -484,100 +506,131 @@ PixelRect Sampled(const Transform& back, const PixelRect& output) {
     return {left, top, right - left, bottom - top};
 }
 
-} // namespace
+/// Of a picture laid by a transform, where the output's rows sample it, in 16.16 from their pixel at column 0.
+struct Steps {
+    explicit Steps(const Transform& toArea)
+        : Back(toArea.Inverse()), U(Fixed(Back.AxisX.X)), V(Fixed(Back.AxisX.Y)), PerU(U != 0 ? 1.0 / U : 0),
+          PerV(V != 0 ? 1.0 / V : 0) {}
 
-void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint, Pixel* first, PixelArea area,
-                     const PixelRect& part, bool isOver, const Ink* ink) {
-    const Transform back = toArea.Inverse();
-    const int stepU = Fixed(back.AxisX.X);
-    const int stepV = Fixed(back.AxisX.Y);
-    const double perStepU = stepU != 0 ? 1.0 / stepU : 0;
-    const double perStepV = stepV != 0 ? 1.0 / stepV : 0;
-    const Pixel tintPixel = ToPixel(tint);
-    const bool isTinted = tintPixel != Pixel{255, 255, 255, 255};
-    constexpr int MOST_FOR_ONE_COLOUR = 32767; // Pixels on a side, as it works out where a pixel lies in 16 bits.
-    const std::optional<Pixel> colour = isOver && ink ? ink->Colour() : std::nullopt;
-    const int left = std::max(part.X, 0);
-    const int right = std::min(part.X + part.Width, area.Width);
-    const int bottom = std::min(part.Y + part.Height, area.Height);
-    // In tiles of a few rows and columns, whose pixels lie close together in the picture however it is turned, so
-    // that what each row reads of it is still at hand for the next.
+    Transform Back;
+    int U;
+    int V;
+    double PerU;
+    double PerV;
+};
+
+/// Walks the pixels of `part` of an area of `Element`s that the picture reaches, in tiles of a few rows and columns,
+/// whose pixels lie close together in the picture however it is turned, so that what each row reads of it is still at
+/// hand for the next: `layRow(row, from, to, atU, atV)` lays the columns from `from` up to `to` of a row, whose first
+/// samples at `atU`, `atV`. With the picture's ink, a block that samples only clear cells of it is passed over, and
+/// `fills` the pixels where it does not reach are set to nothing.
+template <class Element, class LayRow>
+void WalkTiles(const Bitmap& picture, const Steps& steps, Element* first, PixelArea area, const PixelRect& part,
+               const Ink* skipsClear, bool fills, const LayRow& layRow) {
     constexpr int TILE_ROWS = 16;
     constexpr int TILE_COLUMNS = 64;
     constexpr int BLOCK_COLUMNS = 16;
-    const bool skipsClear = isOver && ink;
     struct Span {
-        Pixel* Row;
+        Element* Row;
         int From;
         int To;
         int U; ///< Where the row's first pixel of the area samples, in 16.16.
         int V;
     };
-    // Each kind of row is laid by the same walk of tiles.
-    const auto layTiles = [&](const auto& layRow) {
-        std::array<Span, TILE_ROWS> spans;
-        for (int top = std::max(part.Y, 0); top < bottom; top += TILE_ROWS) {
-            const int rows = std::min(TILE_ROWS, bottom - top);
-            int tileFrom = right;
-            int tileTo = left;
-            for (int i = 0; i < rows; ++i) {
-                const int y = top + i;
-                Pixel* row = first + static_cast<ptrdiff_t>(y - part.Y) * area.Stride - part.X;
-                // Less half a pixel, so that whole numbers fall on the centres of the picture's pixels.
-                const Vec2 start = back.Point({0.5f, static_cast<float>(y) + 0.5f}) - Vec2{0.5f, 0.5f};
-                const int u = Fixed(start.X);
-                const int v = Fixed(start.Y);
-                // Each pixel is sampled from the four around it, which must all lie within the picture.
-                const auto [fromU, toU] = ColumnsWithin(u, stepU, perStepU, (picture.Width - 1) << 16, area.Width);
-                const auto [fromV, toV] = ColumnsWithin(v, stepV, perStepV, (picture.Height - 1) << 16, area.Width);
-                const int from = std::clamp(std::max(fromU, fromV), left, right);
-                const int to = std::clamp(std::min(toU, toV), from, right);
-                if (!isOver) {
-                    std::fill(row + left, row + from, Pixel{});
-                    std::fill(row + to, row + right, Pixel{});
-                }
-                spans[static_cast<size_t>(i)] = {row, from, to, u, v};
-                if (from < to) {
-                    tileFrom = std::min(tileFrom, from);
-                    tileTo = std::max(tileTo, to);
-                }
+    const int left = std::max(part.X, 0);
+    const int right = std::min(part.X + part.Width, area.Width);
+    const int bottom = std::min(part.Y + part.Height, area.Height);
+    std::array<Span, TILE_ROWS> spans;
+    for (int top = std::max(part.Y, 0); top < bottom; top += TILE_ROWS) {
+        const int rows = std::min(TILE_ROWS, bottom - top);
+        int tileFrom = right;
+        int tileTo = left;
+        for (int i = 0; i < rows; ++i) {
+            const int y = top + i;
+            Element* row = first + static_cast<ptrdiff_t>(y - part.Y) * area.Stride - part.X;
+            // Less half a pixel, so that whole numbers fall on the centres of the picture's pixels.
+            const Vec2 start = steps.Back.Point({0.5f, static_cast<float>(y) + 0.5f}) - Vec2{0.5f, 0.5f};
+            const int u = Fixed(start.X);
+            const int v = Fixed(start.Y);
+            // Each pixel is sampled from the four around it, which must all lie within the picture.
+            const auto [fromU, toU] = ColumnsWithin(u, steps.U, steps.PerU, (picture.Width - 1) << 16, area.Width);
+            const auto [fromV, toV] = ColumnsWithin(v, steps.V, steps.PerV, (picture.Height - 1) << 16, area.Width);
+            const int from = std::clamp(std::max(fromU, fromV), left, right);
+            const int to = std::clamp(std::min(toU, toV), from, right);
+            if (fills) {
+                std::fill(row + left, row + from, Element{});
+                std::fill(row + to, row + right, Element{});
             }
-            const auto layColumns = [&](int from, int to) {
-                for (int i = 0; i < rows; ++i) {
-                    const Span& span = spans[static_cast<size_t>(i)];
-                    const int start = std::max(span.From, from);
-                    const int end = std::min(span.To, to);
-                    if (start < end)
-                        layRow(span.Row, start, end, span.U + stepU * start, span.V + stepV * start);
-                }
-            };
-            for (int column = tileFrom; column < tileTo; column += TILE_COLUMNS) {
-                // Laid over what is there, a block that samples only clear cells of the picture is left as it is.
-                const int columnEnd = std::min(column + TILE_COLUMNS, tileTo);
-                int runFrom = column;
-                for (int x = column; x < columnEnd && skipsClear; x += BLOCK_COLUMNS) {
-                    const int blockEnd = std::min(x + BLOCK_COLUMNS, columnEnd);
-                    if (!ink->IsClearWithin(Sampled(back, {x, top, blockEnd - x, rows})))
-                        continue;
-                    layColumns(runFrom, x);
-                    runFrom = blockEnd;
-                }
-                layColumns(runFrom, columnEnd);
+            spans[static_cast<size_t>(i)] = {row, from, to, u, v};
+            if (from < to) {
+                tileFrom = std::min(tileFrom, from);
+                tileTo = std::max(tileTo, to);
             }
         }
-    };
+        const auto layColumns = [&](int from, int to) {
+            for (int i = 0; i < rows; ++i) {
+                const Span& span = spans[static_cast<size_t>(i)];
+                const int start = std::max(span.From, from);
+                const int end = std::min(span.To, to);
+                if (start < end)
+                    layRow(span.Row, start, end, span.U + steps.U * start, span.V + steps.V * start);
+            }
+        };
+        for (int column = tileFrom; column < tileTo; column += TILE_COLUMNS) {
+            const int columnEnd = std::min(column + TILE_COLUMNS, tileTo);
+            int runFrom = column;
+            for (int x = column; x < columnEnd && skipsClear; x += BLOCK_COLUMNS) {
+                const int blockEnd = std::min(x + BLOCK_COLUMNS, columnEnd);
+                if (!skipsClear->IsClearWithin(Sampled(steps.Back, {x, top, blockEnd - x, rows})))
+                    continue;
+                layColumns(runFrom, x);
+                runFrom = blockEnd;
+            }
+            layColumns(runFrom, columnEnd);
+        }
+    }
+}
+
+constexpr int MOST_FOR_ONE_COLOUR = 32767; // Pixels on a side, as it works out where a pixel lies in 16 bits.
+
+} // namespace
+
+void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint, Pixel* first, PixelArea area,
+                     const PixelRect& part, bool isOver, const Ink* ink) {
+    const Steps steps(toArea);
+    const Pixel tintPixel = ToPixel(tint);
+    const bool isTinted = tintPixel != Pixel{255, 255, 255, 255};
+    const std::optional<Pixel> colour = isOver && ink ? ink->Colour() : std::nullopt;
+    // Laid over what is there, a block that samples only clear cells of the picture is left as it is.
+    const Ink* skipsClear = isOver ? ink : nullptr;
     if (ink && colour && picture.Width <= MOST_FOR_ONE_COLOUR && picture.Height <= MOST_FOR_ONE_COLOUR) {
         const OneColourRows oneColour(ink->ColumnPairs(), *colour, picture.Width, tintPixel);
-        return layTiles([&](Pixel* row, int from, int to, int atU, int atV) {
-            oneColour.Lay(row, from, to, atU, atV, stepU, stepV);
-        });
+        return WalkTiles(picture, steps, first, area, part, skipsClear, false,
+                         [&](Pixel* row, int from, int to, int atU, int atV) {
+                             oneColour.Lay(row, from, to, atU, atV, steps.U, steps.V);
+                         });
     }
     constexpr decltype(&LayRow<false, false>) KINDS[2][2] = {{LayRow<false, false>, LayRow<false, true>},
                                                              {LayRow<true, false>, LayRow<true, true>}};
     const auto lay = KINDS[isOver][isTinted];
-    layTiles([&](Pixel* row, int from, int to, int atU, int atV) {
-        lay(picture, row, from, to, atU, atV, stepU, stepV, tintPixel);
-    });
+    WalkTiles(picture, steps, first, area, part, skipsClear, !isOver,
+              [&](Pixel* row, int from, int to, int atU, int atV) {
+                  lay(picture, row, from, to, atU, atV, steps.U, steps.V, tintPixel);
+              });
+}
+
+bool SampleAlphas(const Bitmap& picture, const Ink& ink, const Transform& toArea, Color tint, std::uint8_t* first,
+                  PixelArea area, const PixelRect& part) {
+    const std::optional<Pixel> colour = ink.Colour();
+    if (!colour || picture.Width > MOST_FOR_ONE_COLOUR || picture.Height > MOST_FOR_ONE_COLOUR)
+        return false;
+    const Steps steps(toArea);
+    const OneColourRows oneColour(ink.ColumnPairs(), *colour, picture.Width, ToPixel(tint));
+    WalkTiles(picture, steps, first, area, part, &ink, false,
+              [&](std::uint8_t* row, int from, int to, int atU, int atV) {
+                  oneColour.Alphas(row, from, to, atU, atV, steps.U, steps.V);
+              });
+    return true;
 }
 
 } // namespace vantrel

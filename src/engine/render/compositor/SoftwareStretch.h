@@ -3,6 +3,8 @@
 #include "engine/assets/Bitmap.h"
 #include "engine/core/Math.h"
 
+#include <cstdint>
+
 // How the compositor turns and scales a picture kept as pixels, in its own code rather than the renderer's.
 namespace vantrel {
 
@@ -23,5 +25,11 @@ struct PixelArea {
 /// picture's ink, if given, lets a picture of one colour be laid quicker, to the same pixels.
 void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint, Pixel* first, PixelArea area,
                      const PixelRect& part, bool isOver = false, const Ink* ink = nullptr);
+
+/// Of a picture of one colour (`Ink::Colour`), the tinted alphas by which `DrawTransformed` lays it over the pixels of
+/// an area, a byte a pixel, within `part` from `first` on with the area's stride. They are written only where the
+/// picture's ink may reach, and the others left as they are. False, writing nothing, for any other picture.
+bool SampleAlphas(const Bitmap& picture, const Ink& ink, const Transform& toArea, Color tint, std::uint8_t* first,
+                  PixelArea area, const PixelRect& part);
 
 } // namespace vantrel
