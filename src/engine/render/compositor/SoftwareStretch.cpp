@@ -6,6 +6,7 @@
 
 #include <array>
 #include <limits>
+#include <type_traits>
 
 namespace vantrel {
 namespace {
@@ -352,39 +353,31 @@ public:
     {
     }
 
-    void Lay(Pixel* row, int from, int to, int atU, int atV, int stepU, int stepV) const {
+    /// Lays the pixels of a row from `from` up to `to`, or, into bytes, gives the tinted alphas that it lays them by.
+    template <class Element>
+    void Lay(Element* row, int from, int to, int atU, int atV, int stepU, int stepV) const {
+        constexpr bool IS_LAID = std::is_same_v<Element, Pixel>;
         int x = from;
 #if defined(__x86_64__)
         if (const int groups = (to - x) / 16; groups > 0 && HasWideRegisters()) {
-            LaySixteenAtOnce(row + x, groups, atU, atV, stepU, stepV);
+            SixteensAtOnce(row + x, groups, atU, atV, stepU, stepV);
             x += 16 * groups;
             atU += 16 * groups * stepU;
             atV += 16 * groups * stepV;
         }
 #endif
 #if defined(__SSE2__)
-        for (; x + 8 <= to; x += 8, atU += 8 * stepU, atV += 8 * stepV)
-            _eight.Lay(_pairs, _width, row + x, atU, atV, stepU, stepV);
+        if constexpr (IS_LAID)
+            for (; x + 8 <= to; x += 8, atU += 8 * stepU, atV += 8 * stepV)
+                _eight.Lay(_pairs, _width, row + x, atU, atV, stepU, stepV);
 #endif
         for (; x < to; ++x, atU += stepU, atV += stepV) {
             const std::uint32_t alpha = Alpha(atU, atV);
-            row[x] = std::bit_cast<Pixel>(Between(Word(row[x]), _colour, alpha + (alpha >> 7)));
+            if constexpr (IS_LAID)
+                row[x] = std::bit_cast<Pixel>(Between(Word(row[x]), _colour, alpha + (alpha >> 7)));
+            else
+                row[x] = static_cast<std::uint8_t>(alpha);
         }
-    }
-
-    /// The tinted alphas that `Lay` lays the pixels of a row by.
-    void Alphas(std::uint8_t* row, int from, int to, int atU, int atV, int stepU, int stepV) const {
-        int x = from;
-#if defined(__x86_64__)
-        if (const int groups = (to - x) / 16; groups > 0 && HasWideRegisters()) {
-            SixteenAlphasAtOnce(row + x, groups, atU, atV, stepU, stepV);
-            x += 16 * groups;
-            atU += 16 * groups * stepU;
-            atV += 16 * groups * stepV;
-        }
-#endif
-        for (; x < to; ++x, atU += stepU, atV += stepV)
-            row[x] = static_cast<std::uint8_t>(Alpha(atU, atV));
     }
 
 private:
@@ -404,9 +397,8 @@ private:
 
 #if defined(__x86_64__)
     /// Groups of sixteen pixels, with the same sums as `EightOfOneColour`'s in registers twice as wide.
-    [[gnu::target("avx2")]] void LaySixteenAtOnce(Pixel* row, int groups, int atU, int atV, int stepU, int stepV) const;
-    [[gnu::target("avx2")]] void SixteenAlphasAtOnce(std::uint8_t* row, int groups, int atU, int atV, int stepU,
-                                                     int stepV) const;
+    template <class Element>
+    [[gnu::target("avx2")]] void SixteensAtOnce(Element* row, int groups, int atU, int atV, int stepU, int stepV) const;
     /// The tinted alphas of sixteen pixels, in 16 bits; all 0 where they sample only clear pixels.
     [[gnu::target("avx2")]] __m256i SixteenAlphas(int atU, int atV, __m256i stepsU, __m256i stepsV, int stepU,
                                                   int stepV) const;
@@ -460,7 +452,8 @@ __m256i OneColourRows::SixteenAlphas(int atU, int atV, __m256i stepsU, __m256i s
     return _mm256_srli_epi16(_mm256_mullo_epi16(alpha, _mm256_set1_epi16(static_cast<std::int16_t>(_alphaTint))), 8);
 }
 
-void OneColourRows::LaySixteenAtOnce(Pixel* row, int groups, int atU, int atV, int stepU, int stepV) const {
+template <class Element>
+void OneColourRows::SixteensAtOnce(Element* row, int groups, int atU, int atV, int stepU, int stepV) const {
     const __m256i colour = WideColour(_colour);
     const __m256i stepsU =
         _mm256_setr_epi32(0, stepU, 2 * stepU, 3 * stepU, 4 * stepU, 5 * stepU, 6 * stepU, 7 * stepU);
@@ -468,21 +461,14 @@ void OneColourRows::LaySixteenAtOnce(Pixel* row, int groups, int atU, int atV, i
         _mm256_setr_epi32(0, stepV, 2 * stepV, 3 * stepV, 4 * stepV, 5 * stepV, 6 * stepV, 7 * stepV);
     for (int group = 0; group < groups; ++group, row += 16, atU += 16 * stepU, atV += 16 * stepV) {
         const __m256i alpha = SixteenAlphas(atU, atV, stepsU, stepsV, stepU, stepV);
-        // What samples only clear pixels leaves the row as it is, as a share of nothing would.
-        if (!_mm256_testz_si256(alpha, alpha))
-            LaySixteenTowards(row, colour, alpha);
-    }
-}
-
-void OneColourRows::SixteenAlphasAtOnce(std::uint8_t* row, int groups, int atU, int atV, int stepU, int stepV) const {
-    const __m256i stepsU =
-        _mm256_setr_epi32(0, stepU, 2 * stepU, 3 * stepU, 4 * stepU, 5 * stepU, 6 * stepU, 7 * stepU);
-    const __m256i stepsV =
-        _mm256_setr_epi32(0, stepV, 2 * stepV, 3 * stepV, 4 * stepV, 5 * stepV, 6 * stepV, 7 * stepV);
-    for (int group = 0; group < groups; ++group, row += 16, atU += 16 * stepU, atV += 16 * stepV) {
-        const __m256i alpha = SixteenAlphas(atU, atV, stepsU, stepsV, stepU, stepV);
-        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(alpha, alpha), 0xD8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm256_castsi256_si128(bytes));
+        if constexpr (std::is_same_v<Element, Pixel>) {
+            // What samples only clear pixels leaves the row as it is, as a share of nothing would.
+            if (!_mm256_testz_si256(alpha, alpha))
+                LaySixteenTowards(row, colour, alpha);
+        } else {
+            const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(alpha, alpha), 0xD8);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm256_castsi256_si128(bytes));
+        }
     }
 }
 #endif
@@ -628,7 +614,7 @@ bool SampleAlphas(const Bitmap& picture, const Ink& ink, const Transform& toArea
     const OneColourRows oneColour(ink.ColumnPairs(), *colour, picture.Width, ToPixel(tint));
     WalkTiles(picture, steps, first, area, part, &ink, false,
               [&](std::uint8_t* row, int from, int to, int atU, int atV) {
-                  oneColour.Alphas(row, from, to, atU, atV, steps.U, steps.V);
+                  oneColour.Lay(row, from, to, atU, atV, steps.U, steps.V);
               });
     return true;
 }
