@@ -671,8 +671,12 @@ void ServerBesideLargeReaders(benchmark::State& state) try {
     state.SkipWithError(error.what());
 }
 
+/// The address space that the server may take beyond its size at rest: a quarter of the 1 GiB within which it ended
+/// now and then, when an allocation failed where Asio could not end a coroutine cleanly.
+constexpr rlim_t MORE_ADDRESS_SPACE = rlim_t{256} << 20;
+
 /// Whether the server lives and answers after a body crowd and a compressed one, with no more address space than it
-/// had at rest and 1 GiB.
+/// had at rest and `MORE_ADDRESS_SPACE`.
 void ServerCrowdsWithinAddressSpace(benchmark::State& state) try {
     ServerProcess server;
     const std::string read = BalanceRead(NewTicket(server.Port(), "honest"));
@@ -681,7 +685,7 @@ void ServerCrowdsWithinAddressSpace(benchmark::State& state) try {
     for (std::string word; status >> word;)
         if (word == "VmSize:")
             status >> kilobytes;
-    const auto bytes = static_cast<rlim_t>(kilobytes * 1024) + (rlim_t{1} << 30);
+    const auto bytes = static_cast<rlim_t>(kilobytes * 1024) + MORE_ADDRESS_SPACE;
     const rlimit limit{.rlim_cur = bytes, .rlim_max = bytes};
     if (prlimit(server.Id(), RLIMIT_AS, &limit, nullptr) != 0)
         throw std::runtime_error("the server's address space could not be limited");

@@ -158,7 +158,7 @@ const std::vector<Figure>& Figures() {
         {"Crowds: honest reads unanswered within 2 s", "", Bound::AtMost, 0, OfEachCrowd("honest_unanswered")},
         {"An honest read beside 16 readers of large saves, slowest", "ms", Bound::AtMost, 100,
          [](const Measured& at) { return std::vector{at("ServerBesideLargeReaders", "honest_ms_slowest")}; }},
-        {"Within 1 GiB of address space, answers after crowds", "", Bound::AtLeast, 1,
+        {"Within 256 MiB of address space, answers after crowds", "", Bound::AtLeast, 1,
          [](const Measured& at) { return std::vector{at("ServerCrowdsWithinAddressSpace", "answers_after")}; }},
         {"The owner's sign-in beside a guessing stranger: median; slowest", "s", Bound::None, 0,
          [](const Measured& at) {

@@ -92,10 +92,20 @@ void MapLargeBlocks() {
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
+/// glibc would give each of the calls' threads a heap of its own, and each heap takes 64 MiB of address space as it
+/// is made: under a limit of address space a crowd would run out of it long before its memory ran out, and Asio's
+/// coroutines can't always be ended cleanly where an allocation fails. The calls wait mostly for the disk, and share a
+/// few.
+void ShareFewHeaps() {
+    constexpr int HEAPS = 4;
+    mallopt(M_ARENA_MAX, HEAPS);
+}
+
 /// The port is held before the database is opened, so that a server that can't listen leaves the folder as it was.
 void Serve(const ServerOptions& options, const Arguments& arguments) {
     AllowAllDescriptors();
     MapLargeBlocks();
+    ShareFewHeaps();
     // Blocked before any thread starts, so that the signal waits here.
     sigset_t quit;
     sigemptyset(&quit);

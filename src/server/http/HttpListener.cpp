@@ -7,10 +7,10 @@
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -23,6 +23,7 @@
 
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace vantrel::server {
 namespace {
@@ -56,6 +57,47 @@ constexpr std::size_t TRIM_AFTER = 4 << 20;
 
 constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr auto AWAITED = asio::as_tuple(asio::use_awaitable);
+
+/// Runs the handlers of a context until it is stopped or has no more work. A handler that throws, which only a failed
+/// allocation does, loses its connection, and the others go on: had it ended the thread, it would have ended the
+/// server.
+void RunUntilOutOfWork(asio::io_context& context) {
+    for (;;) {
+        try {
+            context.run();
+            return;
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+/// Threads that run what is posted to them, as `asio::thread_pool`'s do, but go on after a handler that throws; the
+/// pool's end the process. Asio has no pool that lets its threads run otherwise.
+class Workers {
+public:
+    explicit Workers(std::size_t threads) {
+        for (std::size_t i = 0; i < threads; ++i)
+            _threads.emplace_back([this] { RunUntilOutOfWork(_context); });
+    }
+    ~Workers() { Join(); }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    asio::io_context::executor_type Executor() { return _context.get_executor(); }
+
+    /// Waits for what was posted to be done, and for the threads to end.
+    void Join() {
+        _work.reset();
+        for (std::thread& thread : _threads)
+            if (thread.joinable())
+                thread.join();
+    }
+
+private:
+    asio::io_context _context;
+    asio::executor_work_guard<asio::io_context::executor_type> _work = asio::make_work_guard(_context);
+    std::vector<std::thread> _threads;
+};
 
 /// What a request is answered with. Its connection ends after a refusal.
 struct Reply {
@@ -119,15 +161,15 @@ public:
         _io.stop();
         if (_thread.joinable())
             _thread.join();
-        _inflation.join();
-        _calls.join();
+        _inflation.Join();
+        _calls.Join();
     }
 
     void Serve(Server& backend) {
         _backend = &backend;
         SpawnAccept();
         asio::co_spawn(_io, TrimHeap(), asio::detached);
-        _thread = std::thread([this] { Run(); });
+        _thread = std::thread([this] { RunUntilOutOfWork(_io); });
     }
 
     int Port() const { return _acceptor.local_endpoint().port(); }
@@ -148,17 +190,6 @@ private:
             _acceptor.close(ignored);
         }
         return _acceptor.is_open();
-    }
-
-    /// A handler that throws, which only a failed allocation does, has lost its connection; the others go on.
-    void Run() {
-        for (;;) {
-            try {
-                _io.run();
-                return;
-            } catch (const std::exception&) {
-            }
-        }
     }
 
     /// Starts to take connections, and starts again should that fail.
@@ -204,7 +235,7 @@ private:
                 co_return;
             const bool isBusy = _budget.TakePeak() >= TRIM_AFTER;
             if (wasBusy && !isBusy)
-                asio::post(_calls, [] { malloc_trim(0); });
+                asio::post(_calls.Executor(), [] { malloc_trim(0); });
             wasBusy = isBusy;
         }
     }
@@ -272,13 +303,15 @@ private:
         try {
             if (request.IsCompressed()) {
                 const RequestReader::Inflation inflation = co_await asio::co_spawn(
-                    _inflation, [&]() -> asio::awaitable<RequestReader::Inflation> { co_return request.Inflate(); },
+                    _inflation.Executor(),
+                    [&]() -> asio::awaitable<RequestReader::Inflation> { co_return request.Inflate(); },
                     asio::use_awaitable);
                 if (inflation != RequestReader::Inflation::Whole)
                     co_return Refusal(inflation);
             }
             co_return co_await asio::co_spawn(
-                _calls, [&]() -> asio::awaitable<Reply> { co_return Run(request, grant); }, asio::use_awaitable);
+                _calls.Executor(), [&]() -> asio::awaitable<Reply> { co_return Run(request, grant); },
+                asio::use_awaitable);
         } catch (const std::exception&) {
             co_return Reply{.Status = http::status::internal_server_error};
         }
@@ -324,8 +357,8 @@ private:
     MemoryBudget _budget;
     asio::io_context _io;
     tcp::acceptor _acceptor{_io};
-    asio::thread_pool _calls{CALL_THREADS};
-    asio::thread_pool _inflation{INFLATION_THREADS};
+    Workers _calls{CALL_THREADS};
+    Workers _inflation{INFLATION_THREADS};
     std::thread _thread;
 };
 
