@@ -605,18 +605,17 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
               });
 }
 
-bool SampleAlphas(const Bitmap& picture, const Ink& ink, const Transform& toArea, Color tint, std::uint8_t* first,
+void SampleAlphas(const Bitmap& picture, const Ink& ink, const Transform& toArea, Color tint, std::uint8_t* first,
                   PixelArea area, const PixelRect& part) {
     const std::optional<Pixel> colour = ink.Colour();
     if (!colour || picture.Width > MOST_FOR_ONE_COLOUR || picture.Height > MOST_FOR_ONE_COLOUR)
-        return false;
+        return;
     const Steps steps(toArea);
     const OneColourRows oneColour(ink.ColumnPairs(), *colour, picture.Width, ToPixel(tint));
     WalkTiles(picture, steps, first, area, part, &ink, false,
               [&](std::uint8_t* row, int from, int to, int atU, int atV) {
                   oneColour.Lay(row, from, to, atU, atV, steps.U, steps.V);
               });
-    return true;
 }
 
 } // namespace vantrel

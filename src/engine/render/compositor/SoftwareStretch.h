@@ -28,8 +28,8 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
 
 /// Of a picture of one colour (`Ink::Colour`), the tinted alphas by which `DrawTransformed` lays it over the pixels of
 /// an area, a byte a pixel, within `part` from `first` on with the area's stride. They are written only where the
-/// picture's ink may reach, and the others left as they are. False, writing nothing, for any other picture.
-bool SampleAlphas(const Bitmap& picture, const Ink& ink, const Transform& toArea, Color tint, std::uint8_t* first,
+/// picture's ink may reach, and the others left as they are; of any other picture, none are.
+void SampleAlphas(const Bitmap& picture, const Ink& ink, const Transform& toArea, Color tint, std::uint8_t* first,
                   PixelArea area, const PixelRect& part);
 
 } // namespace vantrel
