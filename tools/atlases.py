@@ -25,6 +25,8 @@ SVG = "http://www.w3.org/2000/svg"
 REFERENCE = re.compile(r'(href="#|url\(#)([\w.-]+)')
 DEFINITION = re.compile(r'(\sid=")([\w.-]+)')
 COLOUR = re.compile(r"var\(--([\w-]+)\)")
+# Of data-turns, the turns of a circle that leave a sprite as it was, as the atlas gives them: 0 for any at all.
+TURNS = {"4": 4, "any": 0}
 
 ET.register_namespace("", SVG)
 ET.register_namespace("xlink", "http://www.w3.org/1999/xlink")
@@ -101,9 +103,9 @@ class Sprite:
         if min(self.border) < 0 or left + right >= self.width or top + bottom >= self.height:
             raise ArtError(f"{origin}: the size and data-border leave no middle")
         self.turns = root.get("data-turns", "1")
-        if self.turns not in ("1", "4") or self.turns == "4" and (self.width != self.height or max(self.border)):
-            raise ArtError(f"{origin}: data-turns is 4 only for a square sprite with no border that looks alike "
-                           "turned by a quarter")
+        if self.turns not in ("1", "4", "any") or self.turns != "1" and (self.width != self.height or max(self.border)):
+            raise ArtError(f"{origin}: data-turns is 4 or any only for a square sprite with no border that looks "
+                           "alike turned by a quarter, or by any angle")
         self.body = shared.resolve(markup(root), origin)
 
     def placed(self, x, y):
@@ -211,7 +213,7 @@ def write_atlas(sprites, out):
         "pages": [{"file": file.name, "width": page.width, "height": page.height} for page, file in zip(pages, files)],
         "sprites": {
             sprite.name: {"page": index, "x": x, "y": y, "width": sprite.width, "height": sprite.height,
-                          "border": sprite.border, **({"turns": 4} if sprite.turns == "4" else {})}
+                          "border": sprite.border, **({"turns": TURNS[sprite.turns]} if sprite.turns != "1" else {})}
             for index, page in enumerate(pages) for sprite, x, y in page.places
         },
     }

@@ -513,6 +513,54 @@ TEST_F(RenderTest, WhatMovesUnderAnOpaquePictureIsNotDrawnAgain) {
     }
 }
 
+TEST_F(RenderTest, APictureThatLooksAlikeTurnedIsDrawnUprightAndNotAgainAsItTurns) {
+    // A soft round glow, as art that says so draws one, and the same drawing of it that does not say so.
+    SpritePage page([] {
+        Bitmap picture(48, 48);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x) {
+                const float distance = std::hypot(static_cast<float>(x) - 23.5f, static_cast<float>(y) - 23.5f);
+                picture.At(x, y) = {200, 230, 90, static_cast<std::uint8_t>(Clamp01(1 - distance / 24) * 200)};
+            }
+        return picture;
+    });
+    const Shared<SpritePage> pixels = Share(std::move(page));
+    const Sprite glow({"Glow", pixels, {0, 0, 48, 48}, {}, false, true});
+    const Sprite drawing({"Drawing", pixels, {0, 0, 48, 48}});
+    Node& scene = Build(R"(
+        <node>
+          <image tint='#3080C0' anchor='fill'/>
+          <image name='Glow' size='300' at='-120 160'/>
+        </node>)");
+    Image& image = *Find("Glow").GetComponent<Image>();
+    const auto frame = [&](const Sprite& sprite, float degrees) {
+        image.SetSprite(sprite);
+        image.Node().Rotation = degrees;
+        RunFrames(1);
+        Renderer renderer(270, 480, RendererKind::Software, true);
+        renderer.Draw(Root());
+        return renderer.ReadPixels().Pixels;
+    };
+    const std::vector<Pixel> upright = frame(drawing, 0);
+    EXPECT_EQ(frame(glow, 0), upright);
+    EXPECT_EQ(frame(glow, 37), upright);
+    EXPECT_NE(frame(drawing, 37), upright) << "a drawing that does not say so is turned";
+
+    image.SetSprite(glow);
+    Renderer kept(270, 480, RendererKind::Software, true);
+    for (int i = 0; i < 10; ++i) {
+        image.Node().Rotation += 7;
+        RunFrames(1);
+        kept.Draw(Root());
+        if (i > 1) {
+            EXPECT_EQ(App().Store<RenderStats>().RedrawnShare, 0) << "frame " << i;
+        }
+    }
+    EXPECT_EQ(kept.ReadPixels().Pixels, upright);
+    scene.Destroy();
+    RunFrames(1);
+}
+
 TEST_F(RenderTest, WhatAPictureFillingTheScreenHidesShowsAgainAsItGoes) {
     // What lies under it moves and changes all along; the picture stays, then moves a little, so that a strip of what
     // lies under it shows, then goes.

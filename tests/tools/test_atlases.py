@@ -38,14 +38,15 @@ class AtlasesTest(unittest.TestCase):
         box = svg(9, 9, attributes='data-border="1 2 3 4"')
         self.write("Group/more.py", f"def sprites(): yield 'Own/Box', {box!r}")
         self.write("Group/Rays.svg", svg(12, 12, attributes='data-turns="4"'))
+        self.write("Group/Glow.svg", svg(12, 12, attributes='data-turns="any"'))
         self.assertEqual(self.build().stderr, "")
 
         atlas = json.loads((self.folder / "out/atlas.json").read_text())
         sprites = atlas["sprites"]
-        self.assertEqual(len(sprites), 73)
+        self.assertEqual(len(sprites), 74)
         self.assertEqual(sprites["Box"]["border"], [1, 2, 3, 4])
-        self.assertEqual([name for name, sprite in sprites.items() if "turns" in sprite], ["Rays"])
-        self.assertEqual(sprites["Rays"]["turns"], 4)
+        self.assertEqual({name: sprite["turns"] for name, sprite in sprites.items() if "turns" in sprite},
+                         {"Rays": 4, "Glow": 0})
         for name, sprite in sprites.items():
             page = atlas["pages"][sprite["page"]]
             self.assertLessEqual(sprite["x"] + sprite["width"], page["width"])
@@ -74,7 +75,8 @@ class AtlasesTest(unittest.TestCase):
             "no colour 'mauve'": svg(9, 9, '<rect fill="var(--mauve)"/>'),
             "whole numbers": svg("50%", 9),
             "no middle": svg(9, 9, attributes='data-border="5 0 5 0"'),
-            "data-turns is 4 only for a square": svg(9, 8, attributes='data-turns="4"'),
+            "data-turns is 4 or any only for a square": svg(9, 8, attributes='data-turns="4"'),
+            "with no border": svg(9, 9, attributes='data-turns="any" data-border="1 1 1 1"'),
             "two sprites are named Bad": svg(9, 9),
         }
         self.write("Group/Other/Bad.svg", svg(9, 9))

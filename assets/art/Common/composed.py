@@ -19,4 +19,4 @@ def sprites():
     for planet, hue in ATMOSPHERES.items():
         air = "".join(f'<circle r="{r}" fill="var(--{hue})" stroke="none" opacity=".22"/>' for r in (186, 199))
         yield f"{planet}/Image_{planet}", sprite(400, 400, use(planet))
-        yield f"{planet}/Image_{planet}_Atmosphere", sprite(400, 400, air)
+        yield f"{planet}/Image_{planet}_Atmosphere", sprite(400, 400, air, turns="any")

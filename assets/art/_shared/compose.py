@@ -5,12 +5,12 @@ from pathlib import Path
 ART = Path(__file__).resolve().parent.parent
 
 
-def sprite(width, height, body, origin=None, border="0 0 0 0"):
+def sprite(width, height, body, origin=None, border="0 0 0 0", turns="1"):
     """Wraps markup as a sprite with the house outline. The origin is the middle unless given."""
     x, y = origin or (width / 2, height / 2)
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="{-x} {-y} {width} {height}" data-border="{border}" stroke="var(--ink)" stroke-width="6" '
-            f'stroke-linejoin="round" stroke-linecap="round">{body}</svg>')
+            f'viewBox="{-x} {-y} {width} {height}" data-border="{border}" data-turns="{turns}" stroke="var(--ink)" '
+            f'stroke-width="6" stroke-linejoin="round" stroke-linecap="round">{body}</svg>')
 
 
 def group(body, x=0, y=0, scale=1, turn=0, **attributes):

@@ -25,7 +25,7 @@ struct SpriteEntry {
     int Page = -1;
     PixelRect Area;
     std::vector<int> Border;
-    int Turns = 1; ///< 4 for one that looks alike turned by a quarter.
+    int Turns = 1; ///< 4 for one that looks alike turned by a quarter, 0 for one that looks alike turned at all.
 
     void Fields(auto& json) {
         json("page", Page)("x", Area.X)("y", Area.Y)("width", Area.Width)("height", Area.Height)("border", Border)(
@@ -184,11 +184,12 @@ AssetGroups::Group AssetGroups::Read(std::string_view name) const {
             const auto entry = FromJson<SpriteEntry>(json);
             if (!entry.LiesOn(entries) || !entry.HasMiddle())
                 throw Error(spriteName + " has an impossible place or border");
-            if (entry.Turns != 1 && entry.Turns != 4)
-                throw Error(fmt::format("{} has {} turns, where a sprite has 1 or 4", spriteName, entry.Turns));
+            if (entry.Turns != 1 && entry.Turns != 4 && entry.Turns != 0)
+                throw Error(fmt::format("{} has {} turns, where a sprite has 1, 4 or 0 for any", spriteName,
+                                        entry.Turns));
             const SpriteBorder border{entry.Border[0], entry.Border[1], entry.Border[2], entry.Border[3]};
-            group.Sprites.emplace(spriteName,
-                                  SpriteData{spriteName, pages[entry.Page], entry.Area, border, entry.Turns == 4});
+            group.Sprites.emplace(spriteName, SpriteData{spriteName, pages[entry.Page], entry.Area, border,
+                                                         entry.Turns == 4, entry.Turns == 0});
         }
         return group;
     } catch (const Error& error) {

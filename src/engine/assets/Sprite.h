@@ -75,6 +75,9 @@ struct SpriteData {
     SpriteBorder Border;
     /// Whether it is drawn alike in each quarter, and so made to look alike turned by a quarter to the pixel.
     bool IsOwnQuarterTurn = false;
+    /// Whether it looks alike however it is turned, as a round glow does, and so is drawn upright: sharper, and
+    /// copied rather than turned in each frame.
+    bool IsRound = false;
 };
 
 /// A named picture. It is cheap to copy, may be empty, and keeps its page alive after its group is released.

@@ -47,6 +47,13 @@ Color TintOf(const Stroke& stroke) {
     return stroke.IsGrey ? Greyed(stroke.Color) : stroke.Color;
 }
 
+/// The space of a sprite that looks alike however it is turned, upright about the middle of its rectangle and of the
+/// same size, for pixels whose y points down.
+Transform Upright(const Transform& toPixels, const Rect& rect) {
+    const Transform upright{{toPixels.AxisX.Length(), 0}, {0, -toPixels.AxisY.Length()}, {}};
+    return {upright.AxisX, upright.AxisY, toPixels.Point(rect.Center()) - upright.Point(rect.Center())};
+}
+
 /// The trait of a stroke that shows a sprite at all.
 std::uint64_t SpriteTrait(const Sprite& sprite) {
     return Hash().Add(sprite.Data().Get()).Value();
@@ -135,7 +142,8 @@ void Planner::Forget() {
 }
 
 void Planner::PlanStroke(const Stroke& stroke, const Transform& toPixels) {
-    const Pose pose(toPixels * stroke.ToScreen);
+    const Transform toStroke = toPixels * stroke.ToScreen;
+    const Pose pose(stroke.Sprite && stroke.Sprite.Data()->IsRound ? Upright(toStroke, stroke.Rect) : toStroke);
     PixelRect clip = SnapEdges(toPixels.Bounds(stroke.Clip));
     if (stroke.Options.Crop && pose.IsUpright)
         clip = Intersection(clip, SnapEdges(pose.ToPixels.Bounds(*stroke.Options.Crop)));
