@@ -8,6 +8,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -180,7 +181,8 @@ float SweepCoverage(Vec2 point, float sweep) {
 /// A text's letters, and the shape of its outline, which passes behind all of them.
 struct TextLayers {
     explicit TextLayers(const PixelRect& area)
-        : Area(area), Letters(static_cast<size_t>(area.Width) * area.Height), Silhouette(Letters.size()) {}
+        : Area(area), Letters(std::make_unique<Lanes[]>(static_cast<size_t>(area.Width) * area.Height)),
+          Silhouette(static_cast<size_t>(area.Width) * area.Height) {}
 
     void Add(GlyphCovers& covers, const TextLayout::Glyph& glyph, float scale, float outline, Paint paint) {
         // A baseline on the edge of a pixel keeps small letters sharp.
@@ -200,17 +202,17 @@ struct TextLayers {
             const size_t row = static_cast<size_t>(y - penRow - cover->Top) * cover->Width - cover->Left;
             const float* letter = &cover->Letter[row];
             const float* shape = &cover->Outline[row];
-            Paint* letters = &Letters[static_cast<size_t>(y) * Area.Width];
+            Lanes* letters = &Letters[static_cast<size_t>(y) * Area.Width];
             float* silhouette = &Silhouette[static_cast<size_t>(y) * Area.Width];
             for (int x = left; x < right; ++x) {
-                letters[x] = std::bit_cast<Paint>(Over(lanes * letter[x], LanesOf(letters[x])));
+                letters[x] = Over(lanes * letter[x], letters[x]);
                 silhouette[x] = std::max(silhouette[x], shape[x]);
             }
         }
     }
 
     PixelRect Area;
-    std::vector<Paint> Letters;
+    std::unique_ptr<Lanes[]> Letters; ///< Their paint, by rows. Cleared in one go, which a vector of them is not.
     std::vector<float> Silhouette;
     /// The columns and rows that any glyph covers, as first and end ones in place of a size; empty before any does.
     PixelRect Covered{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
@@ -219,10 +221,8 @@ struct TextLayers {
 /// Four pixels of a text's picture side by side, as `ToPixel(letter.Over(behind).ToColor())` makes each, to the bit,
 /// where behind is its outline over its shadow: its letter's paint, and the shares of its pixel that its outline and
 /// its shadow cover.
-void LayFour(const Paint* letter, Lanes shape, Lanes cast, Paint outline, Paint shadow, Pixel* pixels) {
-    const auto channel = [&](int at) {
-        return Lanes{LanesOf(letter[0])[at], LanesOf(letter[1])[at], LanesOf(letter[2])[at], LanesOf(letter[3])[at]};
-    };
+void LayFour(const Lanes* letter, Lanes shape, Lanes cast, Paint outline, Paint shadow, Pixel* pixels) {
+    const auto channel = [&](int at) { return Lanes{letter[0][at], letter[1][at], letter[2][at], letter[3][at]}; };
     const Lanes letterAlpha = channel(3);
     const Lanes outlineAlpha = outline.A * shape;
     const auto laid = [&](int at, float outlined, float shaded) {
@@ -344,7 +344,7 @@ Bitmap TextPicture::Make(GlyphCovers& covers) const {
         }
         for (; x < right; ++x) {
             const Lanes behind = Over(outlineLanes * layers.Silhouette[row + x], shadowLanes * cast[row + x]);
-            picture.Pixels[row + x] = PixelOf(Over(LanesOf(layers.Letters[row + x]), behind));
+            picture.Pixels[row + x] = PixelOf(Over(layers.Letters[row + x], behind));
         }
     }
     return picture;
