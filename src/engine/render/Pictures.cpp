@@ -204,7 +204,14 @@ struct TextLayers {
             const float* shape = &cover->Outline[row];
             Lanes* letters = &Letters[static_cast<size_t>(y) * Area.Width];
             float* silhouette = &Silhouette[static_cast<size_t>(y) * Area.Width];
-            for (int x = left; x < right; ++x) {
+            // Where the outline covers nothing, neither does the letter within it, and what lies there stays.
+            int from = left;
+            int to = right;
+            while (from < to && shape[from] == 0)
+                ++from;
+            while (to > from && shape[to - 1] == 0)
+                --to;
+            for (int x = from; x < to; ++x) {
                 letters[x] = Over(lanes * letter[x], letters[x]);
                 silhouette[x] = std::max(silhouette[x], shape[x]);
             }
@@ -222,7 +229,16 @@ struct TextLayers {
 /// where behind is its outline over its shadow: its letter's paint, and the shares of its pixel that its outline and
 /// its shadow cover.
 void LayFour(const Lanes* letter, Lanes shape, Lanes cast, Paint outline, Paint shadow, Pixel* pixels) {
-    const auto channel = [&](int at) { return Lanes{letter[0][at], letter[1][at], letter[2][at], letter[3][at]}; };
+    // From four pixels of four channels to four channels of four pixels.
+    const Lanes redGreenOfFirst = __builtin_shufflevector(letter[0], letter[1], 0, 4, 1, 5);
+    const Lanes blueAlphaOfFirst = __builtin_shufflevector(letter[0], letter[1], 2, 6, 3, 7);
+    const Lanes redGreenOfLast = __builtin_shufflevector(letter[2], letter[3], 0, 4, 1, 5);
+    const Lanes blueAlphaOfLast = __builtin_shufflevector(letter[2], letter[3], 2, 6, 3, 7);
+    const Lanes channels[] = {__builtin_shufflevector(redGreenOfFirst, redGreenOfLast, 0, 1, 4, 5),
+                              __builtin_shufflevector(redGreenOfFirst, redGreenOfLast, 2, 3, 6, 7),
+                              __builtin_shufflevector(blueAlphaOfFirst, blueAlphaOfLast, 0, 1, 4, 5),
+                              __builtin_shufflevector(blueAlphaOfFirst, blueAlphaOfLast, 2, 3, 6, 7)};
+    const auto channel = [&](int at) { return channels[at]; };
     const Lanes letterAlpha = channel(3);
     const Lanes outlineAlpha = outline.A * shape;
     const auto laid = [&](int at, float outlined, float shaded) {
