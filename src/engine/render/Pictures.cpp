@@ -199,7 +199,8 @@ struct TextLayers {
                    std::max(Covered.Height, bottom)};
         const Lanes lanes = LanesOf(paint);
         for (int y = top; y < bottom; ++y) {
-            const size_t row = static_cast<size_t>(y - penRow - cover->Top) * cover->Width - cover->Left;
+            // Both from the cover's first column.
+            const size_t row = static_cast<size_t>(y - penRow - cover->Top) * cover->Width;
             const float* letter = &cover->Letter[row];
             const float* shape = &cover->Outline[row];
             Lanes* letters = &Letters[static_cast<size_t>(y) * Area.Width];
@@ -207,13 +208,13 @@ struct TextLayers {
             // Where the outline covers nothing, neither does the letter within it, and what lies there stays.
             int from = left;
             int to = right;
-            while (from < to && shape[from] == 0)
+            while (from < to && shape[from - cover->Left] == 0)
                 ++from;
-            while (to > from && shape[to - 1] == 0)
+            while (to > from && shape[to - 1 - cover->Left] == 0)
                 --to;
             for (int x = from; x < to; ++x) {
-                letters[x] = Over(lanes * letter[x], letters[x]);
-                silhouette[x] = std::max(silhouette[x], shape[x]);
+                letters[x] = Over(lanes * letter[x - cover->Left], letters[x]);
+                silhouette[x] = std::max(silhouette[x], shape[x - cover->Left]);
             }
         }
     }
