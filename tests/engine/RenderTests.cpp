@@ -3,6 +3,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/GlyphCovers.h"
+#include "engine/render/Hash.h"
 #include "engine/render/Image.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
@@ -687,6 +688,50 @@ TEST_F(RenderTest, ATextIsMadeAlikeFromTheKeptCoversOfOtherTextsAndFromNewOnes) 
         letter.Glyphs[0].Weight = weight;
         letter.Glyphs[0].Size = size;
         expectAlike(letter, 1, fmt::format("8 of {} by {}", size, weight));
+    }
+}
+
+TEST_F(RenderTest, TextsAreMadeToTheSamePixelsAsEver) {
+    // A counter as the game shows it, and texts that take each other way through the making of a picture: letters of
+    // their own colours, a translucent outline, grey, other scales, a shadow cast up and to the left, and one whose box
+    // is narrower than its ink, which cuts its letters, outline and shadow at every edge.
+    const TextStyle number{.FontSize = 44, .Outline = 6, .Shadow = {0, -3}};
+    const TextStyle label{.FontSize = 34, .Outline = 5, .OutlineColor = {0.1f, 0.2f, 0.6f, 0.55f}, .Shadow = {-4, 3}};
+    const TextStyle plain{.Font = FontFace::Body, .FontSize = 30, .Shadow = {0, -2}, .ShadowColor = {0, 0, 0, 0.4f}};
+    constexpr Color WHITE{1, 1, 1, 1};
+    constexpr Color YELLOW{1, 0.85f, 0.1f, 1};
+    struct Sample {
+        std::string_view Text;
+        const TextStyle& Style;
+        float Scale;
+        Color Tint;
+        bool IsGrey;
+        bool IsCut;
+        std::uint64_t Hash;
+    };
+    const Sample samples[] = {
+        {"321.54AU", number, 2 / 3.0f, WHITE, false, false, 2375663645186465282u},
+        {"<color=#FF3C28>-5</color> gems <color=#46E65A>+12</color>", label, 2 / 3.0f, WHITE, false, false,
+         9207775325485221085u},
+        {"Ready <b>now</b>", label, 1, YELLOW, true, false, 11319915565575537205u},
+        {"<color=#46E65A>1.25</color>M", number, 1.37f, YELLOW, false, false, 14482226651439645687u},
+        {"Quartz jumpy bikes", plain, 0.5f, {0.3f, 0.7f, 1, 0.8f}, false, false, 2190771740538805939u},
+        {"98,765.4AU", number, 0.83f, WHITE, false, true, 15875471812835441u},
+        {"<color=#FF3C28>Sold out</color>", label, 0.71f, WHITE, true, true, 8832475619916602989u},
+    };
+    GlyphCovers covers;
+    for (const Sample& sample : samples) {
+        TextLayout layout = LayOutText(sample.Text, sample.Style, {900, 200});
+        if (sample.IsCut) {
+            const float inset = 0.3f * layout.FontSize;
+            layout.InkBounds = {layout.InkBounds.Min + Vec2{inset, inset}, layout.InkBounds.Size - Vec2{2, 2} * inset};
+        }
+        const Bitmap picture = TextPicture{layout, sample.Scale, sample.Tint, sample.IsGrey}.Make(covers);
+        Hash hash;
+        hash.Add(picture.Width, picture.Height);
+        for (const Pixel pixel : picture.Pixels)
+            hash.Add(std::bit_cast<std::uint32_t>(pixel));
+        EXPECT_EQ(hash.Value(), sample.Hash) << sample.Text << " at " << sample.Scale;
     }
 }
 

@@ -5,6 +5,10 @@
 #include "engine/render/TextLayout.h"
 
 #include <algorithm>
+#include <bit>
+#include <climits>
+#include <cstring>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -33,6 +37,33 @@ struct Paint {
     Paint operator+(Paint other) const { return {R + other.R, G + other.G, B + other.B, A + other.A}; }
     Paint Over(Paint below) const { return *this + below * (1 - A); }
 };
+
+/// The four channels of a paint, worked side by side: each lane is summed as one float of the paint would be, to the
+/// bit, and a picture that is made of millions of them takes a fraction of the time.
+using Lanes [[gnu::vector_size(16)]] = float;
+
+Lanes LanesOf(Paint paint) {
+    return std::bit_cast<Lanes>(paint);
+}
+
+/// As `Paint::Over`.
+Lanes Over(Lanes above, Lanes below) {
+    return above + below * (1 - above[3]);
+}
+
+/// As `ToPixel(paint.ToColor())`.
+Pixel PixelOf(Lanes paint) {
+    const float alpha = paint[3];
+    if (!(alpha > 0))
+        return {};
+    const Lanes color = paint / Lanes{alpha, alpha, alpha, 1};
+    const Lanes clamped = color < 0 ? Lanes{} : color > 1 ? Lanes{1, 1, 1, 1} : color;
+    using Whole [[gnu::vector_size(16)]] = std::int32_t;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the channel is never negative
+    const Whole bytes = __builtin_convertvector(clamped * 255 + 0.5f, Whole);
+    return {static_cast<std::uint8_t>(bytes[2]), static_cast<std::uint8_t>(bytes[1]),
+            static_cast<std::uint8_t>(bytes[0]), static_cast<std::uint8_t>(bytes[3])};
+}
 
 /// The stretch of a sprite's row or column that one pixel of its picture averages.
 struct Span {
@@ -150,7 +181,8 @@ float SweepCoverage(Vec2 point, float sweep) {
 /// A text's letters, and the shape of its outline, which passes behind all of them.
 struct TextLayers {
     explicit TextLayers(const PixelRect& area)
-        : Area(area), Letters(static_cast<size_t>(area.Width) * area.Height), Silhouette(Letters.size()) {}
+        : Area(area), Letters(std::make_unique<Lanes[]>(static_cast<size_t>(area.Width) * area.Height)),
+          Silhouette(static_cast<size_t>(area.Width) * area.Height) {}
 
     void Add(GlyphCovers& covers, const TextLayout::Glyph& glyph, float scale, float outline, Paint paint) {
         // A baseline on the edge of a pixel keeps small letters sharp.
@@ -159,27 +191,74 @@ struct TextLayers {
                                      glyph.Pen.X * scale - static_cast<float>(Area.X));
         const int left = std::max(cover->Left, 0);
         const int right = std::min(cover->Left + cover->Width, Area.Width);
+        const int top = std::max(penRow + cover->Top, 0);
         const int bottom = std::min(penRow + cover->Top + cover->Height, Area.Height);
-        for (int y = std::max(penRow + cover->Top, 0); y < bottom; ++y) {
+        if (left >= right || top >= bottom)
+            return;
+        Covered = {std::min(Covered.X, left), std::min(Covered.Y, top), std::max(Covered.Width, right),
+                   std::max(Covered.Height, bottom)};
+        const Lanes lanes = LanesOf(paint);
+        for (int y = top; y < bottom; ++y) {
+            // Both from the cover's first column.
             const size_t row = static_cast<size_t>(y - penRow - cover->Top) * cover->Width;
-            for (int x = left; x < right; ++x) {
-                const size_t index = static_cast<size_t>(y) * Area.Width + x;
-                const size_t covered = row + static_cast<size_t>(x - cover->Left);
-                Letters[index] = (paint * cover->Letter[covered]).Over(Letters[index]);
-                Silhouette[index] = std::max(Silhouette[index], cover->Outline[covered]);
+            const float* letter = &cover->Letter[row];
+            const float* shape = &cover->Outline[row];
+            Lanes* letters = &Letters[static_cast<size_t>(y) * Area.Width];
+            float* silhouette = &Silhouette[static_cast<size_t>(y) * Area.Width];
+            // Where the outline covers nothing, neither does the letter within it, and what lies there stays.
+            int from = left;
+            int to = right;
+            while (from < to && shape[from - cover->Left] == 0)
+                ++from;
+            while (to > from && shape[to - 1 - cover->Left] == 0)
+                --to;
+            for (int x = from; x < to; ++x) {
+                letters[x] = Over(lanes * letter[x - cover->Left], letters[x]);
+                silhouette[x] = std::max(silhouette[x], shape[x - cover->Left]);
             }
         }
     }
 
-    float SilhouetteAt(int x, int y) const {
-        const bool isInside = x >= 0 && y >= 0 && x < Area.Width && y < Area.Height;
-        return isInside ? Silhouette[static_cast<size_t>(y) * Area.Width + x] : 0;
-    }
-
     PixelRect Area;
-    std::vector<Paint> Letters;
+    std::unique_ptr<Lanes[]> Letters; ///< Their paint, by rows. Cleared in one go, which a vector of them is not.
     std::vector<float> Silhouette;
+    /// The columns and rows that any glyph covers, as first and end ones in place of a size; empty before any does.
+    PixelRect Covered{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
 };
+
+/// Four pixels of a text's picture side by side, as `ToPixel(letter.Over(behind).ToColor())` makes each, to the bit,
+/// where behind is its outline over its shadow: its letter's paint, and the shares of its pixel that its outline and
+/// its shadow cover.
+void LayFour(const Lanes* letter, Lanes shape, Lanes cast, Paint outline, Paint shadow, Pixel* pixels) {
+    // From four pixels of four channels to four channels of four pixels.
+    const Lanes redGreenOfFirst = __builtin_shufflevector(letter[0], letter[1], 0, 4, 1, 5);
+    const Lanes blueAlphaOfFirst = __builtin_shufflevector(letter[0], letter[1], 2, 6, 3, 7);
+    const Lanes redGreenOfLast = __builtin_shufflevector(letter[2], letter[3], 0, 4, 1, 5);
+    const Lanes blueAlphaOfLast = __builtin_shufflevector(letter[2], letter[3], 2, 6, 3, 7);
+    const Lanes channels[] = {__builtin_shufflevector(redGreenOfFirst, redGreenOfLast, 0, 1, 4, 5),
+                              __builtin_shufflevector(redGreenOfFirst, redGreenOfLast, 2, 3, 6, 7),
+                              __builtin_shufflevector(blueAlphaOfFirst, blueAlphaOfLast, 0, 1, 4, 5),
+                              __builtin_shufflevector(blueAlphaOfFirst, blueAlphaOfLast, 2, 3, 6, 7)};
+    const auto channel = [&](int at) { return channels[at]; };
+    const Lanes letterAlpha = channel(3);
+    const Lanes outlineAlpha = outline.A * shape;
+    const auto laid = [&](int at, float outlined, float shaded) {
+        const Lanes behind = outlined * shape + shaded * cast * (1 - outlineAlpha);
+        return channel(at) + behind * (1 - letterAlpha);
+    };
+    const Lanes alpha = laid(3, outline.A, shadow.A);
+    using Whole [[gnu::vector_size(16)]] = std::int32_t;
+    const auto byte = [](Lanes share) {
+        const Lanes clamped = share < 0 ? Lanes{} : share > 1 ? Lanes{1, 1, 1, 1} : share;
+        return __builtin_convertvector(clamped * 255 + 0.5f, Whole);
+    };
+    const Whole words = byte(laid(2, outline.B, shadow.B) / alpha) | byte(laid(1, outline.G, shadow.G) / alpha) << 8 |
+                        byte(laid(0, outline.R, shadow.R) / alpha) << 16 | byte(alpha) << 24;
+    // A pixel that nothing covers is clear, with no colour.
+    const Whole clear = alpha > 0;
+    const Whole shown = words & clear;
+    std::memcpy(static_cast<void*>(pixels), &shown, sizeof(shown));
+}
 
 } // namespace
 
@@ -249,17 +328,40 @@ Bitmap TextPicture::Make(GlyphCovers& covers) const {
     const Paint shadow = Layout.Shadow != Vec2{} ? paintOf(Layout.ShadowColor) : Paint{};
     const int shadowX = Snap(Layout.Shadow.X * Scale);
     const int shadowY = Snap(-Layout.Shadow.Y * Scale);
-    Bitmap picture(layers.Area.Width, layers.Area.Height);
-    size_t index = 0;
-    for (int y = 0; y < picture.Height; ++y) {
-        for (int x = 0; x < picture.Width; ++x, ++index) {
-            const float castShare = layers.SilhouetteAt(x - shadowX, y - shadowY);
-            // Most of a text's box is the clear space round its letters, as the picture starts.
-            if (layers.Letters[index].A == 0 && layers.Silhouette[index] == 0 && castShare == 0)
-                continue;
-            const Paint cast = shadow * castShare;
-            const Paint behind = (outline * layers.Silhouette[index]).Over(cast);
-            picture.Pixels[index] = ToPixel(layers.Letters[index].Over(behind).ToColor());
+    const int width = layers.Area.Width;
+    const int height = layers.Area.Height;
+    Bitmap picture(width, height);
+    // Most of a text's box is the clear space round its letters, as the picture starts: only what the glyphs cover,
+    // and where that casts its shadow, is laid.
+    const PixelRect& covered = layers.Covered;
+    const int left = std::max(std::min(covered.X, covered.X + shadowX), 0);
+    const int right = std::min(std::max(covered.Width, covered.Width + shadowX), width);
+    const int top = std::max(std::min(covered.Y, covered.Y + shadowY), 0);
+    const int bottom = std::min(std::max(covered.Height, covered.Height + shadowY), height);
+    if (left >= right || top >= bottom)
+        return picture;
+    // The silhouette as the shadow casts it, and nothing where the shadow comes from beyond the picture.
+    std::vector<float> cast(layers.Silhouette.size());
+    const int castLeft = std::max(shadowX, 0);
+    const int castRight = std::min(width + shadowX, width);
+    for (int y = std::max(top, shadowY); y < std::min(bottom, height + shadowY) && castLeft < castRight; ++y)
+        std::copy_n(&layers.Silhouette[static_cast<size_t>(y - shadowY) * width + (castLeft - shadowX)],
+                    castRight - castLeft, &cast[static_cast<size_t>(y) * width + castLeft]);
+    const Lanes outlineLanes = LanesOf(outline);
+    const Lanes shadowLanes = LanesOf(shadow);
+    for (int y = top; y < bottom; ++y) {
+        const size_t row = static_cast<size_t>(y) * width;
+        int x = left;
+        for (; x + 4 <= right; x += 4) {
+            Lanes shape;
+            Lanes shade;
+            std::memcpy(&shape, &layers.Silhouette[row + x], sizeof(shape));
+            std::memcpy(&shade, &cast[row + x], sizeof(shade));
+            LayFour(&layers.Letters[row + x], shape, shade, outline, shadow, &picture.Pixels[row + x]);
+        }
+        for (; x < right; ++x) {
+            const Lanes behind = Over(outlineLanes * layers.Silhouette[row + x], shadowLanes * cast[row + x]);
+            picture.Pixels[row + x] = PixelOf(Over(layers.Letters[row + x], behind));
         }
     }
     return picture;

@@ -163,10 +163,11 @@ const TextureCache::Texture* TextureCache::Find(std::uint64_t key) {
 }
 
 TextureCache::Examined::Examined(Bitmap picture)
-    : Picture(std::move(picture)),
-      IsOpaque(std::ranges::all_of(Picture.Pixels, [](Pixel pixel) { return pixel.A == 255; })),
-      IsClear(std::ranges::all_of(Picture.Pixels, [](Pixel pixel) { return pixel.A == 0; })),
-      OpaqueParts(FindOpaqueParts(Picture)) {}
+    : Picture(std::move(picture)), OpaqueParts(FindOpaqueParts(Picture)),
+      // Its parts are opaque, and all of an opaque one is one part.
+      IsOpaque(Picture.Pixels.empty() ||
+               (OpaqueParts.size() == 1 && OpaqueParts[0] == PixelRect{0, 0, Picture.Width, Picture.Height})),
+      IsClear(std::ranges::all_of(Picture.Pixels, [](Pixel pixel) { return pixel.A == 0; })) {}
 
 const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& source, Examined examined) {
     Ages(source);

@@ -48,9 +48,9 @@ public:
         explicit Examined(Bitmap picture);
 
         Bitmap Picture;
+        std::vector<PixelRect> OpaqueParts;
         bool IsOpaque;
         bool IsClear; ///< All transparent, and so kept as nothing.
-        std::vector<PixelRect> OpaqueParts;
     };
 
     /// Without a maker, SDL makes the textures. A software renderer's pictures are kept as pixels, which the compositor
