@@ -185,8 +185,8 @@ AssetGroups::Group AssetGroups::Read(std::string_view name) const {
             if (!entry.LiesOn(entries) || !entry.HasMiddle())
                 throw Error(spriteName + " has an impossible place or border");
             if (entry.Turns != 1 && entry.Turns != 4 && entry.Turns != 0)
-                throw Error(fmt::format("{} has {} turns, where a sprite has 1, 4 or 0 for any", spriteName,
-                                        entry.Turns));
+                throw Error(
+                    fmt::format("{} has {} turns, where a sprite has 1, 4 or 0 for any", spriteName, entry.Turns));
             const SpriteBorder border{entry.Border[0], entry.Border[1], entry.Border[2], entry.Border[3]};
             group.Sprites.emplace(spriteName, SpriteData{spriteName, pages[entry.Page], entry.Area, border,
                                                          entry.Turns == 4, entry.Turns == 0});
