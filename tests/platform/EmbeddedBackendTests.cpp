@@ -83,15 +83,16 @@ TEST_F(EmbeddedBackend, TheBannerGoesWithinSecondsOfThereBeingRoomEvenWhileNothi
 TEST_F(EmbeddedBackend, PreferencesThatFailToSaveLoseTheirBannerWithinSecondsOfThereBeingRoom) {
     StartApplication((Small.Folder / "data").string());
     Small.Fill();
+    // The frames of the virtual clock take no time, so each waits for the writer to finish what it asked of it.
     for (int frame = 0; frame < 600 && !IsWarned(); ++frame) {
         Prefs().SetString("document", std::string(100'000, static_cast<char>('a' + frame % 26)));
+        Prefs().Flush();
         RunFrames(1);
     }
     ASSERT_TRUE(IsWarned());
 
     Small.MakeRoom();
     RunFor(5);
-    // The frames of the virtual clock take no time: the writer finishes what they asked of it.
     Prefs().Flush();
     RunFrames(1);
     EXPECT_FALSE(IsWarned());
