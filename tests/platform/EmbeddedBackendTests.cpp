@@ -17,6 +17,9 @@ protected:
             GTEST_SKIP() << "only root can make a small disk";
     }
 
+    // The game saves its preferences' spare as it ends, which must be before the small disk goes.
+    void TearDown() override { EndApplication(); }
+
     Json Call(const std::string& name, Json body) {
         const Json request = Json::Object(
             {{"Call", name}, {"Id", std::to_string(++_calls)}, {"Ticket", _ticket}, {"Body", std::move(body)}});
