@@ -111,6 +111,10 @@ void ShowBoundToThisProcess(const std::string& title, const std::string& text) {
     if (shower == 0) {
         setpgid(0, 0);
         std::signal(SIGTERM, EndGroup);
+        sigset_t ending;
+        sigemptyset(&ending);
+        sigaddset(&ending, SIGTERM);
+        sigprocmask(SIG_UNBLOCK, &ending, nullptr);
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (getppid() != game) // The game ended before the child could ask to hear of it.
             EndGroup(SIGTERM);
