@@ -27,7 +27,7 @@ constexpr CommandLine::Flag FLAGS[] = {
     {"--scene", "NAME", "open this template in place of the game"},
 #endif
     {"--window", "WxH", "open the window this many pixels wide and high (default: as tall as fits)"},
-    {"--log", "", "print the game's log and its warnings, not only errors"},
+    {"--log", "", "print the game's log and its warnings too, not only its errors and notices"},
     {"--help", "", "print this text"},
     {"--version", "", "print the version"},
 };

@@ -551,6 +551,27 @@ TEST_F(ClawRefillTest, AnAdFreePlayerClaimsTheSkipAndTheRefill) {
     EXPECT_EQ(Claws(), 5);
 }
 
+TEST_F(ClawRefillTest, TheRefillPanelShowsAnAdOnlyWhereOneIsWatched) {
+    EnterWithoutClaws();
+    Tap("MiniGameRefillPopup/BtnHide");
+    RunFor(0.5);
+    EXPECT_TRUE(IsShown("BtnRefillClaws/AdLook"));
+    EXPECT_FALSE(IsShown("BtnRefillClaws/ClaimLook"));
+
+    const auto removal = Share<RemoveAdsDbo>();
+    removal->IsActive = true;
+    removal->Type = RemoveAdsUseType::Consumable;
+    removal->EndDate = DateTime::UtcNow().AddSeconds(1800);
+    Repositories().RemoveAds->UpdateRemoveAdsDbo(removal);
+    RunFor(1.5);
+    EXPECT_FALSE(IsShown("BtnRefillClaws/AdLook"));
+    EXPECT_TRUE(IsShown("BtnRefillClaws/ClaimLook"));
+    Tap("BtnRefillClaws");
+    RunFor(0.5);
+    EXPECT_FALSE(IsShown("BtnCloseAd"));
+    EXPECT_EQ(Claws(), 5);
+}
+
 /// How a player becomes ad-free: the backend call that grants it.
 struct AdFreeState {
     const char* Name;

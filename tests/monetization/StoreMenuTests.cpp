@@ -70,18 +70,41 @@ TEST_F(StoreMenu, EachKindOfItemIsBoughtAndKept) {
 TEST_F(StoreMenu, EachSectionIsLitFromItsOwnTopUpToTheNext) {
     StartInStore(0);
     const StoreMenuView& view = *Find("StoreMenu").GetComponent<StoreMenuView>();
-    const float offers = view.Section(StoreSection::Offers).Height();
-    const float gems = view.Section(StoreSection::GalaxyCash).Height();
-    ASSERT_GT(gems, 0);
-    for (const auto& [y, lit] : {std::pair{-0.5f, "Offers"},
+    const float gift = view.Section(StoreSection::FreeGift).Height();
+    const float offers = gift + view.Section(StoreSection::Offers).Height();
+    const float gems = offers + view.Section(StoreSection::GalaxyCash).Height();
+    ASSERT_GT(gift, 0);
+    ASSERT_GT(gems, offers);
+    for (const auto& [y, lit] : {std::pair{-0.5f, "Gift"},
+                                 {gift - 0.5f, "Gift"},
+                                 {gift, "Offers"},
                                  {offers - 0.5f, "Offers"},
                                  {offers, "Gems"},
-                                 {offers + gems - 0.5f, "Gems"},
-                                 {offers + gems, "Boosts"}}) {
+                                 {gems - 0.5f, "Gems"},
+                                 {gems, "Boosts"}}) {
         Find("StoreList/Content").AnchoredPosition.Y = y;
         RunFrames(1);
         EXPECT_TRUE(Shows("BtnSection" + std::string(lit) + "/Highlight")) << y;
     }
+    // And by the buttons, back to the top from further down.
+    for (const char* section : {"Cash", "Gift", "Boosts", "Offers"}) {
+        ScrollTo(section);
+        EXPECT_TRUE(Shows("BtnSection" + std::string(section) + "/Highlight")) << section;
+    }
+}
+
+TEST_F(StoreMenu, GetMoreOfTheBoostersOpensTheStoreAtItsBoosters) {
+    StartGame({.Prepare = [] { OpenFactory(2); }});
+    RunFor(1.1);
+    Press("BtnBooster1");
+    Press("BoosterPopup/BtnGetMore");
+    RunFor(1);
+    EXPECT_TRUE(Shows("BtnSectionBoosts/Highlight"));
+    const StoreMenuView& view = *Find("StoreMenu").GetComponent<StoreMenuView>();
+    float boosts = 0;
+    for (const StoreSection section : {StoreSection::FreeGift, StoreSection::Offers, StoreSection::GalaxyCash})
+        boosts += view.Section(section).Height();
+    EXPECT_NEAR(Find("StoreList/Content").AnchoredPosition.Y, boosts, 1);
 }
 
 TEST_F(StoreMenu, TooFewGemsLeadToThePackThatCoversThem) {

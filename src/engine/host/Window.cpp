@@ -7,6 +7,15 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 #include <filesystem>
 
@@ -84,6 +93,41 @@ std::string Wrapped(std::string_view text, std::size_t width) {
     return wrapped;
 }
 
+#ifdef __linux__
+/// Ends the process group of the one that shows a message box, which holds whatever the box started of its own.
+void EndGroup(int /*signal*/) {
+    kill(0, SIGKILL);
+}
+
+/// Shows the box from a child that ends when the game does, however the game ends: the box may fork a process of its
+/// own, which would otherwise keep its window up with nobody behind it.
+void ShowBoundToThisProcess(const std::string& title, const std::string& text) {
+    const pid_t game = getpid();
+    const pid_t shower = fork();
+    if (shower < 0) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+        return;
+    }
+    if (shower == 0) {
+        setpgid(0, 0);
+        std::signal(SIGTERM, EndGroup);
+        sigset_t ending;
+        sigemptyset(&ending);
+        sigaddset(&ending, SIGTERM);
+        sigprocmask(SIG_UNBLOCK, &ending, nullptr);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != game) // The game ended before the child could ask to hear of it.
+            EndGroup(SIGTERM);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+        _exit(0);
+    }
+    pid_t ended = 0;
+    do
+        ended = waitpid(shower, nullptr, 0);
+    while (ended < 0 && errno == EINTR);
+}
+#endif
+
 } // namespace
 
 PixelSize FitWithin(PixelSize wanted, PixelSize room) {
@@ -141,7 +185,11 @@ Window::~Window() = default;
 
 void Window::Alert(const std::string& title, const std::string& message) {
     constexpr std::size_t LINE_LENGTH = 64;
+#ifdef __linux__
+    ShowBoundToThisProcess(title, Wrapped(message, LINE_LENGTH));
+#else
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(message, LINE_LENGTH).c_str(), nullptr);
+#endif
 }
 
 void Window::Open(const std::string& title, bool usesGpu, std::optional<PixelSize> size, const SDL_Rect* room) {
@@ -149,6 +197,7 @@ void Window::Open(const std::string& title, bool usesGpu, std::optional<PixelSiz
     if (room)
         height = std::min(height, static_cast<int>(static_cast<float>(room->h) * SHARE_OF_DISPLAY_HEIGHT));
     PixelSize opened = size.value_or(PixelSize{WidthFor(height), height});
+    _asked = opened;
     if (room)
         opened = FitWithin(opened, {room->w, room->h});
     // In the middle of the usable area, which a panel may have moved off the display's.
@@ -232,7 +281,48 @@ Vec2 Window::ToScreen(int x, int y) const {
     return _renderer->WindowToScreen({static_cast<float>(x), static_cast<float>(y)});
 }
 
+void Window::FitFrame() {
+    SDL_Window* window = _window.get();
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) == 0)
+        return;
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
+        _isFramed = true; // This video driver never tells: there is nothing to fit to.
+        return;
+    }
+    // None yet: the window manager frames a window a little after it is shown, if it frames it at all.
+    if (top == 0 && left == 0 && bottom == 0 && right == 0)
+        return;
+    _isFramed = true;
+    const std::optional<SDL_Rect> room = UsableArea();
+    if (!room)
+        return;
+    const SDL_Rect inner{room->x + left, room->y + top, room->w - left - right, room->h - top - bottom};
+    if (inner.w <= 0 || inner.h <= 0)
+        return;
+    SDL_Rect placed{};
+    SDL_GetWindowPosition(window, &placed.x, &placed.y);
+    SDL_GetWindowSize(window, &placed.w, &placed.h);
+    const bool isWithin = placed.x >= inner.x && placed.y >= inner.y && placed.x + placed.w <= inner.x + inner.w &&
+                          placed.y + placed.h <= inner.y + inner.h;
+    if (isWithin)
+        return;
+    const PixelSize fitted = placed.w <= inner.w && placed.h <= inner.h ? PixelSize{placed.w, placed.h}
+                                                                        : FitWithin(_asked, {inner.w, inner.h});
+    if (fitted.Width != placed.w || fitted.Height != placed.h) {
+        Console::Notice(fmt::format("With its borders the window is made {}x{} to fit on the display", fitted.Width,
+                                    fitted.Height));
+        SDL_SetWindowSize(window, fitted.Width, fitted.Height);
+    }
+    SDL_SetWindowPosition(window, inner.x + (inner.w - fitted.Width) / 2, inner.y + (inner.h - fitted.Height) / 2);
+}
+
 void Window::Sync() {
+    if (!_isFramed)
+        FitFrame();
     Screen& screen = Screen::Instance();
     if (std::exchange(_isResized, false)) {
         float dpi = 0;

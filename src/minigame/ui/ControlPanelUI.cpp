@@ -31,6 +31,7 @@ void ControlPanelUI::Bind(Binder& scene) {
     scene("TxtRemainingTicket", _txtRemainingTicket)("TxtExtraTicket", _txtExtraTicket);
     scene("ImgTicketProgress", _imgTicketProgress)("RefillPanel", _refillPanel);
     scene("StateFreeClaws", _stateFreeClaws)("LoadingAnimIcon", _loadingAnimIcon);
+    scene("BtnRefillClaws/AdLook", _adLook)("BtnRefillClaws/ClaimLook", _claimLook);
     scene("JoystickMarker", _joyStickMarkerAnimView)("CollectMarker", _collectButtonMarkerAnimView);
 }
 
@@ -93,6 +94,8 @@ void ControlPanelUI::RefreshRefillPanel() {
     using enum AdVisibilityState;
     const AdVisibilityState state = Managers().Ad->GetAdVisibilityState(AdPlacementName::MINI_GAME_REFILL_TICKET_AD);
     _stateFreeClaws->SetActive(state == Enable || state == AdsFree);
+    _adLook->SetActive(state != AdsFree);
+    _claimLook->SetActive(state == AdsFree);
     _loadingAnimIcon->SetActive(state == DisableForNotAvailable);
 }
 

@@ -62,6 +62,9 @@ private:
     Ref<Image> _imgTicketProgress;
     Ref<vantrel::Node> _refillPanel;
     Ref<vantrel::Node> _stateFreeClaws;
+    /// The refill button's two faces: an ad to watch, or in ad-free mode claws to claim.
+    Ref<vantrel::Node> _adLook;
+    Ref<vantrel::Node> _claimLook;
     Ref<vantrel::Node> _loadingAnimIcon;
     Ref<ControlPanelMarkerAnimView> _joyStickMarkerAnimView;
     Ref<ControlPanelMarkerAnimView> _collectButtonMarkerAnimView;

@@ -40,7 +40,7 @@ void StoreMenuView::ClearSections() {
 }
 
 void StoreMenuView::SnapToBoostSection() {
-    StartRoutine(SnapAfter(0.25, StoreSection::GalaxyCash));
+    StartRoutine(SnapAfter(0.25, StoreSection::Boosts));
 }
 
 void StoreMenuView::OnBegin() {
@@ -115,11 +115,15 @@ Routine StoreMenuView::SnapAfter(double seconds, StoreSection section) {
 StoreSection StoreMenuView::SectionInView() const {
     using enum StoreSection;
     const float y = _scroll->Content().LocalPosition().Y;
-    const float offers = Section(Offers).Height();
-    if (y < offers)
-        return Offers;
-    if (y < offers + Section(GalaxyCash).Height())
-        return GalaxyCash;
+    // Each section is lit from its own top, where its button brings it, up to the next; above the first section
+    // shown, that section. A hidden section has no height and is never lit.
+    float bottom = 0;
+    for (const StoreSection section : {FreeGift, Offers, GalaxyCash}) {
+        const float height = Section(section).Height();
+        bottom += height;
+        if (height > 0 && y < bottom)
+            return section;
+    }
     // The list stops a screen short of its end, where the middle of the last section is still below the top. That
     // middle counts once it is in sight, or the last section would never be lit.
     const float cash = Section(SectorCash).Height();

@@ -26,6 +26,7 @@ public:
 
     StoreSectionView& Section(StoreSection section) const { return *_sections.at(static_cast<size_t>(section)); }
     void ClearSections();
+    /// Scrolls to the boosters a quarter of a second later, once the sections have been laid out.
     void SnapToBoostSection();
 
 private:
