@@ -28,6 +28,18 @@ void TutorialManager::OnBuild() {
     Log("TutorialManager: BuildParts: Success");
 }
 
+void TutorialManager::OnBegin() {
+    PlayFabService& backend = *Services().PlayFab;
+    backend.OnPlayFabLateLoginEvent.RemoveAll(this);
+    backend.OnPlayFabLateLoginEvent.Add(this, &TutorialManager::OnBackendLateLogin);
+    Init();
+}
+
+void TutorialManager::OnEnd() {
+    Services().PlayFab->OnPlayFabLateLoginEvent.RemoveAll(this);
+    RemoveEvents();
+}
+
 void TutorialManager::Init() {
     if (!_isActive)
         return;

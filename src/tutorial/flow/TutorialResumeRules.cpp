@@ -184,6 +184,11 @@ void TutorialManager::CheckSectorPartIntegrity() {
     }
 }
 
+void TutorialManager::OnBackendLateLogin() {
+    if (_isActive && IsPaused() && IsPartReady(Sector) && CanUnlockFinishSector())
+        ContinuePart();
+}
+
 void TutorialManager::CheckTutorialStepIntegrity() {
     if (!AllowIntegrityCheck("CheckTutorialStepIntegrity"))
         return;
