@@ -1,3 +1,4 @@
+#include "data/line/WorkerDbo.h"
 #include "shell/states/GameStateController.h"
 #include "shell/states/StateContainer.h"
 #include "support/game/SentAnalytics.h"
@@ -18,10 +19,10 @@ using testing::Not;
 class StepReportTest : public TutorialTest {
 protected:
     /// Past the tutorial unless a part and step are given.
-    void Start(std::optional<std::pair<TutorialPartId, int>> at = {}) {
-        const auto prepare = [] { OpenFactory(1); };
+    void Start(std::optional<std::pair<TutorialPartId, int>> at = {}, const Action& prepare = [] { OpenFactory(1); },
+               std::optional<int> gems = {}) {
         if (at)
-            StartAt(at->first, at->second, prepare);
+            StartAt(at->first, at->second, prepare, gems);
         else
             StartGame({.Prepare = prepare});
         RunFor(1);
@@ -103,6 +104,47 @@ TEST_F(StepReportTest, TheShipsPopupIsReportedThroughoutTheCorePartAndLedToOnlyA
     OpenTransporterPopup();
     EXPECT_THAT(Reports(), Not(Contains(HasSubstr("Transporter1PopupOpen"))));
 }
+
+/// The player taps the gem skip of the Product part three times while its calls are lost, and once more after.
+class GemSkipReportTest : public StepReportTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(GemSkipReportTest, TheSkipIsReportedOnceHoweverOftenItsCallsAreLost) {
+    constexpr auto SKIP_WITH_GEMS = "request_SkipResearchProductWithHC_v2";
+    Start({{Product, 1}}, [] {
+        OpenFactory(2);
+        Worker().Level = 10;
+    }, 100);
+    const auto tapPointer = [this] {
+        if (IsShown("BtnTutorial"))
+            Tap("BtnTutorial");
+    };
+    for (int tap = 0; tap < 10 && Progress() != "Product 4"; ++tap) {
+        tapPointer();
+        RunFor(1);
+    }
+    ASSERT_EQ(Progress(), "Product 4");
+    // A call that never arrives is tapped again; one whose reply is lost is asked after.
+    GetParam() ? Network.DropReply(SKIP_WITH_GEMS) : Network.Drop(SKIP_WITH_GEMS);
+    for (int tap = 0; tap < 3; ++tap) {
+        tapPointer();
+        RunFor(0.05);
+        tapPointer();
+        RunFor(20);
+        if (IsShown("NoInternetPopup"))
+            Tap("NoInternetPopup/BtnOk");
+        RunFor(1);
+    }
+    Network.Heal();
+    for (int tap = 0; tap < 10 && Progress() == "Product 4"; ++tap) {
+        tapPointer();
+        RunFor(5);
+    }
+    EXPECT_TRUE(TutorialHelper::IsStepComplete(Product, 4)) << Progress();
+    EXPECT_EQ(std::ranges::count(Reports(), Report("Product", 4, "ProductResearchSkipped")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lost, GemSkipReportTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Reply" : "Call"; });
 
 } // namespace
 } // namespace vantrel
