@@ -335,9 +335,13 @@ void ResearchProductManager::OnRequestSuccess_ProductResearchSkipWithHC(
     UnansweredSkipSectorId().clear();
     if (!data->IsCompleted) {
         const int price = CalculateSkipWith_HardCurrencyPrice(*product, product->IsResearching());
-        if (data->HasEnoughHC)
+        if (data->HasEnoughHC) {
             OnResearchProductSkipWithHCFailEvent({NotCompleted});
-        else
+            // The backend has no research of it left to skip: a skip whose answer went with a kill or a quit may
+            // have finished it, and the player would be asked to pay again until the countdown ran out.
+            if (product == _researchingProductDbo && product->IsResearching())
+                IsResearchCompleted_Request(true);
+        } else
             OnResearchProductSkipWithHCFailEvent({NotEnoughHC, price});
         return;
     }
