@@ -30,13 +30,17 @@ void TutorialManager::OnBuild() {
 
 void TutorialManager::OnBegin() {
     PlayFabService& backend = *Services().PlayFab;
-    backend.OnPlayFabLateLoginEvent.RemoveAll(this);
-    backend.OnPlayFabLateLoginEvent.Add(this, &TutorialManager::OnBackendLateLogin);
+    for (Event<>* back : {&backend.OnPlayFabLateLoginEvent, &backend.OnPlayFabReachableAgainEvent}) {
+        back->RemoveAll(this);
+        back->Add(this, &TutorialManager::OnBackendBack);
+    }
     Init();
 }
 
 void TutorialManager::OnEnd() {
-    Services().PlayFab->OnPlayFabLateLoginEvent.RemoveAll(this);
+    PlayFabService& backend = *Services().PlayFab;
+    backend.OnPlayFabLateLoginEvent.RemoveAll(this);
+    backend.OnPlayFabReachableAgainEvent.RemoveAll(this);
     RemoveEvents();
 }
 

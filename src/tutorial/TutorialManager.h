@@ -80,8 +80,8 @@ private:
     bool AllowIntegrityCheck(std::string_view check) const;
     void CheckTutorialPartIntegrity();
     void CheckSectorPartIntegrity();
-    /// The Sector part that a start without the backend paused goes on once the backend is there.
-    void OnBackendLateLogin();
+    /// The Sector part that was paused without the backend goes on once the backend is there.
+    void OnBackendBack();
     void CheckTutorialStepIntegrity();
 
     bool _isActive = true;
