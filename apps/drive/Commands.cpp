@@ -2,11 +2,11 @@
 
 #include "Driver.h"
 #include "Targets.h"
-#include "debug/DebugOptions.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorDbo.h"
 #include "data/line/SectorRepository.h"
 #include "data/player/CurrencyRepository.h"
+#include "debug/DebugOptions.h"
 #include "engine/core/Text.h"
 #include "engine/host/Reach.h"
 #include "engine/input/HitTest.h"

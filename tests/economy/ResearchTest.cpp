@@ -154,6 +154,23 @@ TEST_F(ResearchTest, AGemSkipWhoseAnswerIsLostIsStillPaidAndDelivered) {
     EXPECT_EQ(BackendGems(), 40);
 }
 
+TEST_F(ResearchTest, AGemSkipWhoseAnswerWentWithAKillIsNotPaidForAgain) {
+    StartResearching(100);
+    Network.DropReply(SKIP_WITH_GEMS);
+    Research().SkipWith_HardCurrency_Request(Product(), {});
+    RunFrames(1);
+    KillGame(5);
+    ASSERT_TRUE(Product()->IsResearching());
+
+    // The backend has nothing left to skip, and says so.
+    Network.Heal();
+    Research().SkipWith_HardCurrency_Request(Product(), {});
+    ASSERT_TRUE(ReachesLevel(2));
+    RunFor(1);
+    EXPECT_EQ(Gems(), 40);
+    EXPECT_EQ(BackendGems(), 40);
+}
+
 TEST_F(ResearchTest, AGemSkipThatIsOvertakenByTheQuestionRaisesOneLevel) {
     StartResearching(100);
     Network.DropReply(SKIP_WITH_GEMS);

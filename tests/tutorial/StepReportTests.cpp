@@ -19,12 +19,23 @@ using testing::Not;
 class StepReportTest : public TutorialTest {
 protected:
     /// Past the tutorial unless a part and step are given.
-    void Start(std::optional<std::pair<TutorialPartId, int>> at = {}, const Action& prepare = [] { OpenFactory(1); },
-               std::optional<int> gems = {}) {
+    void Start(std::optional<std::pair<TutorialPartId, int>> at = {}) {
+        const auto prepare = [] { OpenFactory(1); };
         if (at)
-            StartAt(at->first, at->second, prepare, gems);
+            StartAt(at->first, at->second, prepare);
         else
             StartGame({.Prepare = prepare});
+        RunFor(1);
+        _sent.emplace();
+    }
+
+    /// At that step of a player whose worker can research, with gems on the backend.
+    void StartResearcherAt(TutorialPartId part, int step, int gems) {
+        const auto prepare = [] {
+            OpenFactory(2);
+            Worker().Level = 10;
+        };
+        StartAt(part, step, prepare, gems);
         RunFor(1);
         _sent.emplace();
     }
@@ -110,10 +121,7 @@ class GemSkipReportTest : public StepReportTest, public testing::WithParamInterf
 
 TEST_P(GemSkipReportTest, TheSkipIsReportedOnceHoweverOftenItsCallsAreLost) {
     constexpr auto SKIP_WITH_GEMS = "request_SkipResearchProductWithHC_v2";
-    Start({{Product, 1}}, [] {
-        OpenFactory(2);
-        Worker().Level = 10;
-    }, 100);
+    StartResearcherAt(Product, 1, 100);
     const auto tapPointer = [this] {
         if (IsShown("BtnTutorial"))
             Tap("BtnTutorial");

@@ -80,7 +80,7 @@ private:
     Shared<ZTimer> _timer;
     bool _allowRequest = false;
     float _allowRequestTimeCounter = 0;
-    bool _wasRefused = false; ///< A check has found no backend since the last periodic check that found one.
+    bool _wasRefused = false;       ///< A check has found no backend since the last periodic check that found one.
     bool _isLoggingInAgain = false; ///< A login of the periodic check is under way.
     bool _isCatchingUp = false;     ///< It has succeeded, and the tags are being read.
 };

@@ -228,8 +228,7 @@ void ResearchProductManager::OnRequestSuccess_ProductResearchIsCompleted(
         if (wasSkipUnanswered)
             ResearchScreens::SendGemSkipped();
         ResearchComplete(_researchingProductDbo);
-    }
-    else if (_timerCounter <= 0)
+    } else if (_timerCounter <= 0)
         AskAgainLater();
 }
 

@@ -93,7 +93,8 @@ void CheckProductSteps() {
     if (IsStepInProgress(Product, ProductTutorialStepId::Step_1) && IsMenuOpen(GameMenuId::Product))
         Report(MenuShow(GameMenuId::Product));
     // A tap on OPEN just before a pause opens the tree after the layers came back, and before the part did.
-    if (IsStepInProgress(Product, ProductTutorialStepId::Step_2) && Managers().Popup->IsPopupOpen(PopupName::ProductPopup))
+    if (IsStepInProgress(Product, ProductTutorialStepId::Step_2) &&
+        Managers().Popup->IsPopupOpen(PopupName::ProductPopup))
         Report(PopupShow(PopupName::ProductPopup));
     if (IsStepInProgress(Product, ProductTutorialStepId::Step_6))
         Report(PopupHide(completePopup));
