@@ -159,11 +159,15 @@ TEST_F(ResearchTest, AGemSkipWhoseAnswerWentWithAKillIsNotPaidForAgain) {
     Network.DropReply(SKIP_WITH_GEMS);
     Research().SkipWith_HardCurrency_Request(Product(), {});
     RunFrames(1);
+    // A start without the network cannot learn that the research is over.
+    SetNetwork(NetworkCondition::Off);
     KillGame(5);
+    SetNetwork(NetworkCondition::On);
+    Network.Heal();
+    RunFor(70);
     ASSERT_TRUE(Product()->IsResearching());
 
-    // The backend has nothing left to skip, and says so.
-    Network.Heal();
+    // Logged in again, it tries once more, and the backend has nothing left to skip.
     Research().SkipWith_HardCurrency_Request(Product(), {});
     ASSERT_TRUE(ReachesLevel(2));
     RunFor(1);
