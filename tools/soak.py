@@ -339,7 +339,8 @@ def plan(options, documents):
     except (RuntimeError, subprocess.TimeoutExpired) as failure:
         yield "tutorial", "a new player led through", None, partial(unsurveyed, complaint=str(failure))
         return
-    for trial in sweep.sample(sweep.trials(moments), options.moments, chance):
+    every = [*sweep.trials(moments), *sweep.tap_trials(moments)]
+    for trial in sweep.sample(every, options.moments, chance):
         yield "tutorial", trial.name, None, partial(swept, trial=trial)
 
 

@@ -27,10 +27,12 @@ class Moment:
     what: str
     lasts: float
 
+    begins: float = 0  # After its step began.
+
     @classmethod
     def read(cls, line):
-        part, step, kind, number, what, _, lasts = line.split()
-        return cls(f"{part} {step}", kind, int(number), what, float(lasts))
+        part, step, kind, number, what, begins, lasts = line.split()
+        return cls(f"{part} {step}", kind, int(number), what, float(lasts), float(begins))
 
 
 @dataclass(frozen=True)
@@ -66,6 +68,59 @@ def trials(moments):
             if share == 0 or moment.lasts > 0:
                 for mishap in MISHAPS:
                     yield Trial(moment, share * moment.lasts, mishap)
+
+
+# A tap takes two frames and its button calls back a moment later, so its step completes some frames after it begins:
+# every one of those frames is met, and the one after, but no more than these.
+FRAME = 1 / 60
+MOST_FRAMES_AFTER_A_TAP = 15
+TAP_MISHAPS = ("pause", "quit", "kill")
+# The network goes before the mishap, and comes back a few seconds after the next start.
+NETWORKS = {"": [], "offline": ["net off"], "flaky": ["net flaky"]}
+NETWORK_BACK = ["wait 3", "net on"]
+
+
+@dataclass(frozen=True)
+class TapTrial:
+    """A short mishap a whole number of frames after a tap began, with the network up, down or flaky across it."""
+
+    moment: Moment
+    frames: int
+    mishap: str
+    network: str
+
+    @property
+    def name(self):
+        moment = self.moment
+        network = f" {self.network}" if self.network else ""
+        return f"{self.mishap}{network} at {moment.step}, tap {moment.number} ({moment.what}) + {self.frames} frames"
+
+    @property
+    def script(self):
+        moment = self.moment
+        waited = [f"wait {self.frames * FRAME:.4f}"] if self.frames else []
+        back = NETWORK_BACK if self.network else []
+        return [f"meet {moment.step} tap {moment.number} 0", *waited, *NETWORKS[self.network], MISHAPS[self.mishap],
+                *back, f"lead {LEAD_SECONDS}"]
+
+
+def frames_to_completion(tap, moments):
+    """From the tap to the end of its step, by the step's own moment."""
+    for moment in moments:
+        if moment.step == tap.step and moment.kind == "step":
+            return max(0, round((moment.lasts - tap.begins) / FRAME))
+    return 0
+
+
+def tap_trials(moments):
+    for moment in moments:
+        if moment.kind != "tap":
+            continue
+        last = min(frames_to_completion(moment, moments) + 1, MOST_FRAMES_AFTER_A_TAP)
+        for frames in range(last + 1):
+            for network in NETWORKS:
+                for mishap in TAP_MISHAPS:
+                    yield TapTrial(moment, frames, mishap, network)
 
 
 def sample(every, count, chance):

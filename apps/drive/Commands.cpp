@@ -2,8 +2,11 @@
 
 #include "Driver.h"
 #include "Targets.h"
+#include "data/RepositoryManager.h"
+#include "data/line/SectorDbo.h"
+#include "data/line/SectorRepository.h"
+#include "data/player/CurrencyRepository.h"
 #include "debug/DebugOptions.h"
-#include "economy/currency/CurrencyManager.h"
 #include "engine/core/Text.h"
 #include "engine/host/Reach.h"
 #include "engine/input/HitTest.h"
@@ -175,8 +178,14 @@ void PrintWallet(Driver& driver, const Arguments&) {
     driver.Game();
     // Virtual seconds outrun the disk, which real ones do not.
     Prefs().Flush();
-    const CurrencyManager& currency = *Managers().Currency;
-    fmt::print("{} {} {}\n", DateTime::UtcNow().ToString(), currency.SoftCurrencyValue(), currency.HardCurrencyValue());
+    // Read where the currency manager keeps them, which holds them before the managers begin and while they are
+    // replaced, as during the intro video.
+    const RepositoryManager& data = Repositories();
+    const Shared<SectorDbo> sector = data.Ready ? data.Sector->CurrentSector() : nullptr;
+    if (!sector)
+        throw Error("the player's data has not loaded yet");
+    fmt::print("{} {} {}\n", DateTime::UtcNow().ToString(), sector->SoftCurrency,
+               data.Currency->DboCollection().HardCurrencyDbo->Value);
 }
 
 void LooseMonkey(Driver& driver, const Arguments& arguments) {

@@ -28,6 +28,22 @@ void TutorialManager::OnBuild() {
     Log("TutorialManager: BuildParts: Success");
 }
 
+void TutorialManager::OnBegin() {
+    PlayFabService& backend = *Services().PlayFab;
+    for (Event<>* back : {&backend.OnPlayFabLateLoginEvent, &backend.OnPlayFabReachableAgainEvent}) {
+        back->RemoveAll(this);
+        back->Add(this, &TutorialManager::OnBackendBack);
+    }
+    Init();
+}
+
+void TutorialManager::OnEnd() {
+    PlayFabService& backend = *Services().PlayFab;
+    backend.OnPlayFabLateLoginEvent.RemoveAll(this);
+    backend.OnPlayFabReachableAgainEvent.RemoveAll(this);
+    RemoveEvents();
+}
+
 void TutorialManager::Init() {
     if (!_isActive)
         return;

@@ -59,10 +59,10 @@ public:
 
 private:
     void OnBuild() override;
-    void OnBegin() override { Init(); }
+    void OnBegin() override;
     void OnRegister() override { AddEvents(); }
     void OnReBegin() override { ReInitialize(); }
-    void OnEnd() override { RemoveEvents(); }
+    void OnEnd() override;
 
     void Init();
     void SetCurrentPartByOrder();
@@ -80,6 +80,8 @@ private:
     bool AllowIntegrityCheck(std::string_view check) const;
     void CheckTutorialPartIntegrity();
     void CheckSectorPartIntegrity();
+    /// The Sector part that was paused without the backend goes on once the backend is there.
+    void OnBackendBack();
     void CheckTutorialStepIntegrity();
 
     bool _isActive = true;

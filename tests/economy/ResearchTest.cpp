@@ -154,6 +154,27 @@ TEST_F(ResearchTest, AGemSkipWhoseAnswerIsLostIsStillPaidAndDelivered) {
     EXPECT_EQ(BackendGems(), 40);
 }
 
+TEST_F(ResearchTest, AGemSkipWhoseAnswerWentWithAKillIsNotPaidForAgain) {
+    StartResearching(100);
+    Network.DropReply(SKIP_WITH_GEMS);
+    Research().SkipWith_HardCurrency_Request(Product(), {});
+    RunFrames(1);
+    // A start without the network cannot learn that the research is over.
+    SetNetwork(NetworkCondition::Off);
+    KillGame(5);
+    SetNetwork(NetworkCondition::On);
+    Network.Heal();
+    RunFor(70);
+    ASSERT_TRUE(Product()->IsResearching());
+
+    // Logged in again, it tries once more, and the backend has nothing left to skip.
+    Research().SkipWith_HardCurrency_Request(Product(), {});
+    ASSERT_TRUE(ReachesLevel(2));
+    RunFor(1);
+    EXPECT_EQ(Gems(), 40);
+    EXPECT_EQ(BackendGems(), 40);
+}
+
 TEST_F(ResearchTest, AGemSkipThatIsOvertakenByTheQuestionRaisesOneLevel) {
     StartResearching(100);
     Network.DropReply(SKIP_WITH_GEMS);

@@ -1,3 +1,4 @@
+#include "data/line/WorkerDbo.h"
 #include "shell/states/GameStateController.h"
 #include "shell/states/StateContainer.h"
 #include "support/game/SentAnalytics.h"
@@ -24,6 +25,17 @@ protected:
             StartAt(at->first, at->second, prepare);
         else
             StartGame({.Prepare = prepare});
+        RunFor(1);
+        _sent.emplace();
+    }
+
+    /// At that step of a player whose worker can research, with gems on the backend.
+    void StartResearcherAt(TutorialPartId part, int step, int gems) {
+        const auto prepare = [] {
+            OpenFactory(2);
+            Worker().Level = 10;
+        };
+        StartAt(part, step, prepare, gems);
         RunFor(1);
         _sent.emplace();
     }
@@ -103,6 +115,44 @@ TEST_F(StepReportTest, TheShipsPopupIsReportedThroughoutTheCorePartAndLedToOnlyA
     OpenTransporterPopup();
     EXPECT_THAT(Reports(), Not(Contains(HasSubstr("Transporter1PopupOpen"))));
 }
+
+/// The player taps the gem skip of the Product part three times while its calls are lost, and once more after.
+class GemSkipReportTest : public StepReportTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(GemSkipReportTest, TheSkipIsReportedOnceHoweverOftenItsCallsAreLost) {
+    constexpr auto SKIP_WITH_GEMS = "request_SkipResearchProductWithHC_v2";
+    StartResearcherAt(Product, 1, 100);
+    const auto tapPointer = [this] {
+        if (IsShown("BtnTutorial"))
+            Tap("BtnTutorial");
+    };
+    for (int tap = 0; tap < 10 && Progress() != "Product 4"; ++tap) {
+        tapPointer();
+        RunFor(1);
+    }
+    ASSERT_EQ(Progress(), "Product 4");
+    // A call that never arrives is tapped again; one whose reply is lost is asked after.
+    GetParam() ? Network.DropReply(SKIP_WITH_GEMS) : Network.Drop(SKIP_WITH_GEMS);
+    for (int tap = 0; tap < 3; ++tap) {
+        tapPointer();
+        RunFor(0.05);
+        tapPointer();
+        RunFor(20);
+        if (IsShown("NoInternetPopup"))
+            Tap("NoInternetPopup/BtnOk");
+        RunFor(1);
+    }
+    Network.Heal();
+    for (int tap = 0; tap < 10 && Progress() == "Product 4"; ++tap) {
+        tapPointer();
+        RunFor(5);
+    }
+    EXPECT_TRUE(TutorialHelper::IsStepComplete(Product, 4)) << Progress();
+    EXPECT_EQ(std::ranges::count(Reports(), Report("Product", 4, "ProductResearchSkipped")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lost, GemSkipReportTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Reply" : "Call"; });
 
 } // namespace
 } // namespace vantrel

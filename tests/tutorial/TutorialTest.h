@@ -26,7 +26,7 @@ protected:
     }
 
     /// Starts the game of a player who left off at that step.
-    void StartAt(TutorialPartId part, int step, const Action& prepare = {}) {
+    void StartAt(TutorialPartId part, int step, const Action& prepare = {}, std::optional<int> gems = {}) {
         const auto skipAhead = [&] {
             for (const TutorialPartId each : Repositories().Tutorial->GetOrderList()) {
                 Part(each).State = each == part ? TutorialPartState::Ready : TutorialPartState::Complete;
@@ -41,7 +41,7 @@ protected:
                     return;
             }
         };
-        StartGame({.IsPastTutorial = false, .Prepare = [&] {
+        StartGame({.Gems = gems, .IsPastTutorial = false, .Prepare = [&] {
                        skipAhead();
                        if (prepare)
                            prepare();

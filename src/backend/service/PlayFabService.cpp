@@ -27,6 +27,7 @@ void Create(Shared<T>& module) {
 
 bool PlayFabService::CheckAllowRequest() {
     _allowRequest = App().Provided<BackendClient>().IsReachable() && PlayFabDataStore::Instance().LoggedIn;
+    _wasRefused = _wasRefused || !_allowRequest;
     return _allowRequest;
 }
 
@@ -99,6 +100,8 @@ void PlayFabService::Update() {
         _allowRequestTimeCounter = 0;
         if (!CheckAllowRequest())
             LogInAgain();
+        else if (std::exchange(_wasRefused, false))
+            OnPlayFabReachableAgainEvent();
     }
 }
 

@@ -30,6 +30,8 @@ public:
     /// After the manager-ready event of a login that the periodic check tried: the game has the backend that it went
     /// without, and may fetch what it could not.
     Event<> OnPlayFabLateLoginEvent;
+    /// The periodic check finds the backend within reach after a check that did not.
+    Event<> OnPlayFabReachableAgainEvent;
     Event<> OnPlayFabConfigGetSuccessEvent;
     Event<PlayFabConfigGetFailedEventArgs> OnPlayFabConfigGetFailedEvent;
     Event<> OnPlayFabWriteStorageObjectsSuccessEvent;
@@ -78,6 +80,7 @@ private:
     Shared<ZTimer> _timer;
     bool _allowRequest = false;
     float _allowRequestTimeCounter = 0;
+    bool _wasRefused = false;       ///< A check has found no backend since the last periodic check that found one.
     bool _isLoggingInAgain = false; ///< A login of the periodic check is under way.
     bool _isCatchingUp = false;     ///< It has succeeded, and the tags are being read.
 };

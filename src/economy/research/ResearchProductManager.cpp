@@ -17,6 +17,7 @@
 #include "framework/timer/TimerContainer.h"
 #include "monetization/ads/AdManager.h"
 #include "screens/research/ProductResearchCompletePopup.h"
+#include "screens/research/ResearchScreens.h"
 #include "services/haptics/HapticService.h"
 #include "shell/Game.h"
 #include "shell/ManagerContainer.h"
@@ -217,13 +218,17 @@ void ResearchProductManager::OnRequestSuccess_ProductResearchIsCompleted(
         Log("OnRequestSuccess_ProductResearchIsCompleted: command.Response.Data is NULL!", LogType::Error);
         return OnRequestFail_ProductResearchIsCompleted();
     }
-    if (UnansweredSkipSectorId() == CurrentSectorId())
+    const bool wasSkipUnanswered = UnansweredSkipSectorId() == CurrentSectorId();
+    if (wasSkipUnanswered)
         UnansweredSkipSectorId().clear();
     // A sector that the player is leaving has nothing on screen to celebrate with: its research completes when it
     // is shown again, or when the player turns back.
-    if (data->IsCompleted && IsResearching() && !SectorTransitionProcessor::IsUnderWay())
+    if (data->IsCompleted && IsResearching() && !SectorTransitionProcessor::IsUnderWay()) {
+        // A gem skip whose answer was lost has finished it.
+        if (wasSkipUnanswered)
+            ResearchScreens::SendGemSkipped();
         ResearchComplete(_researchingProductDbo);
-    else if (_timerCounter <= 0)
+    } else if (_timerCounter <= 0)
         AskAgainLater();
 }
 
@@ -329,17 +334,22 @@ void ResearchProductManager::OnRequestSuccess_ProductResearchSkipWithHC(
     UnansweredSkipSectorId().clear();
     if (!data->IsCompleted) {
         const int price = CalculateSkipWith_HardCurrencyPrice(*product, product->IsResearching());
-        if (data->HasEnoughHC)
+        if (data->HasEnoughHC) {
             OnResearchProductSkipWithHCFailEvent({NotCompleted});
-        else
+            // The backend has no research of it left to skip: a skip whose answer went with a kill or a quit may
+            // have finished it, and the player would be asked to pay again until the countdown ran out.
+            if (product == _researchingProductDbo && product->IsResearching())
+                IsResearchCompleted_Request(true);
+        } else
             OnResearchProductSkipWithHCFailEvent({NotEnoughHC, price});
         return;
     }
 
     Managers().Currency->SetHardCurrency(data->HardCurrency);
-    if (product->IsResearching())
+    if (product->IsResearching()) {
         ResearchAnalytics::Skipped(*product);
-    else if (!_gemSkip.IsOfRunningResearch)
+        ResearchScreens::SendGemSkipped();
+    } else if (!_gemSkip.IsOfRunningResearch)
         ResearchAnalytics::GetNow(*product);
     else
         return; // Another reply has overtaken this one and completed it.

@@ -128,9 +128,6 @@ void ProductResearchPopupCurrentResearchUI::OnBtnPurchaseClick() {
     Managers().Audio->PlayCommonButtonAudio();
     Console::Log(fmt::format("OnBtnPurchaseClick: Product Level: {}", Data().ProductDbo->Level));
     _gemSkip.Send(Data().ProductDbo, *PopupConfig);
-    ResearchScreens::SendAtStep(4, ZAnalyticEventNameParam::TutorialProductV2ProductResearchSkipWithGem);
-    if (ResearchScreens::IsTutorialAtStep(4))
-        ResearchScreens::SendStepCompleted(4, "ProductResearchSkipped");
 }
 
 void ProductResearchPopupCurrentResearchUI::OnRewardedAdEnd() {

@@ -50,6 +50,12 @@ void SendAtStep(int step, const std::string& nameParam) {
         Analytics().SendEvent(TutorialProductV2AnalyticEvent{.NameParam = nameParam});
 }
 
+void SendGemSkipped() {
+    SendAtStep(4, ZAnalyticEventNameParam::TutorialProductV2ProductResearchSkipWithGem);
+    if (IsTutorialAtStep(4))
+        SendStepCompleted(4, "ProductResearchSkipped");
+}
+
 } // namespace ResearchScreens
 
 } // namespace vantrel

@@ -28,6 +28,9 @@ bool IsTutorialAtStep(int step);
 void SendStepCompleted(int step, const std::string& stepName);
 /// The generic event, which goes out only while that step is in progress.
 void SendAtStep(int step, const std::string& nameParam);
+/// The lesson's gem skip, told when the backend has confirmed it: however often the player taps while the network
+/// loses the calls, the step is told once.
+void SendGemSkipped();
 
 } // namespace ResearchScreens
 

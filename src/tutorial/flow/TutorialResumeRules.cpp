@@ -48,6 +48,13 @@ bool CanUnlockFinishSector() {
            (sector.State != SectorState::Available || Managers().Currency->AllowBuyWithSoftCurrency(sector));
 }
 
+/// An unlock that has ended needs the backend no more than a completed step 3 does, which a resume may have rolled
+/// back.
+bool IsFinishSectorUnlocked() {
+    return Repositories().Sector->GetSectorDbo(SECTOR_TUTORIAL_INTEGRITY_FINISH_SECTOR_ID)->State ==
+           SectorState::UnLocked;
+}
+
 /// The popups of the upgrade lessons, by the step that waits for one to open; the step after next waits for it to
 /// close.
 constexpr std::pair<int, PopupName> CORE_POPUP_STEPS[] = {
@@ -85,6 +92,10 @@ void CheckProductSteps() {
 
     if (IsStepInProgress(Product, ProductTutorialStepId::Step_1) && IsMenuOpen(GameMenuId::Product))
         Report(MenuShow(GameMenuId::Product));
+    // A tap on OPEN just before a pause opens the tree after the layers came back, and before the part did.
+    if (IsStepInProgress(Product, ProductTutorialStepId::Step_2) &&
+        Managers().Popup->IsPopupOpen(PopupName::ProductPopup))
+        Report(PopupShow(PopupName::ProductPopup));
     if (IsStepInProgress(Product, ProductTutorialStepId::Step_6))
         Report(PopupHide(completePopup));
     if (IsStepInProgress(Product, ProductTutorialStepId::Step_7)) {
@@ -174,11 +185,16 @@ void TutorialManager::CheckSectorPartIntegrity() {
         _currentPartProcessor = GetPartProcessor(Sector);
         InvokePartAction(Sector);
     } else if (IsPartReady(Sector)) {
-        if (CanUnlockFinishSector() || IsStepComplete(Sector, SectorTutorialStepId::Step_3))
+        if (CanUnlockFinishSector() || IsStepComplete(Sector, SectorTutorialStepId::Step_3) || IsFinishSectorUnlocked())
             InvokePartAction(Sector);
         else if (_currentPartProcessor)
             _currentPartProcessor->Paused = true;
     }
+}
+
+void TutorialManager::OnBackendBack() {
+    if (_isActive && IsPaused() && IsPartReady(Sector) && CanUnlockFinishSector())
+        ContinuePart();
 }
 
 void TutorialManager::CheckTutorialStepIntegrity() {
