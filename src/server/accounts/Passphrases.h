@@ -49,7 +49,7 @@ public:
 
     /// Throws `CallError` when `passphrase` is not the one of `storedHash`, and, without hashing, one that says how
     /// long to wait when it is not the turn of `caller` (a player's row, or 0 for whoever shows no ticket) to try
-    /// `name`. `name` is compared without regard to the letter case of ASCII.
+    /// `name`. `name` is the name's key, and its letter case in ASCII makes no difference.
     void Check(std::string_view provider, std::string_view name, std::int64_t caller, const std::string& storedHash,
                std::string_view passphrase, Millis now);
 
