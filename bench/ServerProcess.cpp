@@ -168,6 +168,7 @@ void HonestReads(benchmark::State& state, int port, const std::string& read) {
                    ? 0
                    : 1e3 * seconds[std::min(seconds.size() - 1, static_cast<std::size_t>(share * HONEST_READS))];
     };
+    state.counters["honest_ms_median"] = at(0.5);
     state.counters["honest_ms_p95"] = at(0.95);
     state.counters["honest_ms_slowest"] = seconds.empty() ? 0 : 1e3 * seconds.back();
     state.counters["honest_unanswered"] = unanswered;

@@ -9,19 +9,41 @@
 #include <cctype>
 
 namespace vantrel::server {
-namespace {
 
-/// Holds one of the hashing slots.
-class Slot {
+/// A caller's place among those that hash or wait to, for as long as it lives: taken at once or refused, and then
+/// waited for until a slot is free.
+class HashTurn {
 public:
-    explicit Slot(std::counting_semaphore<Passphrases::HASH_SLOTS>& slots) : _slots(slots) { _slots.acquire(); }
-    ~Slot() { _slots.release(); }
-    Slot(const Slot&) = delete;
-    Slot& operator=(const Slot&) = delete;
+    explicit HashTurn(Passphrases& owner) : _owner(owner) {
+        if (++_owner._hashing > Passphrases::HASH_SLOTS + Passphrases::HASH_QUEUE) {
+            --_owner._hashing;
+            throw CallError(ErrorCode::TooManyTries, "Too many sign-ins at once: try again in 1 s",
+                            Passphrases::BUSY_WAIT);
+        }
+    }
+    ~HashTurn() {
+        if (_hasSlot)
+            _owner._slots.release();
+        --_owner._hashing;
+    }
+    HashTurn(const HashTurn&) = delete;
+    HashTurn& operator=(const HashTurn&) = delete;
+
+    /// Waits for a slot, and then runs `hash` in it.
+    auto Run(const auto& hash) {
+        _owner._slots.acquire();
+        _hasSlot = true;
+        if (_owner._whileHashing)
+            _owner._whileHashing();
+        return hash();
+    }
 
 private:
-    std::counting_semaphore<Passphrases::HASH_SLOTS>& _slots;
+    Passphrases& _owner;
+    bool _hasSlot = false;
 };
+
+namespace {
 
 Millis WaitAfter(int failures) {
     const int doublings = std::min(failures - Passphrases::FREE_FAILURES - 1, 20);
@@ -37,19 +59,19 @@ CallError Wait(std::string_view why, Millis wait) {
 Passphrases::Passphrases(std::function<void()> whileHashing) : _whileHashing(std::move(whileHashing)) {}
 
 std::string Passphrases::Hash(std::string_view passphrase) {
-    const Slot slot(_slots);
-    if (_whileHashing)
-        _whileHashing();
-    return HashPassphrase(passphrase);
+    HashTurn turn(*this);
+    return turn.Run([&] { return HashPassphrase(passphrase); });
 }
 
 void Passphrases::Check(std::string_view provider, std::string_view name, std::int64_t caller,
                         const std::string& storedHash, std::string_view passphrase, Millis now) {
     const std::string key = KeyOf(provider, name);
+    // Before the name's turn is taken, so that a caller told to come back keeps it.
+    HashTurn turn(*this);
     Admit(key, caller, now);
     bool matches = false;
     try {
-        matches = Matches(storedHash, passphrase);
+        matches = turn.Run([&] { return MatchesPassphrase(storedHash, passphrase); });
     } catch (...) {
         const std::scoped_lock lock(_mutex);
         _names[key].IsChecking = false;
@@ -103,13 +125,6 @@ void Passphrases::Settle(const std::string& key, std::int64_t callerId, bool mat
     caller.Failures = caller.LatestFailure + MEMORY > now ? caller.Failures + 1 : 1;
     caller.LatestFailure = now;
     caller.Until = now + WaitAfter(caller.Failures);
-}
-
-bool Passphrases::Matches(const std::string& storedHash, std::string_view passphrase) {
-    const Slot slot(_slots);
-    if (_whileHashing)
-        _whileHashing();
-    return MatchesPassphrase(storedHash, passphrase);
 }
 
 void Passphrases::Forget(Millis now) {
