@@ -10,38 +10,26 @@
 
 namespace vantrel::server {
 
-/// A caller's place among those that hash or wait to, for as long as it lives: taken at once or refused, and then
-/// waited for until a slot is free.
-class HashTurn {
-public:
-    explicit HashTurn(Passphrases& owner) : _owner(owner) {
-        if (++_owner._hashing > Passphrases::HASH_SLOTS + Passphrases::HASH_QUEUE) {
-            --_owner._hashing;
-            throw CallError(ErrorCode::TooManyTries, "Too many sign-ins at once: try again in 1 s",
-                            Passphrases::BUSY_WAIT);
-        }
-    }
-    ~HashTurn() {
-        if (_hasSlot)
-            _owner._slots.release();
+Passphrases::Place::Place(Passphrases& owner) : _owner(owner) {
+    if (++_owner._hashing > HASH_SLOTS + HASH_QUEUE) {
         --_owner._hashing;
+        throw CallError(ErrorCode::TooManyTries, "Too many sign-ins at once: try again in 1 s", BUSY_WAIT);
     }
-    HashTurn(const HashTurn&) = delete;
-    HashTurn& operator=(const HashTurn&) = delete;
+}
 
-    /// Waits for a slot, and then runs `hash` in it.
-    auto Run(const auto& hash) {
-        _owner._slots.acquire();
-        _hasSlot = true;
-        if (_owner._whileHashing)
-            _owner._whileHashing();
-        return hash();
-    }
+Passphrases::Place::~Place() {
+    if (_hasSlot)
+        _owner._slots.release();
+    --_owner._hashing;
+}
 
-private:
-    Passphrases& _owner;
-    bool _hasSlot = false;
-};
+auto Passphrases::Place::Run(const auto& hash) {
+    _owner._slots.acquire();
+    _hasSlot = true;
+    if (_owner._whileHashing)
+        _owner._whileHashing();
+    return hash();
+}
 
 namespace {
 
@@ -58,20 +46,17 @@ CallError Wait(std::string_view why, Millis wait) {
 
 Passphrases::Passphrases(std::function<void()> whileHashing) : _whileHashing(std::move(whileHashing)) {}
 
-std::string Passphrases::Hash(std::string_view passphrase) {
-    HashTurn turn(*this);
-    return turn.Run([&] { return HashPassphrase(passphrase); });
+std::string Passphrases::Hash(Place& place, std::string_view passphrase) {
+    return place.Run([&] { return HashPassphrase(passphrase); });
 }
 
-void Passphrases::Check(std::string_view provider, std::string_view name, std::int64_t caller,
+void Passphrases::Check(Place& place, std::string_view provider, std::string_view name, std::int64_t caller,
                         const std::string& storedHash, std::string_view passphrase, Millis now) {
     const std::string key = KeyOf(provider, name);
-    // Before the name's turn is taken, so that a caller told to come back keeps it.
-    HashTurn turn(*this);
     Admit(key, caller, now);
     bool matches = false;
     try {
-        matches = turn.Run([&] { return MatchesPassphrase(storedHash, passphrase); });
+        matches = place.Run([&] { return MatchesPassphrase(storedHash, passphrase); });
     } catch (...) {
         const std::scoped_lock lock(_mutex);
         _names[key].IsChecking = false;

@@ -48,17 +48,37 @@ public:
     /// Callers and names that are remembered at most, each; those idle longest go first.
     static constexpr std::size_t MAX_REMEMBERED = 100'000;
 
+    /// A caller's place among those that hash or wait to, for as long as it lives. It is taken before anything else
+    /// of a sign-in is done, so that a sign-in that finds none, and is told to come back (`CallError` 1199), costs next
+    /// to nothing and keeps any turn that it holds.
+    class Place {
+    public:
+        explicit Place(Passphrases& owner);
+        ~Place();
+        Place(const Place&) = delete;
+        Place& operator=(const Place&) = delete;
+
+    private:
+        friend class Passphrases;
+
+        /// Waits for a slot, and then runs `hash` in it.
+        auto Run(const auto& hash);
+
+        Passphrases& _owner;
+        bool _hasSlot = false;
+    };
+
     /// `whileHashing` runs on the caller's thread inside each hash or check, when it is set.
     explicit Passphrases(std::function<void()> whileHashing = nullptr);
 
     /// The stored form of a new name's passphrase.
-    std::string Hash(std::string_view passphrase);
+    std::string Hash(Place& place, std::string_view passphrase);
 
     /// Throws `CallError` when `passphrase` is not the one of `storedHash`, and, without hashing, one that says how
     /// long to wait when it is not the turn of `caller` (a player's row, or 0 for whoever shows no ticket) to try
     /// `name`. `name` is the name's key, and its letter case in ASCII makes no difference.
-    void Check(std::string_view provider, std::string_view name, std::int64_t caller, const std::string& storedHash,
-               std::string_view passphrase, Millis now);
+    void Check(Place& place, std::string_view provider, std::string_view name, std::int64_t caller,
+               const std::string& storedHash, std::string_view passphrase, Millis now);
 
 private:
     /// The tries of one name.
@@ -85,8 +105,6 @@ private:
     void Admit(const std::string& name, std::int64_t caller, Millis now);
     void Settle(const std::string& name, std::int64_t caller, bool matches, Millis now);
     void Forget(Millis now);
-
-    friend class HashTurn;
 
     const std::function<void()> _whileHashing;
     std::counting_semaphore<HASH_SLOTS> _slots{HASH_SLOTS};

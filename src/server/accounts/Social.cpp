@@ -73,11 +73,12 @@ std::optional<Row> FindIdentity(const Call& call, const SignInRequest& request) 
 /// the call joins the commit queue.
 Json PrepareSignIn(Call& call) {
     const SignInRequest request = ReadSignIn(call);
+    Passphrases::Place place(call.Passphrases);
     const std::optional<Row> known = FindIdentity(call, request);
     if (!known)
-        return {{"NewHash", call.Passphrases.Hash(request.Passphrase)}};
+        return {{"NewHash", call.Passphrases.Hash(place, request.Passphrase)}};
     // A caller's mistakes slow that caller down, and others far less: see `Passphrases`.
-    call.Passphrases.Check(request.Provider, request.Refusal ? request.Name : request.Key, call.Player, known->Text(1),
+    call.Passphrases.Check(place, request.Provider, request.Refusal ? request.Name : request.Key, call.Player, known->Text(1),
                            request.Passphrase, call.Now);
     return {{"Identity", known->Int(0)}, {"CheckedHash", known->Text(1)}};
 }
