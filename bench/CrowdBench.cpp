@@ -30,7 +30,6 @@ constexpr auto SETTLING = std::chrono::seconds(10);
 constexpr int SAVE_DOCUMENTS = 10;
 constexpr std::size_t DOCUMENT_SIZE = 512 << 10;
 
-
 /// Gives `ticket`'s account the largest cloud save, and returns the read of it whole.
 std::string LargeSaveRead(int port, const std::string& ticket) {
     nlohmann::json keys = nlohmann::json::array();
@@ -126,8 +125,6 @@ private:
     std::atomic<int> _ended = 0;
     std::jthread _thread;
 };
-
-
 
 /// Honest reads while a crowd runs, the most that the server's memory grew meanwhile, and what it kept of that 10 s
 /// after the crowd went.

@@ -42,7 +42,6 @@ void LimitDescriptors(rlim_t soft) {
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-
 } // namespace
 
 int Connect(int port, std::uint8_t source) {
@@ -60,7 +59,6 @@ int Connect(int port, std::uint8_t source) {
     }
     return socket;
 }
-
 
 ServerProcess::ServerProcess() : _port(FreePort()) {
     LimitDescriptors(COMMON_DESCRIPTOR_LIMIT);

@@ -14,9 +14,9 @@ Json SignInBody(const std::string& name, const std::string& passphrase = "open s
 
 TEST_F(Names, EachSpellingOfANameInAnyCaseOrFormIsThatOneName) {
     // What two keyboards or two devices may send for the same name.
-    for (const auto& [first, second] : {std::pair("Émile", "émile"), std::pair("ÖSTEN", "östen"),
-                                        std::pair("Ωmega", "ωmega"), std::pair("Straße", "STRASSE"),
-                                        std::pair("caf\u00e9", "cafe\u0301"), std::pair("Bob", "bob")}) {
+    for (const auto& [first, second] :
+         {std::pair("Émile", "émile"), std::pair("ÖSTEN", "östen"), std::pair("Ωmega", "ωmega"),
+          std::pair("Straße", "STRASSE"), std::pair("caf\u00e9", "cafe\u0301"), std::pair("Bob", "bob")}) {
         SCOPED_TRACE(first);
         EXPECT_EQ(Ask("SignIn", SignInBody(first))["NewlyCreated"], true);
         EXPECT_EQ(Ask("SignIn", SignInBody(second))["NewlyCreated"], false);

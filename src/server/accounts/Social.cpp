@@ -78,8 +78,8 @@ Json PrepareSignIn(Call& call) {
     if (!known)
         return {{"NewHash", call.Passphrases.Hash(place, request.Passphrase)}};
     // A caller's mistakes slow that caller down, and others far less: see `Passphrases`.
-    call.Passphrases.Check(place, request.Provider, request.Refusal ? request.Name : request.Key, call.Player, known->Text(1),
-                           request.Passphrase, call.Now);
+    call.Passphrases.Check(place, request.Provider, request.Refusal ? request.Name : request.Key, call.Player,
+                           known->Text(1), request.Passphrase, call.Now);
     return {{"Identity", known->Int(0)}, {"CheckedHash", known->Text(1)}};
 }
 

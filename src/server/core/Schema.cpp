@@ -108,7 +108,8 @@ void CreateSchema(Database& db, const std::function<void(const std::string&)>& r
         for (std::int64_t step = version; step < VERSION; ++step)
             db.RunScript(MIGRATIONS[step - 1]);
     if (version != 0 && version < FOLDED_NAMES)
-        FoldStoredNames(db, report ? report : [](const std::string&) {});
+        FoldStoredNames(
+            db, report ? report : [](const std::string&) {});
     transaction.Commit();
 }
 

@@ -237,7 +237,8 @@ private:
                     beast::error_code ignored;
                     socket.set_option(tcp::no_delay(true), ignored);
                     // A connection whose memory ran out ends alone.
-                    asio::co_spawn(reader, Serve(beast::tcp_stream(std::move(socket))), [](const std::exception_ptr&) {});
+                    asio::co_spawn(reader, Serve(beast::tcp_stream(std::move(socket))),
+                                   [](const std::exception_ptr&) {});
                 } catch (const std::bad_alloc&) {
                     error = asio::error::no_memory;
                 }
