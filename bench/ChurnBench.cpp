@@ -5,7 +5,6 @@
 #include "server/Server.h"
 
 #include <fmt/core.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -25,21 +24,6 @@ namespace {
 constexpr auto RAMP = std::chrono::seconds(1);
 /// Threads that a crowd's connections share.
 constexpr int CROWD_THREADS = 3;
-
-/// A connection to 127.0.0.1 from 127.0.0.`source` that does not wait to be made; -1 when it can't be begun.
-int ConnectLater(int port, std::uint8_t source) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    const int atConnect = 1;
-    setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &atConnect, sizeof atConnect);
-    sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK - 1 + source)}};
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
-        (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 && errno != EINPROGRESS)) {
-        close(socket);
-        return -1;
-    }
-    return socket;
-}
 
 /// Connections from many addresses, on threads of their own for as long as this lives, that each send a request,
 /// read its reply and send the next at once: on the same connection while the server keeps it, and otherwise on a new
@@ -102,7 +86,7 @@ private:
     }
 
     void Open(int port, Member& member) {
-        member.Socket = ConnectLater(port, static_cast<std::uint8_t>(2 + member.Index % CROWD_ADDRESSES));
+        member.Socket = Connect(port, static_cast<std::uint8_t>(2 + member.Index % CROWD_ADDRESSES), false);
         ++_connections;
         Next(member);
     }

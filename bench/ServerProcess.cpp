@@ -44,8 +44,8 @@ void LimitDescriptors(rlim_t soft) {
 
 } // namespace
 
-int Connect(int port, std::uint8_t source) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+int Connect(int port, std::uint8_t source, bool waits) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | (waits ? 0 : SOCK_NONBLOCK), 0);
     // The port is chosen as the connection is made, by its whole address: a port chosen as the socket is bound may not
     // be one that an earlier connection waits on, and the large readers leave some 20,000 of those.
     const int atConnect = 1;
@@ -53,7 +53,8 @@ int Connect(int port, std::uint8_t source) {
     sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK - 1 + source)}};
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
-        connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 &&
+         (waits || errno != EINPROGRESS))) {
         close(socket);
         return -1;
     }

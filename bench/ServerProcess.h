@@ -20,8 +20,9 @@ namespace vantrel::server {
 /// Crowds come from 127.0.0.2 on, as many addresses as this, so that no limit per address could be what holds them.
 constexpr int CROWD_ADDRESSES = 250;
 
-/// A connection to 127.0.0.1 from 127.0.0.`source`, as from a machine of its own; -1 when it could not be made.
-int Connect(int port, std::uint8_t source = 1);
+/// A connection to 127.0.0.1 from 127.0.0.`source`, as from a machine of its own; -1 when it could not be made. One
+/// that does not wait is only begun, and its socket does not wait either.
+int Connect(int port, std::uint8_t source = 1, bool waits = true);
 
 /// `vantrel-server` as it is run, in a folder of its own, started with the descriptors that many systems give.
 class ServerProcess {
