@@ -383,13 +383,14 @@ private:
     Server* _backend = nullptr;
     const milliseconds _requestDeadline;
     MemoryBudget _budget;
+    /// Each reads and writes the connections that it is handed. They outlive the rest, since a connection that is
+    /// being taken is already theirs.
+    std::vector<std::unique_ptr<Workers>> _readers;
     /// Takes the connections, and trims the heap.
     asio::io_context _io;
     tcp::acceptor _acceptor{_io};
     Workers _calls{CALL_THREADS};
     Workers _inflation{INFLATION_THREADS};
-    /// Each reads and writes the connections that it is handed.
-    std::vector<std::unique_ptr<Workers>> _readers;
     std::thread _thread;
 };
 
