@@ -38,8 +38,9 @@ using std::chrono::milliseconds;
 /// devices that call at one time; a few sign-ins that hash or wait to hold one each meanwhile.
 constexpr std::size_t CALL_THREADS = 64;
 /// Threads that read and write the connections, each a share of them. One alone spent all of its time taking in what
-/// crowds sent, while new connections waited to be taken.
-constexpr std::size_t READING_THREADS = 4;
+/// crowds sent, while new connections waited to be taken; four made the slowest of calls beside many connections that
+/// wait slower.
+constexpr std::size_t READING_THREADS = 2;
 /// What the server still reads of a refused request, after its refusal, before it ends the connection: about what is
 /// on its way already. A crowd that sends large requests again and again would otherwise have the server read them
 /// whole, while the reply to a client that sent only what it had to is still read.
