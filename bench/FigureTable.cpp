@@ -6,7 +6,9 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <ostream>
+#include <span>
 
 namespace vantrel {
 namespace {
@@ -53,6 +55,22 @@ std::function<std::vector<double>(const Measured&)> OfEachCrowd(std::string meas
         std::vector<double> values;
         for (size_t crowd = 0; crowd < count; ++crowd)
             values.push_back(at(CROWDS[crowd], measure));
+        return values;
+    };
+}
+
+/// The crowds that never let up: sign-ins of new names from 100 and 500 connections, and 1000 senders who connect again
+/// as soon as they are refused, of bodies past the bound and of gzip that inflates past it.
+constexpr std::array SIGN_IN_CROWDS = {"ServerBesideSignInCrowd/100", "ServerBesideSignInCrowd/500"};
+constexpr std::array RECONNECTING_CROWDS = {"ServerBesideReconnectingCrowd/0", "ServerBesideReconnectingCrowd/1"};
+
+/// One measure of each of `benchmarks`, in their order.
+std::function<std::vector<double>(const Measured&)> OfEach(std::span<const char* const> benchmarks,
+                                                           std::string measure) {
+    return [benchmarks, measure = std::move(measure)](const Measured& at) {
+        std::vector<double> values;
+        for (const char* benchmark : benchmarks)
+            values.push_back(at(benchmark, measure));
         return values;
     };
 }
@@ -160,6 +178,20 @@ const std::vector<Figure>& Figures() {
          [](const Measured& at) { return std::vector{at("ServerBesideLargeReaders", "honest_ms_slowest")}; }},
         {"Within 256 MiB of address space, answers after crowds", "", Bound::AtLeast, 1,
          [](const Measured& at) { return std::vector{at("ServerCrowdsWithinAddressSpace", "answers_after")}; }},
+        {"Beside 100; 500 signing in: honest reads, median", "ms", Bound::AtMost, 50,
+         OfEach(SIGN_IN_CROWDS, "honest_ms_median")},
+        {"Beside 100; 500 signing in: honest reads, slowest", "ms", Bound::AtMost, 1000,
+         OfEach(SIGN_IN_CROWDS, "honest_ms_slowest")},
+        {"Reconnecting bodies; gzip: honest reads, median", "ms", Bound::AtMost, 100,
+         OfEach(RECONNECTING_CROWDS, "honest_ms_median")},
+        {"Reconnecting bodies; gzip: honest reads, slowest", "ms", Bound::AtMost, 1000,
+         OfEach(RECONNECTING_CROWDS, "honest_ms_slowest")},
+        {"Those four crowds: honest reads unanswered in 2 s", "", Bound::AtMost, 0,
+         [](const Measured& at) {
+             std::vector<double> values = OfEach(SIGN_IN_CROWDS, "honest_unanswered")(at);
+             std::ranges::copy(OfEach(RECONNECTING_CROWDS, "honest_unanswered")(at), std::back_inserter(values));
+             return values;
+         }},
         {"The owner's sign-in beside a guessing stranger: median; slowest", "s", Bound::None, 0,
          [](const Measured& at) {
              return std::vector{at("ServerOwnerSignInBesideAGuessingStranger", "owner_s_median"),

@@ -77,7 +77,7 @@ std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& folder, int 
         auto db = std::make_unique<Database>(file, Database::Access::Write, logPages);
         if (!file.empty() && !db->IsWhole())
             throw DatabaseError(fmt::format("{} is damaged", DATABASE_FILE), DatabaseError::Cause::Damage);
-        CreateSchema(*db);
+        CreateSchema(*db, [](const std::string& line) { fmt::print(stderr, "{}\n", line); });
         return db;
     } catch (const DatabaseError& error) {
         using enum UnusableDatabaseError::Cause;

@@ -4,6 +4,7 @@
 #include "data/line/WorkerRepository.h"
 #include "engine/core/Files.h"
 #include "engine/render/Text.h"
+#include "engine/ui/TextField.h"
 #include "platform/backend/BackendClient.h"
 #include "server/Server.h"
 #include "server/http/HttpListener.h"
@@ -108,6 +109,22 @@ TEST_F(Login, WhileItsMistakesAreWaitedOutTheSheetSaysForHowLong) {
     Tap("BtnSignIn");
     RunFor(0.5);
     EXPECT_TRUE(WasShown("LoginChooseSidePopup"));
+}
+
+TEST_F(Login, TheSheetSaysWhyTheBackendRefusesAName) {
+    Flow().LinkFacebook();
+    // Neither is a blank or a control character on the device.
+    for (const auto& [name, why] : {std::pair("\u3000", "A name can't be blank"),
+                                    std::pair("Ada\u0085", "A name can't hold a control character")}) {
+        for (const char* field : {"SignInSheet/InputName", "SignInSheet/InputPassphrase"})
+            Find(field).GetComponent<TextField>()->SetText("");
+        Enter(name, "open sesame");
+        EXPECT_EQ(Find("SignInSheet/Status").GetComponent<Text>()->Value(), why);
+    }
+    for (const char* field : {"SignInSheet/InputName", "SignInSheet/InputPassphrase"})
+        Find(field).GetComponent<TextField>()->SetText("");
+    Enter("Ada", "open sesame");
+    EXPECT_TRUE(WasShown("LoginCompletedPopup"));
 }
 
 TEST_F(Login, TheApplePlatformIsAbsentButWorks) {

@@ -11,7 +11,38 @@ namespace {
 
 using namespace std::chrono_literals;
 
-using Accounts = ServerTest;
+class Accounts : public ServerTest {
+protected:
+    /// Starts the backend again with every hash or check of a passphrase held as it begins, until `ReleaseHashes`.
+    void HoldHashes() {
+        WhileHashing = [this] {
+            std::unique_lock lock(_mutex);
+            ++_hashing;
+            _changed.notify_all();
+            _changed.wait(lock, [&] { return _isReleased; });
+        };
+        StopServer();
+        StartServer();
+    }
+
+    /// Whether `count` hashes have begun within a minute.
+    bool WaitForHashes(int count) {
+        std::unique_lock lock(_mutex);
+        return _changed.wait_for(lock, 60s, [&] { return _hashing == count; });
+    }
+
+    void ReleaseHashes() {
+        const std::scoped_lock lock(_mutex);
+        _isReleased = true;
+        _changed.notify_all();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    int _hashing = 0;
+    bool _isReleased = false;
+};
 
 Json SignInBody(const std::string& name, const std::string& passphrase) {
     return {{"Provider", "Facebook"}, {"Name", name}, {"Passphrase", passphrase}};
@@ -89,18 +120,7 @@ TEST_F(Accounts, PassphrasesAreHashedAndCheckedWithoutHoldingAnyoneElse) {
         EXPECT_EQ(ErrorOf("SignIn", SignInBody("Known 1", "guess")), ErrorCode::InvalidNameOrPassphrase);
     }
 
-    std::mutex mutex;
-    std::condition_variable changed;
-    int hashing = 0;
-    bool isReleased = false;
-    WhileHashing = [&] {
-        std::unique_lock lock(mutex);
-        ++hashing;
-        changed.notify_all();
-        changed.wait(lock, [&] { return isReleased; });
-    };
-    StopServer();
-    StartServer();
+    HoldHashes();
 
     // New names and wrong passphrases, as many as hash at once.
     std::vector<std::future<Json>> signIns;
@@ -108,16 +128,11 @@ TEST_F(Accounts, PassphrasesAreHashedAndCheckedWithoutHoldingAnyoneElse) {
         const Json request = Request("SignIn", SignInBody((i % 2 ? "Known " : "New ") + std::to_string(i), "guess"));
         signIns.push_back(std::async(std::launch::async, [this, request] { return Send(request); }));
     }
-    std::unique_lock lock(mutex);
-    const bool areHashing = changed.wait_for(lock, 60s, [&] { return hashing == Passphrases::HASH_SLOTS; });
-    lock.unlock();
+    const bool areHashing = WaitForHashes(Passphrases::HASH_SLOTS);
     const Json read = Request("request_HardCurrency_Get");
     std::future<Json> balance = std::async(std::launch::async, [this, read] { return Send(read); });
     const bool isAnswered = areHashing && balance.wait_for(60s) == std::future_status::ready;
-    lock.lock();
-    isReleased = true;
-    changed.notify_all();
-    lock.unlock();
+    ReleaseHashes();
 
     ASSERT_TRUE(areHashing);
     EXPECT_TRUE(isAnswered) << "A balance read waited for sign-ins";
@@ -129,6 +144,49 @@ TEST_F(Accounts, PassphrasesAreHashedAndCheckedWithoutHoldingAnyoneElse) {
         else
             EXPECT_TRUE(reply["Result"].contains("Token")) << reply;
     }
+}
+
+TEST_F(Accounts, SignInsBeyondThoseThatHashOrWaitToAreToldToComeBackAndHoldNoThread) {
+    SignIn("Known");
+    HoldHashes();
+
+    // As many as hash, as many as may wait to, and two more, which whichever come last are.
+    constexpr int HELD = Passphrases::HASH_SLOTS + Passphrases::HASH_QUEUE;
+    std::vector<std::future<Json>> signIns;
+    for (int i = 0; i < HELD + 2; ++i) {
+        const Json request = Request("SignIn", SignInBody(fmt::format("New {}", i), "open sesame"));
+        signIns.push_back(std::async(std::launch::async, [this, request] { return Send(request); }));
+    }
+    const bool areHashing = WaitForHashes(Passphrases::HASH_SLOTS);
+    Json refusals = Json::array();
+    for (const auto end = std::chrono::steady_clock::now() + 60s;
+         refusals.size() < 2 && std::chrono::steady_clock::now() < end;) {
+        for (std::future<Json>& signIn : signIns)
+            if (signIn.valid() && signIn.wait_for(0s) == std::future_status::ready)
+                refusals.push_back(signIn.get()["Error"]);
+        std::this_thread::sleep_for(1ms);
+    }
+    // Once they are refused the others hold every place, and a check of a known name is refused too.
+    if (refusals.size() == 2)
+        refusals.push_back(Send(Request("SignIn", SignInBody("Known", "guess")))["Error"]);
+    const Json read = Request("request_HardCurrency_Get");
+    std::future<Json> balance = std::async(std::launch::async, [this, read] { return Send(read); });
+    const bool isAnswered = balance.wait_for(60s) == std::future_status::ready;
+    ReleaseHashes();
+
+    ASSERT_TRUE(areHashing);
+    EXPECT_TRUE(isAnswered) << "A balance read waited for sign-ins";
+    ASSERT_EQ(refusals.size(), 3) << refusals;
+    for (const Json& refusal : refusals) {
+        EXPECT_EQ(refusal["Code"], ErrorCode::TooManyTries) << refusal;
+        EXPECT_EQ(refusal["RetryAfterSeconds"], 1) << refusal;
+    }
+    int claimed = 0;
+    for (std::future<Json>& signIn : signIns)
+        claimed += signIn.valid() && signIn.get()["Result"]["NewlyCreated"] == true;
+    EXPECT_EQ(claimed, HELD);
+    // Told to come back, the owner of a name has lost no turn.
+    EXPECT_TRUE(Send(Request("SignIn", SignInBody("Known", "open sesame"))).contains("Result"));
 }
 
 TEST_F(Accounts, OfTwoFirstSignInsUnderANameTheLaterIsCheckedAgainstTheEarlier) {

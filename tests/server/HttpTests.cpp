@@ -55,6 +55,17 @@ public:
         return sent;
     }
 
+    /// Sends all of `data`, whatever the server answers, until the server ends the connection or takes nothing for
+    /// 10 s; returns how much it took.
+    std::size_t SendRegardless(std::string_view data) {
+        const timeval patience{.tv_sec = 10, .tv_usec = 0};
+        setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        std::size_t sent = 0;
+        for (ssize_t part = 0; sent < data.size() && part >= 0; sent += std::max<ssize_t>(part, 0))
+            part = send(_socket, data.data() + sent, std::min<std::size_t>(data.size() - sent, 1 << 16), MSG_NOSIGNAL);
+        return sent;
+    }
+
     /// One whole response, or what came of it before the server closed or went quiet for `quiet`.
     std::string Reply(std::chrono::milliseconds quiet = 30s) {
         std::string received;
@@ -207,6 +218,19 @@ TEST_F(Http, ACompressedBodyIsInflatedNoFurtherThanTheLimit) {
         }
         EXPECT_THAT(client.Reply(),
                     testing::HasSubstr(R"({"Error":{"Code":1000,"Message":"The request is too large"}})"));
+    }
+}
+
+TEST_F(Http, ARefusedRequestIsReadLittleFurtherThanItsRefusal) {
+    const HttpListener listener(*Backend, "127.0.0.1", 0);
+    // Both are refused on their headers, and go on for 64 MiB that the server has no need to read.
+    const std::string body(64 << 20, ' ');
+    for (const char* fields : {"", "Content-Encoding: br\r\n"}) {
+        SCOPED_TRACE(fields);
+        const std::string request = Post(body, fields);
+        Client client(listener.Port());
+        // What the connection's buffers hold besides what the server read: some megabytes on loopback.
+        EXPECT_LT(client.SendRegardless(request), 16 << 20);
     }
 }
 

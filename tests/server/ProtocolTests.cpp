@@ -375,6 +375,8 @@ TEST_F(Protocol, AnUnusableConfigurationOrDatabaseIsNamedAndLeftAlone) {
 TEST_F(Protocol, ADatabaseThatAnEarlierVersionWroteKeepsItsBalances) {
     // Each takes the database back from the version after it.
     const std::vector<Sql> steps = {
+        // Version 3 compared names by their letter case in ASCII alone.
+        "DROP INDEX identities_by_folded; ALTER TABLE identities DROP COLUMN folded; PRAGMA user_version = 3",
         // Version 2 kept every mark in one table.
         "REPLACE INTO marks SELECT * FROM recent_marks; DROP TABLE recent_marks; PRAGMA user_version = 2",
         // Version 1 kept the balance in the player's row.
@@ -395,7 +397,7 @@ TEST_F(Protocol, ADatabaseThatAnEarlierVersionWroteKeepsItsBalances) {
                 old.RunScript(steps[step]);
         }
         StartServer();
-        EXPECT_EQ(Db().Int("PRAGMA user_version"), 3);
+        EXPECT_EQ(Db().Int("PRAGMA user_version"), 4);
         EXPECT_EQ(Gems(), 1234);
         EXPECT_EQ(Ask("request_UpdateMiniGameTicketCount", {{"Id", "ClawMachine"}}), claws);
         EXPECT_EQ(Ask("request_GiveMiniGameReward", PRIZE)["TotalHCAmount"], 1234 + PrizeGems());

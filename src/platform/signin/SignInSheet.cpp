@@ -78,7 +78,8 @@ void SignInSheet::OnError(const BackendError& error) {
     else if (error.Code == BackendErrorCode::InvalidNameOrPassphrase)
         SetWaiting(false, "That name has another passphrase.");
     else if (error.Code == BackendErrorCode::InvalidParams)
-        SetWaiting(false, "That name or passphrase can't be used.");
+        // The backend says what is wrong with them, such as a blank name.
+        SetWaiting(false, error.Message.empty() ? "That name or passphrase can't be used." : error.Message);
     else
         SetWaiting(false, IsForWantOfRoom(error) ? NO_ROOM_TEXT : NO_ANSWER);
 }

@@ -9,19 +9,29 @@
 #include <cctype>
 
 namespace vantrel::server {
+
+Passphrases::Place::Place(Passphrases& owner) : _owner(owner) {
+    if (++_owner._hashing > HASH_SLOTS + HASH_QUEUE) {
+        --_owner._hashing;
+        throw CallError(ErrorCode::TooManyTries, "Too many sign-ins at once: try again in 1 s", BUSY_WAIT);
+    }
+}
+
+Passphrases::Place::~Place() {
+    if (_hasSlot)
+        _owner._slots.release();
+    --_owner._hashing;
+}
+
+auto Passphrases::Place::Run(const auto& hash) {
+    _owner._slots.acquire();
+    _hasSlot = true;
+    if (_owner._whileHashing)
+        _owner._whileHashing();
+    return hash();
+}
+
 namespace {
-
-/// Holds one of the hashing slots.
-class Slot {
-public:
-    explicit Slot(std::counting_semaphore<Passphrases::HASH_SLOTS>& slots) : _slots(slots) { _slots.acquire(); }
-    ~Slot() { _slots.release(); }
-    Slot(const Slot&) = delete;
-    Slot& operator=(const Slot&) = delete;
-
-private:
-    std::counting_semaphore<Passphrases::HASH_SLOTS>& _slots;
-};
 
 Millis WaitAfter(int failures) {
     const int doublings = std::min(failures - Passphrases::FREE_FAILURES - 1, 20);
@@ -36,20 +46,17 @@ CallError Wait(std::string_view why, Millis wait) {
 
 Passphrases::Passphrases(std::function<void()> whileHashing) : _whileHashing(std::move(whileHashing)) {}
 
-std::string Passphrases::Hash(std::string_view passphrase) {
-    const Slot slot(_slots);
-    if (_whileHashing)
-        _whileHashing();
-    return HashPassphrase(passphrase);
+std::string Passphrases::Hash(Place& place, std::string_view passphrase) {
+    return place.Run([&] { return HashPassphrase(passphrase); });
 }
 
-void Passphrases::Check(std::string_view provider, std::string_view name, std::int64_t caller,
+void Passphrases::Check(Place& place, std::string_view provider, std::string_view name, std::int64_t caller,
                         const std::string& storedHash, std::string_view passphrase, Millis now) {
     const std::string key = KeyOf(provider, name);
     Admit(key, caller, now);
     bool matches = false;
     try {
-        matches = Matches(storedHash, passphrase);
+        matches = place.Run([&] { return MatchesPassphrase(storedHash, passphrase); });
     } catch (...) {
         const std::scoped_lock lock(_mutex);
         _names[key].IsChecking = false;
@@ -103,13 +110,6 @@ void Passphrases::Settle(const std::string& key, std::int64_t callerId, bool mat
     caller.Failures = caller.LatestFailure + MEMORY > now ? caller.Failures + 1 : 1;
     caller.LatestFailure = now;
     caller.Until = now + WaitAfter(caller.Failures);
-}
-
-bool Passphrases::Matches(const std::string& storedHash, std::string_view passphrase) {
-    const Slot slot(_slots);
-    if (_whileHashing)
-        _whileHashing();
-    return MatchesPassphrase(storedHash, passphrase);
 }
 
 void Passphrases::Forget(Millis now) {

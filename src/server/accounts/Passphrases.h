@@ -2,6 +2,7 @@
 
 #include "server/core/Time.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,8 @@
 namespace vantrel::server {
 
 /// Hashes and checks the passphrases of sign-ins on the callers' threads, a few at a time, and slows down guessing.
+/// Callers that would wait for a turn to hash beyond a few are told to come back shortly, so that a crowd of sign-ins
+/// holds only a few of the callers' threads and every other call goes on as if it were not there.
 ///
 /// A caller that gets a name's passphrase wrong a few times in a row waits before its next try at that name, longer
 /// after each, and no other caller waits for that. Whoever asks, a name is checked at most once a second: a caller
@@ -27,6 +30,10 @@ class Passphrases {
 public:
     /// Hashes that run at once. Each takes 64 MiB.
     static constexpr std::ptrdiff_t HASH_SLOTS = 4;
+    /// Sign-ins that may wait for a slot besides. Each holds a thread of the calls meanwhile, so the sign-ins hold at
+    /// most this many and `HASH_SLOTS`, however many ask; one more is told to come back shortly.
+    static constexpr int HASH_QUEUE = 8;
+    static constexpr Millis BUSY_WAIT = SECOND;
     /// Wrong passphrases in a row from one caller for one name that cost it no wait.
     static constexpr int FREE_FAILURES = 5;
     /// The caller's wait after the first failure past those; it doubles with each further one, up to `MAX_WAIT`.
@@ -41,17 +48,37 @@ public:
     /// Callers and names that are remembered at most, each; those idle longest go first.
     static constexpr std::size_t MAX_REMEMBERED = 100'000;
 
+    /// A caller's place among those that hash or wait to, for as long as it lives. It is taken before anything else
+    /// of a sign-in is done, so that a sign-in that finds none, and is told to come back (`CallError` 1199), costs next
+    /// to nothing and keeps any turn that it holds.
+    class Place {
+    public:
+        explicit Place(Passphrases& owner);
+        ~Place();
+        Place(const Place&) = delete;
+        Place& operator=(const Place&) = delete;
+
+    private:
+        friend class Passphrases;
+
+        /// Waits for a slot, and then runs `hash` in it.
+        auto Run(const auto& hash);
+
+        Passphrases& _owner;
+        bool _hasSlot = false;
+    };
+
     /// `whileHashing` runs on the caller's thread inside each hash or check, when it is set.
     explicit Passphrases(std::function<void()> whileHashing = nullptr);
 
     /// The stored form of a new name's passphrase.
-    std::string Hash(std::string_view passphrase);
+    std::string Hash(Place& place, std::string_view passphrase);
 
     /// Throws `CallError` when `passphrase` is not the one of `storedHash`, and, without hashing, one that says how
     /// long to wait when it is not the turn of `caller` (a player's row, or 0 for whoever shows no ticket) to try
-    /// `name`. `name` is compared without regard to the letter case of ASCII.
-    void Check(std::string_view provider, std::string_view name, std::int64_t caller, const std::string& storedHash,
-               std::string_view passphrase, Millis now);
+    /// `name`. `name` is the name's key, and its letter case in ASCII makes no difference.
+    void Check(Place& place, std::string_view provider, std::string_view name, std::int64_t caller,
+               const std::string& storedHash, std::string_view passphrase, Millis now);
 
 private:
     /// The tries of one name.
@@ -77,11 +104,12 @@ private:
     /// Marks `name` as being checked for `caller`, or throws how long the caller is to wait.
     void Admit(const std::string& name, std::int64_t caller, Millis now);
     void Settle(const std::string& name, std::int64_t caller, bool matches, Millis now);
-    bool Matches(const std::string& storedHash, std::string_view passphrase);
     void Forget(Millis now);
 
     const std::function<void()> _whileHashing;
     std::counting_semaphore<HASH_SLOTS> _slots{HASH_SLOTS};
+    /// Callers that hash or wait to, at most `HASH_SLOTS` and `HASH_QUEUE`.
+    std::atomic<int> _hashing = 0;
 
     std::mutex _mutex;
     std::map<std::string, Name, std::less<>> _names;

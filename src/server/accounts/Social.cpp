@@ -2,6 +2,7 @@
 
 #include "server/Features.h"
 #include "server/accounts/Login.h"
+#include "server/accounts/Names.h"
 #include "server/accounts/Passphrases.h"
 #include "server/accounts/Secrets.h"
 
@@ -30,29 +31,55 @@ struct SignInRequest {
     std::string Provider;
     std::string Name;
     std::string Passphrase;
+    /// What the name is compared by; empty for a name that may not be claimed, which reaches only an identity stored
+    /// under it before names were checked.
+    std::string Key;
+    /// Why the name may not be claimed.
+    std::optional<CallError> Refusal;
 };
 
 SignInRequest ReadSignIn(const Call& call) {
     SignInRequest request{call.Args.Text("Provider"), call.Args.Text("Name", MAX_NAME_LENGTH),
                           call.Args.Text("Passphrase")};
     Require(request.Provider == FACEBOOK.Name || request.Provider == APPLE.Name, "There is no such provider");
+    try {
+        request.Key = NameKey(request.Name);
+    } catch (const CallError& refusal) {
+        request.Refusal = refusal;
+    }
     return request;
 }
 
+/// A name's own spelling first, as names were compared before, so that of two stored names that now fold to one each
+/// still reaches its account; then any other spelling of it, which reaches the oldest of them.
 std::optional<Row> FindIdentity(const Call& call, const SignInRequest& request) {
-    return call.Db.First("SELECT id, passphrase_hash FROM identities WHERE provider = ? AND name = ?", request.Provider,
-                         request.Name);
+    if (request.Refusal) {
+        // Every byte of it: the names' letter case ignores what follows a NUL.
+        if (auto stored = call.Db.First("SELECT id, passphrase_hash FROM identities"
+                                        " WHERE provider = ? AND name = ? COLLATE BINARY",
+                                        request.Provider, request.Name))
+            return stored;
+        throw *request.Refusal;
+    }
+    if (auto stored = call.Db.First("SELECT id, passphrase_hash FROM identities WHERE provider = ? AND name = ?",
+                                    request.Provider, request.Name))
+        return stored;
+    return call.Db.First("SELECT id, passphrase_hash FROM identities WHERE provider = ? AND folded = ? ORDER BY id"
+                         " LIMIT 1",
+                         request.Provider, request.Key);
 }
 
 /// Checks the passphrase of a known name, or hashes that of a new one. Both are slow on purpose, so they run before
 /// the call joins the commit queue.
 Json PrepareSignIn(Call& call) {
     const SignInRequest request = ReadSignIn(call);
+    Passphrases::Place place(call.Passphrases);
     const std::optional<Row> known = FindIdentity(call, request);
     if (!known)
-        return {{"NewHash", call.Passphrases.Hash(request.Passphrase)}};
+        return {{"NewHash", call.Passphrases.Hash(place, request.Passphrase)}};
     // A caller's mistakes slow that caller down, and others far less: see `Passphrases`.
-    call.Passphrases.Check(request.Provider, request.Name, call.Player, known->Text(1), request.Passphrase, call.Now);
+    call.Passphrases.Check(place, request.Provider, request.Refusal ? request.Name : request.Key, call.Player,
+                           known->Text(1), request.Passphrase, call.Now);
     return {{"Identity", known->Int(0)}, {"CheckedHash", known->Text(1)}};
 }
 
@@ -69,8 +96,9 @@ Json SignIn(Call& call) {
         throw StaleCall();
     const std::int64_t identity =
         known ? known->Int(0)
-              : call.Db.Int("INSERT INTO identities (provider, name, passphrase_hash) VALUES (?, ?, ?) RETURNING id",
-                            request.Provider, request.Name, prepared.at("NewHash").get<std::string>());
+              : call.Db.Int("INSERT INTO identities (provider, name, passphrase_hash, folded) VALUES (?, ?, ?, ?)"
+                            " RETURNING id",
+                            request.Provider, request.Name, prepared.at("NewHash").get<std::string>(), request.Key);
 
     const std::string token = NewSecret();
     call.Db.Run("DELETE FROM sign_in_tokens WHERE expires <= ?", call.Now);

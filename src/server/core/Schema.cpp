@@ -1,5 +1,6 @@
 #include "server/core/Schema.h"
 
+#include "server/accounts/Names.h"
 #include "server/core/Database.h"
 
 namespace vantrel::server {
@@ -15,9 +16,11 @@ CREATE TABLE ledger (id INTEGER PRIMARY KEY, player INTEGER, at INTEGER, amount 
 CREATE TABLE devices (hash TEXT PRIMARY KEY, player INTEGER) WITHOUT ROWID;
 CREATE TABLE tickets (hash TEXT PRIMARY KEY, player INTEGER, title TEXT, social INTEGER, expires INTEGER) WITHOUT ROWID;
 CREATE INDEX tickets_by_expiry ON tickets (expires);
+-- A name is compared by its folded form (server/accounts/Names.h), which two names stored before it may share.
 CREATE TABLE identities (
     id INTEGER PRIMARY KEY, provider TEXT, name TEXT COLLATE NOCASE, passphrase_hash TEXT, player INTEGER,
-    UNIQUE (provider, name), UNIQUE (player, provider));
+    folded TEXT, UNIQUE (provider, name), UNIQUE (player, provider));
+CREATE INDEX identities_by_folded ON identities (provider, folded);
 CREATE TABLE sign_in_tokens (hash TEXT PRIMARY KEY, identity INTEGER, expires INTEGER) WITHOUT ROWID;
 CREATE INDEX sign_in_tokens_by_expiry ON sign_in_tokens (expires);
 
@@ -61,12 +64,13 @@ CREATE TABLE support_tickets (player INTEGER PRIMARY KEY, state INTEGER, info TE
 CREATE TABLE support_messages (
     player INTEGER, at INTEGER, from_agent INTEGER, agent TEXT, text TEXT, UNIQUE (player, at, from_agent));
 
-PRAGMA user_version = 3;
+PRAGMA user_version = 4;
 )sql";
 
 /// Each step takes a database from the version before it to the next. The balance has moved beside the player's other
 /// numbers, which the calls that change it change too, so that a call writes one page of the player's rather than two;
-/// then a change of a mark has gone to a small table of recent changes first, whose pages the players share.
+/// then a change of a mark has gone to a small table of recent changes first, whose pages the players share; then
+/// names have been compared in Unicode, by a key that is filled in as the last step is taken.
 constexpr Sql MIGRATIONS[] = {
     R"sql(
 INSERT INTO marks SELECT id, 'gems', gems FROM players WHERE gems != 0;
@@ -77,16 +81,23 @@ PRAGMA user_version = 2;
 CREATE TABLE recent_marks (player INTEGER, name TEXT, value INTEGER, PRIMARY KEY (player, name)) WITHOUT ROWID;
 PRAGMA user_version = 3;
 )sql",
+    R"sql(
+ALTER TABLE identities ADD COLUMN folded TEXT;
+CREATE INDEX identities_by_folded ON identities (provider, folded);
+PRAGMA user_version = 4;
+)sql",
 };
 constexpr std::int64_t VERSION = std::ssize(MIGRATIONS) + 1;
 
 /// What sets the current version, which a statement must name as it stands.
-constexpr Sql SET_VERSION = "PRAGMA user_version = 3";
-static_assert(VERSION == 3, "SET_VERSION names the latest version");
+constexpr Sql SET_VERSION = "PRAGMA user_version = 4";
+static_assert(VERSION == 4, "SET_VERSION names the latest version");
+/// The first version whose names have keys.
+constexpr std::int64_t FOLDED_NAMES = 4;
 
 } // namespace
 
-void CreateSchema(Database& db) {
+void CreateSchema(Database& db, const std::function<void(const std::string&)>& report) {
     Transaction transaction(db);
     const std::int64_t version = db.Int("PRAGMA user_version");
     if (version > VERSION)
@@ -96,6 +107,9 @@ void CreateSchema(Database& db) {
     else
         for (std::int64_t step = version; step < VERSION; ++step)
             db.RunScript(MIGRATIONS[step - 1]);
+    if (version != 0 && version < FOLDED_NAMES)
+        FoldStoredNames(
+            db, report ? report : [](const std::string&) {});
     transaction.Commit();
 }
 

@@ -35,8 +35,16 @@ using tcp = asio::ip::tcp;
 using std::chrono::milliseconds;
 
 /// Calls that run at once. Those that wait for the disk together share a commit, so there are enough for all the
-/// devices that call at one time; a sign-in that waits to check its passphrase holds one meanwhile.
+/// devices that call at one time; a few sign-ins that hash or wait to hold one each meanwhile.
 constexpr std::size_t CALL_THREADS = 64;
+/// Threads that read and write the connections, each a share of them. One alone spent all of its time taking in what
+/// crowds sent, while new connections waited to be taken; four made the slowest of calls beside many connections that
+/// wait slower.
+constexpr std::size_t READING_THREADS = 2;
+/// What the server still reads of a refused request, after its refusal, before it ends the connection: about what is
+/// on its way already. A crowd that sends large requests again and again would otherwise have the server read them
+/// whole, while the reply to a client that sent only what it had to is still read.
+constexpr std::size_t LINGER_BYTES = 64 << 10;
 /// How long a connection waits for its next request to begin, and for the client to end it after the last reply.
 constexpr milliseconds IDLE_WAIT{2'000};
 /// How long a reply may take to be taken whole: 5 MiB of cloud save at 1.4 Mbit/s.
@@ -83,6 +91,7 @@ public:
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
 
+    asio::io_context& Context() { return _context; }
     asio::io_context::executor_type Executor() { return _context.get_executor(); }
 
     /// Waits for what was posted to be done, and for the threads to end.
@@ -91,6 +100,12 @@ public:
         for (std::thread& thread : _threads)
             if (thread.joinable())
                 thread.join();
+    }
+
+    /// Drops what was posted and not yet done, and waits for the threads to end.
+    void Stop() {
+        _context.stop();
+        Join();
     }
 
 private:
@@ -161,12 +176,20 @@ public:
         _io.stop();
         if (_thread.joinable())
             _thread.join();
+        for (const std::unique_ptr<Workers>& readers : _readers)
+            readers->Stop();
         _inflation.Join();
         _calls.Join();
     }
 
     void Serve(Server& backend) {
         _backend = &backend;
+        for (std::size_t i = 0; i < READING_THREADS; ++i) {
+            _readers.push_back(std::make_unique<Workers>(1));
+            // Makes the descriptors by which the reader waits for its connections now: when they are made as its
+            // first connection comes, there may be none left.
+            const tcp::socket warm(_readers.back()->Context());
+        }
         SpawnAccept();
         asio::co_spawn(_io, TrimHeap(), asio::detached);
         _thread = std::thread([this] { RunUntilOutOfWork(_io); });
@@ -200,10 +223,13 @@ private:
         });
     }
 
+    /// Takes connections on a thread of its own, and hands them to the reading threads in turn, so that new ones are
+    /// taken however busy those are.
     asio::awaitable<void> Accept() {
         asio::steady_timer pause(_io);
-        for (;;) {
-            auto [error, socket] = co_await _acceptor.async_accept(AWAITED);
+        for (std::size_t next = 0;; ++next) {
+            asio::io_context& reader = _readers[next % _readers.size()]->Context();
+            auto [error, socket] = co_await _acceptor.async_accept(reader, AWAITED);
             if (error == asio::error::operation_aborted)
                 co_return;
             // Out of descriptors, or of memory. The connection stays queued, and taking it again at once would spin.
@@ -212,7 +238,8 @@ private:
                     beast::error_code ignored;
                     socket.set_option(tcp::no_delay(true), ignored);
                     // A connection whose memory ran out ends alone.
-                    asio::co_spawn(_io, Serve(beast::tcp_stream(std::move(socket))), [](const std::exception_ptr&) {});
+                    asio::co_spawn(reader, Serve(beast::tcp_stream(std::move(socket))),
+                                   [](const std::exception_ptr&) {});
                 } catch (const std::bad_alloc&) {
                     error = asio::error::no_memory;
                 }
@@ -340,7 +367,8 @@ private:
     }
 
     /// Lets the client read the last reply before the connection ends: were it closed with a request's rest unread,
-    /// the client would be sent a reset, and might lose the reply. What it goes on sending is thrown away.
+    /// the client would be sent a reset, and might lose the reply. What it goes on sending is thrown away, up to
+    /// `LINGER_BYTES`: a client that sends more after its refusal is sent the reset.
     static asio::awaitable<void> Linger(beast::tcp_stream& stream, beast::flat_buffer& buffer) {
         beast::error_code error;
         stream.socket().shutdown(tcp::socket::shutdown_send, error);
@@ -348,13 +376,18 @@ private:
         const auto end = std::chrono::steady_clock::now() + IDLE_WAIT;
         stream.expires_at(end);
         buffer.clear();
-        while (!error && std::chrono::steady_clock::now() < end)
-            std::tie(error, std::ignore) = co_await stream.async_read_some(buffer.prepare(BUFFER_SIZE), AWAITED);
+        for (std::size_t read = 0, size = 0; !error && read < LINGER_BYTES && std::chrono::steady_clock::now() < end;
+             read += size)
+            std::tie(error, size) = co_await stream.async_read_some(buffer.prepare(BUFFER_SIZE), AWAITED);
     }
 
     Server* _backend = nullptr;
     const milliseconds _requestDeadline;
     MemoryBudget _budget;
+    /// Each reads and writes the connections that it is handed. They outlive the rest, since a connection that is
+    /// being taken is already theirs.
+    std::vector<std::unique_ptr<Workers>> _readers;
+    /// Takes the connections, and trims the heap.
     asio::io_context _io;
     tcp::acceptor _acceptor{_io};
     Workers _calls{CALL_THREADS};

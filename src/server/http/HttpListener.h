@@ -9,10 +9,10 @@ namespace vantrel::server {
 
 class Server;
 
-/// Serves a backend at `POST /call` for as long as it lives. One thread reads and writes every connection, the calls
-/// run on a pool of their own and compressed bodies are inflated on another, so a connection that waits or trickles
-/// holds no thread. What all the connections hold together is bounded by one `MemoryBudget`. It speaks plain HTTP:
-/// beyond loopback it belongs behind a proxy that adds TLS.
+/// Serves a backend at `POST /call` for as long as it lives. One thread takes the connections, a few read and write
+/// them, each its share, the calls run on a pool of their own and compressed bodies are inflated on another, so a
+/// connection that waits or trickles holds no thread. What all the connections hold together is bounded by one
+/// `MemoryBudget`. It speaks plain HTTP: beyond loopback it belongs behind a proxy that adds TLS.
 class HttpListener {
 public:
     /// How long a request may take to arrive whole, from its first byte. A device gives up far sooner.
