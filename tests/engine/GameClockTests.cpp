@@ -24,29 +24,39 @@ TEST_F(GameClockTest, ADeviceClockSetBackStopsNothingAndTurnsNothingBack) {
     EXPECT_DOUBLE_EQ(Seconds(Now(), start), 3 * 5 + 3600);
 }
 
-TEST_F(GameClockTest, ANewRunGoesOnFromTheLastTimeThatTheGameSaw) {
+TEST_F(GameClockTest, ANewProcessGoesOnFromTheLastTimeThatTheGameSaw) {
     const TemporaryFolder folder;
-    StartApplication(folder.Path());
-    RunFor(90);
+    const auto startProcess = [&] {
+        auto host = std::make_unique<HeadlessHost>(
+            ApplicationSettings{.AssetsFolder = FindAssetsFolder(), .DataFolder = folder.Path(), .Seed = 1}, Clock);
+        host->Start();
+        return host;
+    };
+    EndApplication();
+    auto process = startProcess();
+    process->RunFor(90);
     const DateTime left = Now();
     App().Quit();
+    process.reset();
 
     // A machine whose hardware clock is kept in local time, two hours behind.
     Clock.Advance(-7200);
-    StartApplication(folder.Path());
+    process = startProcess();
     EXPECT_EQ(Now(), left);
-    // A kill loses at most a minute of what it saw.
-    RunFor(200);
+    // A killed one loses at most a minute of what it saw.
+    process->RunFor(200);
     const DateTime seen = Now();
-    StartApplication(folder.Path());
+    process.reset();
+    process = startProcess();
     EXPECT_LE(Seconds(seen, Now()), 60);
     EXPECT_GE(Seconds(seen, Now()), 0);
+    process.reset();
 
-    // With the clock right again it reads the device's.
+    // With the device's clock right again, the game's reads it.
     Clock.Advance(7200 + 600);
-    StartApplication(folder.Path());
+    process = startProcess();
     EXPECT_EQ(Now(), Clock.UtcNow());
-    EndApplication();
+    process.reset();
 }
 
 TEST_F(GameClockTest, FollowsTheBackendsClockFromQuickRepliesOnly) {

@@ -43,8 +43,8 @@ bool Application::IsRunning() {
     return running != nullptr;
 }
 
-Application::Application(ApplicationSettings settings, const vantrel::Clock& clock)
-    : _settings(std::move(settings)), _clock(std::make_shared<GameClock>(clock)), _random(_settings.Seed),
+Application::Application(ApplicationSettings settings, std::shared_ptr<GameClock> clock)
+    : _settings(std::move(settings)), _clock(std::move(clock)), _random(_settings.Seed),
       _inbox(std::make_unique<Inbox>()), _preferences(std::make_unique<vantrel::Preferences>(_settings.DataFolder)),
       _previous(std::exchange(running, this)) {
     _scene = std::make_unique<vantrel::Scene>();
@@ -107,7 +107,7 @@ std::string Application::AssetPath(std::string_view name) const {
 }
 
 void Application::KeepClockReading(bool always) {
-    const DateTime reading = _clock->LastSeen();
+    const DateTime reading = _clock->UtcNow();
     if (reading == _keptClockReading ||
         (!always && (reading - _keptClockReading).TotalSeconds() < CLOCK_READING_INTERVAL))
         return;

@@ -43,9 +43,9 @@ enum class Phase {
 /// It knows no window; a host steps it, and draws it between steps.
 class Application {
 public:
-    /// Becomes the running application of this thread, on a game clock over the device's `clock`. Throws when the
-    /// data folder cannot be used.
-    Application(ApplicationSettings settings, const vantrel::Clock& clock);
+    /// Becomes the running application of this thread, on that game clock. Throws when the data folder cannot be
+    /// used.
+    Application(ApplicationSettings settings, std::shared_ptr<GameClock> clock);
     /// Ends like a killed process, without callbacks. Call Quit first for an orderly end.
     ~Application();
     Application(const Application&) = delete;

@@ -10,7 +10,11 @@ DateTime GameClock::UtcNow() const {
 }
 
 std::int64_t GameClock::NowLocked() const {
-    std::int64_t ticks = _device.UtcNow().Ticks + _offsetTicks;
+    const std::int64_t device = _device.UtcNow().Ticks;
+    // A device clock that was set back and is right again reads true again, rather than a step ahead.
+    if (_offsetTicks > 0 && device >= _lastSeenTicks)
+        _offsetTicks = 0;
+    std::int64_t ticks = device + _offsetTicks;
     if (ticks < _lastSeenTicks) {
         // The device's clock went back: take the step back out of what it reads from now on.
         _offsetTicks += _lastSeenTicks - ticks;

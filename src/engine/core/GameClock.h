@@ -9,8 +9,8 @@ namespace vantrel {
 
 /// The clock that the game reads. It is the device's clock, moved to agree with the backend's whenever a reply has
 /// told that, and it never reads earlier than it has read before: a device clock that is set back, or that starts a
-/// run behind the last time this game saw, makes it go on from that last time rather than turn back. Any thread may
-/// read it.
+/// run behind the last time this game saw, makes it go on from that last time rather than turn back, until the
+/// device's clock reads as late again. Any thread may read it.
 class GameClock final : public Clock {
 public:
     explicit GameClock(const Clock& device) : _device(device) {}
