@@ -6,7 +6,17 @@ namespace vantrel {
 
 DateTime GameClock::UtcNow() const {
     const std::scoped_lock lock(_mutex);
-    return {NowLocked(), DateTimeKind::Utc};
+    return {_heldTicks ? *_heldTicks : NowLocked(), DateTimeKind::Utc};
+}
+
+void GameClock::HoldAt(DateTime at) {
+    const std::scoped_lock lock(_mutex);
+    _heldTicks = at.Ticks;
+}
+
+void GameClock::Release() {
+    const std::scoped_lock lock(_mutex);
+    _heldTicks.reset();
 }
 
 std::int64_t GameClock::NowLocked() const {

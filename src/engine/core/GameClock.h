@@ -25,6 +25,10 @@ public:
     /// timers, so its clock wins, even where that is earlier than this clock has read. A reply that took long to come
     /// back tells too little to set a clock by, and a difference under a second is the network's.
     void Learn(DateTime backendNow);
+    /// Reads `at` until released, for a host that pauses the game at the time of its last frame after the machine
+    /// slept. Nothing of it is kept.
+    void HoldAt(DateTime at);
+    void Release();
     /// Goes on from a time that an earlier run gave, when the device's clock now reads earlier.
     void ResumeFrom(DateTime lastSeen);
     /// The latest time given.
@@ -41,6 +45,7 @@ private:
     mutable std::int64_t _offsetTicks = 0;
     mutable std::int64_t _lastSeenTicks = 0;
     std::optional<std::int64_t> _replyAskedAtTicks;
+    std::optional<std::int64_t> _heldTicks;
 };
 
 } // namespace vantrel
