@@ -38,7 +38,7 @@ FullSector::FullSector(const std::string& dataFolder, Greeting greeting)
     : _clock(SystemClock().UtcNow() - TimeSpan::FromSeconds(FILLING_FRAMES * FRAME)),
       _application(
           {.AssetsFolder = VANTREL_ASSETS_DIR, .DataFolder = dataFolder.empty() ? _temporary.Path() : dataFolder},
-          _clock) {
+          std::make_shared<GameClock>(_clock)) {
     BootGame(BootOptions{}, TransportMode::Lockstep);
     IntroDataStore::SetIsFinishedSuccess(true);
     Step();

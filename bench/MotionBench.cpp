@@ -21,7 +21,7 @@ struct Stage {
     }
 
     VirtualClock Clock{DateTime::FromCalendar(2026, 3, 1)};
-    Application Game{{.AssetsFolder = VANTREL_ASSETS_DIR}, Clock};
+    Application Game{{.AssetsFolder = VANTREL_ASSETS_DIR}, std::make_shared<GameClock>(Clock)};
 };
 
 void Step300Tweens(benchmark::State& state) {

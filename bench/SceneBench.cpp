@@ -58,7 +58,7 @@ struct BusyScene {
     }
 
     VirtualClock Clock{DateTime::FromCalendar(2026, 3, 1, 12, 0, 0, DateTimeKind::Utc)};
-    Application Game{{.AssetsFolder = VANTREL_ASSETS_DIR}, Clock};
+    Application Game{{.AssetsFolder = VANTREL_ASSETS_DIR}, std::make_shared<GameClock>(Clock)};
     Ref<Text> Counter;
 };
 

@@ -27,7 +27,8 @@ double SecondsSince(Time::time_point start) {
 std::optional<double> SecondsToStart(const std::string& dataFolder) {
     const Time::time_point start = Time::now();
     const SystemClock clock;
-    Application application({.AssetsFolder = VANTREL_ASSETS_DIR, .DataFolder = dataFolder}, clock);
+    Application application({.AssetsFolder = VANTREL_ASSETS_DIR, .DataFolder = dataFolder},
+                            std::make_shared<GameClock>(clock));
     Renderer renderer(540, 960);
     BootGame(BootOptions{}, TransportMode::Background);
     IntroDataStore::SetIsFinishedSuccess(true);

@@ -166,6 +166,25 @@ def swept(game, trial):
     game.play(trial.script)
 
 
+def swept_on_server(game, trial, url):
+    """A trial whose device plays against a vantrel-server, its clock starting at the server's."""
+    command = game.command(start=sweep.server_start())
+    command[-1:-1] = ["--backend", url]
+    result = subprocess.run(command, input="\n".join(trial.script), text=True, errors="replace", capture_output=True,
+                            timeout=LIMIT_SECONDS)
+    require(result.returncode == 0, f"exit status {result.returncode}\n{last_words(result.stderr)}")
+
+
+def clock_sweeps(options, moments, chance):
+    """The clock's mishaps at the tutorial's moments, on the embedded backend and against a server: each a quarter of
+    the tutorial's sample."""
+    count = max(1, options.moments // 4)
+    for trial in sweep.sample(sweep.clock_trials(moments), count, chance):
+        yield "tutorial", trial.name, None, partial(swept, trial=trial)
+    for trial in sweep.sample(sweep.clock_trials(moments, server=True), count, chance):
+        yield "tutorial", trial.name, None, partial(swept_on_server, trial=trial, url=options.server)
+
+
 def unsurveyed(game, complaint):
     raise Failure(complaint)
 
@@ -342,6 +361,7 @@ def plan(options, documents):
     every = [*sweep.trials(moments), *sweep.tap_trials(moments)]
     for trial in sweep.sample(every, options.moments, chance):
         yield "tutorial", trial.name, None, partial(swept, trial=trial)
+    yield from clock_sweeps(options, moments, chance)
 
 
 def read_options():
@@ -384,7 +404,9 @@ def main():
         shutil.rmtree(game.folder)
         return True
 
-    with ThreadPoolExecutor(options.jobs) as pool:
+    server = sweep.Server(program, root / "server")
+    options.server = server.url
+    with server, ThreadPoolExecutor(options.jobs) as pool:
         list(pool.map(make_save, SAVES))
         documents = sorted(key for key in Game(program, root / "full").stored() if key.startswith("Data/"))
         trials = [trial for trial in plan(options, documents) if not options.only or trial[0] in options.only]

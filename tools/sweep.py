@@ -9,6 +9,7 @@ the same game again up to one of them with `meet`, meets the mishap there and is
 import subprocess
 from collections import defaultdict
 from dataclasses import dataclass
+from datetime import datetime, timezone
 
 # A short break, and one of three hours: past the offline limit, so that the planets greet the player with what they
 # earned, and past most of the timers of the game.
@@ -137,3 +138,61 @@ def sample(every, count, chance):
                 chosen.append(step_trials.pop())
     return chosen
 
+
+
+# The device's clock set back or forward while the game runs, by minutes, an hour and a day; and set back before a
+# start, as a machine that keeps its hardware clock in local time begins its next session.
+CLOCK_MISHAPS = {"clock back 10 min": ["clock -600"], "clock back an hour": ["clock -3600"],
+                 "clock back a day": ["clock -86400"], "clock forward 10 min": ["clock 600"],
+                 "clock forward an hour": ["clock 3600"], "clock forward a day": ["clock 86400"],
+                 "clock back an hour, then a start": ["clock -3600", "restart 5"],
+                 "clock back a day, then a start": ["clock -86400", "restart 5"]}
+
+
+@dataclass(frozen=True)
+class ClockTrial(Trial):
+    server: bool = False  # Against a vantrel-server, whose clock the device's then leaves.
+
+    @property
+    def name(self):
+        return f"{super().name}{' against a server' if self.server else ''}"
+
+    @property
+    def script(self):
+        moment = self.moment
+        return [f"meet {moment.step} {moment.kind} {moment.number} {self.seconds:.3f}", *CLOCK_MISHAPS[self.mishap],
+                f"lead {LEAD_SECONDS}"]
+
+
+def clock_trials(moments, server=False):
+    for moment in moments:
+        for share in SHARES:
+            if share == 0 or moment.lasts > 0:
+                for mishap in CLOCK_MISHAPS:
+                    yield ClockTrial(moment, share * moment.lasts, mishap, server)
+
+
+class Server:
+    """A vantrel-server on a port of its own, beside vantrel-drive, for as long as the `with` lasts."""
+
+    def __init__(self, drive, folder):
+        folder.mkdir(parents=True, exist_ok=True)
+        self.process = subprocess.Popen([drive.with_name("vantrel-server"), "--data", folder, "--listen",
+                                         "127.0.0.1:0"], stdout=subprocess.PIPE, text=True)
+        line = self.process.stdout.readline()
+        if not line.startswith("Listening on "):
+            self.process.kill()
+            raise RuntimeError(f"the server did not start: {line.strip()}")
+        self.url = "http://" + line.split()[-1]
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.process.terminate()
+        self.process.wait()
+
+
+def server_start():
+    """The server's clock now, as a --start for the device: the trials move it away from there."""
+    return datetime.now(timezone.utc).strftime("%Y-%m-%dT%H:%M:%SZ")

@@ -294,6 +294,11 @@ constexpr Command COMMANDS[] = {
     {"away", "S", "pause, and resume S seconds later", Interrupt<&HeadlessHost::Away>},
     {"restart", "[S]", "quit, and start S seconds later", Interrupt<&HeadlessHost::Restart>},
     {"kill", "[S]", "the same without the quit", Interrupt<&HeadlessHost::Kill>},
+    {"clock", "S", "set the device's clock S seconds forward, or back for a negative S, while the game runs",
+     [](Driver& driver, const Arguments& arguments) {
+         driver.MoveClock(arguments.Number(0));
+         driver.Game().RunFrames(1);
+     }},
     {"net", "on|off|flaky", "set the network; flaky loses, delays and repeats requests and replies", SetNetwork},
     {"debug", "OPTION", "run a debug option, once the game is running; a wrong name lists them", RunDebugOption},
     {"follow", "[S]", "tap what the tutorial points at until it lets go; fail after S (600)", Follow},

@@ -68,7 +68,7 @@ protected:
     }
 
     TemporaryFolder _assets;
-    Application _application{{.AssetsFolder = _assets.Path()}, Clock};
+    Application _application{{.AssetsFolder = _assets.Path()}, std::make_shared<GameClock>(Clock)};
     LampRepository _lamps;
     std::string _heard;
     std::string _setAside;

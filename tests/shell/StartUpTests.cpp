@@ -223,7 +223,8 @@ TEST_F(StartUpTest, AnAdCampaignThatRanOnlyOnTheDeviceIsHandedOverOnce) {
 
 TEST_F(StartUpTest, AFailedHandOverKeepsTheCampaignBesideWhatTheBackendRuns) {
     StartWithADeviceAdCampaign();
-    const std::int64_t end = Clock.UtcNow().AddMinutes(30).ToUnixMilliseconds();
+    // Half an hour left as the backend answers, after the restart: its reply also tells the game its clock.
+    const std::int64_t end = Clock.UtcNow().AddSeconds(120).AddMinutes(30).ToUnixMilliseconds();
     Network.ReplyWithData("request_GetBoosters", fmt::format(R"({{"ActiveBoosterGroupList": [{{"Type": 3,
         "MultiplierValue": "1", "EndDate": {0}, "TimeLeft": 1800000, "TotalDuration": 1800000, "BoosterList": [
         {{"Category": 1, "Type": 3, "MultiplierValue": "1", "EndDate": {0}, "TimeLeft": 1800000,

@@ -35,8 +35,10 @@ namespace {
 /// What the game times by itself. An offer ends as the next one of its sequence begins. The ad-free trial, which a
 /// player has once, offers the player to stay ad-free when it ends.
 NAMED_ENUM(TimedEvent, Research, Booster, Offer, AdFree);
-/// What the player does while it runs out: plays on, takes a break, or closes the game.
-NAMED_ENUM(Pastime, Play, Break, Close);
+/// What the player does while it runs out: plays on, takes a break, or closes the game; or plays on while the device's
+/// clock is set back a day, or forward past the event's end. A research counts down by the frames while it is shown,
+/// and so is not swept with the clock set forward.
+NAMED_ENUM(Pastime, Play, Break, Close, ClockBack, ClockForward);
 
 constexpr auto BOOSTER = "vcp_booster_cash_3x_15m";
 constexpr int BOOSTER_PRICE = 60;
@@ -44,6 +46,7 @@ constexpr float SCREEN_HEIGHT = 1920;
 /// The starter offers of this backend, each on sale for an hour, so that one ends at every step.
 constexpr int STARTER_OFFERS = 80;
 constexpr int STARTER_OFFER_HOURS = 1;
+constexpr double DAY = 86'400;
 
 /// Makes the event end inside every step of every part, and inside the travel to the next sector, by the virtual
 /// clock; then follows the tutorial to its end, plays on and goes back to the first sector.
@@ -183,7 +186,10 @@ private:
                                                                               : RunAdFree();
         if (!seconds)
             return;
+        if (_way == Pastime::ClockBack)
+            Clock.Advance(-DAY);
         switch (_way) {
+        case Pastime::ClockBack:
         case Pastime::Play:
             // A travel is over in moments: the clock goes forward while the game is paused, and the end falls in play.
             if (isTravelling)
@@ -191,6 +197,7 @@ private:
             return RunFrames(static_cast<int>(std::ceil(*seconds)) + 1, 1);
         case Pastime::Break: return Away(*seconds + 1);
         case Pastime::Close: return RestartGame(*seconds + 1);
+        case Pastime::ClockForward: Clock.Advance(*seconds + 1); return RunFrames(2, 1);
         }
     }
 
@@ -347,7 +354,12 @@ INSTANTIATE_TEST_SUITE_P(
     DISABLED_Sweep, TimedEventSweepTest,
     testing::Values(std::tuple(TimedEvent::Research, Pastime::Play), std::tuple(TimedEvent::Research, Pastime::Close),
                     std::tuple(TimedEvent::Booster, Pastime::Break), std::tuple(TimedEvent::Booster, Pastime::Close),
-                    std::tuple(TimedEvent::Offer, Pastime::Play), std::tuple(TimedEvent::Offer, Pastime::Close)),
+                    std::tuple(TimedEvent::Offer, Pastime::Play), std::tuple(TimedEvent::Offer, Pastime::Close),
+                    std::tuple(TimedEvent::Research, Pastime::ClockBack),
+                    std::tuple(TimedEvent::Booster, Pastime::ClockBack),
+                    std::tuple(TimedEvent::Booster, Pastime::ClockForward),
+                    std::tuple(TimedEvent::Offer, Pastime::ClockBack),
+                    std::tuple(TimedEvent::Offer, Pastime::ClockForward)),
     NameOf);
 
 std::string AdFreeName(const testing::TestParamInfo<std::tuple<std::string, Pastime>>& info) {

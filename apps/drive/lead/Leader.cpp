@@ -33,7 +33,11 @@ std::string Progress() {
 
 } // namespace
 
-Leader::Leader(HeadlessHost& game) : _game(game), _hands(game), _start(DateTime::UtcNow()) {}
+Leader::Leader(HeadlessHost& game) : _game(game), _hands(game), _start(game.DeviceClock().UtcNow()) {}
+
+double Leader::Seconds() const {
+    return (_game.DeviceClock().UtcNow() - _start).TotalSeconds();
+}
 
 void Leader::LeadToTheEnd(double limit) {
     while (Play(limit)) {

@@ -28,7 +28,8 @@ private:
     /// While the tutorial lets go of the player.
     void PlayFreely();
     bool TapIfReached(std::string_view name);
-    double Seconds() const { return (DateTime::UtcNow() - _start).TotalSeconds(); }
+    /// By the device's clock, which only runs on: the game's may be set by a backend's.
+    double Seconds() const;
 
     HeadlessHost& _game;
     Hands _hands;

@@ -1,6 +1,7 @@
 #include "backend/commands/AdCommands.h"
 
 #include "data/RepositoryManager.h"
+#include "engine/core/Application.h"
 #include "framework/log/ZLog.h"
 #include "framework/util/ZTimeUtil.h"
 
@@ -9,7 +10,10 @@ namespace {
 
 void StoreCounters(const PFCommand_GetAdPlacementDataResponseData& data) {
     AdCollection& ads = Repositories().Ad->DboCollection();
+    // The backend answers with its own clock's reading here.
     ads.LastSuccessWatchTime = ZTimeUtil::FromUnixTime(data.LastSuccessWatchTime);
+    if (data.LastSuccessWatchTime > 0)
+        App().Clock().Learn(ads.LastSuccessWatchTime);
     for (const AdPlacementData& placement : data.AdPlacementList) {
         const auto isNamed = [&placement](const AdDbo& ad) { return ad.PlacementName == placement.PlacementName; };
         if (const Shared<AdDbo> ad = FirstWhere(ads.AdDboList, isNamed))

@@ -14,6 +14,8 @@ void ConvertDates(BoosterRunData& run) {
 
 void ConvertDates(BoosterGroupData& group) {
     ConvertDates(static_cast<BoosterRunData&>(group));
+    // A running group's time left is by the backend's clock; an expired booster's tells how long it ran.
+    LearnBackendClock(group.EndDateUTC, static_cast<double>(group.TimeLeft) / 1000);
     for (BoosterData& booster : group.BoosterList)
         ConvertDates(booster);
 }

@@ -1,5 +1,6 @@
 #include "backend/commands/CommandData.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "framework/util/ZTimeUtil.h"
 
@@ -9,6 +10,11 @@ void ReadUnixTime(JsonFields& json, std::string_view key, DateTime& time) {
     std::optional<std::int64_t> milliseconds;
     json(key, milliseconds);
     time = ZTimeUtil::FromUnixTime(milliseconds.value_or(0));
+}
+
+void LearnBackendClock(DateTime end, double secondsLeft) {
+    if (secondsLeft > 0 && end.Ticks != 0)
+        App().Clock().Learn(end.AddSeconds(-secondsLeft));
 }
 
 void ReadBalance(JsonFields& json, std::string_view key, int& balance) {

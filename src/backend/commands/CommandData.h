@@ -9,6 +9,10 @@ namespace vantrel {
 /// Reads Unix milliseconds, which come as a number or as decimal text. An absent time is 0.
 void ReadUnixTime(JsonFields& json, std::string_view key, DateTime& time);
 
+/// Sets the game's clock to the backend's from the reply being read, which tells when a timer ends and how much of it
+/// is left by the backend's clock. A timer that has ended tells nothing.
+void LearnBackendClock(DateTime end, double secondsLeft);
+
 /// Reads a list whose absence must not pass for emptiness, which would clear what is stored.
 template <class T>
 void ReadRequiredList(JsonFields& json, std::string_view key, std::vector<T>& list) {
@@ -50,6 +54,8 @@ struct TimedProcessData {
         ReadUnixTime(json, "StartTime", StartTimeUTC);
         ReadUnixTime(json, "EndTime", EndTimeUTC);
         json(FIELDS(TimeLeft));
+        if (json.IsReading())
+            LearnBackendClock(EndTimeUTC, TimeLeft);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "backend/protocol/LatestRefusal.h"
 #include "backend/protocol/PFCommandFunctionNames.h"
 #include "backend/service/PlayFabService.h"
+#include "engine/core/Application.h"
 #include "framework/log/ZLog.h"
 #include "framework/timer/TimerContainer.h"
 #include "platform/backend/BackendClient.h"
@@ -18,6 +19,17 @@ namespace {
 using enum PFCommandRequestState;
 
 constexpr float TICK_SECONDS = 0.5f;
+
+/// While a reply is read, what it tells of the backend's clock may set the game's.
+class ReplyClock {
+public:
+    explicit ReplyClock(DateTime askedAt) { App().Clock().OpenReply(askedAt); }
+    ~ReplyClock() { App().Clock().CloseReply(); }
+    ReplyClock(const ReplyClock&) = delete;
+    ReplyClock(ReplyClock&&) = delete;
+    ReplyClock& operator=(const ReplyClock&) = delete;
+    ReplyClock& operator=(ReplyClock&&) = delete;
+};
 
 /// How long a call waits before it is sent again once the backend has found no room to keep it: doubled at each such
 /// refusal, up to the longest, so that a full disk is asked at most every few seconds for each call rather than at
@@ -74,6 +86,9 @@ void PFCommand::Send() {
     }
 
     StartTimer();
+    // A reply to a resend may be the first send's: the clock is told the time of the first.
+    if (_requestCounter == 0)
+        _askedAt = App().Clock().UtcNow();
     _state = Waiting;
     Log(fmt::format("Request - (Try: {})", ++_requestCounter));
     App().Provided<BackendClient>().Send({
@@ -115,6 +130,7 @@ void PFCommand::OnResult(int round, const Json& result) {
     _noRoomUntil = 0;
     LatestRefusal::Instance().Record(false);
     try {
+        const ReplyClock clock(_askedAt);
         Read(result);
     } catch (const std::exception& error) {
         const std::string message = fmt::format("{}: The reply could not be used: {}", LogName(), error.what());

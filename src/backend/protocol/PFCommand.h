@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
 #include "engine/core/Object.h"
 #include "engine/core/Shared.h"
@@ -73,6 +74,7 @@ private:
     PFCommandRequestState _state = PFCommandRequestState::Idle;
     Shared<ZTimer> _timer;
     int _requestCounter = 0;
+    DateTime _askedAt;       ///< When the first send of the call went out, by the game's clock.
     int _round = 0;          ///< Tells the answers that are awaited from those to calls that are over.
     double _noRoomPause = 0; ///< Seconds of frames; 0 unless the latest answer was a refusal for want of room.
     double _noRoomUntil = 0; ///< The frame time before which the call is refused unsent.

@@ -1,5 +1,7 @@
 #include "data/booster/BoosterDbo.h"
 
+#include "framework/util/ZTimeUtil.h"
+
 namespace vantrel {
 
 Shared<ActiveBoosterDbo> BoosterGroupDbo::GetBooster(BoosterCategory category) const {
@@ -26,9 +28,8 @@ void BoosterGroupDbo::SetRun(const BoosterGroupData& data) {
 void BoosterGroupDbo::Update() {
     if (Type == BoosterType::Offline_IdleCash_Multiplier)
         return;
-    const TimeSpan left = EndDateUTC - DateTime::UtcNow();
-    TimeLeftMilliseconds = left.TotalMilliseconds();
-    TimeLeft = left.TotalSeconds();
+    TimeLeft = ZTimeUtil::SecondsLeft(TotalDuration, EndDateUTC);
+    TimeLeftMilliseconds = TimeLeft * 1000;
 }
 
 } // namespace vantrel

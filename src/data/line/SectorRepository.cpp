@@ -87,7 +87,8 @@ void SectorRepository::SetLastOnlineTime() {
 }
 
 void SectorRepository::SetLastOnlineTime(SectorDbo& sectorDbo) {
-    sectorDbo.LastOnlineTime = DateTime::Now();
+    // Never back: a session under a clock set back would otherwise have the next one pay its time away again.
+    sectorDbo.LastOnlineTime = std::max(sectorDbo.LastOnlineTime, DateTime::Now());
     Save();
 }
 

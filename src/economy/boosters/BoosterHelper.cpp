@@ -4,6 +4,7 @@
 #include "data/RepositoryManager.h"
 #include "data/booster/BoosterRepository.h"
 #include "engine/core/Text.h"
+#include "framework/util/ZTimeUtil.h"
 
 #include <algorithm>
 #include <limits>
@@ -59,12 +60,12 @@ double BoosterHelper::GetTotal_TimeLeft(BoosterType type) {
 }
 
 double BoosterHelper::GetTotal_TimeLeft(BoosterCategory category, BoosterType type) {
-    const DateTime now = DateTime::UtcNow();
     double seconds = 0;
     for (const Shared<BoosterGroupDbo>& group : Groups())
         for (const Shared<ActiveBoosterDbo>& booster : group->Boosters)
             if (group->Type == type && booster->Category == category)
-                seconds += (booster->EndDateUTC - now).TotalSeconds();
+                seconds +=
+                    ZTimeUtil::SecondsLeft(static_cast<double>(booster->TotalDuration) / 1000, booster->EndDateUTC);
     return seconds;
 }
 

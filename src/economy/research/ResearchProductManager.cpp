@@ -15,6 +15,7 @@
 #include "framework/log/ZEventExtension.h"
 #include "framework/log/ZLog.h"
 #include "framework/timer/TimerContainer.h"
+#include "framework/util/ZTimeUtil.h"
 #include "monetization/ads/AdManager.h"
 #include "screens/research/ProductResearchCompletePopup.h"
 #include "screens/research/ResearchScreens.h"
@@ -166,7 +167,8 @@ void ResearchProductManager::SetTimeLeft(double seconds) {
 }
 
 void ResearchProductManager::SetTimeLeftByClock() {
-    SetTimeLeft((_researchingProductDbo->ResearchEndTime - DateTime::UtcNow()).TotalSeconds());
+    SetTimeLeft(
+        ZTimeUtil::SecondsLeft(_researchingProductDbo->ResearchStartTime, _researchingProductDbo->ResearchEndTime));
 }
 
 void ResearchProductManager::StartTimer() {

@@ -17,6 +17,7 @@
 #include "framework/log/ZEventExtension.h"
 #include "framework/log/ZLog.h"
 #include "framework/timer/TimerContainer.h"
+#include "framework/util/ZTimeUtil.h"
 #include "screens/galaxy/SectorDiscoveredPopup.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/resources/ResourceService.h"
@@ -97,7 +98,7 @@ void ReportUnlockStartToTutorial(const SectorDbo& sector) {
 }
 
 void ReadTimeLeftFromClock(SectorDbo& sector) {
-    sector.UnLockTimeLeft = std::max((sector.UnLockEndTime - DateTime::UtcNow()).TotalSeconds(), 0.0);
+    sector.UnLockTimeLeft = ZTimeUtil::SecondsLeft(sector.UnLockStartTime, sector.UnLockEndTime);
 }
 
 } // namespace
@@ -171,6 +172,8 @@ void SectorManager::AddEvents() {
     Command<PFCommand_SectorUnlockProcessIsCompleted>().Subscribe(
         this, &SectorManager::OnRequestSuccess_SectorUnlockProcessIsCompleted,
         &SectorManager::OnRequestFail_SectorUnlockProcessIsCompleted);
+    Command<PFCommand_SectorUnlockProcessGet>().Subscribe(this, &SectorManager::OnRequestSuccess_SectorUnlockProcessGet,
+                                                          [] {});
     _sectorUnlockProcessTimer->OnTick.Add(this, &SectorManager::OnProcessingTimerTick);
     _sectorUnlockProcessTimer->OnStop.Add(this, &SectorManager::OnProcessingTimerStop);
     _sectorDownloadProcessTimer->OnTick.Add(this, &SectorManager::OnDownloadingTimerTick);
@@ -185,6 +188,7 @@ void SectorManager::RemoveEvents() {
     Command<PFCommand_SectorUnlockProcessStart>().Unsubscribe(this);
     Command<PFCommand_SectorUnlockProcessSkipWithHC>().Unsubscribe(this);
     Command<PFCommand_SectorUnlockProcessIsCompleted>().Unsubscribe(this);
+    Command<PFCommand_SectorUnlockProcessGet>().Unsubscribe(this);
     for (const Shared<ZTimer>& timer : {_sectorUnlockProcessTimer, _sectorDownloadProcessTimer}) {
         timer->OnTick.RemoveAll(this);
         timer->OnStop.RemoveAll(this);
@@ -312,6 +316,22 @@ void SectorManager::OnRequestSuccess_SectorUnlockProcessIsCompleted(
         UnansweredSkipSectorId().clear();
     if (data->IsCompleted)
         SectorUnlockProcessComplete(sector);
+    else if (Services().PlayFab->CheckAllowRequest())
+        // The device's clock ran ahead of the backend's: its times, and its clock with them, tell how long is left.
+        Command<PFCommand_SectorUnlockProcessGet>().Request(true);
+}
+
+void SectorManager::OnRequestSuccess_SectorUnlockProcessGet(
+    const Shared<PFCommand_SectorUnlockProcessGetResponseData>&) {
+    for (const Shared<SectorDbo>& sector : _unlockSectorProcessDboList) {
+        if (!sector->IsCompleteRequestSent)
+            continue;
+        ReadTimeLeftFromClock(*sector);
+        if (sector->UnLockTimeLeft <= 0)
+            continue;
+        sector->IsCompleteRequestSent = false;
+        StartCountdown(*sector);
+    }
 }
 
 void SectorManager::OnRequestFail_SectorUnlockProcessIsCompleted() {

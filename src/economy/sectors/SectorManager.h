@@ -8,6 +8,7 @@
 namespace vantrel {
 
 class ZTimer;
+struct PFCommand_SectorUnlockProcessGetResponseData;
 struct PFCommand_SectorUnlockProcessIsCompletedResponseData;
 struct PFCommand_SectorUnlockProcessSkipWithHCResponseData;
 struct ResourceActionDownloadEventArgs;
@@ -90,6 +91,8 @@ private:
     bool IsProcessing(std::string_view sectorId) const;
 
     void IsUnlockProcessCompleted_Request(SectorDbo& sector);
+    /// Takes up again the countdowns that ran out on the device before the backend's.
+    void OnRequestSuccess_SectorUnlockProcessGet(const Shared<PFCommand_SectorUnlockProcessGetResponseData>& data);
     void OnRequestSuccess_SectorUnlockProcessIsCompleted(
         const Shared<PFCommand_SectorUnlockProcessIsCompletedResponseData>& data);
     void OnRequestFail_SectorUnlockProcessIsCompleted();

@@ -16,6 +16,11 @@ namespace {
 // The one mutable static, through which all the others resolve.
 thread_local Application* running = nullptr;
 
+/// The game clock's latest reading, so that a run whose device clock starts behind it goes on from there.
+constexpr std::string_view CLOCK_READING_KEY = "GameClockLastSeen";
+/// How often a running game stores that reading, in seconds of its clock.
+constexpr double CLOCK_READING_INTERVAL = 60;
+
 } // namespace
 
 struct Application::Inbox {
@@ -38,11 +43,14 @@ bool Application::IsRunning() {
     return running != nullptr;
 }
 
-Application::Application(ApplicationSettings settings, const vantrel::Clock& clock)
-    : _settings(std::move(settings)), _clock(clock), _random(_settings.Seed), _inbox(std::make_unique<Inbox>()),
-      _preferences(std::make_unique<vantrel::Preferences>(_settings.DataFolder)),
+Application::Application(ApplicationSettings settings, std::shared_ptr<GameClock> clock)
+    : _settings(std::move(settings)), _clock(std::move(clock)), _random(_settings.Seed),
+      _inbox(std::make_unique<Inbox>()), _preferences(std::make_unique<vantrel::Preferences>(_settings.DataFolder)),
       _previous(std::exchange(running, this)) {
     _scene = std::make_unique<vantrel::Scene>();
+    if (const auto kept = DateTime::Parse(_preferences->GetString(CLOCK_READING_KEY)))
+        _clock->ResumeFrom(*kept);
+    _keptClockReading = _clock->LastSeen();
 }
 
 Application::~Application() {
@@ -72,6 +80,7 @@ void Application::Step(float deltaTime) {
     for (const Event<float>& phase : _phases)
         Guarded([&] { phase(deltaTime); });
     std::exchange(_retired, {}).clear();
+    KeepClockReading(false);
     _preferences->Commit();
     _mainThreadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -81,17 +90,29 @@ void Application::SetPaused(bool paused) {
         return;
     _scene->NotifyPause(paused);
     Guarded([&] { OnPause(paused); });
+    if (paused)
+        KeepClockReading(true);
     _preferences->Commit();
 }
 
 void Application::Quit() {
     _scene->NotifyQuit();
     Guarded(OnQuit);
+    KeepClockReading(true);
     _preferences->Flush();
 }
 
 std::string Application::AssetPath(std::string_view name) const {
     return fmt::format("{}/{}", _settings.AssetsFolder, name);
+}
+
+void Application::KeepClockReading(bool always) {
+    const DateTime reading = _clock->UtcNow();
+    if (reading == _keptClockReading ||
+        (!always && (reading - _keptClockReading).TotalSeconds() < CLOCK_READING_INTERVAL))
+        return;
+    _keptClockReading = reading;
+    _preferences->SetString(CLOCK_READING_KEY, reading.ToString());
 }
 
 void Application::Post(Action call) {

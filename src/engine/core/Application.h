@@ -3,6 +3,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Console.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameClock.h"
 #include "engine/core/Random.h"
 
 #include <array>
@@ -13,7 +14,6 @@
 
 namespace vantrel {
 
-class Clock;
 class Preferences;
 class Scene;
 
@@ -43,8 +43,9 @@ enum class Phase {
 /// It knows no window; a host steps it, and draws it between steps.
 class Application {
 public:
-    /// Becomes the running application of this thread. Throws when the data folder cannot be used.
-    Application(ApplicationSettings settings, const vantrel::Clock& clock);
+    /// Becomes the running application of this thread, on that game clock. Throws when the data folder cannot be
+    /// used.
+    Application(ApplicationSettings settings, std::shared_ptr<GameClock> clock);
     /// Ends like a killed process, without callbacks. Call Quit first for an orderly end.
     ~Application();
     Application(const Application&) = delete;
@@ -80,7 +81,11 @@ public:
 
     const ApplicationSettings& Settings() const { return _settings; }
     std::string AssetPath(std::string_view name) const;
-    const vantrel::Clock& Clock() const { return _clock; }
+    /// The game's clock: the device's, kept from going back and set by the backend's replies.
+    GameClock& Clock() { return *_clock; }
+    const GameClock& Clock() const { return *_clock; }
+    /// The same, for what may outlive this run, such as a backend that the tests keep across restarts.
+    std::shared_ptr<GameClock> SharedClock() const { return _clock; }
     /// The chance that decides the game. What only decorates has a generator of its own, and so cannot change a save.
     vantrel::Random& Random() { return _random; }
     vantrel::Preferences& Preferences() { return *_preferences; }
@@ -133,7 +138,10 @@ private:
     [[noreturn]] static void ThrowNotProvided(const std::type_info& type);
 
     ApplicationSettings _settings;
-    const vantrel::Clock& _clock;
+    void KeepClockReading(bool always);
+
+    std::shared_ptr<GameClock> _clock;
+    DateTime _keptClockReading;
     vantrel::Random _random;
     std::array<Event<float>, static_cast<size_t>(Phase::Count)> _phases;
     std::unique_ptr<Inbox> _inbox;

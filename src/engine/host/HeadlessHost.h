@@ -24,6 +24,8 @@ public:
     /// For the applications started from now on.
     ApplicationSettings& Settings() { return _settings; }
     bool IsStarted() const { return _application != nullptr; }
+    /// The device's clock, which the game's follows, except where the backend's says otherwise.
+    const VirtualClock& DeviceClock() const { return _clock; }
 
     /// Boots a fresh application; one that is running ends like a killed process.
     void Start() { Launch(_clock); }

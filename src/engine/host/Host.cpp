@@ -26,7 +26,9 @@ void Host::PrintConsole(ConsoleDetail detail) {
 
 void Host::Launch(const Clock& clock) {
     _application.reset();
-    _application = std::make_unique<Application>(_settings, clock);
+    if (!_clock)
+        _clock = std::make_shared<GameClock>(clock);
+    _application = std::make_unique<Application>(_settings, _clock);
     _application->OnConsoleLine.Add(this, [this](const ConsoleLine& line) { OnConsoleLine(line); });
     _application->Store<SaveWarning>();
     Equip();

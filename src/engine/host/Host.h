@@ -20,7 +20,9 @@ protected:
     /// `boot` runs in each fresh application before its first frame, to hand in services and load a scene.
     Host(ApplicationSettings settings, Action boot) : _settings(std::move(settings)), _boot(std::move(boot)) {}
 
-    /// Ends the running application like a killed process, and starts another. Throws when that fails.
+    /// Ends the running application like a killed process, and starts another on a game clock over the device's
+    /// `clock`: the same game clock for every application of this host, as a backend that outlives one reads it too.
+    /// Throws when that fails.
     void Launch(const Clock& clock);
     /// Hands in what is the host's own, ahead of the boot.
     virtual void Equip() {}
@@ -30,6 +32,7 @@ protected:
 
 private:
     Action _boot;
+    std::shared_ptr<GameClock> _clock;
 };
 
 } // namespace vantrel

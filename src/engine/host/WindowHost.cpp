@@ -106,6 +106,7 @@ void WindowHost::Run() {
     Launch(_clock);
     _window->Show();
     _lastFrameTime = _clock.UtcNow();
+    _lastFrameGameTime = App().Clock().UtcNow();
     Pacer pacer;
     while (true) {
         NoticeSleep();
@@ -121,6 +122,7 @@ void WindowHost::Run() {
             continue;
         }
         _lastFrameTime = _clock.UtcNow();
+        _lastFrameGameTime = App().Clock().UtcNow();
         App().Step(pacer.BeginFrame());
         const auto drawStart = std::chrono::steady_clock::now();
         _window->Sync();
@@ -134,7 +136,9 @@ void WindowHost::NoticeSleep() {
     if (App().IsPaused() || (_clock.UtcNow() - _lastFrameTime).TotalSeconds() <= SLEEP_GAP_SECONDS)
         return;
     _clock.HoldAt(_lastFrameTime);
+    App().Clock().HoldAt(_lastFrameGameTime);
     App().SetPaused(true);
+    App().Clock().Release();
     _clock.Release();
     App().SetPaused(false);
 }
@@ -153,9 +157,13 @@ void WindowHost::Handle(const SDL_Event& event) {
 
 void WindowHost::Quit() {
     // A game that is closed while minimised was last played when it was paused, and must not note a later time.
-    if (App().IsPaused())
+    if (App().IsPaused()) {
         _clock.HoldAt(_lastFrameTime);
+        App().Clock().HoldAt(_lastFrameGameTime);
+    }
     App().Quit();
+    App().Clock().Release();
+    _clock.Release();
 }
 
 } // namespace vantrel

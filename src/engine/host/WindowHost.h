@@ -56,6 +56,7 @@ private:
     HeldClock _clock;
     std::unique_ptr<Window> _window;
     DateTime _lastFrameTime;
+    DateTime _lastFrameGameTime; ///< The same moment by the game's clock.
 };
 
 } // namespace vantrel

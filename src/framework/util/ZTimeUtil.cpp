@@ -28,6 +28,15 @@ std::int64_t GetUnixTimeNowUTCMilliSeconds() {
     return DateTime::UtcNow().ToUnixMilliseconds();
 }
 
+double SecondsLeft(DateTime start, DateTime end) {
+    return SecondsLeft(start.Ticks != 0 ? (end - start).TotalSeconds() : 0.0, end);
+}
+
+double SecondsLeft(double wholeSeconds, DateTime end) {
+    const double left = std::max((end - DateTime::UtcNow()).TotalSeconds(), 0.0);
+    return wholeSeconds > 0 ? std::min(left, wholeSeconds) : left;
+}
+
 std::string Format(double totalSeconds, ZTimeFormatStyle style) {
     const double hours = std::trunc(totalSeconds / 3600);
     const double minutes = std::trunc(std::fmod(totalSeconds, 3600) / 60);

@@ -24,6 +24,13 @@ double GetUnixTimeNow();
 double GetUnixTimeNowUTCSeconds();
 std::int64_t GetUnixTimeNowUTCMilliSeconds();
 
+/// Seconds from the game's clock now to `end`, never below 0 nor above the timer's whole length from `start` (when
+/// known) to `end`: under a clock that reads earlier than the timer's start, it shows whole and costs what it costs
+/// whole, never more.
+double SecondsLeft(DateTime start, DateTime end);
+/// The same for a timer of `wholeSeconds` (0 when unknown) that ends at `end`.
+double SecondsLeft(double wholeSeconds, DateTime end);
+
 std::string Format(double totalSeconds, ZTimeFormatStyle style);
 /// "01:01:01", without whole days.
 std::string FormatClock(double totalSeconds);

@@ -17,12 +17,14 @@ void OfferCountdown::Bind(Binder& scene) {
 }
 
 void OfferCountdown::Begin(std::string_view timerId, const StarterOfferDbo& offer, const Ref<ZButton>& button) {
+    _startDate = offer.StartDate;
     _endDate = offer.EndDate;
     _staysOnSale = offer.IsLast();
     Run(timerId, button);
 }
 
 void OfferCountdown::Begin(std::string_view timerId, const SuperDealOfferDbo& offer, const Ref<ZButton>& button) {
+    _startDate = offer.StartDate;
     _endDate = offer.StartDate + TimeSpan::FromHours(offer.Duration);
     _staysOnSale = false;
     Run(timerId, button);
@@ -51,7 +53,7 @@ void OfferCountdown::Run(std::string_view timerId, const Ref<ZButton>& button) {
 }
 
 void OfferCountdown::Draw() {
-    const double seconds = (_endDate - DateTime::UtcNow()).TotalSeconds();
+    const double seconds = ZTimeUtil::SecondsLeft(_startDate, _endDate);
     const bool isExpired = seconds <= 0;
     Node().SetActive(!(isExpired && _staysOnSale));
     _txtRemainingTime->SetText(isExpired ? "EXPIRED" : ZTimeUtil::Format(seconds, ZTimeFormatStyle::HH_MM_SS));

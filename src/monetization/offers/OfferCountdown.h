@@ -33,6 +33,7 @@ private:
     Ref<Text> _txtRemainingTime;
     Ref<ZButton> _button;
     Shared<ZTimer> _timer;
+    DateTime _startDate;
     DateTime _endDate;
     bool _staysOnSale = false;
 };

@@ -42,8 +42,9 @@ double AdFreeModeCounterUI::ShowTimeLeft() {
         _txtTimer->SetText("FOREVER");
         return 0;
     }
-    const double seconds =
-        removeAds.IsActive() ? (removeAds.ActiveRemoveAds()->EndDate - DateTime::UtcNow()).TotalSeconds() : 0;
+    const double seconds = removeAds.IsActive() ? ZTimeUtil::SecondsLeft(removeAds.ActiveRemoveAds()->StartDate,
+                                                                         removeAds.ActiveRemoveAds()->EndDate)
+                                                : 0;
     _txtTimer->SetText(seconds > 0 ? ZTimeUtil::Format(std::ceil(seconds), ZTimeFormatStyle::HH_MM_SS) : "EXPIRED");
     return seconds;
 }

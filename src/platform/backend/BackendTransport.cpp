@@ -176,7 +176,7 @@ std::shared_ptr<server::Server> OpenEmbeddedBackend(const std::string& folder, s
         return std::make_shared<server::Server>(server::ServerOptions{
             .ConfigFile = App().AssetPath("backend.json"),
             .DataFolder = folder,
-            .Clock = [&clock = App().Clock()] { return clock.UtcNow().ToUnixMilliseconds(); },
+            .Clock = [clock = App().SharedClock()] { return clock->UtcNow().ToUnixMilliseconds(); },
             // Beside a database of a few MiB, a log as long as a server's would take most of the game's room.
             .LogPages = EMBEDDED_LOG_PAGES,
         });

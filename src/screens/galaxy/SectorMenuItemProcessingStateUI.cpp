@@ -55,7 +55,7 @@ void SectorMenuItemProcessingStateUI::AddEvents() {
     _btnSkip->AddOnClickListener(this, [this] { Skip(false); });
     _btnSkipForFree->AddOnClickListener(this, &Self::OnBtnSkipForFree);
     SectorManager& sectors = *Managers().Sector;
-    sectors.OnProcessingTimerStartEvent.Add(this, &Self::RefreshChilds);
+    sectors.OnProcessingTimerStartEvent.Add(this, &Self::OnProcessingTimerStart);
     sectors.OnProcessingTimerTickEvent.Add(this, &Self::RefreshChilds);
     sectors.OnProcessingTimerCompleteEvent.Add(this, &Self::RefreshChilds);
     sectors.OnUnlockProcessSkipWithHardCurrencyFailedEvent.Add(this, &Self::OnUnlockProcessSkipWithHardCurrencyFailed);
@@ -104,6 +104,13 @@ void SectorMenuItemProcessingStateUI::OnUnlockProcessSkipWithHardCurrencyFailed(
     _goBtnLoadingAnim->SetActive(false);
     if (e.Reason == SectorUnlockFailReason::NotEnoughHC)
         ShowGetMoreGalaxyGemPopup(e.RequiredHC);
+}
+
+void SectorMenuItemProcessingStateUI::OnProcessingTimerStart() {
+    // Also when the backend has said that a countdown which ran out here goes on.
+    if (Sector().UnLockTimeLeft > 0)
+        _state = SectorMenuItemProcessingStateUIState::Processing;
+    RefreshChilds();
 }
 
 void SectorMenuItemProcessingStateUI::OnIsSectorUnlockProcessCompletedRequested() {

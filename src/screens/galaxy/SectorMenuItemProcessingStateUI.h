@@ -23,6 +23,7 @@ private:
     void Skip(bool isFree);
     void OnBtnSkipForFree();
     void OnUnlockProcessSkipWithHardCurrencyFailed(const SectorUnlockProcessSkipWithHardCurrencyFailedEventArgs& e);
+    void OnProcessingTimerStart();
     void OnIsSectorUnlockProcessCompletedRequested();
 
     Ref<Text> _txtRemainingTime;

@@ -158,8 +158,7 @@ Json SkipResearchWithGems(Call& call) {
     if (!running || !wholeDuration)
         return reply(false, 0);
     const bool isRunning = product == running->Product;
-    const std::int64_t price =
-        ResearchSkipPrice(call.Config, isRunning ? TimeLeft(running->Ends, call.Now) : *wholeDuration);
+    const std::int64_t price = ResearchSkipPrice(call.Config, isRunning ? running->Left(call.Now) : *wholeDuration);
     if (!SpendGems(call, price, "research of " + product))
         return reply(false, price);
 

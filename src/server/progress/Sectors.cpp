@@ -68,8 +68,7 @@ Json SkipUnlock(Call& call) {
     if (!unlock || (free && sector.Id != TUTORIAL_SECTOR))
         return ForSector(sector, SkipReply(call, false, 0));
 
-    const std::int64_t price =
-        free || unlock->Confirmed ? 0 : UnlockSkipPrice(call.Config, TimeLeft(unlock->Ends, call.Now));
+    const std::int64_t price = free || unlock->Confirmed ? 0 : UnlockSkipPrice(call.Config, unlock->Left(call.Now));
     const bool paid = SpendGems(call, price, "unlock of sector " + sector.Id);
     if (paid)
         Confirm(call, sector);

@@ -21,7 +21,7 @@ std::int64_t Price(const SkipPricing& pricing, double steps) {
 Json Wait::Times(Millis now) const {
     return {{"StartTime", std::to_string(Starts)},
             {"EndTime", std::to_string(Ends)},
-            {"TimeLeft", Confirmed ? 0.0 : static_cast<double>(TimeLeft(Ends, now)) / SECOND}};
+            {"TimeLeft", Confirmed ? 0.0 : static_cast<double>(Left(now)) / SECOND}};
 }
 
 std::int64_t UnlockSkipPrice(const Config& config, Millis timeLeft) {

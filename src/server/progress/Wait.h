@@ -2,6 +2,8 @@
 
 #include "server/core/Call.h"
 
+#include <algorithm>
+
 namespace vantrel::server {
 
 /// A sector unlock or a research. It stays listed after its end, until the device has asked and been told so.
@@ -10,6 +12,9 @@ struct Wait {
     Millis Ends = 0;
     bool Confirmed = false;
 
+    /// What is left of it at `now`: never more than its whole length, so that a clock that reads earlier than its
+    /// start neither shows nor charges more than the whole.
+    Millis Left(Millis now) const { return std::min(TimeLeft(Ends, now), std::max<Millis>(Ends - Starts, 0)); }
     /// `StartTime` and `EndTime` as decimal texts, and `TimeLeft` in seconds.
     Json Times(Millis now) const;
 };

@@ -115,7 +115,8 @@ void GameTest::ConfigureBackend(const std::function<void(Json& config)>& change)
     Server = std::make_shared<server::Server>(server::ServerOptions{
         .ConfigFile = path,
         .DataFolder = {},
-        .Clock = [this] { return Clock.UtcNow().ToUnixMilliseconds(); },
+        // The game's clock, as the embedded backend reads it.
+        .Clock = [clock = App().SharedClock()] { return clock->UtcNow().ToUnixMilliseconds(); },
     });
 }
 

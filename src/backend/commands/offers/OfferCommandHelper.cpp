@@ -1,5 +1,6 @@
 #include "backend/commands/offers/OfferCommandHelper.h"
 
+#include "backend/commands/CommandData.h"
 #include "data/Lookup.h"
 #include "data/RepositoryManager.h"
 #include "data/store/OfferRepository.h"
@@ -49,6 +50,7 @@ Shared<StarterOfferDbo> CreateStarterOffer(const StarterOfferInfoData& info) {
     auto offer = CreateOffer<StarterOfferDbo>(*config);
     offer->StartDate = ZTimeUtil::FromUnixTime(info.StartTime);
     offer->EndDate = ZTimeUtil::FromUnixTime(info.EndTime);
+    LearnBackendClock(offer->EndDate, static_cast<double>(info.RemainingMilliseconds) / 1000);
     offer->RemainingDurationInSeconds = ZTimeUtil::ConvertMillisecondsToSeconds(info.RemainingMilliseconds);
     offer->RemainingDurationInHours = ZTimeUtil::ConvertMillisecondsToHours(info.RemainingMilliseconds);
     offer->RemainingDurationInMilliSeconds = static_cast<float>(config->Duration);

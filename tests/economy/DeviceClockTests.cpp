@@ -1,0 +1,99 @@
+#include "data/booster/BoosterRepository.h"
+#include "economy/boosters/BoosterHelper.h"
+#include "economy/boosters/BoosterManager.h"
+#include "economy/currency/CurrencyManager.h"
+#include "economy/research/ResearchProductManager.h"
+#include "monetization/store/StoreManager.h"
+#include "support/game/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace vantrel {
+namespace {
+
+/// A first research takes this long, and costs a gem a minute to skip.
+constexpr double HOUR = 3600;
+constexpr double DAY = 24 * HOUR;
+constexpr auto BOOSTER = "vcp_booster_cash_3x_15m";
+constexpr int BOOSTER_PRICE = 60;
+constexpr double BOOSTER_SECONDS = 15 * 60;
+
+/// The device's clock set back between two sessions, or during one, as a machine that keeps its hardware clock in
+/// local time, a change to summer time or a player does it: no countdown grows, no price with it, and no time away
+/// is paid twice.
+class DeviceClockTest : public GameTest, public testing::WithParamInterface<double> {
+protected:
+    static ResearchProductManager& Research() { return *Managers().Research; }
+    static const Shared<ProductDbo>& Product() { return Worker().ProductDbo; }
+    static int Gems() { return Managers().Currency->HardCurrencyValue(); }
+    static int SkipPrice() { return Research().CalculateSkipWith_HardCurrencyPrice(*Product(), true); }
+
+    void UseBooster() {
+        CallBackend("PurchaseItem", fmt::format(R"({{"CatalogVersion": "StoreCatalog_v2", "ItemId": "{}",
+                                                     "VirtualCurrency": "HC", "Price": {}}})",
+                                                BOOSTER, BOOSTER_PRICE));
+        Managers().Store->OnPurchaseVCPItemSuccessEvent({BOOSTER});
+        RunFrames(3);
+        Managers().Booster->Use(BOOSTER, 1);
+        ASSERT_TRUE(
+            RunUntil([] { return BoosterHelper::HasBooster(BoosterCategory::Booster, BoosterType::Cash_Multiplier); }));
+    }
+
+    static double BoosterSecondsLeft() {
+        return BoosterHelper::GetTotal_TimeLeft(BoosterCategory::Booster, BoosterType::Cash_Multiplier);
+    }
+};
+
+TEST_P(DeviceClockTest, AResearchResumedUnderAClockSetBackShowsAndCostsNoMoreThanItsHour) {
+    StartGame({.Gems = 100});
+    Research().StartResearch_Request(Product());
+    ASSERT_TRUE(RunUntil([] { return Research().IsResearchInProgress(); }));
+    RunFor(60);
+
+    RestartGame(-GetParam());
+    ASSERT_TRUE(Research().IsResearchInProgress());
+    EXPECT_LE(Research().TimerCounter(), HOUR - 59);
+    const int price = SkipPrice();
+    EXPECT_LE(price, 60);
+
+    // The price shown is the price charged, and a new player's gems pay it.
+    Research().SkipWith_HardCurrency_Request(Product(), {});
+    ASSERT_TRUE(RunUntil([] { return Product()->Level == 2; }));
+    EXPECT_EQ(Gems(), 100 - price);
+}
+
+TEST_P(DeviceClockTest, ABoosterCountsNoLongerThanItsQuarterWhenTheClockGoesBackDuringPlayOrBetween) {
+    StartGame({.Gems = 1000});
+    UseBooster();
+    RunFor(60);
+    Clock.Advance(-GetParam());
+    RunFor(1);
+    EXPECT_LE(BoosterSecondsLeft(), BOOSTER_SECONDS - 60);
+    RestartGame(-GetParam());
+    EXPECT_LE(BoosterSecondsLeft(), BOOSTER_SECONDS - 60);
+    EXPECT_GT(BoosterSecondsLeft(), 0);
+}
+
+TEST_P(DeviceClockTest, ASessionUnderAClockSetBackPaysNoTimeAwayThenOrAgainLater) {
+    StartGame({.Prepare = [] { OpenFactory(1); }});
+    RunFor(1.5);
+    const double rate = Factory().LastIdleCashBase;
+    ASSERT_GT(rate, 0);
+
+    // A short session under the clock set back pays nothing.
+    RestartGame(-GetParam());
+    EXPECT_EQ(Sector().IdleCashValue, 0);
+    RunFor(60);
+
+    // The clock right again, half an hour after the first session ended: the second ran a minute of it.
+    RestartGame(GetParam() + 30 * 60 - 60);
+    EXPECT_NEAR(Sector().IdleCashValue, rate * 29 * 60, rate * 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeviceClockTest, testing::Values(10 * 60, 2 * HOUR, DAY),
+                         [](const testing::TestParamInfo<double>& info) {
+                             return fmt::format("{}s", static_cast<int>(info.param));
+                         });
+
+} // namespace
+} // namespace vantrel
