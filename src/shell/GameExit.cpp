@@ -110,4 +110,11 @@ void SaveInCaseOfCrash() {
     Repositories().SaveRepositories(false);
 }
 
+void SaveAfterReply() {
+    // Between an end of the layers and their next begin the documents may be half replaced.
+    if (ManagerContainer::HasInstance() && Managers().IsAllManagersReady())
+        SaveInCaseOfCrash();
+    Prefs().FlushAtCommit();
+}
+
 } // namespace vantrel::GameExit

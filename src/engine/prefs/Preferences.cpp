@@ -3,6 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/prefs/PreferenceFile.h"
 
+#include <utility>
+
 namespace vantrel {
 
 Preferences& Prefs() {
@@ -73,14 +75,14 @@ void Preferences::Commit() {
     _changes.clear();
     if (_file && _isFailing && ++_commitsWhileFailing % RETRY_FRAMES == 0)
         _file->Retry();
+    if (_file && std::exchange(_isFlushDue, false))
+        _file->Wait();
     ReportWriteState();
 }
 
 void Preferences::Flush() {
+    FlushAtCommit();
     Commit();
-    if (_file)
-        _file->Wait();
-    ReportWriteState();
 }
 
 void Preferences::ReportWriteState() {

@@ -57,6 +57,10 @@ public:
     void Commit();
     /// Commits, and waits until the changes are on the disk or have failed.
     void Flush();
+    /// Has the next commit flush, so that the frame that has changed these keys is not drawn before they are on the
+    /// disk. It costs the frame the wait for the disk, so it is for what the player must not lose to a crash a moment
+    /// later, such as what the backend has granted.
+    void FlushAtCommit() { _isFlushDue = true; }
 
 private:
     template <class T>
@@ -68,6 +72,7 @@ private:
     PreferenceValues _values;
     PreferenceChanges _changes;
     bool _isFailing = false;
+    bool _isFlushDue = false;
     int _commitsWhileFailing = 0;
 };
 
