@@ -3,6 +3,7 @@
 #include "economy/boosters/BoosterHelper.h"
 #include "monetization/ShopTest.h"
 #include "monetization/removeads/RemoveAdsManager.h"
+#include "monetization/store/PendingPurchases.h"
 
 namespace vantrel {
 namespace {
@@ -53,8 +54,13 @@ TEST_P(AfterAGrant, GemsBoughtForMoneyAreCountedBeforeTheRewardPopupCloses) {
     const int granted = BackendGems();
     ASSERT_EQ(granted, 228 + 100 + FIRST_PURCHASE_GEMS);
     KillOnceShown([] { return true; }, GetParam());
-    EXPECT_EQ(Gems(), granted);
+    // Settled as a purchase that a lost reply left, a few seconds into the game.
+    EXPECT_TRUE(RunUntil([&] { return Gems() == granted; }, 4));
     EXPECT_EQ(Read("TxtHardCurrency"), std::to_string(granted));
+    ClosePopups();
+    RunFor(4);
+    EXPECT_EQ(Gems(), granted) << "it is settled once";
+    EXPECT_TRUE(PendingPurchases::List().empty());
 }
 
 TEST_P(AfterAGrant, TheAdFreeTrialRunsOn) {

@@ -124,5 +124,21 @@ TEST_F(AdCampaignTutorialTest, TheFirstCampaignNeedsNoVideo) {
                       R"(TutorialStepCompleted {"PartId":"Core","StepId":"18","StepName":"AdCampaignComplete"})"}));
 }
 
+TEST_F(AdCampaignTutorialTest, TheFirstCampaignOutlastsAKillAtOnceWithoutANetwork) {
+    StartAt(Core, 16, [] { OpenFactory(1); });
+    for (const char* step : {"Core 16", "Core 17"}) {
+        RunFor(1.5);
+        ASSERT_EQ(Progress(), step);
+        Tap("BtnTutorial");
+    }
+    ASSERT_TRUE(RunUntil([] { return BoosterHelper::GetTotal_Multiplier() == 2; }));
+    const double secondsLeft = BoosterHelper::GetTotal_TimeLeft(BoosterType::Cash_Multiplier);
+    SetNetwork(NetworkCondition::Off);
+    KillGame(5);
+    RunFor(1);
+    EXPECT_EQ(BoosterHelper::GetTotal_Multiplier(), 2);
+    EXPECT_NEAR(BoosterHelper::GetTotal_TimeLeft(BoosterType::Cash_Multiplier), secondsLeft - 6, 5);
+}
+
 } // namespace
 } // namespace vantrel
