@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "Driver.h"
+#include "Holdings.h"
 #include "Targets.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorDbo.h"
@@ -188,6 +189,14 @@ void PrintWallet(Driver& driver, const Arguments&) {
                data.Currency->DboCollection().HardCurrencyDbo->Value);
 }
 
+void PrintHoldings(Driver& driver, const Arguments&) {
+    driver.Game();
+    const std::string holdings = DescribeHoldings();
+    if (holdings.empty())
+        throw Error("the player's data has not loaded yet");
+    fmt::print("{}", holdings);
+}
+
 void LooseMonkey(Driver& driver, const Arguments& arguments) {
     const std::optional<int> inputs = ParseInt(arguments[0]);
     if (!inputs || *inputs < 0)
@@ -289,6 +298,8 @@ constexpr Command COMMANDS[] = {
     {"list", "", "print what can be tapped, dragged and read", List},
     {"doc", "KEY", "print a stored document", PrintDocument},
     {"wallet", "", "print the time, the cash and the gems", PrintWallet},
+    {"holdings", "", "print what only the backend grants: gems, boosters, ad-free time, researches, sectors",
+     PrintHoldings},
     {"shot", "FILE", "save a PNG",
      [](Driver& driver, const Arguments& arguments) { driver.Game().Screenshot(arguments[0], driver.Options().Shot); }},
     {"away", "S", "pause, and resume S seconds later", Interrupt<&HeadlessHost::Away>},
@@ -306,7 +317,7 @@ constexpr Command COMMANDS[] = {
      [](Driver& driver, const Arguments& arguments) {
          Leader(driver.Game()).LeadToTheEnd(arguments.Seconds(0, LEADING_SECONDS));
      }},
-    {"moments", "[S]", "lead, and print each step, tap, popup, video, bubble and camera move: when and how long",
+    {"moments", "[S]", "lead, and print each step, tap, popup, video, bubble, camera move and grant: when and how long",
      PrintMoments},
     {"meet", "PART STEP KIND N [S]", "lead until S seconds into the Nth moment of that kind in the step", Meet},
     {"autoplay", "S", "play like a sensible player for S seconds, and print what is gained",

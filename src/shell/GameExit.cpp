@@ -111,9 +111,10 @@ void SaveInCaseOfCrash() {
 }
 
 void SaveAfterReply() {
-    // Between an end of the layers and their next begin the documents may be half replaced.
+    // Between an end of the layers and their next begin the documents may be half replaced. The stamps stay, since
+    // the time away since the last exit may yet be counted.
     if (ManagerContainer::HasInstance() && Managers().IsAllManagersReady())
-        SaveInCaseOfCrash();
+        Repositories().SaveRepositories(false);
     Prefs().FlushAtCommit();
 }
 

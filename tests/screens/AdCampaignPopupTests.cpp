@@ -71,6 +71,19 @@ TEST_F(AdCampaignTest, AllOfADaysVideosInOneSittingEarnThePrize) {
     EXPECT_TRUE(IsShown("RemoveAdsOfferPopup"));
 }
 
+TEST_F(AdCampaignTest, TheStreaksGemsOutlastAKillBeforeTheirPopupCloses) {
+    Open();
+    for (int video = 0; video < 6; ++video)
+        Watch();
+    ASSERT_TRUE(RunUntil([] { return IsShown("RewardPopup"); }));
+    EXPECT_EQ(TextOf("TxtHardCurrency"), "0") << "until the popup hands them out";
+    SetNetwork(NetworkCondition::Off);
+    KillGame(5);
+    RunFor(1);
+    EXPECT_EQ(Gems(), 10);
+    EXPECT_EQ(TextOf("TxtHardCurrency"), "10");
+}
+
 TEST_F(AdCampaignTest, AnAdFreePlayerClaimsWithoutAVideo) {
     StartGame();
     Managers().RemoveAds->RequestCommad_GiveFreeRemoveAdsReward();
