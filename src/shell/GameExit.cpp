@@ -111,10 +111,10 @@ void SaveInCaseOfCrash() {
 }
 
 void SaveAfterReply() {
-    // Between an end of the layers and their next begin the documents may be half replaced. The stamps stay, since
-    // the time away since the last exit may yet be counted.
+    // Between an end of the layers and their next begin the documents may be half replaced. The stamps of the time
+    // online stay, since the time away since the last exit may yet be counted; only what has changed goes to the cloud.
     if (ManagerContainer::HasInstance() && Managers().IsAllManagersReady())
-        Repositories().SaveRepositories(false);
+        Repositories().SaveChangedRepositories();
     Prefs().FlushAtCommit();
 }
 

@@ -148,11 +148,10 @@ TEST_F(Travel, FiftyTravelsAndStateSwitchesLeaveNothingBehind) {
         }
     };
 
-    // The log's history would grow, up to its limit. The first trips fill the caches, the database's among them, which
-    // the documents that each reply saves fill within a dozen.
+    // The log's history would grow, up to its limit. The first trips fill the caches.
     for (const EnumTable::Member& channel : EnumTable::Of<ZLogName>().Members())
         ZLog::UnRegister(static_cast<ZLogName>(channel.Value));
-    makeRoundTrips(15);
+    makeRoundTrips(3);
     const int nodes = CountNodes(Root());
     const double bytes = AllocatedBytes();
     makeRoundTrips(22);

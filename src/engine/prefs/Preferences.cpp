@@ -51,12 +51,13 @@ std::string Preferences::GetSpareString(std::string_view key) const {
     return _file ? _file->SpareText(key) : "";
 }
 
-void Preferences::Set(std::string_view key, PreferenceValue value) {
+bool Preferences::Set(std::string_view key, PreferenceValue value) {
     const auto [entry, isNew] = _values.try_emplace(std::string(key));
     if (!isNew && entry->second == value)
-        return;
+        return false;
     entry->second = value;
     _changes[entry->first] = std::move(value);
+    return true;
 }
 
 void Preferences::DeleteKey(std::string_view key) {

@@ -46,7 +46,8 @@ public:
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
-    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    /// False when the key held that text already.
+    bool SetString(std::string_view key, std::string value) { return Set(key, std::move(value)); }
     void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
     void DeleteKey(std::string_view key);
     void DeleteAll();
@@ -65,7 +66,8 @@ public:
 private:
     template <class T>
     const T* Find(std::string_view key) const;
-    void Set(std::string_view key, PreferenceValue value);
+    /// False when the key held that value already.
+    bool Set(std::string_view key, PreferenceValue value);
     void ReportWriteState();
 
     std::unique_ptr<PreferenceFile> _file;
