@@ -2,8 +2,8 @@
 
 #include "FullSector.h"
 #include "engine/core/Application.h"
-#include "engine/render/Renderer.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "shell/GameExit.h"
 

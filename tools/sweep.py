@@ -215,13 +215,18 @@ def grant_delays():
     return [*range(GRANT_FRAMES + 1), *(round(seconds / FRAME) for seconds in GRANT_SECONDS)]
 
 
+# The first words of the lines that `holdings` prints, of which the gems come first.
+HOLDINGS = ("gems", "booster", "ad-free", "product", "sector")
+
+
 def read_holdings(lines):
-    """The blocks that `holdings` printed, each a set of its lines and its gems."""
+    """The blocks that `holdings` printed, each a set of its lines and its gems; other lines are left out."""
     blocks = []
     for line in lines:
-        if line.startswith("gems "):
+        word = line.split(" ", 1)[0]
+        if word == "gems":
             blocks.append((set(), int(line.split()[1])))
-        elif blocks:
+        elif blocks and word in HOLDINGS:
             blocks[-1][0].add(line)
     return blocks
 
