@@ -210,6 +210,15 @@ STORE_PURCHASE = ["until BtnSkip", "wait 1", "tap BtnSkip", "until Game", "wait 
                   "tap BtnConfirmPayment", "until RewardPopup"]
 
 
+def survey_grants(program, seed, start, timeout):
+    """The frames of a new player's tutorial at which a grant shows, as `survey` finds the other moments."""
+    result = subprocess.run([program, "--seed", str(seed), "--start", start, "-"], input="grants", text=True,
+                            errors="replace", capture_output=True, timeout=timeout)
+    if result.returncode != 0:
+        raise RuntimeError("\n".join(result.stderr.strip().splitlines()[-1:]))
+    return [Moment.read(line) for line in result.stdout.splitlines()]
+
+
 def grant_delays():
     """Frames after the grant shows."""
     return [*range(GRANT_FRAMES + 1), *(round(seconds / FRAME) for seconds in GRANT_SECONDS)]

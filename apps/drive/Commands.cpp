@@ -242,12 +242,14 @@ void Follow(Driver& driver, const Arguments& arguments) {
 
 constexpr double LEADING_SECONDS = 900;
 
-void PrintMoments(Driver& driver, const Arguments& arguments) {
+/// Those of the grants, or all the others.
+void PrintMoments(Driver& driver, const Arguments& arguments, bool isGrant) {
     Leader leader(driver.Game());
     leader.LeadToTheEnd(arguments.Seconds(0, LEADING_SECONDS));
     for (const Moment& moment : leader.Watch().Moments())
-        fmt::print("{} {} {} {} {:.3f} {:.3f}\n", moment.Step, moment.Kind, moment.Number, moment.What, moment.Begins,
-                   moment.Lasts);
+        if ((moment.Kind == "grant") == isGrant)
+            fmt::print("{} {} {} {} {:.3f} {:.3f}\n", moment.Step, moment.Kind, moment.Number, moment.What,
+                       moment.Begins, moment.Lasts);
 }
 
 void Meet(Driver& driver, const Arguments& arguments) {
@@ -317,8 +319,10 @@ constexpr Command COMMANDS[] = {
      [](Driver& driver, const Arguments& arguments) {
          Leader(driver.Game()).LeadToTheEnd(arguments.Seconds(0, LEADING_SECONDS));
      }},
-    {"moments", "[S]", "lead, and print each step, tap, popup, video, bubble, camera move and grant: when and how long",
-     PrintMoments},
+    {"moments", "[S]", "lead, and print each step, tap, popup, video, bubble and camera move: when and how long",
+     [](Driver& driver, const Arguments& arguments) { PrintMoments(driver, arguments, false); }},
+    {"grants", "[S]", "lead, and print each frame at which something that only the backend grants shows",
+     [](Driver& driver, const Arguments& arguments) { PrintMoments(driver, arguments, true); }},
     {"meet", "PART STEP KIND N [S]", "lead until S seconds into the Nth moment of that kind in the step", Meet},
     {"autoplay", "S", "play like a sensible player for S seconds, and print what is gained",
      [](Driver& driver, const Arguments& arguments) { driver.Autoplay(arguments.Seconds(0)); }},
