@@ -2,8 +2,10 @@
 
 #include "FullSector.h"
 #include "engine/core/Application.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "shell/GameExit.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -69,10 +71,32 @@ void FullSectorEightHours(benchmark::State& state) {
     state.counters["heap_MB_hour_8"] = heapByHour.back();
 }
 
+/// What a reply of the backend adds to its frame: every document saved, and the frame's commit waited for on the disk.
+/// A frame of play before each, so that the cash and the belts have changed. The budgets are 5 ms, and at most a frame
+/// at 60 a second.
+void FullSectorReplySave(benchmark::State& state) {
+    FullSector sector;
+    std::vector<double> milliseconds;
+    for ([[maybe_unused]] const auto run : state) {
+        state.PauseTiming();
+        sector.Step();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        GameExit::SaveAfterReply();
+        Prefs().Commit();
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["slowest_ms"] = milliseconds.back();
+}
+
 // All run for minutes of play, so that saves and the passing events are part of them.
 BENCHMARK(FullSectorStep)->Iterations(5 * 60 * 60)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullSectorFrame)->Iterations(70 * 60)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullSectorEightHours)->Iterations(8)->Unit(benchmark::kSecond);
+BENCHMARK(FullSectorReplySave)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vantrel

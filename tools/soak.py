@@ -185,6 +185,29 @@ def clock_sweeps(options, moments, chance):
         yield "tutorial", trial.name, None, partial(swept_on_server, trial=trial, url=options.server)
 
 
+def kept_grant(game, trial, least_gems=0):
+    """A kill after a grant showed, and a start without the network: it still shows all that it showed."""
+    lost = sweep.lost_holdings(game.play(trial.script), least_gems)
+    require(not lost, "a start without the network lost what was granted: " + "; ".join(lost))
+
+
+def grant_sweep(options, chance):
+    """Kills after each grant of the tutorial and after the store's purchase: a quarter of the tutorial's sample. The
+    purchase's gems are those of the same purchase whose reward popup was closed."""
+    with tempfile.TemporaryDirectory(prefix="vantrel-store-") as folder:
+        try:
+            moments = sweep.survey_grants(options.program, 1, LATER, LIMIT_SECONDS)
+            bought = sweep.read_holdings(Game(options.program, Path(folder)).play(
+                [*sweep.STORE_PURCHASE, "tap BtnDone", "wait 1", "holdings"]))
+        except (RuntimeError, Failure, subprocess.TimeoutExpired) as failure:
+            complaint = str(failure)
+            yield "tutorial", "the grants of the tutorial and the store", None, partial(unsurveyed, complaint=complaint)
+            return
+    for trial in sweep.sample(sweep.grant_trials(moments), max(1, options.moments // 4), chance):
+        least = bought[-1][1] if trial.moment is sweep.STORE_MOMENT else 0
+        yield "tutorial", trial.name, None, partial(kept_grant, trial=trial, least_gems=least)
+
+
 def unsurveyed(game, complaint):
     raise Failure(complaint)
 
@@ -362,6 +385,7 @@ def plan(options, documents):
     for trial in sweep.sample(every, options.moments, chance):
         yield "tutorial", trial.name, None, partial(swept, trial=trial)
     yield from clock_sweeps(options, moments, chance)
+    yield from grant_sweep(options, chance)
 
 
 def read_options():

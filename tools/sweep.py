@@ -196,3 +196,89 @@ class Server:
 def server_start():
     """The server's clock now, as a --start for the device: the trials move it away from there."""
     return datetime.now(timezone.utc).strftime("%Y-%m-%dT%H:%M:%SZ")
+
+
+# What the backend grants must be on the disk by the frame that shows it: the game is killed at every frame of the
+# first seconds after a grant shows, and at each whole second after them up to the save in case of a crash, and starts
+# again without the network. It must then show every line of `holdings` that it showed before the kill.
+GRANT_FRAMES = 120
+GRANT_SECONDS = range(3, 31)
+GRANT_START = ["net off", "kill 5", "until Game 60", "wait 4", "holdings"]
+# A player past the tutorial buys the store's first pack of gems with money.
+STORE_PURCHASE = ["until BtnSkip", "wait 1", "tap BtnSkip", "until Game", "wait 1", "debug UnlockTutorialAndAllLocks",
+                  "restart", "until Game", "wait 3", "tap BtnHardCurrency", "wait 1", "tap BtnPurchase", "wait 1",
+                  "tap BtnConfirmPayment", "until RewardPopup"]
+
+
+def survey_grants(program, seed, start, timeout):
+    """The frames of a new player's tutorial at which a grant shows, as `survey` finds the other moments."""
+    result = subprocess.run([program, "--seed", str(seed), "--start", start, "-"], input="grants", text=True,
+                            errors="replace", capture_output=True, timeout=timeout)
+    if result.returncode != 0:
+        raise RuntimeError("\n".join(result.stderr.strip().splitlines()[-1:]))
+    return [Moment.read(line) for line in result.stdout.splitlines()]
+
+
+def grant_delays():
+    """Frames after the grant shows."""
+    return [*range(GRANT_FRAMES + 1), *(round(seconds / FRAME) for seconds in GRANT_SECONDS)]
+
+
+# The first words of the lines that `holdings` prints, of which the gems come first.
+HOLDINGS = ("gems", "booster", "ad-free", "product", "sector")
+
+
+def read_holdings(lines):
+    """The blocks that `holdings` printed, each a set of its lines and its gems; other lines are left out."""
+    blocks = []
+    for line in lines:
+        word = line.split(" ", 1)[0]
+        if word == "gems":
+            blocks.append((set(), int(line.split()[1])))
+        elif blocks and word in HOLDINGS:
+            blocks[-1][0].add(line)
+    return blocks
+
+
+def lost_holdings(lines, least_gems=0):
+    """What the start after the kill no longer shows; empty when it shows all."""
+    blocks = read_holdings(lines)
+    if len(blocks) != 2:
+        return [f"holdings were printed {len(blocks)} times"]
+    (before, gems_before), (after, gems_after) = blocks
+    lost = sorted(before - after)
+    if gems_after < max(gems_before, least_gems):
+        lost.append(f"gems {max(gems_before, least_gems)}, where it shows {gems_after}")
+    return lost
+
+
+@dataclass(frozen=True)
+class GrantTrial:
+    """A kill some frames after a grant showed in the tutorial, or in the store, followed by a start without the
+    network."""
+
+    moment: Moment  # Its kind is "grant"; a store's moment has no step.
+    frames: int
+
+    @property
+    def name(self):
+        moment = self.moment
+        where = f"{moment.step}, grant {moment.number}" if moment.step != "Store purchase" else moment.step
+        return f"kill offline at {where} ({moment.what}) + {self.frames} frames"
+
+    @property
+    def script(self):
+        moment = self.moment
+        lead = STORE_PURCHASE if moment.step == "Store purchase" else [f"meet {moment.step} grant {moment.number} 0"]
+        waited = [f"wait {self.frames * FRAME:.4f}"] if self.frames else []
+        return [*lead, *waited, "holdings", *GRANT_START]
+
+
+STORE_MOMENT = Moment("Store purchase", "grant", 1, "gems", 0)
+
+
+def grant_trials(moments):
+    """Every grant of the tutorial and the store's purchase, each at every delay."""
+    for moment in [*(moment for moment in moments if moment.kind == "grant"), STORE_MOMENT]:
+        for frames in grant_delays():
+            yield GrantTrial(moment, frames)

@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "Driver.h"
+#include "Holdings.h"
 #include "Targets.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorDbo.h"
@@ -188,6 +189,14 @@ void PrintWallet(Driver& driver, const Arguments&) {
                data.Currency->DboCollection().HardCurrencyDbo->Value);
 }
 
+void PrintHoldings(Driver& driver, const Arguments&) {
+    driver.Game();
+    const std::string holdings = DescribeHoldings();
+    if (holdings.empty())
+        throw Error("the player's data has not loaded yet");
+    fmt::print("{}", holdings);
+}
+
 void LooseMonkey(Driver& driver, const Arguments& arguments) {
     const std::optional<int> inputs = ParseInt(arguments[0]);
     if (!inputs || *inputs < 0)
@@ -233,12 +242,14 @@ void Follow(Driver& driver, const Arguments& arguments) {
 
 constexpr double LEADING_SECONDS = 900;
 
-void PrintMoments(Driver& driver, const Arguments& arguments) {
+/// Those of the grants, or all the others.
+void PrintMoments(Driver& driver, const Arguments& arguments, bool isGrant) {
     Leader leader(driver.Game());
     leader.LeadToTheEnd(arguments.Seconds(0, LEADING_SECONDS));
     for (const Moment& moment : leader.Watch().Moments())
-        fmt::print("{} {} {} {} {:.3f} {:.3f}\n", moment.Step, moment.Kind, moment.Number, moment.What, moment.Begins,
-                   moment.Lasts);
+        if ((moment.Kind == "grant") == isGrant)
+            fmt::print("{} {} {} {} {:.3f} {:.3f}\n", moment.Step, moment.Kind, moment.Number, moment.What,
+                       moment.Begins, moment.Lasts);
 }
 
 void Meet(Driver& driver, const Arguments& arguments) {
@@ -289,6 +300,8 @@ constexpr Command COMMANDS[] = {
     {"list", "", "print what can be tapped, dragged and read", List},
     {"doc", "KEY", "print a stored document", PrintDocument},
     {"wallet", "", "print the time, the cash and the gems", PrintWallet},
+    {"holdings", "", "print what only the backend grants: gems, boosters, ad-free time, researches, sectors",
+     PrintHoldings},
     {"shot", "FILE", "save a PNG",
      [](Driver& driver, const Arguments& arguments) { driver.Game().Screenshot(arguments[0], driver.Options().Shot); }},
     {"away", "S", "pause, and resume S seconds later", Interrupt<&HeadlessHost::Away>},
@@ -307,7 +320,9 @@ constexpr Command COMMANDS[] = {
          Leader(driver.Game()).LeadToTheEnd(arguments.Seconds(0, LEADING_SECONDS));
      }},
     {"moments", "[S]", "lead, and print each step, tap, popup, video, bubble and camera move: when and how long",
-     PrintMoments},
+     [](Driver& driver, const Arguments& arguments) { PrintMoments(driver, arguments, false); }},
+    {"grants", "[S]", "lead, and print each frame at which something that only the backend grants shows",
+     [](Driver& driver, const Arguments& arguments) { PrintMoments(driver, arguments, true); }},
     {"meet", "PART STEP KIND N [S]", "lead until S seconds into the Nth moment of that kind in the step", Meet},
     {"autoplay", "S", "play like a sensible player for S seconds, and print what is gained",
      [](Driver& driver, const Arguments& arguments) { driver.Autoplay(arguments.Seconds(0)); }},

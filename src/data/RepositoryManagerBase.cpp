@@ -16,6 +16,11 @@ void RepositoryManagerBase::SaveRepositories(bool isQuit) {
         repository->Save(isQuit);
 }
 
+void RepositoryManagerBase::SaveChangedRepositories() {
+    for (const auto& repository : Repositories)
+        repository->SaveChanges();
+}
+
 void RepositoryManagerBase::UnloadRepositories() {
     for (const auto& repository : Repositories)
         repository->Unload();

@@ -25,6 +25,8 @@ public:
     std::vector<DocumentSetAsideEventArgs> TakeSetAsideDocuments() { return std::exchange(_setAside, {}); }
 
     void SaveRepositories(bool isQuit = false);
+    /// Saves them all, and marks for the cloud save only those whose saved copy has changed.
+    void SaveChangedRepositories();
     void UnloadRepositories();
 
 protected:

@@ -110,4 +110,12 @@ void SaveInCaseOfCrash() {
     Repositories().SaveRepositories(false);
 }
 
+void SaveAfterReply() {
+    // Between an end of the layers and their next begin the documents may be half replaced. The stamps of the time
+    // online stay, since the time away since the last exit may yet be counted; only what has changed goes to the cloud.
+    if (ManagerContainer::HasInstance() && Managers().IsAllManagersReady())
+        Repositories().SaveChangedRepositories();
+    Prefs().FlushAtCommit();
+}
+
 } // namespace vantrel::GameExit

@@ -14,5 +14,8 @@ void ReportNotifications();
 
 /// Saves so that, should the game never get to exit, the time away counts from now.
 void SaveInCaseOfCrash();
+/// Has what a reply of the backend has changed on the disk before the frame that shows it is drawn: while the game is
+/// played, every document that has changed; before that, what the reply's own steps saved.
+void SaveAfterReply();
 
 } // namespace vantrel::GameExit

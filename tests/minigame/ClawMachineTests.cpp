@@ -167,6 +167,28 @@ TEST_F(ClawMachineTest, ABoostWhoseConfirmationIsLostIsGivenOnce) {
     expectAfterAKill(3600, 0);
 }
 
+TEST_F(ClawMachineTest, GrantedPrizesOutlastAKillAtOnceWithoutANetwork) {
+    StartOnPlanet();
+    EnterWith({{HC, Large}});
+    Grab();
+    ASSERT_TRUE(RunUntil([this] { return Gems() == BackendGems(); }));
+    Leave();
+    EnterWith({{Boost, Large}});
+    Grab();
+    Leave();
+    ASSERT_TRUE(RunUntil([] { return BoosterHelper::GetTotal_Multiplier() > 1; }));
+    const int gems = Gems();
+    ASSERT_EQ(gems, BackendGems());
+    const double secondsLeft = BoosterHelper::GetTotal_TimeLeft(BoosterType::Cash_Multiplier);
+
+    SetNetwork(NetworkCondition::Off);
+    KillGame(5);
+    RunFor(1);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_NEAR(BoosterHelper::GetTotal_TimeLeft(BoosterType::Cash_Multiplier), secondsLeft - 6, 5);
+    EXPECT_EQ(Record().PrizeData->WaitingPrizeCount(), 0) << "nothing is given twice";
+}
+
 TEST_F(ClawMachineTest, BoostersThatEndInTheMachineAreReportedAndRemindedOfOnThePlanet) {
     StartOnPlanet();
     for (const auto& [type, multiplier] :

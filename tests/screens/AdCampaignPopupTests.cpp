@@ -71,6 +71,19 @@ TEST_F(AdCampaignTest, AllOfADaysVideosInOneSittingEarnThePrize) {
     EXPECT_TRUE(IsShown("RemoveAdsOfferPopup"));
 }
 
+TEST_F(AdCampaignTest, TheStreaksGemsOutlastAKillBeforeTheirPopupCloses) {
+    Open();
+    for (int video = 0; video < 6; ++video)
+        Watch();
+    ASSERT_TRUE(RunUntil([] { return IsShown("RewardPopup"); }));
+    EXPECT_EQ(TextOf("TxtHardCurrency"), "0") << "until the popup hands them out";
+    SetNetwork(NetworkCondition::Off);
+    KillGame(5);
+    RunFor(1);
+    EXPECT_EQ(Gems(), 10);
+    EXPECT_EQ(TextOf("TxtHardCurrency"), "10");
+}
+
 TEST_F(AdCampaignTest, AnAdFreePlayerClaimsWithoutAVideo) {
     StartGame();
     Managers().RemoveAds->RequestCommad_GiveFreeRemoveAdsReward();
@@ -122,6 +135,22 @@ TEST_F(AdCampaignTutorialTest, TheFirstCampaignNeedsNoVideo) {
         IsSupersetOf({R"(TutorialStepCompleted {"PartId":"Core","StepId":"16","StepName":"AdCampaignPopupOpen"})",
                       R"(TutorialStepCompleted {"PartId":"Core","StepId":"17","StepName":"AdCampaignClaim"})",
                       R"(TutorialStepCompleted {"PartId":"Core","StepId":"18","StepName":"AdCampaignComplete"})"}));
+}
+
+TEST_F(AdCampaignTutorialTest, TheFirstCampaignOutlastsAKillAtOnceWithoutANetwork) {
+    StartAt(Core, 16, [] { OpenFactory(1); });
+    for (const char* step : {"Core 16", "Core 17"}) {
+        RunFor(1.5);
+        ASSERT_EQ(Progress(), step);
+        Tap("BtnTutorial");
+    }
+    ASSERT_TRUE(RunUntil([] { return BoosterHelper::GetTotal_Multiplier() == 2; }));
+    const double secondsLeft = BoosterHelper::GetTotal_TimeLeft(BoosterType::Cash_Multiplier);
+    SetNetwork(NetworkCondition::Off);
+    KillGame(5);
+    RunFor(1);
+    EXPECT_EQ(BoosterHelper::GetTotal_Multiplier(), 2);
+    EXPECT_NEAR(BoosterHelper::GetTotal_TimeLeft(BoosterType::Cash_Multiplier), secondsLeft - 6, 5);
 }
 
 } // namespace

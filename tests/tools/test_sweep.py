@@ -11,7 +11,8 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(ROOT / "tools"))
 
-from sweep import MISHAPS, MOST_FRAMES_AFTER_A_TAP, NETWORKS, TAP_MISHAPS, Moment, sample, tap_trials, trials
+from sweep import (FRAME, GRANT_FRAMES, MISHAPS, MOST_FRAMES_AFTER_A_TAP, NETWORKS, STORE_MOMENT, TAP_MISHAPS, Moment,
+                   grant_trials, lost_holdings, sample, tap_trials, trials)
 
 PRINTED = """Core 3 step 1 - 0.000 9.517
 Core 3 video 1 VideoPopup 0.017 9.500
@@ -54,6 +55,27 @@ class SweepTest(unittest.TestCase):
         self.assertEqual(offline.script, ["meet Core 12 tap 1 0", "wait 0.0833", "net off", "restart 5", "wait 3",
                                           "net on", "lead 600"])
         self.assertEqual(len({trial.name for trial in every}), len(every))
+
+    def test_each_grant_and_the_stores_purchase_are_met_at_every_frame_and_then_every_second_to_thirty(self):
+        every = list(grant_trials([*self.moments, Moment.read("Core 18 grant 1 booster 0.017 0.000")]))
+        frames = {moment: sorted(t.frames for t in every if t.moment == moment) for moment in {t.moment for t in every}}
+        self.assertEqual({moment.step for moment in frames}, {"Core 18", STORE_MOMENT.step})
+        for delays in frames.values():
+            self.assertEqual(delays[: GRANT_FRAMES + 1], list(range(GRANT_FRAMES + 1)))
+            self.assertEqual(delays[-1], round(30 / FRAME))
+        booster = next(t for t in every if t.moment.step == "Core 18" and t.frames == 2)
+        self.assertEqual(booster.script, ["meet Core 18 grant 1 0", "wait 0.0333", "holdings", "net off", "kill 5",
+                                          "until Game 60", "wait 4", "holdings"])
+        self.assertEqual(len({trial.name for trial in every}), len(every))
+
+    def test_a_start_must_show_all_that_was_held_and_at_least_the_gems(self):
+        before = ["gems 40", "booster Cash_Multiplier x2 until 2026-03-01T13:11:00Z", "sector 1 UnLocked"]
+        self.assertEqual(lost_holdings([*before, "wait", *before, "sector 2 Processing"]), [])
+        self.assertEqual(lost_holdings([*before, "gems 40", "sector 1 UnLocked"]),
+                         ["booster Cash_Multiplier x2 until 2026-03-01T13:11:00Z"])
+        self.assertEqual(lost_holdings([*before, "gems 0", *before[1:]]), ["gems 40, where it shows 0"])
+        self.assertEqual(lost_holdings([*before, *before], least_gems=200), ["gems 200, where it shows 40"])
+        self.assertEqual(lost_holdings(before), ["holdings were printed 1 times"])
 
 
 if __name__ == "__main__":

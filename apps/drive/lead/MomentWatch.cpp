@@ -1,7 +1,9 @@
 #include "MomentWatch.h"
 
+#include "../Holdings.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/VideoPlayer.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/ui/ZPopup.h"
@@ -77,6 +79,22 @@ void MomentWatch::Look(double seconds) {
         _lists[path] = position;
     }
     LookAtMovers(now, seconds);
+    LookAtHoldings(seconds);
+}
+
+void MomentWatch::LookAtHoldings(double seconds) {
+    std::string holdings = DescribeHoldings();
+    const std::string last = std::exchange(_holdings, holdings);
+    if (last.empty() || holdings == last || _step.empty())
+        return;
+    // Named by the first line that is new, such as "booster".
+    const std::vector<std::string> before = Split(last, '\n');
+    for (const std::string& line : Split(holdings, '\n')) {
+        if (std::ranges::find(before, line) == before.end()) {
+            Note("grant", line.substr(0, line.find(' ')), seconds);
+            return;
+        }
+    }
 }
 
 void MomentWatch::Note(const std::string& kind, const std::string& path, double seconds) {

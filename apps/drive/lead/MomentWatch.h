@@ -10,12 +10,13 @@
 namespace vantrel {
 
 /// Something that begins while a tutorial step runs, and may last: the step itself, a tap, a popup's show animation, a
-/// video, the bubble's entrance or a list that glides by itself. A player who leaves just then is a likely one.
+/// video, the bubble's entrance or a list that glides by itself; or the frame at which the backend's grant of
+/// something that the player holds shows (`DescribeHoldings`). A player who leaves just then is a likely one.
 struct Moment {
     std::string Step;  ///< "Core 3"
-    std::string Kind;  ///< step, tap, popup, video, bubble or camera
+    std::string Kind;  ///< step, tap, popup, video, bubble, camera or grant
     int Number = 1;    ///< Among the moments of its kind in that step, from 1.
-    std::string What;  ///< The name of what was tapped or moves; "-" for a step.
+    std::string What;  ///< The name of what was tapped or moves, or of what was granted; "-" for a step.
     double Begins = 0; ///< Seconds after the step began.
     double Lasts = 0;  ///< Seconds; 0 for what only appears, and for what had not ended when the watch stopped.
     double At = 0;     ///< When it began, by the seconds that the watch was given.
@@ -43,6 +44,7 @@ private:
     };
 
     void LookAtMovers(const std::map<Key, bool>& now, double seconds);
+    void LookAtHoldings(double seconds);
     void Begin(const Key& key, double seconds);
     void End(Mover& mover, double seconds);
 
@@ -54,6 +56,7 @@ private:
     std::map<Key, Mover> _movers;                               ///< What is on the screen.
     std::map<std::pair<std::string, std::string>, int> _counts; ///< By step and kind.
     std::map<std::string, Vec2> _lists;                         ///< Where each list's content was, by its path.
+    std::string _holdings;                                      ///< As the last frame showed them.
 };
 
 } // namespace vantrel

@@ -10,6 +10,7 @@
 #include "framework/log/ZLog.h"
 #include "framework/timer/TimerContainer.h"
 #include "platform/backend/BackendClient.h"
+#include "shell/GameExit.h"
 
 #include <algorithm>
 
@@ -140,6 +141,9 @@ void PFCommand::OnResult(int round, const Json& result) {
         return;
     }
     ReportSuccess();
+    // What the reply grants is on the disk before the player sees it granted, since a start without the network would
+    // go on from the older documents.
+    Guarded(GameExit::SaveAfterReply);
 }
 
 void PFCommand::OnError(int round, const BackendError& error) {

@@ -146,6 +146,11 @@ void CurrencyManager::IncreaseHardCurrency(int value, bool withAnim) {
     ChangeHardCurrency(HardCurrencyValue() + value, withAnim);
 }
 
+void CurrencyManager::CountHardCurrencyToShow(int value) {
+    SetHardCurrencyValue(HardCurrencyValue() + value);
+    Repositories().Currency->Save();
+}
+
 void CurrencyManager::DecreaseHardCurrency(int value) {
     ChangeHardCurrency(std::max(0, HardCurrencyValue() - value), false);
 }

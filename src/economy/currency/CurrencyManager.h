@@ -71,6 +71,9 @@ public:
     /// For a balance that the backend has just shown to be wrong: asks for it at once, and then as above.
     void ReadHardCurrency();
     void IncreaseHardCurrency(int value, bool withAnim = false);
+    /// Counts and saves gems that the backend has granted and a popup hands out as it closes, so that a kill before
+    /// then keeps them. The counters show them once the popup calls InvokeHardCurrencyChangedAnimation.
+    void CountHardCurrencyToShow(int value);
     /// Never below 0.
     void DecreaseHardCurrency(int value);
     void ResetHardCurrency() { SetHardCurrency(0); }

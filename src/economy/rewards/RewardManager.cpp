@@ -137,7 +137,9 @@ void RewardManager::ShowPopup_AdCampaignWatchAdStreakReward(const Shared<RewardD
     if (Managers().Ad->GetAdCount(PLACEMENT) != Managers().Ad->GetMaxAdCount(PLACEMENT))
         return;
 
-    const auto give = [](const SharedList<RewardDbo>& rewards) { Managers().Reward->Give(rewards, true); };
+    // The gems are counted as the reply comes, and the popup only shows them.
+    Managers().Currency->CountHardCurrencyToShow(static_cast<int>(reward->Amount));
+    const auto give = [](const SharedList<RewardDbo>&) { Managers().Currency->InvokeHardCurrencyChangedAnimation(); };
     PopupManager::ShowForce(PopupName::RewardPopup, CreatePopupData("Watch Ad Streak Reward", {reward}, give));
     Analytics().Firebase->AdCampaignWathcAdStreak({.GemEarn = reward->Amount});
 }

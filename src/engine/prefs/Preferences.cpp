@@ -3,6 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/prefs/PreferenceFile.h"
 
+#include <utility>
+
 namespace vantrel {
 
 Preferences& Prefs() {
@@ -49,12 +51,13 @@ std::string Preferences::GetSpareString(std::string_view key) const {
     return _file ? _file->SpareText(key) : "";
 }
 
-void Preferences::Set(std::string_view key, PreferenceValue value) {
+bool Preferences::Set(std::string_view key, PreferenceValue value) {
     const auto [entry, isNew] = _values.try_emplace(std::string(key));
     if (!isNew && entry->second == value)
-        return;
+        return false;
     entry->second = value;
     _changes[entry->first] = std::move(value);
+    return true;
 }
 
 void Preferences::DeleteKey(std::string_view key) {
@@ -73,14 +76,14 @@ void Preferences::Commit() {
     _changes.clear();
     if (_file && _isFailing && ++_commitsWhileFailing % RETRY_FRAMES == 0)
         _file->Retry();
+    if (_file && std::exchange(_isFlushDue, false))
+        _file->Wait();
     ReportWriteState();
 }
 
 void Preferences::Flush() {
+    FlushAtCommit();
     Commit();
-    if (_file)
-        _file->Wait();
-    ReportWriteState();
 }
 
 void Preferences::ReportWriteState() {

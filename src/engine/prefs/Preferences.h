@@ -46,7 +46,8 @@ public:
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
-    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    /// False when the key held that text already.
+    bool SetString(std::string_view key, std::string value) { return Set(key, std::move(value)); }
     void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
     void DeleteKey(std::string_view key);
     void DeleteAll();
@@ -57,17 +58,23 @@ public:
     void Commit();
     /// Commits, and waits until the changes are on the disk or have failed.
     void Flush();
+    /// Has the next commit flush, so that the frame that has changed these keys is not drawn before they are on the
+    /// disk. It costs the frame the wait for the disk, so it is for what the player must not lose to a crash a moment
+    /// later, such as what the backend has granted.
+    void FlushAtCommit() { _isFlushDue = true; }
 
 private:
     template <class T>
     const T* Find(std::string_view key) const;
-    void Set(std::string_view key, PreferenceValue value);
+    /// False when the key held that value already.
+    bool Set(std::string_view key, PreferenceValue value);
     void ReportWriteState();
 
     std::unique_ptr<PreferenceFile> _file;
     PreferenceValues _values;
     PreferenceChanges _changes;
     bool _isFailing = false;
+    bool _isFlushDue = false;
     int _commitsWhileFailing = 0;
 };
 

@@ -43,8 +43,8 @@ Json JsonDataProvider::ParseDocument(std::string_view text) const {
     return _converter ? _converter(std::move(document)) : document;
 }
 
-void JsonDataProvider::SaveText(const std::string& key, std::string text) {
-    Prefs().SetString(key, std::move(text));
+bool JsonDataProvider::SaveText(const std::string& key, std::string text) {
+    return Prefs().SetString(key, std::move(text));
 }
 
 bool JsonValidator::IsValidJson(std::string_view strInput) {

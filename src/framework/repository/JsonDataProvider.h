@@ -37,9 +37,10 @@ public:
         return collection;
     }
 
+    /// False when the saved copy was the same.
     template <class T>
-    static void Save(const std::string& path, const std::string& fileName, const T& collection) {
-        SaveText(path + fileName, ToDocument(collection).DumpIndented());
+    static bool Save(const std::string& path, const std::string& fileName, const T& collection) {
+        return SaveText(path + fileName, ToDocument(collection).DumpIndented());
     }
 
     template <class T>
@@ -54,7 +55,7 @@ public:
 
 private:
     Json ParseDocument(std::string_view text) const;
-    static void SaveText(const std::string& key, std::string text);
+    static bool SaveText(const std::string& key, std::string text);
 
     Converter _converter;
 };

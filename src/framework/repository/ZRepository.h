@@ -41,7 +41,7 @@ private:
     void Reset() override;
     void LoadDocument(const std::string& path, const std::string& savedText) override;
     void LinkDocuments() override;
-    void SaveDocuments(bool isAppQuit) override;
+    bool SaveDocuments(bool isAppQuit) override;
     Collection Merge(const Collection& local, const std::string& savedText);
 
     JsonDataProvider _dataProvider;
@@ -120,11 +120,13 @@ void ZRepository<TDboCollection>::LinkDocuments() {
 }
 
 template <class TDboCollection>
-void ZRepository<TDboCollection>::SaveDocuments(bool isAppQuit) {
+bool ZRepository<TDboCollection>::SaveDocuments(bool isAppQuit) {
+    bool hasChanged = false;
     for (const Collection& collection : _dboCollectionList) {
         OnSave(isAppQuit);
-        JsonDataProvider::Save(collection->Path, collection->FileName, *collection);
+        hasChanged |= JsonDataProvider::Save(collection->Path, collection->FileName, *collection);
     }
+    return hasChanged;
 }
 
 } // namespace vantrel

@@ -49,6 +49,11 @@ void ZRepositoryBase::Save(bool isAppQuit) {
     SaveDocuments(isAppQuit);
 }
 
+void ZRepositoryBase::SaveChanges() {
+    if (_config.Savable && OnAllowSave() && SaveDocuments(false))
+        IsDirty = true;
+}
+
 bool ZRepositoryBase::LoadProcess(const std::string& path) {
     if (_config.DataProviderType == ZDataProviderType::None)
         return true;

@@ -58,6 +58,8 @@ public:
     /// Ends in OnLoadSuccess or OnLoadFail.
     void Load();
     void Save(bool isAppQuit = false);
+    /// Saves, and is dirty only when a saved copy has changed.
+    void SaveChanges();
     virtual void Unload() = 0;
 
 protected:
@@ -68,7 +70,8 @@ protected:
     /// Adds one folder's collection, from a saved text or, when that is empty, from the template alone.
     virtual void LoadDocument(const std::string& path, const std::string& savedText) = 0;
     virtual void LinkDocuments() = 0;
-    virtual void SaveDocuments(bool isAppQuit) = 0;
+    /// False when every saved copy was the same.
+    virtual bool SaveDocuments(bool isAppQuit) = 0;
 
     /// Marks what LoadDocument throws as the saved copy's fault, and not the template's.
     struct DamagedDocument : Error {

@@ -50,14 +50,29 @@ bool PurchaseRecovery::AllowRecover() const {
     const bool isRewarding =
         popups.IsPopupOpen(PopupName::RewardPopup) || popups.ControlWaitingQueue(PopupName::RewardPopup);
     return !isAsking && !isRewarding && !Managers().Purchase->IsProcessing() &&
-           Managers().Store->State() == StoreManagerState::Ready && Services().PlayFab->CheckAllowRequest() &&
            StateManager::CurrentGameState() == GameState::MainGame;
+}
+
+bool PurchaseRecovery::AllowAsk() const {
+    return Managers().Store->State() == StoreManagerState::Ready && Services().PlayFab->CheckAllowRequest();
 }
 
 void PurchaseRecovery::RecoverNext() {
     const std::vector<PendingPurchase> pending = PendingPurchases::List();
     if (pending.empty() || !AllowRecover())
         return;
+    if (!AllowAsk()) {
+        // Without the backend, what it has answered already is settled by its answer.
+        const auto answered =
+            std::ranges::find_if(pending, [](const PendingPurchase& purchase) { return purchase.Balance.has_value(); });
+        if (answered == pending.end())
+            return;
+        _current = *answered;
+        ZLog::Log(fmt::format("PurchaseRecovery: {} by its answer", _current.ItemId), ZLogName::Store);
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): found by it
+        OnAnswer(*_current.Balance, _current.FirstPurchaseGems);
+        return;
+    }
     _current = pending[_attempts++ % pending.size()];
     ZLog::Log(fmt::format("PurchaseRecovery: {} ({})", _current.ItemId, _current.Style), ZLogName::Store);
     if (_current.Style == PurchaseStyle::WithRealMoney)
@@ -67,11 +82,15 @@ void PurchaseRecovery::RecoverNext() {
 }
 
 void PurchaseRecovery::OnAnswer(const PurchaseResult& result) {
-    // Whether the device's balance has counted the purchase is not known, so it takes the backend's.
-    Managers().Currency->SetHardCurrency(result.HardCurrency);
     PlayFabDataStore::Instance().Inventory = result.Inventory;
+    OnAnswer(result.HardCurrency, result.FirstPurchaseGems);
+}
 
-    const PurchaseSuccessEventArgs purchase{_current.ItemId, _current.TransactionId, result.FirstPurchaseGems};
+void PurchaseRecovery::OnAnswer(int balance, int firstPurchaseGems) {
+    // Whether the device's balance has counted the purchase is not known, so it takes the backend's.
+    Managers().Currency->SetHardCurrency(balance);
+
+    const PurchaseSuccessEventArgs purchase{_current.ItemId, _current.TransactionId, firstPurchaseGems};
     if (!_current.IsReported)
         Managers().Store->ReportPurchase(purchase, _current.Style);
     OnPurchaseRecoveredEvent(purchase);

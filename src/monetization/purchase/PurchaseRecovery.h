@@ -8,7 +8,8 @@ namespace vantrel {
 class ZTimer;
 
 /// Settles the purchases that a lost reply or a kill has left pending, one at a time and between other purchases.
-/// A payment is redeemed. Of a purchase with gems the backend is only asked whether it was made.
+/// A payment is redeemed. Of a purchase with gems the backend is only asked whether it was made. Without the backend,
+/// a purchase that it has answered is settled by the answer that the device kept.
 class PurchaseRecovery final : public Object {
 public:
     /// The gem balance and the stored inventory already hold what it bought. It is still pending.
@@ -21,8 +22,11 @@ public:
 
 private:
     bool AllowRecover() const;
+    /// The backend can be asked.
+    bool AllowAsk() const;
     void RecoverNext();
     void OnAnswer(const PurchaseResult& result);
+    void OnAnswer(int balance, int firstPurchaseGems);
 
     Shared<ZTimer> _timer;
     PendingPurchase _current;

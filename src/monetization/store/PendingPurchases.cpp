@@ -54,6 +54,17 @@ void SetReported(std::string_view transactionId) {
     Save(purchases);
 }
 
+void SetAnswered(std::string_view transactionId, int balance, int firstPurchaseGems) {
+    std::vector<PendingPurchase> purchases = Load();
+    for (PendingPurchase& purchase : purchases) {
+        if (purchase.TransactionId == transactionId) {
+            purchase.Balance = balance;
+            purchase.FirstPurchaseGems = firstPurchaseGems;
+        }
+    }
+    Save(purchases);
+}
+
 bool Remove(std::string_view transactionId) {
     std::vector<PendingPurchase> purchases = Load();
     if (std::erase_if(purchases, [&](const auto& purchase) { return purchase.TransactionId == transactionId; }) == 0)

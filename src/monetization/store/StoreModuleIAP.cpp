@@ -79,6 +79,7 @@ void StoreModuleIAP::OnPurchasePaid(const PurchasePayment& payment) {
 }
 
 void StoreModuleIAP::OnRedeemSuccess(const PFCommand_RedeemPurchase::SuccessEventArgs& args) {
+    PendingPurchases::SetAnswered(args.Request.TransactionId, args.Result.HardCurrency, args.Result.FirstPurchaseGems);
     PlayFabDataStore::Instance().Inventory = args.Result.Inventory;
     OnIAPPurchaseSuccessEvent({args.Request.ItemId, args.Request.TransactionId, args.Result.FirstPurchaseGems});
 }

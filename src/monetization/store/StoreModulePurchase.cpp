@@ -37,6 +37,7 @@ void StoreModulePurchase::PurchaseWithHardCurrency(const std::string& id) {
 void StoreModulePurchase::OnRequestSuccess(const PFCommand_PurchaseItem::SuccessEventArgs& args) {
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access): every purchase is sent with one
     const std::string& transactionId = args.Request.TransactionId.value();
+    PendingPurchases::SetAnswered(transactionId, args.Result.HardCurrency, args.Result.FirstPurchaseGems);
     ZEventExtension::Raise(OnStoreModulePurchaseVCPItemSuccessEvent, this, {args.Request.VCPItemId, transactionId});
 }
 

@@ -1,0 +1,97 @@
+#include "data/RepositoryManager.h"
+#include "data/reward/RewardRepository.h"
+#include "economy/boosters/BoosterHelper.h"
+#include "monetization/ShopTest.h"
+#include "monetization/removeads/RemoveAdsManager.h"
+#include "monetization/store/PendingPurchases.h"
+
+namespace vantrel {
+namespace {
+
+/// What the backend has granted is on the disk by the first frame that shows it: a kill there, and a start without the
+/// network, keep it.
+class KeptGrants : public ShopTest {
+protected:
+    /// Runs until the grant shows, and kills the game then or that many seconds later.
+    void KillOnceShown(const std::function<bool()>& isShown, double secondsAfter) {
+        ASSERT_TRUE(RunUntil(isShown));
+        RunFor(secondsAfter);
+        SetNetwork(NetworkCondition::Off);
+        KillGame(5);
+        RunFor(1);
+    }
+
+    void WatchVideo() {
+        RunFor(5.1);
+        Press("BtnCloseAd");
+    }
+
+    static double AdCampaignSecondsLeft() { return BoosterHelper::GetTotal_TimeLeft(BoosterType::Cash_Multiplier); }
+};
+
+// The first frame is the one that the write could miss; later ones, what a save of the older documents could undo.
+class AfterAGrant : public KeptGrants, public testing::WithParamInterface<double> {};
+
+TEST_P(AfterAGrant, TheAdCampaignRunsOnWithItsTimeLeft) {
+    StartGame({.Gems = 0});
+    RunFor(2);
+    Press("BtnAdCampaign");
+    ASSERT_TRUE(RunUntil([] { return Shows("BtnWatchAd"); }));
+    Press("BtnWatchAd");
+    WatchVideo();
+    KillOnceShown([] { return BoosterHelper::GetTotal_Multiplier() == 2; }, GetParam());
+    EXPECT_EQ(BoosterHelper::GetTotal_Multiplier(), 2);
+    EXPECT_NEAR(AdCampaignSecondsLeft(), 600 - GetParam() - 5 - 1, 2);
+    EXPECT_TRUE(Shows("BtnAdCampaign/Timer"));
+}
+
+TEST_P(AfterAGrant, GemsBoughtForMoneyAreCountedBeforeTheRewardPopupCloses) {
+    StartGame({.Gems = 228, .Prepare = [] { OpenFactory(2); }});
+    RunFor(1.1);
+    OpenStore();
+    ScrollTo("Gems");
+    Pay("iap_hc_1/BtnPurchase");
+    const int granted = BackendGems();
+    ASSERT_EQ(granted, 228 + 100 + FIRST_PURCHASE_GEMS);
+    KillOnceShown([] { return true; }, GetParam());
+    // Settled as a purchase that a lost reply left, a few seconds into the game.
+    EXPECT_TRUE(RunUntil([&] { return Gems() == granted; }, 4));
+    EXPECT_EQ(Read("TxtHardCurrency"), std::to_string(granted));
+    ClosePopups();
+    RunFor(4);
+    EXPECT_EQ(Gems(), granted) << "it is settled once";
+    EXPECT_TRUE(PendingPurchases::List().empty());
+}
+
+TEST_P(AfterAGrant, TheAdFreeTrialRunsOn) {
+    StartGame({.Gems = 0, .SeesOffers = true});
+    ClosePopups();
+    Managers().RemoveAds->ShowFreeRewardPopup();
+    RunFor(0.4);
+    Press("FreeRemoveAdsRewardPopup/BtnClaim");
+    KillOnceShown([] { return Managers().RemoveAds->IsActive(); }, GetParam());
+    EXPECT_TRUE(Managers().RemoveAds->IsActive());
+}
+
+TEST_P(AfterAGrant, TheStoresGiftIsPaidOnceAndWaits) {
+    StartGame({.Gems = 0, .Prepare = [] { OpenFactory(2); }});
+    RunFor(1.1);
+    OpenStore();
+    const double cash = Managers().Currency->SoftCurrencyValue();
+    Press("BtnWatchGift");
+    WatchVideo();
+    const double gift = Managers().Currency->SoftCurrencyValue() - cash;
+    ASSERT_GT(gift, 1);
+    KillOnceShown([] { return true; }, GetParam());
+    EXPECT_GE(Managers().Currency->SoftCurrencyValue(), cash + gift);
+    const Shared<WatchAdForRewardData> wait =
+        Repositories().Reward->GetWatchAdForRewardData(AdPlacementName::STORE_FREE_SECTORCASH_AD);
+    ASSERT_TRUE(wait);
+    EXPECT_GT(wait->EndDate, DateTime::UtcNow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kill, AfterAGrant, testing::Values(0, 12),
+                         [](const auto& info) { return info.param == 0 ? "AtOnce" : "TwelveSecondsLater"; });
+
+} // namespace
+} // namespace vantrel
