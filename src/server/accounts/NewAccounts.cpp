@@ -15,19 +15,24 @@ NewAccounts::NewAccounts()
                 std::chrono::minutes(1)) {}
 
 void NewAccounts::Check(const std::string& address, Millis now) {
-    const std::scoped_lock lock(_mutex);
-    if (const Bucket* bucket = Fill(address, now); bucket && bucket->Left < 1)
-        Refuse(*bucket);
+    if (const Millis wait = WaitFor(address, now, false); wait > 0)
+        Refuse(wait);
 }
 
 void NewAccounts::Take(const std::string& address, Millis now) {
+    if (const Millis wait = WaitFor(address, now, true); wait > 0)
+        Refuse(wait);
+}
+
+Millis NewAccounts::WaitFor(const std::string& address, Millis now, bool takes) {
     const std::scoped_lock lock(_mutex);
     Bucket* bucket = Fill(address, now);
     if (!bucket)
-        return;
+        return 0;
     if (bucket->Left < 1)
-        Refuse(*bucket);
-    --bucket->Left;
+        return static_cast<Millis>(std::ceil((1 - bucket->Left) * REFILL));
+    bucket->Left -= takes ? 1 : 0;
+    return 0;
 }
 
 NewAccounts::Bucket* NewAccounts::Fill(const std::string& address, Millis now) {
@@ -52,9 +57,8 @@ NewAccounts::Bucket* NewAccounts::Fill(const std::string& address, Millis now) {
     return &bucket;
 }
 
-void NewAccounts::Refuse(const Bucket& bucket) {
+void NewAccounts::Refuse(Millis wait) {
     _refusals.Report("New accounts were refused to an address that had made too many of them lately");
-    const auto wait = static_cast<Millis>(std::ceil((1 - bucket.Left) * REFILL));
     throw CallError::Busy(fmt::format("Too many new accounts from this address: try again in {} s", SecondsUp(wait)),
                           wait);
 }

@@ -36,9 +36,12 @@ private:
         Millis Since = 0;
     };
 
+    /// How long `address` must wait for its next new account, or 0 when it may make one now, which it then makes
+    /// when `takes`. The refusal is thrown apart, once the buckets are let go.
+    Millis WaitFor(const std::string& address, Millis now, bool takes);
     /// What `address` has left now; nothing when it is not bounded.
     Bucket* Fill(const std::string& address, Millis now);
-    [[noreturn]] void Refuse(const Bucket& bucket);
+    [[noreturn]] void Refuse(Millis wait);
 
     std::mutex _mutex;
     std::map<std::string, Bucket, std::less<>> _buckets;

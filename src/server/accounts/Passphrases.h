@@ -70,6 +70,9 @@ public:
         bool _hasSlot = false;
     };
 
+    /// See `SignInLine::Knock`.
+    void Knock(const std::string& share) { _line.Knock(share, _clock()); }
+
     /// `clock` tells the time in Unix milliseconds as the calls see it. `whileHashing` runs on the caller's thread
     /// inside each hash or check, when it is set.
     explicit Passphrases(std::function<Millis()> clock, std::function<void()> whileHashing = nullptr);

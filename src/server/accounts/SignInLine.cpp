@@ -21,6 +21,12 @@ CallError Busy(Millis wait) {
 } // namespace
 
 void SignInLine::Enter(const std::string& share, Kind kind, Millis now) {
+    // Thrown once the line is let go: finding the catch takes a while, and a crowd asks again and again.
+    if (const Millis wait = TryEnter(share, kind, now); wait > 0)
+        throw Busy(wait);
+}
+
+Millis SignInLine::TryEnter(const std::string& share, Kind kind, Millis now) {
     const std::scoped_lock lock(_mutex);
     Keep(now);
     const TurnKey key{share, kind};
@@ -29,25 +35,42 @@ void SignInLine::Enter(const std::string& share, Kind kind, Millis now) {
         --_kept;
         _turns.erase(turn);
         Grant(share, now);
-        return;
+        return 0;
     }
     const auto found = _shares.find(share);
     if (_held + _kept < PLACES && (found == _shares.end() || !IsCapped(found))) {
         if (turn != _turns.end())
             _turns.erase(turn);
         Grant(share, now);
-        return;
+        return 0;
     }
     if (turn == _turns.end()) {
         if (_turns.size() >= MAX_TURNS)
-            throw Busy(SECOND);
+            return SECOND;
         turn = _turns.emplace(key, Turn{.Asked = now}).first;
         turn->second.Comes = now + WaitFor(key, turn->second, now);
     } else if (now + LEAD >= turn->second.Comes) {
         // Its turn has come, and no place has freed since.
         turn->second.Comes = now + SECOND;
+    } else {
+        // Asked again before it was told to, as a crowd does: the others go first.
+        Use(share, now);
     }
-    throw Busy(turn->second.Comes - now);
+    return std::max<Millis>(turn->second.Comes - now, 1);
+}
+
+void SignInLine::Knock(const std::string& share, Millis now) {
+    Millis wait = 0;
+    {
+        const std::scoped_lock lock(_mutex);
+        const auto turn = _turns.find({share, Kind::NewName});
+        if (turn == _turns.end() || turn->second.IsKept || now + LEAD >= turn->second.Comes ||
+            _turns.contains({share, Kind::KnownName}))
+            return;
+        Use(share, now);
+        wait = turn->second.Comes - now;
+    }
+    throw Busy(wait);
 }
 
 void SignInLine::Leave(const std::string& share, Millis now) {
@@ -67,21 +90,29 @@ bool SignInLine::IsCapped(std::map<std::string, Share, std::less<>>::const_itera
     return !share->first.empty() && share->second.Holds >= SHARE_PLACES;
 }
 
-double SignInLine::Had(const Share& share, Millis now) const {
-    return share.Had * std::exp2(-static_cast<double>(std::max<Millis>(now - share.Since, 0)) / HALF_LIFE);
+double SignInLine::Used(const Share& share, Millis now) {
+    return share.Used * std::exp2(-static_cast<double>(std::max<Millis>(now - share.Since, 0)) / HALF_LIFE);
+}
+
+void SignInLine::Use(const std::string& share, Millis now) {
+    if (_shares.size() >= MAX_SHARES && !_shares.contains(share))
+        ForgetShares(now);
+    Share& used = _shares[share];
+    used.Used = Used(used, now) + 1;
+    used.Since = now;
 }
 
 bool SignInLine::IsBefore(const TurnKey& a, const Turn& turnA, const TurnKey& b, const Turn& turnB, Millis now) const {
     if (a.second != b.second)
         return a.second < b.second;
-    const auto had = [&](const std::string& share) {
+    const auto used = [&](const std::string& share) {
         const auto found = _shares.find(share);
-        return found == _shares.end() ? 0.0 : Had(found->second, now);
+        return found == _shares.end() ? 0.0 : Used(found->second, now);
     };
-    const double hadA = had(a.first);
-    const double hadB = had(b.first);
-    if (hadA != hadB)
-        return hadA < hadB;
+    const double usedA = used(a.first);
+    const double usedB = used(b.first);
+    if (usedA != usedB)
+        return usedA < usedB;
     return std::pair(turnA.Asked, a.first) < std::pair(turnB.Asked, b.first);
 }
 
@@ -112,12 +143,8 @@ void SignInLine::Keep(Millis now) {
 }
 
 void SignInLine::Grant(const std::string& share, Millis now) {
-    if (_shares.size() >= MAX_SHARES && !_shares.contains(share))
-        ForgetShares(now);
-    Share& granted = _shares[share];
-    granted.Had = Had(granted, now) + 1;
-    granted.Since = now;
-    ++granted.Holds;
+    Use(share, now);
+    ++_shares[share].Holds;
     ++_held;
 }
 
@@ -131,11 +158,11 @@ Millis SignInLine::WaitFor(const TurnKey& key, const Turn& turn, Millis now) con
 }
 
 void SignInLine::ForgetShares(Millis now) {
-    // Those that hold neither a place nor a turn, the ones that had fewest places first, down to three quarters.
+    // Those that hold neither a place nor a turn, the ones that used least first, down to three quarters.
     std::vector<std::pair<double, std::string>> idle;
     for (const auto& [name, share] : _shares)
         if (share.Holds == 0 && !_turns.contains({name, Kind::KnownName}) && !_turns.contains({name, Kind::NewName}))
-            idle.emplace_back(Had(share, now), name);
+            idle.emplace_back(Used(share, now), name);
     const std::size_t excess = std::min(idle.size(), _shares.size() - MAX_SHARES * 3 / 4);
     std::ranges::nth_element(idle, idle.begin() + static_cast<std::ptrdiff_t>(excess));
     for (std::size_t i = 0; i < excess; ++i)

@@ -77,6 +77,9 @@ std::optional<Row> FindIdentity(const Call& call, const SignInRequest& request) 
 /// the call joins the commit queue, each in a place of its caller's share (`SignInLine`).
 Json PrepareSignIn(Call& call) {
     const SignInRequest request = ReadSignIn(call);
+    // A device shows its ticket, which may be of the account that the name is linked to.
+    if (call.Player == 0)
+        call.Passphrases.Knock(call.Address);
     const std::optional<Row> known = FindIdentity(call, request);
     if (!known) {
         // An address out of new accounts is refused before it takes a place that another would have had.
@@ -99,6 +102,9 @@ Json PrepareSignIn(Call& call) {
 /// The first sign-in under a name claims that name.
 Json SignIn(Call& call) {
     const SignInRequest request = ReadSignIn(call);
+    // A device shows its ticket, which may be of the account that the name is linked to.
+    if (call.Player == 0)
+        call.Passphrases.Knock(call.Address);
     const std::optional<Row> known = FindIdentity(call, request);
     // Another sign-in may have claimed the name since, and then this passphrase must be checked against that one.
     const Json& prepared = call.Prepared;
