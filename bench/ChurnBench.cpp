@@ -1,7 +1,9 @@
 // The server on its own beside crowds that never let up: sign-ins of new names one after another, and senders of
-// requests that are refused for their size or their coding, who connect again as soon as they are refused.
+// requests that are refused for their size or their coding, who connect again as soon as they are refused; and the
+// sign-ins of a name's owner and of a new player beside the first.
 
 #include "ServerProcess.h"
+#include "Timing.h"
 #include "server/Server.h"
 
 #include <fmt/core.h>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <functional>
@@ -179,6 +182,62 @@ void ServerBesideSignInCrowd(benchmark::State& state) try {
     state.SkipWithError(error.what());
 }
 
+/// Sign-ins beside a crowd of sign-ups: by the owner of a name, and by a new player who claims one, each a few times.
+constexpr int SIGN_INS_BESIDE_SIGN_UPS = 6;
+constexpr auto SIGN_IN_PAUSE = std::chrono::seconds(1);
+/// How long a sign-in goes on following `RetryAfterSeconds` before it counts as kept out.
+constexpr auto SIGN_IN_PATIENCE = std::chrono::seconds(30);
+
+/// Makes `call` from 127.0.0.`source` until it is answered otherwise than with 1199, waiting each time for as long as
+/// it is told, as the game does; the seconds until then.
+double SignInAsTold(int port, const nlohmann::json& call, std::uint8_t source) {
+    const auto end = std::chrono::steady_clock::now() + SIGN_IN_PATIENCE;
+    return SecondsOf([&] {
+        for (;;) {
+            const nlohmann::json reply = Ask(port, call, source);
+            const nlohmann::json& error = reply.contains("Error") ? reply["Error"] : nlohmann::json::object();
+            if (error.value("Code", 0) != 1199 || std::chrono::steady_clock::now() > end)
+                return;
+            std::this_thread::sleep_for(std::chrono::seconds(error.value("RetryAfterSeconds", 1)));
+        }
+    });
+}
+
+nlohmann::json SignInCall(const std::string& name) {
+    return {{"Call", "SignIn"}, {"Body", {{"Provider", "Facebook"}, {"Name", name}, {"Passphrase", "whatever"}}}};
+}
+
+/// The owner of a name, from 127.0.0.1, and new players, from the three addresses after the crowd's, who sign in as
+/// the game does, beside connections from up to 250 other addresses that each sign up one new name after another, as
+/// soon as each is answered.
+void ServerSignInBesideSignUps(benchmark::State& state) try {
+    const int connections = static_cast<int>(state.range(0));
+    const ServerProcess server;
+    if (!Ask(server.Port(), SignInCall("Owner")).contains("Result"))
+        throw std::runtime_error("the owner's name could not be claimed");
+    std::vector<double> owner;
+    std::vector<double> newcomer;
+    for ([[maybe_unused]] auto round : state) {
+        const ChurningCrowd crowd(server.Port(), connections, [](int member, std::uint64_t count) {
+            return PostCall(SignInCall(fmt::format("crowd {} {}", member, count)).dump());
+        });
+        std::this_thread::sleep_for(RAMP);
+        for (int i = 0; i < SIGN_INS_BESIDE_SIGN_UPS; ++i) {
+            owner.push_back(SignInAsTold(server.Port(), SignInCall("Owner"), 1));
+            std::this_thread::sleep_for(SIGN_IN_PAUSE);
+            newcomer.push_back(SignInAsTold(server.Port(), SignInCall(fmt::format("Newcomer {}", i)),
+                                            static_cast<std::uint8_t>(2 + CROWD_ADDRESSES + i % 3)));
+            std::this_thread::sleep_for(SIGN_IN_PAUSE);
+        }
+    }
+    state.counters["owner_s_median"] = Median(owner);
+    state.counters["owner_s_slowest"] = std::ranges::max(owner);
+    state.counters["newcomer_s_median"] = Median(newcomer);
+    state.counters["newcomer_s_slowest"] = std::ranges::max(newcomer);
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+}
+
 /// A call whose body passes the bound of a request.
 std::string OversizedRequest() {
     return PostCall(std::string(MAX_REQUEST_SIZE + 1, ' '));
@@ -218,6 +277,7 @@ void ServerBesideReconnectingCrowd(benchmark::State& state) try {
 }
 
 BENCHMARK(ServerBesideSignInCrowd)->Arg(100)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ServerSignInBesideSignUps)->Arg(16)->Arg(50)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
 // 0: bodies past the bound of a request; 1: gzip that inflates past it.
 BENCHMARK(ServerBesideReconnectingCrowd)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 

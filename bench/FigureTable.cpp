@@ -63,6 +63,9 @@ std::function<std::vector<double>(const Measured&)> OfEachCrowd(std::string meas
 /// as soon as they are refused, of bodies past the bound and of gzip that inflates past it.
 constexpr std::array SIGN_IN_CROWDS = {"ServerBesideSignInCrowd/100", "ServerBesideSignInCrowd/500"};
 constexpr std::array RECONNECTING_CROWDS = {"ServerBesideReconnectingCrowd/0", "ServerBesideReconnectingCrowd/1"};
+/// Crowds of 16, 50 and 500 connections that sign up new names, beside which an owner and a new player sign in.
+constexpr std::array SIGN_UP_CROWDS = {"ServerSignInBesideSignUps/16", "ServerSignInBesideSignUps/50",
+                                       "ServerSignInBesideSignUps/500"};
 
 /// One measure of each of `benchmarks`, in their order.
 std::function<std::vector<double>(const Measured&)> OfEach(std::span<const char* const> benchmarks,
@@ -196,6 +199,12 @@ const std::vector<Figure>& Figures() {
              std::ranges::copy(OfEach(RECONNECTING_CROWDS, "honest_unanswered")(at), std::back_inserter(values));
              return values;
          }},
+        {"Beside 16; 50; 500 signing up: the owner's sign-in, median", "s", Bound::None, 0,
+         OfEach(SIGN_UP_CROWDS, "owner_s_median")},
+        {"Beside 16; 50; 500 signing up: the owner's sign-in, slowest", "s", Bound::AtMost, 5,
+         OfEach(SIGN_UP_CROWDS, "owner_s_slowest")},
+        {"Beside 16; 50; 500 signing up: a new name, slowest", "s", Bound::AtMost, 5,
+         OfEach(SIGN_UP_CROWDS, "newcomer_s_slowest")},
         {"The owner's sign-in beside a guessing stranger: median; slowest", "s", Bound::None, 0,
          [](const Measured& at) {
              return std::vector{at("ServerOwnerSignInBesideAGuessingStranger", "owner_s_median"),

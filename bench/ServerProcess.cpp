@@ -89,14 +89,14 @@ std::string PostCall(std::string_view body, std::string_view fields) {
 }
 
 std::optional<double> Exchange(int port, std::string_view request, std::chrono::milliseconds patience,
-                               std::string* reply) {
+                               std::string* reply, std::uint8_t source) {
     const auto start = std::chrono::steady_clock::now();
     const auto left = [&] {
         return static_cast<int>(std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::milliseconds>(
                                                               start + patience - std::chrono::steady_clock::now())
                                                               .count()));
     };
-    const int socket = Connect(port);
+    const int socket = Connect(port, source);
     if (socket < 0)
         return std::nullopt;
     std::string received;
@@ -132,9 +132,9 @@ std::optional<double> Exchange(int port, std::string_view request, std::chrono::
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-nlohmann::json Ask(int port, const nlohmann::json& call) {
+nlohmann::json Ask(int port, const nlohmann::json& call, std::uint8_t source) {
     std::string reply;
-    if (!Exchange(port, PostCall(call.dump()), std::chrono::seconds(30), &reply))
+    if (!Exchange(port, PostCall(call.dump()), std::chrono::seconds(30), &reply, source))
         throw std::runtime_error("vantrel-server did not answer " + call["Call"].get<std::string>());
     return nlohmann::json::parse(reply);
 }

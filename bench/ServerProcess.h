@@ -64,13 +64,13 @@ private:
 /// A request of the server's one call, as a client sends it.
 std::string PostCall(std::string_view body, std::string_view fields = "");
 
-/// Sends `request` whole on a new connection and reads the reply whole. The seconds that took, or nothing when the
-/// reply did not come whole within `patience`.
+/// Sends `request` whole on a new connection from 127.0.0.`source` and reads the reply whole. The seconds that took, or
+/// nothing when the reply did not come whole within `patience`.
 std::optional<double> Exchange(int port, std::string_view request, std::chrono::milliseconds patience,
-                               std::string* reply = nullptr);
+                               std::string* reply = nullptr, std::uint8_t source = 1);
 
-/// A call's reply on a new connection; throws when there is none.
-nlohmann::json Ask(int port, const nlohmann::json& call);
+/// A call's reply on a new connection from 127.0.0.`source`; throws when there is none.
+nlohmann::json Ask(int port, const nlohmann::json& call, std::uint8_t source = 1);
 
 /// The ticket of a new account for `device`.
 std::string NewTicket(int port, std::string_view device);

@@ -2,6 +2,7 @@
 
 #include "server/Features.h"
 #include "server/accounts/Login.h"
+#include "server/accounts/NewAccounts.h"
 #include "server/accounts/Passphrases.h"
 #include "server/accounts/Secrets.h"
 #include "server/accounts/Support.h"
@@ -47,6 +48,8 @@ std::string ErrorReply(const CallError& error) {
     Json reply = {{"Code", error.Code}, {"Message", error.what()}};
     if (error.RetryAfter > 0)
         reply["RetryAfterSeconds"] = SecondsUp(error.RetryAfter);
+    if (error.IsBusy)
+        reply["IsBusy"] = true;
     return Dump({{"Error", std::move(reply)}});
 }
 
@@ -129,15 +132,15 @@ class Server::Impl {
 public:
     explicit Impl(ServerOptions options)
         : _config(Config::Load(options.ConfigFile)), _clock(std::move(options.Clock)),
-          _db(OpenDatabase(options.DataFolder, options.LogPages)), _passphrases(std::move(options.WhileHashing)),
-          _onCanWrite(std::move(options.OnCanWrite)) {
+          _db(OpenDatabase(options.DataFolder, options.LogPages)),
+          _passphrases(_clock, std::move(options.WhileHashing)), _onCanWrite(std::move(options.OnCanWrite)) {
         InitSecrets();
         // A second connection to a database in memory would find another, empty one.
         if (!options.DataFolder.empty())
             _readers.emplace(options.DataFolder / DATABASE_FILE);
     }
 
-    std::string Handle(std::string_view text) {
+    std::string Handle(std::string_view text, const std::string& address) {
         try {
             const Json request = ParseRequest(text);
             const Payload payload(request);
@@ -146,7 +149,7 @@ public:
                 throw CallError(ErrorCode::UnknownCall, "There is no such call");
             for (int attempt = 1;; ++attempt) {
                 try {
-                    std::string reply = Answer(payload, *found);
+                    std::string reply = Answer(payload, *found, address);
                     _failures.Settle();
                     return reply;
                 } catch (const StaleCall&) {
@@ -244,7 +247,7 @@ private:
         explicit LargeCall(std::atomic<int>& running) : _running(running) {
             if (++_running > MAX_LARGE_CALLS) {
                 --_running;
-                throw CallError(ErrorCode::TooManyTries, "The backend is busy", LARGE_CALL_RETRY);
+                throw CallError::Busy("The backend is busy", LARGE_CALL_RETRY);
             }
         }
         ~LargeCall() { --_running; }
@@ -288,7 +291,7 @@ private:
             _onCanWrite(canWrite);
     }
 
-    std::string Answer(const Payload& request, const Routes::value_type& found) {
+    std::string Answer(const Payload& request, const Routes::value_type& found, const std::string& address) {
         // Not a structured binding: clang-tidy 16's optional check crashes on one here.
         const auto& name = found.first;
         const auto& route = found.second;
@@ -301,7 +304,9 @@ private:
                         .Now = now,
                         .Db = db,
                         .Config = _config,
-                        .Passphrases = _passphrases};
+                        .Passphrases = _passphrases,
+                        .NewAccounts = _newAccounts,
+                        .Address = address};
         };
 
         // In memory there is one connection, so what would run beside the commits runs among them.
@@ -384,6 +389,7 @@ private:
     const std::unique_ptr<Database> _db;
     std::optional<Readers> _readers;
     Passphrases _passphrases;
+    NewAccounts _newAccounts;
     KnownTickets _knownTickets;
     const std::function<void(bool)> _onCanWrite;
     FailureLines _failures{[](const std::string& line) { fmt::print(stderr, "{}\n", line); }};
@@ -403,8 +409,8 @@ Server::Server(ServerOptions options) : _impl(std::make_unique<Impl>(std::move(o
 
 Server::~Server() = default;
 
-std::string Server::Handle(std::string_view request) {
-    return _impl->Handle(request);
+std::string Server::Handle(std::string_view request, const std::string& address) {
+    return _impl->Handle(request, address);
 }
 
 bool Server::CanWrite() const {

@@ -90,8 +90,10 @@ public:
     ~Server();
 
     /// Answers one JSON request with one JSON reply, whatever the request holds. What the call changed is on disk
-    /// when this returns. Any number of threads may call at once.
-    std::string Handle(std::string_view request);
+    /// when this returns. Any number of threads may call at once. `address` is the caller's, as the bounds of each
+    /// address count it: a whole IPv4 address, or the first 64 bits of an IPv6 one, which a single host may hold
+    /// whole. Calls without one, as the embedded backend's are, are not bounded per address.
+    std::string Handle(std::string_view request, const std::string& address = {});
 
     /// False from a commit that found no room on the disk until one succeeds again.
     bool CanWrite() const;

@@ -10,6 +10,10 @@
 #include "server/http/HttpListener.h"
 #include "support/game/GameTest.h"
 
+#include <condition_variable>
+#include <future>
+#include <mutex>
+
 namespace vantrel {
 namespace {
 
@@ -109,6 +113,65 @@ TEST_F(Login, WhileItsMistakesAreWaitedOutTheSheetSaysForHowLong) {
     Tap("BtnSignIn");
     RunFor(0.5);
     EXPECT_TRUE(WasShown("LoginChooseSidePopup"));
+}
+
+TEST_F(Login, ABackendTooBusyForTheSignInIsAskedAgainByTheSheetItself) {
+    // A backend on disk, whose sign-ins hash beside its commits, with every hash held as it begins.
+    const TemporaryFolder folder;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isReleased = false;
+    Server = std::make_shared<server::Server>(server::ServerOptions{
+        .ConfigFile = App().AssetPath("backend.json"),
+        .DataFolder = folder.Path(),
+        .WhileHashing =
+            [&] {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return isReleased; });
+            },
+    });
+    StartDevice();
+    LogIn();
+
+    // New names from other devices, until they hold every place and one more is turned away.
+    std::vector<std::future<std::string>> crowd;
+    struct Release {
+        std::function<void()> Now;
+        ~Release() { Now(); }
+    } const release{[&] {
+        const std::scoped_lock lock(mutex);
+        isReleased = true;
+        changed.notify_all();
+    }};
+    bool isFull = false;
+    for (int i = 0; i < 40 && !isFull; ++i) {
+        const Json body =
+            Json::Object({{"Provider", "Facebook"}, {"Name", fmt::format("Crowd {}", i)}, {"Passphrase", "x"}});
+        const std::string request = Json::Object({{"Call", "SignIn"}, {"Body", body}}).Dump();
+        crowd.push_back(std::async(std::launch::async, [this, request] { return Server->Handle(request); }));
+        isFull = crowd.back().wait_for(std::chrono::milliseconds(100)) == std::future_status::ready;
+    }
+    ASSERT_TRUE(isFull);
+    EXPECT_THAT(crowd.back().get(), testing::HasSubstr(R"("IsBusy":true)"));
+
+    const auto status = [this] { return Find("SignInSheet/Status").GetComponent<Text>()->Value(); };
+    Flow().LinkFacebook();
+    Enter("Ada", "open sesame");
+    EXPECT_EQ(status(), "The backend is busy.\nTrying again in 1 s...");
+    // It tries again by itself for a minute, and then leaves that to the player.
+    RunFor(58);
+    EXPECT_EQ(status(), "The backend is busy.\nTrying again in 1 s...");
+    RunFor(5);
+    EXPECT_EQ(status(), "The backend is busy.\nPlease try again later.");
+    Tap("BtnSignIn");
+    RunFor(0.5);
+    EXPECT_EQ(status(), "The backend is busy.\nTrying again in 1 s...");
+    // Once the others are through, its next try takes a place.
+    release.Now();
+    for (std::future<std::string>& signIn : crowd)
+        if (signIn.valid())
+            signIn.wait();
+    EXPECT_TRUE(RunUntil([&] { return WasShown("LoginCompletedPopup"); }, 5));
 }
 
 TEST_F(Login, TheSheetSaysWhyTheBackendRefusesAName) {

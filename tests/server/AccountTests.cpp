@@ -1,4 +1,5 @@
 #include "server/ServerTest.h"
+#include "server/accounts/NewAccounts.h"
 #include "server/accounts/Passphrases.h"
 
 #include <condition_variable>
@@ -187,6 +188,40 @@ TEST_F(Accounts, SignInsBeyondThoseThatHashOrWaitToAreToldToComeBackAndHoldNoThr
     EXPECT_EQ(claimed, HELD);
     // Told to come back, the owner of a name has lost no turn.
     EXPECT_TRUE(Send(Request("SignIn", SignInBody("Known", "open sesame"))).contains("Result"));
+}
+
+TEST_F(Accounts, AnAddressMakesNewAccountsAsFastAsItsBucketFillsAndIsToldOfItInALineAMinute) {
+    SignIn("Known");
+    const std::string crowded = "198.51.100.7";
+    const auto logIn = [&](const std::string& device, const std::string& address) {
+        return Send(Request("LoginWithCustomID", {{"CustomId", device}, {"CreateAccount", true}}), address);
+    };
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < NewAccounts::BURST - 1; ++i)
+        ASSERT_TRUE(logIn(fmt::format("device {}", i), crowded).contains("Result")) << i;
+    EXPECT_EQ(Send(Request("SignIn", SignInBody("New", "open sesame")), crowded)["Result"]["NewlyCreated"], true);
+
+    // Neither a device, nor a new name, until the bucket fills; and the rest many times over, as a crowd asks.
+    for (int i = 0; i < 100; ++i) {
+        for (const Json& refusal :
+             {logIn(fmt::format("one more {}", i), crowded)["Error"],
+              Send(Request("SignIn", SignInBody(fmt::format("Newer {}", i), "x")), crowded)["Error"]}) {
+            EXPECT_EQ(refusal["Code"], ErrorCode::TooManyTries) << refusal;
+            EXPECT_EQ(refusal["IsBusy"], true) << refusal;
+            EXPECT_EQ(refusal["RetryAfterSeconds"], SecondsUp(NewAccounts::REFILL)) << refusal;
+        }
+    }
+    // What is known already, and other addresses, are let in.
+    EXPECT_EQ(logIn("device 0", crowded)["Result"]["NewlyCreated"], false);
+    EXPECT_EQ(Send(Request("SignIn", SignInBody("Known", "open sesame")), crowded)["Result"]["NewlyCreated"], false);
+    EXPECT_EQ(logIn("elsewhere", "198.51.100.8")["Result"]["NewlyCreated"], true);
+    Now += NewAccounts::REFILL;
+    EXPECT_EQ(logIn("one more", crowded)["Result"]["NewlyCreated"], true);
+    EXPECT_EQ(Db().Int("SELECT count(*) FROM identities"), 2);
+
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
+    EXPECT_THAT(told, testing::HasSubstr("New accounts were refused to an address"));
 }
 
 TEST_F(Accounts, OfTwoFirstSignInsUnderANameTheLaterIsCheckedAgainstTheEarlier) {

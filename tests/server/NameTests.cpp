@@ -1,6 +1,7 @@
 #include "server/ServerTest.h"
 #include "server/accounts/Passphrases.h"
 #include "server/accounts/Secrets.h"
+#include "server/core/Schema.h"
 
 namespace vantrel::server {
 namespace {
@@ -90,6 +91,25 @@ TEST_F(StoredNames, EveryStoredNameStillReachesItsAccountAndOnesThatNowFoldToOne
     testing::internal::CaptureStderr();
     StartServer();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(StoredNames, AStartThatEndsWhileItTellsOfThemHasToldOfThemForGood) {
+    {
+        Database db(Folder / DATABASE_FILE);
+        int told = 0;
+        // As a kill would end it, whatever was left to do.
+        EXPECT_THROW(CreateSchema(db,
+                                  [&](const std::string&) {
+                                      ++told;
+                                      throw std::runtime_error("ended");
+                                  }),
+                     std::runtime_error);
+        EXPECT_EQ(told, 1);
+    }
+    testing::internal::CaptureStderr();
+    StartServer();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(SignInAs("östen", "östen"), false);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ void ServerTest::StartServer() {
     const auto clock = [this] {
         if (WhileTelling)
             WhileTelling();
-        return Now;
+        return Clock ? Clock() : Now;
     };
     Backend = std::make_unique<Server>(ServerOptions{CONFIG_FILE, Folder, clock, WhileHashing});
     _db = std::make_unique<Database>(Folder / DATABASE_FILE);

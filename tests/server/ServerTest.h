@@ -25,7 +25,10 @@ protected:
 
     /// A request with a new call id.
     Json Request(const std::string& name, Json body = {});
-    Json Send(const Json& request) { return Json::parse(Backend->Handle(request.dump())); }
+    /// From `address`, as the HTTP front tells it; from the embedded backend's own device without one.
+    Json Send(const Json& request, const std::string& address = {}) {
+        return Json::parse(Backend->Handle(request.dump(), address));
+    }
     /// The result of a direct call or the `Data` of a cloud function. An error reply fails the test.
     Json Ask(const std::string& name, Json body = {});
     /// Nothing when the call succeeds.
@@ -53,6 +56,8 @@ protected:
     std::function<void()> WhileHashing;
     /// Runs whenever the backend asks the time, when it is set, on the thread that asks.
     std::function<void()> WhileTelling;
+    /// Given to the next `StartServer` in place of `Now`, when it is set.
+    std::function<Millis()> Clock;
 
     void StopServer();
 

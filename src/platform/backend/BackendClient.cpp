@@ -17,8 +17,9 @@ std::variant<Json, BackendError> ReadReply(const std::string& text) {
             return reply["Result"];
         if (const Json& error = reply["Error"]; error.IsObject()) {
             const Json& wait = error["RetryAfterSeconds"];
+            const Json& isBusy = error["IsBusy"];
             return BackendError{BackendErrorCode{error["Code"].AsInt()}, error["Message"].AsString(),
-                                wait.IsNull() ? 0 : wait.AsInt()};
+                                wait.IsNull() ? 0 : wait.AsInt(), isBusy.IsBool() && isBusy.AsBool()};
         }
     } catch (const JsonError&) {
         // Not passed on: its message may quote a ticket.

@@ -35,6 +35,9 @@ struct BackendError {
     std::string Message;
     /// How long the backend asked to be left before the same call is made again; 0 when it did not ask.
     int RetryAfterSeconds = 0;
+    /// Whether the backend was too busy for the call, which then says nothing of the caller's own tries: it may be made
+    /// again by itself after `RetryAfterSeconds`.
+    bool IsBusy = false;
 };
 
 /// The message of the failure (1110) of a call that found no room on the backend's disk.

@@ -16,6 +16,8 @@ namespace vantrel {
 namespace {
 
 constexpr double TIME_OUT_SECONDS = 10;
+/// How long all told the sheet goes on asking a busy backend again by itself, before it leaves that to the player.
+constexpr int BUSY_DEADLINE_SECONDS = 60;
 constexpr std::string_view NO_ANSWER = "No connection. Please try again.";
 
 /// "40 s", or whole minutes from one on, rounded up so that whoever waits them has waited long enough.
@@ -56,11 +58,17 @@ void SignInSheet::Submit() {
         return;
     }
 
+    _sent = {std::string(name), _passphrase->Text()};
+    _busySeconds = 0;
+    Send();
+}
+
+void SignInSheet::Send() {
     SetWaiting(true, "Signing in...");
     _timeOut = CallAfter(TIME_OUT_SECONDS, [this] { SetWaiting(false, NO_ANSWER); });
     App().Provided<BackendClient>().Send({
         .Name = "SignIn",
-        .Body = Json::Object({{"Provider", _provider}, {"Name", name}, {"Passphrase", _passphrase->Text()}}),
+        .Body = Json::Object({{"Provider", _provider}, {"Name", _sent.first}, {"Passphrase", _sent.second}}),
         .Id = BackendClient::NewCallId(),
         .OnResult = Callback(this, &SignInSheet::OnResult),
         .OnError = Callback(this, &SignInSheet::OnError),
@@ -72,7 +80,17 @@ void SignInSheet::OnResult(const Json& result) {
 }
 
 void SignInSheet::OnError(const BackendError& error) {
-    if (error.Code == BackendErrorCode::TooManyTries)
+    if (error.Code == BackendErrorCode::TooManyTries && error.IsBusy) {
+        // Nothing to do with the name: the same sign-in goes again once the backend said it would have room.
+        const int wait = std::max(error.RetryAfterSeconds, 1);
+        if (_busySeconds + wait > BUSY_DEADLINE_SECONDS) {
+            SetWaiting(false, "The backend is busy.\nPlease try again later.");
+            return;
+        }
+        _busySeconds += wait;
+        SetWaiting(true, fmt::format("The backend is busy.\nTrying again in {}...", WaitText(wait)));
+        _retry = CallAfter(wait, [this] { Send(); });
+    } else if (error.Code == BackendErrorCode::TooManyTries)
         SetWaiting(false,
                    fmt::format("Too many tries for that name.\nTry again in {}.", WaitText(error.RetryAfterSeconds)));
     else if (error.Code == BackendErrorCode::InvalidNameOrPassphrase)
@@ -86,6 +104,7 @@ void SignInSheet::OnError(const BackendError& error) {
 
 void SignInSheet::SetWaiting(bool isWaiting, std::string_view status) {
     _timeOut.Stop();
+    _retry.Stop();
     _isWaiting = isWaiting;
     _status->SetText(std::string(status));
 }

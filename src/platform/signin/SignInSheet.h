@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 #include <string>
+#include <utility>
 
 namespace vantrel {
 
@@ -20,7 +21,8 @@ struct SignInResult {
 using SignInHandler = std::function<void(const SignInResult& result)>;
 
 /// Stands in for a social network's sign-in: it asks for a name and a passphrase, which the backend checks. The first
-/// sign-in under a name claims it. The sheet stays up until one is accepted or the player gives up.
+/// sign-in under a name claims it. The sheet stays up until one is accepted or the player gives up. A backend too busy
+/// for the sign-in is asked again by itself, as often as it says, for a minute at most.
 class SignInSheet final : public Component {
 public:
     /// Opens a sheet over everything else. `provider` is the backend's name for the network.
@@ -31,6 +33,7 @@ public:
 private:
     void Awake() override;
     void Submit();
+    void Send();
     void OnResult(const Json& result);
     void OnError(const BackendError& error);
     void SetWaiting(bool isWaiting, std::string_view status);
@@ -44,6 +47,12 @@ private:
     std::string _provider;
     SignInHandler _onDone;
     Scheduled _timeOut;
+    /// The next try of a sign-in that a busy backend refused.
+    Scheduled _retry;
+    /// The name and passphrase of the sign-in that is on its way, which the next try sends again.
+    std::pair<std::string, std::string> _sent;
+    /// What the backend has been waited for since the player asked, all told.
+    int _busySeconds = 0;
     bool _isWaiting = false;
 };
 

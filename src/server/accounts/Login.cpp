@@ -1,6 +1,7 @@
 #include "server/accounts/Login.h"
 
 #include "server/Features.h"
+#include "server/accounts/NewAccounts.h"
 #include "server/accounts/Secrets.h"
 #include "server/economy/Gems.h"
 
@@ -29,6 +30,7 @@ Json LoginWithCustomId(Call& call) {
         return CompleteLogin(call, false);
     if (!mayCreate)
         throw CallError(ErrorCode::AccountNotFound, "This device has no account");
+    call.NewAccounts.Take(call.Address, call.Now);
     CreatePlayer(call, deviceId);
     return CompleteLogin(call, true);
 }

@@ -7,28 +7,42 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 
 namespace vantrel::server {
 
-Passphrases::Place::Place(Passphrases& owner) : _owner(owner) {
-    if (++_owner._hashing > HASH_SLOTS + HASH_QUEUE) {
-        --_owner._hashing;
-        throw CallError(ErrorCode::TooManyTries, "Too many sign-ins at once: try again in 1 s", BUSY_WAIT);
-    }
+Passphrases::Place::Place(Passphrases& owner, std::string share, SignInLine::Kind kind)
+    : _owner(owner), _share(std::move(share)) {
+    _owner._line.Enter(_share, kind, _owner._clock());
 }
 
 Passphrases::Place::~Place() {
-    if (_hasSlot)
-        _owner._slots.release();
-    --_owner._hashing;
+    if (_hasSlot) {
+        const std::scoped_lock lock(_owner._slotMutex);
+        ++_owner._freeSlots;
+        _owner._slotFreed.notify_all();
+    }
+    _owner._line.Leave(_share, _owner._clock());
 }
 
 auto Passphrases::Place::Run(const auto& hash) {
-    _owner._slots.acquire();
-    _hasSlot = true;
+    {
+        std::unique_lock lock(_owner._slotMutex);
+        const std::uint64_t turn = _owner._slotsAsked++;
+        _owner._slotFreed.wait(lock, [&] { return _owner._freeSlots > 0 && _owner._slotsGiven == turn; });
+        --_owner._freeSlots;
+        ++_owner._slotsGiven;
+        _hasSlot = true;
+        // The next in line may find a slot free too.
+        _owner._slotFreed.notify_all();
+    }
     if (_owner._whileHashing)
         _owner._whileHashing();
-    return hash();
+    const auto start = std::chrono::steady_clock::now();
+    auto result = hash();
+    _owner._line.Took(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+    return result;
 }
 
 namespace {
@@ -44,7 +58,8 @@ CallError Wait(std::string_view why, Millis wait) {
 
 } // namespace
 
-Passphrases::Passphrases(std::function<void()> whileHashing) : _whileHashing(std::move(whileHashing)) {}
+Passphrases::Passphrases(std::function<Millis()> clock, std::function<void()> whileHashing)
+    : _clock(std::move(clock)), _whileHashing(std::move(whileHashing)) {}
 
 std::string Passphrases::Hash(Place& place, std::string_view passphrase) {
     return place.Run([&] { return HashPassphrase(passphrase); });

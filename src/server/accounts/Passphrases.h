@@ -1,14 +1,14 @@
 #pragma once
 
+#include "server/accounts/SignInLine.h"
 #include "server/core/Time.h"
 
-#include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
-#include <semaphore>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,8 +16,9 @@
 namespace vantrel::server {
 
 /// Hashes and checks the passphrases of sign-ins on the callers' threads, a few at a time, and slows down guessing.
-/// Callers that would wait for a turn to hash beyond a few are told to come back shortly, so that a crowd of sign-ins
-/// holds only a few of the callers' threads and every other call goes on as if it were not there.
+/// The sign-ins that hash or wait to take places of a `SignInLine`, in turn and in fair shares; one that finds none is
+/// told when to come back, so that a crowd of sign-ins holds only a few of the callers' threads and every other call
+/// goes on as if it were not there.
 ///
 /// A caller that gets a name's passphrase wrong a few times in a row waits before its next try at that name, longer
 /// after each, and no other caller waits for that. Whoever asks, a name is checked at most once a second: a caller
@@ -31,9 +32,8 @@ public:
     /// Hashes that run at once. Each takes 64 MiB.
     static constexpr std::ptrdiff_t HASH_SLOTS = 4;
     /// Sign-ins that may wait for a slot besides. Each holds a thread of the calls meanwhile, so the sign-ins hold at
-    /// most this many and `HASH_SLOTS`, however many ask; one more is told to come back shortly.
-    static constexpr int HASH_QUEUE = 8;
-    static constexpr Millis BUSY_WAIT = SECOND;
+    /// most this many and `HASH_SLOTS`, however many ask; one more is told when to come back.
+    static constexpr int HASH_QUEUE = SignInLine::PLACES - HASH_SLOTS;
     /// Wrong passphrases in a row from one caller for one name that cost it no wait.
     static constexpr int FREE_FAILURES = 5;
     /// The caller's wait after the first failure past those; it doubles with each further one, up to `MAX_WAIT`.
@@ -48,12 +48,13 @@ public:
     /// Callers and names that are remembered at most, each; those idle longest go first.
     static constexpr std::size_t MAX_REMEMBERED = 100'000;
 
-    /// A caller's place among those that hash or wait to, for as long as it lives. It is taken before anything else
-    /// of a sign-in is done, so that a sign-in that finds none, and is told to come back (`CallError` 1199), costs next
-    /// to nothing and keeps any turn that it holds.
+    /// A caller's place among those that hash or wait to, for as long as it lives. It is taken before the
+    /// passphrase is looked at, so that a sign-in that finds none, and is told to come back (`CallError` 1199, busy),
+    /// costs little more than its name's lookup and keeps any turn that it holds for that name. `share` is whose
+    /// share of the places it takes: see `SignInLine`.
     class Place {
     public:
-        explicit Place(Passphrases& owner);
+        Place(Passphrases& owner, std::string share, SignInLine::Kind kind);
         ~Place();
         Place(const Place&) = delete;
         Place& operator=(const Place&) = delete;
@@ -65,11 +66,16 @@ public:
         auto Run(const auto& hash);
 
         Passphrases& _owner;
+        const std::string _share;
         bool _hasSlot = false;
     };
 
-    /// `whileHashing` runs on the caller's thread inside each hash or check, when it is set.
-    explicit Passphrases(std::function<void()> whileHashing = nullptr);
+    /// See `SignInLine::Knock`.
+    void Knock(const std::string& share) { _line.Knock(share, _clock()); }
+
+    /// `clock` tells the time in Unix milliseconds as the calls see it. `whileHashing` runs on the caller's thread
+    /// inside each hash or check, when it is set.
+    explicit Passphrases(std::function<Millis()> clock, std::function<void()> whileHashing = nullptr);
 
     /// The stored form of a new name's passphrase.
     std::string Hash(Place& place, std::string_view passphrase);
@@ -106,10 +112,17 @@ private:
     void Settle(const std::string& name, std::int64_t caller, bool matches, Millis now);
     void Forget(Millis now);
 
+    const std::function<Millis()> _clock;
     const std::function<void()> _whileHashing;
-    std::counting_semaphore<HASH_SLOTS> _slots{HASH_SLOTS};
+    /// The slots, taken in the order in which their places asked: a place that asks later could otherwise take each
+    /// slot that frees, while one that asked first waits on.
+    std::mutex _slotMutex;
+    std::condition_variable _slotFreed;
+    std::ptrdiff_t _freeSlots = HASH_SLOTS;
+    std::uint64_t _slotsAsked = 0;
+    std::uint64_t _slotsGiven = 0;
     /// Callers that hash or wait to, at most `HASH_SLOTS` and `HASH_QUEUE`.
-    std::atomic<int> _hashing = 0;
+    SignInLine _line{HASH_SLOTS};
 
     std::mutex _mutex;
     std::map<std::string, Name, std::less<>> _names;

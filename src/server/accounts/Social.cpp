@@ -3,8 +3,11 @@
 #include "server/Features.h"
 #include "server/accounts/Login.h"
 #include "server/accounts/Names.h"
+#include "server/accounts/NewAccounts.h"
 #include "server/accounts/Passphrases.h"
 #include "server/accounts/Secrets.h"
+
+#include <fmt/core.h>
 
 namespace vantrel::server {
 namespace {
@@ -55,28 +58,41 @@ SignInRequest ReadSignIn(const Call& call) {
 std::optional<Row> FindIdentity(const Call& call, const SignInRequest& request) {
     if (request.Refusal) {
         // Every byte of it: the names' letter case ignores what follows a NUL.
-        if (auto stored = call.Db.First("SELECT id, passphrase_hash FROM identities"
+        if (auto stored = call.Db.First("SELECT id, passphrase_hash, player FROM identities"
                                         " WHERE provider = ? AND name = ? COLLATE BINARY",
                                         request.Provider, request.Name))
             return stored;
         throw *request.Refusal;
     }
-    if (auto stored = call.Db.First("SELECT id, passphrase_hash FROM identities WHERE provider = ? AND name = ?",
-                                    request.Provider, request.Name))
+    if (auto stored =
+            call.Db.First("SELECT id, passphrase_hash, player FROM identities WHERE provider = ? AND name = ?",
+                          request.Provider, request.Name))
         return stored;
-    return call.Db.First("SELECT id, passphrase_hash FROM identities WHERE provider = ? AND folded = ? ORDER BY id"
-                         " LIMIT 1",
+    return call.Db.First("SELECT id, passphrase_hash, player FROM identities WHERE provider = ? AND folded = ?"
+                         " ORDER BY id LIMIT 1",
                          request.Provider, request.Key);
 }
 
 /// Checks the passphrase of a known name, or hashes that of a new one. Both are slow on purpose, so they run before
-/// the call joins the commit queue.
+/// the call joins the commit queue, each in a place of its caller's share (`SignInLine`).
 Json PrepareSignIn(Call& call) {
     const SignInRequest request = ReadSignIn(call);
-    Passphrases::Place place(call.Passphrases);
+    // A device shows its ticket, which may be of the account that the name is linked to.
+    if (call.Player == 0)
+        call.Passphrases.Knock(call.Address);
     const std::optional<Row> known = FindIdentity(call, request);
-    if (!known)
+    if (!known) {
+        // An address out of new accounts is refused before it takes a place that another would have had.
+        call.NewAccounts.Check(call.Address, call.Now);
+        Passphrases::Place place(call.Passphrases, call.Address, SignInLine::Kind::NewName);
+        call.NewAccounts.Take(call.Address, call.Now);
         return {{"NewHash", call.Passphrases.Hash(place, request.Passphrase)}};
+    }
+    // The device of the account that the name is linked to signs in on a share of its own, so that strangers at its
+    // address can't spend it.
+    const bool isLinkedDevice = call.Player != 0 && known->Int(2) == call.Player;
+    Passphrases::Place place(call.Passphrases, isLinkedDevice ? fmt::format("account {}", call.Player) : call.Address,
+                             SignInLine::Kind::KnownName);
     // A caller's mistakes slow that caller down, and others far less: see `Passphrases`.
     call.Passphrases.Check(place, request.Provider, request.Refusal ? request.Name : request.Key, call.Player,
                            known->Text(1), request.Passphrase, call.Now);
@@ -86,6 +102,9 @@ Json PrepareSignIn(Call& call) {
 /// The first sign-in under a name claims that name.
 Json SignIn(Call& call) {
     const SignInRequest request = ReadSignIn(call);
+    // A device shows its ticket, which may be of the account that the name is linked to.
+    if (call.Player == 0)
+        call.Passphrases.Knock(call.Address);
     const std::optional<Row> known = FindIdentity(call, request);
     // Another sign-in may have claimed the name since, and then this passphrase must be checked against that one.
     const Json& prepared = call.Prepared;

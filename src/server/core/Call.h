@@ -13,6 +13,7 @@
 
 namespace vantrel::server {
 
+class NewAccounts;
 class Passphrases;
 
 /// Everything that a rule may look at while it answers one call, inside that call's transaction.
@@ -23,6 +24,9 @@ struct Call {
     Database& Db;
     const server::Config& Config;
     server::Passphrases& Passphrases;
+    server::NewAccounts& NewAccounts;
+    /// Where the call comes from, as bounds per address count it (`Server::Handle`); empty for the embedded backend.
+    const std::string& Address;
     /// What the route's `Prepare` found, for its handler; null when it has none.
     Json Prepared = nullptr;
 

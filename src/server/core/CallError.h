@@ -27,12 +27,20 @@ enum class ErrorCode {
 
 /// Ends a call with an error reply and undoes whatever it had changed.
 struct CallError : std::runtime_error {
-    CallError(ErrorCode code, const std::string& message, Millis retryAfter = 0)
-        : std::runtime_error(message), Code(code), RetryAfter(retryAfter) {}
+    CallError(ErrorCode code, const std::string& message, Millis retryAfter = 0, bool isBusy = false)
+        : std::runtime_error(message), Code(code), RetryAfter(retryAfter), IsBusy(isBusy) {}
+
+    /// A refusal for want of room, which says nothing of the caller's own tries: the caller may make the call again
+    /// by itself after `RetryAfter`.
+    static CallError Busy(const std::string& message, Millis retryAfter) {
+        return {ErrorCode::TooManyTries, message, retryAfter, true};
+    }
 
     ErrorCode Code;
     /// How long the caller should leave the call before it makes it again; 0 when waiting would change nothing.
     Millis RetryAfter;
+    /// Whether the backend is too busy for the call, rather than the call's own tries too many.
+    bool IsBusy;
 };
 
 /// Refuses the call as invalid unless `condition` holds.

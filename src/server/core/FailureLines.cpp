@@ -53,7 +53,7 @@ void FailureLines::Settle() {
 
 void FailureLines::SettleAt(std::chrono::steady_clock::time_point now) {
     std::erase_if(_counted, [&](const auto& entry) {
-        const bool isOver = now - entry.second.Since >= WINDOW;
+        const bool isOver = now - entry.second.Since >= _window;
         if (isOver)
             PrintCount(entry.second);
         return isOver;

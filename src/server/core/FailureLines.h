@@ -10,8 +10,9 @@
 
 namespace vantrel::server {
 
-/// Prints a failure once, and of its repeats over the next 10 s only how many there were, so that a full disk under
-/// a crowd of callers gives a few lines rather than one a call. Any number of threads may report at once.
+/// Prints a failure once, and of its repeats over the next 10 s (or another window) only how many there were, so that a
+/// full disk under a crowd of callers gives a few lines rather than one a call. Any number of threads may report at
+/// once.
 class FailureLines {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -19,8 +20,9 @@ public:
 
     static constexpr std::chrono::seconds WINDOW{10};
 
-    explicit FailureLines(Printer print, Clock clock = std::chrono::steady_clock::now)
-        : _print(std::move(print)), _clock(std::move(clock)) {}
+    explicit FailureLines(Printer print, Clock clock = std::chrono::steady_clock::now,
+                          std::chrono::seconds window = WINDOW)
+        : _print(std::move(print)), _clock(std::move(clock)), _window(window) {}
     /// Prints what is still counted.
     ~FailureLines();
     FailureLines(const FailureLines&) = delete;
@@ -42,6 +44,7 @@ private:
 
     const Printer _print;
     const Clock _clock;
+    const std::chrono::seconds _window;
     std::mutex _mutex;
     /// By the text that was printed; a line leaves once its window has passed.
     std::map<std::string, Repeats, std::less<>> _counted;

@@ -3,6 +3,10 @@
 #include "server/accounts/Names.h"
 #include "server/core/Database.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace vantrel::server {
 namespace {
 
@@ -107,10 +111,13 @@ void CreateSchema(Database& db, const std::function<void(const std::string&)>& r
     else
         for (std::int64_t step = version; step < VERSION; ++step)
             db.RunScript(MIGRATIONS[step - 1]);
+    // Told once the upgrade is kept: a start that is killed before then tells them at the next, and only there.
+    std::vector<std::string> told;
     if (version != 0 && version < FOLDED_NAMES)
-        FoldStoredNames(
-            db, report ? report : [](const std::string&) {});
+        FoldStoredNames(db, [&](const std::string& line) { told.push_back(line); });
     transaction.Commit();
+    if (report)
+        std::ranges::for_each(told, report);
 }
 
 void RewriteVersion(Database& db) {

@@ -21,6 +21,7 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -124,6 +125,23 @@ struct Reply {
 /// The answer to a request that the budget could not spare room for; the client may try again shortly.
 Reply Busy() {
     return {.Status = http::status::service_unavailable};
+}
+
+/// The caller's address as the backend bounds it: an IPv4 address whole, and the first 64 bits of an IPv6 one, which
+/// is what one host is usually given.
+std::string AddressOf(const beast::tcp_stream& stream) {
+    beast::error_code error;
+    const asio::ip::address address = stream.socket().remote_endpoint(error).address();
+    if (error)
+        return "unknown";
+    if (address.is_v4())
+        return address.to_string();
+    const asio::ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped())
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+    asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
 /// Whether a read failed on what the request holds, which is answered. A failure of the connection, a deadline that
@@ -271,6 +289,7 @@ private:
     asio::awaitable<void> Serve(beast::tcp_stream stream) {
         beast::flat_buffer buffer(BUFFER_SIZE);
         MemoryBudget::Grant grant(_budget);
+        const std::string address = AddressOf(stream);
         for (bool isLast = false; !isLast;) {
             stream.expires_after(IDLE_WAIT);
             if (buffer.size() == 0) {
@@ -286,7 +305,7 @@ private:
             int version = 11;
             {
                 RequestReader request(grant);
-                reply = co_await Answer(stream, buffer, request, grant, deadline);
+                reply = co_await Answer(stream, buffer, request, grant, address, deadline);
                 if (!reply)
                     co_return;
                 reply->IsLast = reply->IsLast || !request.keep_alive();
@@ -316,6 +335,7 @@ private:
     /// Reads a request whole and runs it, when it is a call. Nothing when the request came too slowly or was cut short.
     asio::awaitable<std::optional<Reply>> Answer(beast::tcp_stream& stream, beast::flat_buffer& buffer,
                                                  RequestReader& request, MemoryBudget::Grant& grant,
+                                                 const std::string& address,
                                                  std::chrono::steady_clock::time_point deadline) {
         beast::error_code error = co_await Read(stream, buffer, request, true, deadline);
         if (!error && !request.IsCall())
@@ -337,7 +357,7 @@ private:
                     co_return Refusal(inflation);
             }
             co_return co_await asio::co_spawn(
-                _calls.Executor(), [&]() -> asio::awaitable<Reply> { co_return Run(request, grant); },
+                _calls.Executor(), [&]() -> asio::awaitable<Reply> { co_return Run(request, grant, address); },
                 asio::use_awaitable);
         } catch (const std::exception&) {
             co_return Reply{.Status = http::status::internal_server_error};
@@ -359,8 +379,8 @@ private:
     }
 
     /// Runs a call whose request has been read whole, and inflated, on a thread of the calls.
-    Reply Run(RequestReader& request, MemoryBudget::Grant& grant) {
-        std::string result = _backend->Handle(request.Body());
+    Reply Run(RequestReader& request, MemoryBudget::Grant& grant, const std::string& address) {
+        std::string result = _backend->Handle(request.Body(), address);
         std::string().swap(request.Body());
         grant.Resize(0);
         return {.Body = std::move(result), .IsLast = false};
