@@ -196,3 +196,96 @@ class Server:
 def server_start():
     """The server's clock now, as a --start for the device: the trials move it away from there."""
     return datetime.now(timezone.utc).strftime("%Y-%m-%dT%H:%M:%SZ")
+
+
+# A second device of one account: the first device signs in to a name as a part of the tutorial ends, or as the next
+# begins, and then quits, is killed or plays on; the second, a new player partway through its own tutorial, signs in to
+# the same name and takes the account's progress. Both are led on to the tutorial's end: the second at once, the first
+# at its next start, or where it was, once the second has taken the progress.
+FIRST_DEVICE_FATES = ("quit", "killed", "still playing")
+# Where the second device has come to in its own tutorial when it signs in.
+SECOND_DEVICE_MEETS = "meet Product 1 step 1 0"
+
+
+def sign_in(name, settings):
+    return [f"tap {settings}", "until BtnFacebookConnect", "wait 1", "tap BtnFacebookConnect", "until InputName", "tap InputName", f"type {name}",
+            "tap InputPassphrase", "type open sesame", "tap BtnSignIn"]
+
+
+@dataclass(frozen=True)
+class SecondDeviceTrial:
+    step: str  # "Store 4": the last step of a part, met as it ends; or "Product 1", met as it begins.
+    seconds: float
+    fate: str
+
+    @property
+    def name(self):
+        return f"a second device takes the account at {self.step} + {self.seconds:.2f} s, the first {self.fate}"
+
+    @property
+    def account(self):
+        """A name of its own on the server that the trials share."""
+        return "".join(character for character in f"{self.step} {self.seconds:.2f} {self.fate}".title()
+                       if character.isalnum())
+
+    @property
+    def first_script(self):
+        # A part's first step is led with the tutorial's own settings button above its blocker.
+        settings = "BtnTutorialSettings" if self.step.endswith(" 1") else "BtnSettings"
+        return [f"meet {self.step} step 1 {self.seconds:.3f}", *sign_in(self.account, settings), "until BtnOk",
+                "tap BtnOk", "wallet"]
+
+    @property
+    def second_script(self):
+        return [SECOND_DEVICE_MEETS, *sign_in(self.account, "BtnTutorialSettings"), "until BtnDownload",
+                "tap BtnDownload", f"lead {LEAD_SECONDS}", "restart 5", f"lead {LEAD_SECONDS}"]
+
+
+def second_device_trials(moments):
+    """As each part ends, by its last step's own moment, and as the next begins."""
+    steps = [moment for moment in moments if moment.kind == "step"]
+    for last, following in zip(steps, steps[1:]):
+        if last.step.split()[0] != following.step.split()[0]:
+            for step, seconds in ((last.step, last.lasts), (following.step, 0)):
+                for fate in FIRST_DEVICE_FATES:
+                    yield SecondDeviceTrial(step, seconds, fate)
+
+
+def play_second_device(command, folder, trial, timeout):
+    """Plays the trial against the server that `command` names, each device in a folder of its own below `folder`.
+    Raises RuntimeError, naming the device and its last words, when either is not led to the end."""
+    def started(device):
+        named = [str(part) for part in command]
+        named[named.index("--data") + 1] = str(folder / device)
+        return subprocess.Popen(named, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                text=True, errors="replace")
+
+    def finish(process, device, lines=()):
+        output, errors = process.communicate("".join(f"{line}\n" for line in lines), timeout=timeout)
+        if process.returncode != 0:
+            words = "\n".join(errors.strip().splitlines()[-5:])
+            raise RuntimeError(f"the {device} device: exit status {process.returncode}\n{words}")
+
+    first = started("first")
+    try:
+        first.stdin.write("".join(f"{line}\n" for line in trial.first_script))
+        first.stdin.flush()
+        # The wallet's line: the first device has signed in, and waits for what comes next.
+        if not first.stdout.readline():
+            finish(first, "first")
+            raise RuntimeError("the first device ended before it had signed in")
+        if trial.fate == "killed":
+            first.kill()
+            first.communicate(timeout=timeout)
+        elif trial.fate == "quit":
+            finish(first, "first")
+        second = started("second")
+        finish(second, "second", trial.second_script)
+        if trial.fate == "still playing":
+            finish(first, "first", [f"lead {LEAD_SECONDS}"])
+        else:
+            finish(started("first"), "first", [f"lead {LEAD_SECONDS}"])
+    finally:
+        if first.poll() is None:
+            first.kill()
+            first.communicate()

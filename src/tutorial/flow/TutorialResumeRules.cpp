@@ -6,6 +6,7 @@
 #include "data/RepositoryManager.h"
 #include "data/line/ProductRepository.h"
 #include "data/line/SectorRepository.h"
+#include "data/tutorial/TutorialRepository.h"
 #include "economy/currency/CurrencyManager.h"
 #include "framework/log/ZLog.h"
 #include "shell/ManagerContainer.h"
@@ -53,6 +54,16 @@ bool CanUnlockFinishSector() {
 bool IsFinishSectorUnlocked() {
     return Repositories().Sector->GetSectorDbo(SECTOR_TUTORIAL_INTEGRITY_FINISH_SECTOR_ID)->State ==
            SectorState::UnLocked;
+}
+
+/// A part that starts as soon as the one before it ends, and that waits all the same: the game that saved it was
+/// stopped, or uploaded its documents, between the two, and the report that would start it has been and gone.
+bool IsDueAfterThePartBefore(TutorialPartId part) {
+    const TutorialRepository& tutorial = *Repositories().Tutorial;
+    const std::vector<TutorialPartId>& order = tutorial.GetOrderList();
+    const auto place = std::ranges::find(order, part);
+    return place != order.begin() && place != order.end() && IsPartWait(part) && IsPartComplete(place[-1]) &&
+           tutorial.GetPartDbo(part)->ActionDataStart->Type == TutorialActionType::Default;
 }
 
 /// The popups of the upgrade lessons, by the step that waits for one to open; the step after next waits for it to
@@ -173,7 +184,7 @@ void TutorialManager::CheckTutorialPartIntegrity() {
     if (IsPartReady(Core))
         _currentPartProcessor->InvokePartAction(TutorialActionDataDefault());
     for (const TutorialPartId part : {Store, Product, BaseStation})
-        if (IsPartReady(part))
+        if (IsPartReady(part) || IsDueAfterThePartBefore(part))
             InvokePartAction(part);
     if (_currentPartProcessor && _currentPartProcessor->IsPart(BaseStation))
         _currentPartProcessor->Complete();
