@@ -198,23 +198,27 @@ def server_start():
     return datetime.now(timezone.utc).strftime("%Y-%m-%dT%H:%M:%SZ")
 
 
-# A second device of one account: the first device signs in to a name as a part of the tutorial ends, or as the next
-# begins, and then quits, is killed or plays on; the second, a new player partway through its own tutorial, signs in to
-# the same name and takes the account's progress. Both are led on to the tutorial's end: the second at once, the first
-# at its next start, or where it was, once the second has taken the progress.
+# A second device of one account: the first device signs in to a name as a part of the tutorial begins after another
+# has ended, or midway through that part's first step, and then quits, is killed or plays on; the second, a new player
+# partway through its own tutorial, signs in to the same name, takes the account's progress and is led on to the
+# tutorial's end. Then the first plays on, or starts again, for half a minute, and the second is led on again at its
+# next start.
 FIRST_DEVICE_FATES = ("quit", "killed", "still playing")
 # Where the second device has come to in its own tutorial when it signs in.
 SECOND_DEVICE_MEETS = "meet Product 1 step 1 0"
+SIGN_IN_SECONDS = 2
+FIRST_PLAYS_ON = "wait 30"
 
 
 def sign_in(name, settings):
-    return [f"tap {settings}", "until BtnFacebookConnect", "wait 1", "tap BtnFacebookConnect", "until InputName", "tap InputName", f"type {name}",
+    """Through the settings, to a name that has a passphrase already or gets one."""
+    return [f"tap {settings}", "until BtnFacebookConnect", "wait 0.3", "tap BtnFacebookConnect", "until InputName", "tap InputName", f"type {name}",
             "tap InputPassphrase", "type open sesame", "tap BtnSignIn"]
 
 
 @dataclass(frozen=True)
 class SecondDeviceTrial:
-    step: str  # "Store 4": the last step of a part, met as it ends; or "Product 1", met as it begins.
+    step: str  # "Product 1": the first step of a part that follows another.
     seconds: float
     fate: str
 
@@ -230,10 +234,9 @@ class SecondDeviceTrial:
 
     @property
     def first_script(self):
-        # A part's first step is led with the tutorial's own settings button above its blocker.
-        settings = "BtnTutorialSettings" if self.step.endswith(" 1") else "BtnSettings"
-        return [f"meet {self.step} step 1 {self.seconds:.3f}", *sign_in(self.account, settings), "until BtnOk",
-                "tap BtnOk", "wallet"]
+        # The tutorial's own settings button lies above its blocker while the step leads.
+        return [f"meet {self.step} step 1 {self.seconds:.3f}", *sign_in(self.account, "BtnTutorialSettings"),
+                "until BtnOk", "tap BtnOk", "wallet"]
 
     @property
     def second_script(self):
@@ -242,13 +245,14 @@ class SecondDeviceTrial:
 
 
 def second_device_trials(moments):
-    """As each part ends, by its last step's own moment, and as the next begins."""
+    """At the first step of each part after the first, as it begins and midway through it."""
     steps = [moment for moment in moments if moment.kind == "step"]
     for last, following in zip(steps, steps[1:]):
         if last.step.split()[0] != following.step.split()[0]:
-            for step, seconds in ((last.step, last.lasts), (following.step, 0)):
+            # Midway through a step of a moment leaves no time to sign in.
+            for share in SHARES if following.lasts >= SIGN_IN_SECONDS else SHARES[:1]:
                 for fate in FIRST_DEVICE_FATES:
-                    yield SecondDeviceTrial(step, seconds, fate)
+                    yield SecondDeviceTrial(following.step, share * following.lasts, fate)
 
 
 def play_second_device(command, folder, trial, timeout):
@@ -279,12 +283,9 @@ def play_second_device(command, folder, trial, timeout):
             first.communicate(timeout=timeout)
         elif trial.fate == "quit":
             finish(first, "first")
-        second = started("second")
-        finish(second, "second", trial.second_script)
-        if trial.fate == "still playing":
-            finish(first, "first", [f"lead {LEAD_SECONDS}"])
-        else:
-            finish(started("first"), "first", [f"lead {LEAD_SECONDS}"])
+        finish(started("second"), "second", trial.second_script)
+        finish(first if trial.fate == "still playing" else started("first"), "first", [FIRST_PLAYS_ON])
+        finish(started("second"), "second", [f"lead {LEAD_SECONDS}"])
     finally:
         if first.poll() is None:
             first.kill()

@@ -18,7 +18,7 @@ url=http://$(sed -n 's/^Listening on //p' "$folder/listening")
 start=$(date -u +%Y-%m-%dT%H:%M:%SZ)
 
 sign_in() {
-    printf '%s\n' 'tap BtnTutorialSettings' 'until BtnFacebookConnect' 'wait 1' 'tap BtnFacebookConnect' 'until InputName' 'tap InputName' "type $1" \
+    printf '%s\n' 'tap BtnTutorialSettings' 'until BtnFacebookConnect' 'wait 0.3' 'tap BtnFacebookConnect' 'until InputName' 'tap InputName' "type $1" \
         'tap InputPassphrase' 'type open sesame' 'tap BtnSignIn'
 }
 
