@@ -4,7 +4,7 @@
 #include "data/tutorial/TutorialRepository.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/timer/TimerContainer.h"
-#include "support/game/BackendTest.h"
+#include "support/game/GameTest.h"
 
 namespace vantrel {
 namespace {
@@ -179,6 +179,19 @@ TEST_F(CloudSave, AStartLeavesTheAccountATutorialThatHasComeFurther) {
     EXPECT_THAT(Write(), ElementsAre(KEY));
     EXPECT_EQ(Json::Parse(held()), Json::Parse(furthest));
     EXPECT_EQ(Outcomes, "written written written ");
+}
+
+using GameCloudSave = GameTest;
+
+TEST_F(GameCloudSave, AQuitUploadsWhatHasChangedSinceTheLastUpload) {
+    StartGame();
+    Sector().SoftCurrency = 12345;
+    App().Quit();
+    // The next start would upload it too.
+    Network.Fail(std::string(UPDATE));
+    KillGame();
+    const Json stored = CallBackend("GetUserData", R"({"Keys": ["Data.Common.Sector"]})")["Data"];
+    EXPECT_THAT(stored["Data.Common.Sector"]["Value"].AsString(), testing::HasSubstr(R"("SoftCurrency":12345)"));
 }
 
 } // namespace
