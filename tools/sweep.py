@@ -201,8 +201,8 @@ def server_start():
 # A second device of one account: the first device signs in to a name as a part of the tutorial begins after another
 # has ended, or midway through that part's first step, and then quits, is killed or plays on; the second, a new player
 # partway through its own tutorial, signs in to the same name, takes the account's progress and is led on to the
-# tutorial's end. Then the first plays on, or starts again, for half a minute, and the second is led on again at its
-# next start.
+# tutorial's end. Then the first is led on to the end at its next start, after half a minute more where it played on,
+# and so is the second at its next start after that.
 FIRST_DEVICE_FATES = ("quit", "killed", "still playing")
 # Where the second device has come to in its own tutorial when it signs in.
 SECOND_DEVICE_MEETS = "meet Product 1 step 1 0"
@@ -284,7 +284,10 @@ def play_second_device(command, folder, trial, timeout):
         elif trial.fate == "quit":
             finish(first, "first")
         finish(started("second"), "second", trial.second_script)
-        finish(first if trial.fate == "still playing" else started("first"), "first", [FIRST_PLAYS_ON])
+        if trial.fate == "still playing":
+            finish(first, "first", [FIRST_PLAYS_ON, "restart 5", f"lead {LEAD_SECONDS}"])
+        else:
+            finish(started("first"), "first", [f"lead {LEAD_SECONDS}"])
         finish(started("second"), "second", [f"lead {LEAD_SECONDS}"])
     finally:
         if first.poll() is None:

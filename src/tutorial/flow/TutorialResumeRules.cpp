@@ -97,6 +97,8 @@ void CheckStoreSteps() {
         Report(PopupHide(PopupName::FreeTutorialGemRewardPopup));
 }
 
+void CatchUpWithTheResearch();
+
 void CheckProductSteps() {
     constexpr PopupName completePopup = PopupName::ProductResearchCompletePopup;
     const std::string product = PRODUCT_TUTORIAL_INTEGRITY_PRODUCT_ID;
@@ -114,6 +116,14 @@ void CheckProductSteps() {
             return;
         Report(MenuShow(GameMenuId::Home));
     }
+    CatchUpWithTheResearch();
+}
+
+/// A research lesson whose research is done, as another device of the account may have done it, is over: at a resume,
+/// and as the part begins.
+void CatchUpWithTheResearch() {
+    constexpr PopupName completePopup = PopupName::ProductResearchCompletePopup;
+    const std::string product = PRODUCT_TUTORIAL_INTEGRITY_PRODUCT_ID;
     if (Repositories().Product->GetProductDbo(product)->Level == 2 && !IsPartComplete(Product)) {
         Report(MenuShow(GameMenuId::Product), PopupShow(PopupName::ProductPopup),
                TutorialActionDataProductResearchStart(product), TutorialActionDataProductResearchComplete(product),
@@ -201,6 +211,12 @@ void TutorialManager::CheckSectorPartIntegrity() {
         else if (_currentPartProcessor)
             _currentPartProcessor->Paused = true;
     }
+}
+
+void TutorialManager::CatchUpOnPartStart(const TutorialStepDbo& step) {
+    if (step.Id == ProductTutorialStepId::Step_1 && IsStepInProgress(Product, ProductTutorialStepId::Step_1) &&
+        !IsPaused())
+        CatchUpWithTheResearch();
 }
 
 void TutorialManager::OnBackendBack() {
