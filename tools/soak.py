@@ -208,6 +208,24 @@ def grant_sweep(options, chance):
         yield "tutorial", trial.name, None, partial(kept_grant, trial=trial, least_gems=least)
 
 
+def second_device(game, trial, url):
+    """Two devices of one account against a vantrel-server, their clocks starting at the server's."""
+    command = game.command(start=sweep.server_start())
+    command[-1:-1] = ["--backend", url]
+    try:
+        sweep.play_second_device(command, game.folder, trial, LIMIT_SECONDS)
+    except RuntimeError as failure:
+        raise Failure(str(failure)) from None
+
+
+def second_device_sweep(options, moments, chance):
+    """A second device that takes the account's progress as each part of the tutorial ends: a twentieth of the
+    tutorial's sample, or all of them."""
+    every = list(sweep.second_device_trials(moments))
+    for trial in chance.sample(every, min(len(every), max(1, options.moments // 20))):
+        yield "tutorial", trial.name, None, partial(second_device, trial=trial, url=options.server)
+
+
 def unsurveyed(game, complaint):
     raise Failure(complaint)
 
@@ -386,6 +404,7 @@ def plan(options, documents):
         yield "tutorial", trial.name, None, partial(swept, trial=trial)
     yield from clock_sweeps(options, moments, chance)
     yield from grant_sweep(options, chance)
+    yield from second_device_sweep(options, moments, chance)
 
 
 def read_options():

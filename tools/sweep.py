@@ -282,3 +282,100 @@ def grant_trials(moments):
     for moment in [*(moment for moment in moments if moment.kind == "grant"), STORE_MOMENT]:
         for frames in grant_delays():
             yield GrantTrial(moment, frames)
+
+
+# A second device of one account: the first device signs in to a name as a part of the tutorial begins after another
+# has ended, or midway through that part's first step, and then quits, is killed or plays on; the second, a new player
+# partway through its own tutorial, signs in to the same name, takes the account's progress and is led on to the
+# tutorial's end. Then the first is led on to the end at its next start, after half a minute more where it played on,
+# and so is the second at its next start after that.
+FIRST_DEVICE_FATES = ("quit", "killed", "still playing")
+# Where the second device has come to in its own tutorial when it signs in.
+SECOND_DEVICE_MEETS = "meet Product 1 step 1 0"
+SIGN_IN_SECONDS = 2
+FIRST_PLAYS_ON = "wait 30"
+
+
+def sign_in(name, settings):
+    """Through the settings, to a name that has a passphrase already or gets one."""
+    return [f"tap {settings}", "until BtnFacebookConnect", "wait 0.3", "tap BtnFacebookConnect", "until InputName",
+            "tap InputName", f"type {name}", "tap InputPassphrase", "type open sesame", "tap BtnSignIn"]
+
+
+@dataclass(frozen=True)
+class SecondDeviceTrial:
+    step: str  # "Product 1": the first step of a part that follows another.
+    seconds: float
+    fate: str
+
+    @property
+    def name(self):
+        return f"a second device takes the account at {self.step} + {self.seconds:.2f} s, the first {self.fate}"
+
+    @property
+    def account(self):
+        """A name of its own on the server that the trials share."""
+        return "".join(character for character in f"{self.step} {self.seconds:.2f} {self.fate}".title()
+                       if character.isalnum())
+
+    @property
+    def first_script(self):
+        # The tutorial's own settings button lies above its blocker while the step leads.
+        return [f"meet {self.step} step 1 {self.seconds:.3f}", *sign_in(self.account, "BtnTutorialSettings"),
+                "until BtnOk", "tap BtnOk", "wallet"]
+
+    @property
+    def second_script(self):
+        return [SECOND_DEVICE_MEETS, *sign_in(self.account, "BtnTutorialSettings"), "until BtnDownload",
+                "tap BtnDownload", f"lead {LEAD_SECONDS}", "restart 5", f"lead {LEAD_SECONDS}"]
+
+
+def second_device_trials(moments):
+    """At the first step of each part after the first, as it begins and midway through it."""
+    steps = [moment for moment in moments if moment.kind == "step"]
+    for last, following in zip(steps, steps[1:]):
+        if last.step.split()[0] != following.step.split()[0]:
+            # Midway through a step of a moment leaves no time to sign in.
+            for share in SHARES if following.lasts >= SIGN_IN_SECONDS else SHARES[:1]:
+                for fate in FIRST_DEVICE_FATES:
+                    yield SecondDeviceTrial(following.step, share * following.lasts, fate)
+
+
+def play_second_device(command, folder, trial, timeout):
+    """Plays the trial against the server that `command` names, each device in a folder of its own below `folder`.
+    Raises RuntimeError, naming the device and its last words, when either is not led to the end."""
+    def started(device):
+        named = [str(part) for part in command]
+        named[named.index("--data") + 1] = str(folder / device)
+        return subprocess.Popen(named, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                text=True, errors="replace")
+
+    def finish(process, device, lines=()):
+        output, errors = process.communicate("".join(f"{line}\n" for line in lines), timeout=timeout)
+        if process.returncode != 0:
+            words = "\n".join(errors.strip().splitlines()[-5:])
+            raise RuntimeError(f"the {device} device: exit status {process.returncode}\n{words}")
+
+    first = started("first")
+    try:
+        first.stdin.write("".join(f"{line}\n" for line in trial.first_script))
+        first.stdin.flush()
+        # The wallet's line: the first device has signed in, and waits for what comes next.
+        if not first.stdout.readline():
+            finish(first, "first")
+            raise RuntimeError("the first device ended before it had signed in")
+        if trial.fate == "killed":
+            first.kill()
+            first.communicate(timeout=timeout)
+        elif trial.fate == "quit":
+            finish(first, "first")
+        finish(started("second"), "second", trial.second_script)
+        if trial.fate == "still playing":
+            finish(first, "first", [FIRST_PLAYS_ON, "restart 5", f"lead {LEAD_SECONDS}"])
+        else:
+            finish(started("first"), "first", [f"lead {LEAD_SECONDS}"])
+        finish(started("second"), "second", [f"lead {LEAD_SECONDS}"])
+    finally:
+        if first.poll() is None:
+            first.kill()
+            first.communicate()

@@ -1,6 +1,7 @@
 #include "shell/Game.h"
 
 #include "backend/ServiceContainer.h"
+#include "backend/cloudsave/PlayFabDataTransferModule.h"
 #include "backend/cloudsave/PlayFabRestoreDataModule.h"
 #include "backend/service/PlayFabService.h"
 #include "data/RepositoryManager.h"
@@ -123,6 +124,9 @@ void Game::ExitGame(bool isQuit) {
     Guarded(GameExit::SendNotifications);
     if (isPlaying)
         GameExit::SaveAtExit(isQuit);
+    // No later frame uploads what has changed since the last upload, so another device would miss it.
+    if (isPlaying && isQuit)
+        Guarded([] { Services().PlayFab->DataTransferModule->SendChangesAtQuit(); });
 
     GameExit::ReportNotifications();
     if (!Repositories().Ready)

@@ -201,6 +201,7 @@ void TutorialManager::OnTutorialStepStart(const TutorialStepStartEventArgs& e) {
     _currentStepDbo = e.StepDbo;
     ZEventExtension::Raise(OnTutorialStepStartEvent, this, e);
     RefreshUI();
+    CatchUpOnPartStart(*e.StepDbo);
 }
 
 void TutorialManager::OnTutorialStepComplete(const TutorialStepCompleteEventArgs& e) {

@@ -83,6 +83,8 @@ private:
     /// The Sector part that was paused without the backend goes on once the backend is there.
     void OnBackendBack();
     void CheckTutorialStepIntegrity();
+    /// What the player has evidently done before a part begins, as on another device of the account.
+    void CatchUpOnPartStart(const TutorialStepDbo& step);
 
     bool _isActive = true;
     SharedList<TutorialPartProcessor> _partProcessorList;

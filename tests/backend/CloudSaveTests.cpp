@@ -1,9 +1,10 @@
 #include "data/line/SectorRepository.h"
 #include "data/line/WorkerRepository.h"
 #include "data/player/CurrencyRepository.h"
+#include "data/tutorial/TutorialRepository.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/timer/TimerContainer.h"
-#include "support/game/BackendTest.h"
+#include "support/game/GameTest.h"
 
 namespace vantrel {
 namespace {
@@ -109,6 +110,7 @@ TEST_F(CloudSave, WhatChangedInASectorIsUploadedAfterLeavingIt) {
 
 TEST_F(CloudSave, AFailedBatchEndsTheWriteAndCleansNothing) {
     Cloud.SendWriteAllRequest();
+    RunFrames(1); // The account's tutorial is read first.
     Network.Fail(UPDATE);
     RunFor(20);
     EXPECT_EQ(Network.Sent(UPDATE).size(), 2U);
@@ -143,6 +145,53 @@ TEST_F(CloudSave, ItRunsEveryTwoMinutesWhateverEndsOrBeginsAgain) {
     EXPECT_EQ(Outcomes, "");
     RunFor(123);
     EXPECT_EQ(Outcomes, "written written ");
+}
+
+TEST_F(CloudSave, AStartLeavesTheAccountATutorialThatHasComeFurther) {
+    constexpr std::string_view KEY = "Data.Common.Tutorial";
+    const auto held = [this, KEY] {
+        return CallBackend("GetUserData", fmt::format(R"({{"Keys": ["{}"]}})", KEY))["Data"][KEY]["Value"].AsString();
+    };
+    const auto complete = [](TutorialPartId part) {
+        TutorialRepository::MarkComplete(*Repositories().Tutorial->GetPartDbo(part));
+        Repositories().Tutorial->Save();
+        return Prefs().GetString("Data/Common/Tutorial");
+    };
+    // Another device of the account has played the first part; this one has not.
+    const std::string own = Prefs().GetString("Data/Common/Tutorial");
+    const std::string further = complete(TutorialPartId::Core);
+    CallBackend("UpdateUserData", Json::Object({{"Data", Json::Object({{std::string(KEY), further}})}}).Dump());
+    Prefs().SetString("Data/Common/Tutorial", own);
+    LoadData();
+    Repositories().SaveRepositories();
+
+    Network.ForgetSent();
+    Cloud.SendWriteAllRequest();
+    RunFor(1);
+    EXPECT_THAT(SentKeys(), testing::Not(testing::Contains(KEY)));
+    EXPECT_EQ(held(), further);
+    EXPECT_EQ(Write(), std::vector<std::string>{});
+    EXPECT_EQ(held(), further);
+
+    // Once it has come further itself, it goes.
+    complete(TutorialPartId::Core);
+    const std::string furthest = complete(TutorialPartId::Store);
+    EXPECT_THAT(Write(), ElementsAre(KEY));
+    EXPECT_EQ(Json::Parse(held()), Json::Parse(furthest));
+    EXPECT_EQ(Outcomes, "written written written ");
+}
+
+using GameCloudSave = GameTest;
+
+TEST_F(GameCloudSave, AQuitUploadsWhatHasChangedSinceTheLastUpload) {
+    StartGame();
+    Sector().SoftCurrency = 12345;
+    App().Quit();
+    // The next start would upload it too.
+    Network.Fail(std::string(UPDATE));
+    KillGame();
+    const Json stored = CallBackend("GetUserData", R"({"Keys": ["Data.Common.Sector"]})")["Data"];
+    EXPECT_THAT(stored["Data.Common.Sector"]["Value"].AsString(), testing::HasSubstr(R"("SoftCurrency":12345)"));
 }
 
 } // namespace

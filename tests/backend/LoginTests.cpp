@@ -2,7 +2,9 @@
 #include "backend/login/AppleLoginPlatform.h"
 #include "backend/login/LoginService.h"
 #include "data/line/WorkerRepository.h"
+#include "economy/currency/CurrencyManager.h"
 #include "engine/core/Files.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/render/Text.h"
 #include "engine/ui/TextField.h"
 #include "platform/backend/BackendClient.h"
@@ -334,6 +336,59 @@ TEST_F(TwoDevices, AGameKilledDuringTheDownloadKeepsItsAccount) {
     Network.Heal();
     ExpectDevice(Second, SecondPlayer, SECOND_LEVEL);
     ExpectDevice(First, FirstPlayer, FIRST_LEVEL);
+}
+
+TEST_F(TwoDevices, GemsThatAwaitTheirPopupAreShownOnceByTheDeviceThatEarnedThem) {
+    Flow().StartDownloadProgress();
+    FinishDownload();
+    const std::string secondDevice = Prefs().GetString("PlayerLoginGuid");
+
+    // Levels that the first device never reported: its next start pays for them, and its popup adds them.
+    StartDevice(First.Path());
+    OpenFactory(1);
+    Worker().Level = 100;
+    Derive();
+    Repositories().SaveRepositories();
+    App().Quit();
+    Host().Settings().DataFolder = First.Path();
+    // Its read of the balance that leaves them out comes late, after the second device's.
+    Network.ForgetSent();
+    Network.Drop("GetUserInventory");
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return !Network.Sent("GetUserInventory").empty(); }, 60));
+    ASSERT_FALSE(Network.Sent("request_Reward_PastProgressGive_v3").empty());
+
+    // Meanwhile the second device reads its balance, as a start or a booster's end does.
+    BackendClient second(MakeHttpTransport(BackendUrl, TransportMode::Lockstep));
+    const auto ask = [&](std::string name, Json body) {
+        std::optional<Json> reply;
+        second.Send({.Name = std::move(name),
+                     .Body = std::move(body),
+                     .Id = BackendClient::NewCallId(),
+                     .OnResult = [&](const Json& result) { reply = result; },
+                     .OnError = [&](const BackendError& error) { ADD_FAILURE() << error.Message; }});
+        EXPECT_TRUE(RunUntil([&] { return reply.has_value(); }));
+        return reply.value_or(Json());
+    };
+    const auto backendGems = [&] {
+        return ask("request_HardCurrency_Get", Json::Object())["responseResult"]["Data"]["HardCurrency"].AsInt();
+    };
+    ask("LoginWithCustomID", Json::Object({{"CustomId", secondDevice}}));
+    const int gems = backendGems();
+    EXPECT_EQ(ask("GetUserInventory", Json::Object())["VirtualCurrency"]["HC"].AsInt(), gems);
+
+    Network.Heal();
+    RunToMainScreen();
+
+    ASSERT_TRUE(RunUntil([] { return Root().Find("RewardPopup/BtnDone", true) != nullptr; }));
+    RunFor(1);
+    Tap("RewardPopup/BtnDone");
+    RunFor(1);
+    EXPECT_EQ(Managers().Currency->HardCurrencyValue(), gems);
+    // And once the device has read its balance again.
+    RunFor(5);
+    EXPECT_EQ(Managers().Currency->HardCurrencyValue(), gems);
+    EXPECT_EQ(backendGems(), gems);
 }
 
 } // namespace

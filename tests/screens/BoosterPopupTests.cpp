@@ -102,6 +102,25 @@ TEST_F(BoosterPopupTest, AUseThatFailsOrIsRefusedGivesTheButtonsBack) {
     EXPECT_EQ(BoosterHelper::GetTotal_Multiplier(), 10);
 }
 
+TEST_F(BoosterPopupTest, AUseRefusedForABoosterUsedUpElsewhereSaysWhyAndShowsWhatIsLeft) {
+    Open({SPARK, NOVA, NOVA});
+    // Another device of the account uses the last of one kind.
+    CallBackend(PFCommandFunctionNames::UseBooster,
+                fmt::format(R"({{"CatalogVersion": "{}", "BoosterId": "{}", "UseCount": 1}})",
+                            PlayFabConfig::CatalogVersion, SPARK.Id));
+    EXPECT_EQ(Left(SPARK), "1 Left");
+    EXPECT_FALSE(IsShown("TxtUseRefused"));
+
+    Use(SPARK);
+    EXPECT_THAT(Slots(), ElementsAre("GetMore", NOVA.Id));
+    EXPECT_TRUE(IsShown("TxtUseRefused"));
+    EXPECT_FALSE(IsShown("BoosterPopup/TxtHeading"));
+    Use(NOVA);
+    EXPECT_EQ(Left(NOVA), "1 Left");
+    EXPECT_FALSE(IsShown("TxtUseRefused"));
+    EXPECT_TRUE(IsShown("BoosterPopup/TxtHeading"));
+}
+
 TEST_F(BoosterPopupTest, AFlakyConnectionLeavesNoSpinnerAndUsesNoBoosterTwice) {
     Open({SPARK, SPARK, SPARK, SPARK, SPARK, SPARK});
     SetNetwork(NetworkCondition::Flaky);

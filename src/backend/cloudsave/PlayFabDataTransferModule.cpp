@@ -26,6 +26,14 @@ void PlayFabDataTransferModule::SendReadAllRequest() {
         _reader.SendReadAllRequest();
 }
 
+void PlayFabDataTransferModule::SendChangesAtQuit() {
+    // A read under way may be a download, whose documents must not go back before they are this game's.
+    if (_isHoldingWrites || _state == State::Reading)
+        return;
+    _writer.SendChangesAtQuit();
+    _state = State::Idle;
+}
+
 void PlayFabDataTransferModule::HoldWrites() {
     _isHoldingWrites = true;
     if (_state == State::Writing) {

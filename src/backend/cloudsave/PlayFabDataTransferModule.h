@@ -19,6 +19,8 @@ public:
     void SendWriteAllRequest();
     void SendReadRequest();
     void SendReadAllRequest();
+    /// At a quit: sends what has changed since this run's uploads, in place of a write under way, with no event.
+    void SendChangesAtQuit();
 
     /// For as long as the login may reach an account whose progress is not this device's. A write under way fails.
     void HoldWrites();

@@ -3,6 +3,8 @@
 #include "backend/PlayFabDataStore.h"
 #include "backend/ServiceContainer.h"
 #include "backend/cloudsave/PlayFabDataTransferProvider.h"
+#include "data/RepositoryManager.h"
+#include "data/tutorial/TutorialRepository.h"
 #include "framework/log/ZLog.h"
 #include "framework/repository/JsonDataProvider.h"
 #include "framework/repository/ZRepositoryBase.h"
@@ -25,6 +27,9 @@ PlayFabDataTransferWriter::PlayFabDataTransferWriter() {
     _command_UserDataUpdate.Subscribe(this, &PlayFabDataTransferWriter::OnUpdateUserDataSuccess,
                                       &PlayFabDataTransferWriter::OnUpdateUserDataFail,
                                       &PlayFabDataTransferWriter::OnUserDataUpdateRequestTimeOut);
+    // Without the account's tutorial, the write goes ahead as it would have.
+    _command_UserDataGet.Subscribe(
+        this, &PlayFabDataTransferWriter::OnGetHeldSuccess, [this] { Write(true); }, [this] { Write(true); });
 }
 
 void PlayFabDataTransferWriter::SendWriteRequest(bool allData) {
@@ -34,19 +39,60 @@ void PlayFabDataTransferWriter::SendWriteRequest(bool allData) {
     }
     if (std::exchange(_uploadedTo, PlayFabDataStore::PlayFabId()) != PlayFabDataStore::PlayFabId())
         _uploaded.clear();
+    const TutorialRepository* tutorial = Repositories().Tutorial.Get();
+    if (!allData || !tutorial) {
+        Write(allData);
+        return;
+    }
+    _command_UserDataGet.Request({.PlayFabId = PlayFabDataStore::PlayFabId(),
+                                  .KeyList = {GetBackendKey(*tutorial, GetRepositoryPath(*tutorial))}});
+}
 
-    std::vector<Ref<ZRepositoryBase>> repositories = GetRepositories();
-    if (const ZRepositoryInfo& tests = Services().ABTesting->ABTestingRepositoryInfo();
-        tests.State == ZRepositoryState::Succeeded)
-        repositories.push_back(tests.Repository);
-    for (const Ref<ZRepositoryBase>& repository : repositories)
-        if (repository->GetConfig().Savable && (allData || repository->IsDirty))
+void PlayFabDataTransferWriter::OnGetHeldSuccess(const PFCommand_UserDataGet::SuccessEventArgs& args) {
+    if (args.Result.Data)
+        for (const std::string& key : args.Request.KeyList)
+            if (const auto record = args.Result.Data->find(key);
+                record != args.Result.Data->end() && JsonValidator::IsValidJson(record->second.Value))
+                _uploaded[key] = record->second.Value;
+    Write(true);
+}
+
+void PlayFabDataTransferWriter::Write(bool allData) {
+    for (const Ref<ZRepositoryBase>& repository : SavableRepositories())
+        if (allData || repository->IsDirty)
             Collect(*repository);
     SendNextBatch();
 }
 
+void PlayFabDataTransferWriter::SendChangesAtQuit() {
+    Cancel();
+    if (!AllowStorageEngineRequests("PlayFabDataTransferWriter"))
+        return;
+    if (std::exchange(_uploadedTo, PlayFabDataStore::PlayFabId()) != PlayFabDataStore::PlayFabId())
+        _uploaded.clear();
+    for (const Ref<ZRepositoryBase>& repository : SavableRepositories())
+        if (repository->IsDirty && !IsUploaded(*repository))
+            Collect(*repository);
+    Log(fmt::format("SendChangesAtQuit: {} documents", _documents.size()));
+    while (_sentCount < _documents.size())
+        SendNextBatch();
+    Cancel();
+}
+
+std::vector<Ref<ZRepositoryBase>> PlayFabDataTransferWriter::SavableRepositories() const {
+    std::vector<Ref<ZRepositoryBase>> repositories;
+    for (const Ref<ZRepositoryBase>& repository : GetRepositories())
+        if (repository->GetConfig().Savable)
+            repositories.push_back(repository);
+    if (const ZRepositoryInfo& tests = Services().ABTesting->ABTestingRepositoryInfo();
+        tests.State == ZRepositoryState::Succeeded && tests.Repository->GetConfig().Savable)
+        repositories.push_back(tests.Repository);
+    return repositories;
+}
+
 void PlayFabDataTransferWriter::Cancel() {
     _command_UserDataUpdate.Cancel();
+    _command_UserDataGet.Cancel();
     _repositories.clear();
     _documents.clear();
     _sentCount = 0;
@@ -58,9 +104,17 @@ void PlayFabDataTransferWriter::Collect(ZRepositoryBase& repository) {
     for (const std::string& path : repository.GetPathList()) {
         std::string key = GetBackendKey(repository, path);
         std::string value = GetJsonValue(key);
-        if ((path == currentPath || !IsUploaded(key, value)) && JsonValidator::IsValidJson(value))
+        if ((path == currentPath || !IsUploaded(key, value)) && JsonValidator::IsValidJson(value) &&
+            !IsBehindTheAccount(repository, key, value))
             _documents.push_back({std::move(key), std::move(value)});
     }
+}
+
+bool PlayFabDataTransferWriter::IsBehindTheAccount(const ZRepositoryBase& repository, const std::string& key,
+                                                   const std::string& value) const {
+    const auto held = _uploaded.find(key);
+    return &repository == static_cast<const ZRepositoryBase*>(Repositories().Tutorial.Get()) &&
+           held != _uploaded.end() && held->second != value && TutorialRepository::IsBehind(value, held->second);
 }
 
 void PlayFabDataTransferWriter::SendNextBatch() {

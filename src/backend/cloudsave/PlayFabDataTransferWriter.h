@@ -16,10 +16,15 @@ public:
     Event<bool> OnFinished;
 
     /// Takes the dirty repositories, or with `allData` all. Of one that has a document per sector it takes the current
-    /// sector's, and any other that the backend is not known to hold as it is now.
+    /// sector's, and any other that the backend is not known to hold as it is now. A tutorial that is behind the one
+    /// that the account is known to hold stays on the device: another device has played on from there. So `allData`,
+    /// as at a start, first reads the account's tutorial.
     void SendWriteRequest(bool allData);
     /// Sends nothing more, and raises nothing.
     void Cancel();
+    /// At a quit, when no later frame will send the next batch: sends every document that the account is not known to
+    /// hold as it is now, all its batches at once, and raises nothing. The transport sends them as the game ends.
+    void SendChangesAtQuit();
 
 private:
     struct Document {
@@ -27,7 +32,13 @@ private:
         std::string Value;
     };
 
+    /// All the repositories that may be uploaded, the A/B tests' last.
+    std::vector<Ref<ZRepositoryBase>> SavableRepositories() const;
+    void Write(bool allData);
+    void OnGetHeldSuccess(const PFCommand_UserDataGet::SuccessEventArgs& args);
     void Collect(ZRepositoryBase& repository);
+    /// Whether that text of the repository's must not replace what the account holds under `key`.
+    bool IsBehindTheAccount(const ZRepositoryBase& repository, const std::string& key, const std::string& value) const;
     void SendNextBatch();
     void OnUpdateUserDataSuccess(const PFCommand_UserDataUpdate::SuccessEventArgs& args);
     void OnUpdateUserDataFail(const PFCommand_UserDataUpdate::FailEventArgs& args);
@@ -37,11 +48,12 @@ private:
     void Finish(bool succeeded);
 
     PFCommand_UserDataUpdate _command_UserDataUpdate;
+    PFCommand_UserDataGet _command_UserDataGet;
     std::vector<Ref<ZRepositoryBase>> _repositories;
     std::vector<Document> _documents;
     size_t _sentCount = 0;
 
-    /// What the account `_uploadedTo` has accepted in this run, by key.
+    /// What the account `_uploadedTo` has accepted in this run, or was read to hold, by key.
     std::map<std::string, std::string> _uploaded;
     std::string _uploadedTo;
 };

@@ -8,6 +8,7 @@
 #include "services/abtesting/ABTestingService.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace vantrel {
 
@@ -27,7 +28,31 @@ void TakeAuthoredFields(const TutorialStepDbo& authored, TutorialStepDbo& step) 
     step.ActionDataComplete->ActionCountTarget = authored.ActionDataComplete->ActionCountTarget;
 }
 
+/// Parts complete, steps complete, parts begun.
+std::optional<std::tuple<int, int, int>> Progress(const std::string& document) {
+    try {
+        const auto tutorial = FromJson<TutorialCollection>(Json::Parse(document));
+        std::tuple<int, int, int> progress;
+        auto& [parts, steps, begun] = progress;
+        for (const Shared<TutorialPartDbo>& part : tutorial.TutorialPartDboList) {
+            parts += part->IsState(TutorialPartState::Complete);
+            begun += part->IsState(TutorialPartState::Ready) || part->IsState(TutorialPartState::InProgress);
+            for (const Shared<TutorialStepDbo>& step : part->StepDboList)
+                steps += step->IsState(TutorialStepState::Complete);
+        }
+        return progress;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
+
+bool TutorialRepository::IsBehind(const std::string& document, const std::string& other) {
+    const auto progress = Progress(document);
+    const auto otherProgress = Progress(other);
+    return progress && otherProgress && *progress < *otherProgress;
+}
 
 Shared<TutorialPartDbo> TutorialRepository::GetPartDbo(TutorialPartId id) const {
     return FindById(DboCollection().TutorialPartDboList, id);

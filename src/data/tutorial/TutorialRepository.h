@@ -25,6 +25,9 @@ public:
 
     /// Ends a part and all its steps without playing them.
     static void MarkComplete(TutorialPartDbo& part);
+    /// Whether the stored `document` has come less far than `other`: fewer parts complete, or as many and fewer steps,
+    /// or as many of both and fewer parts begun. False when either can't be read.
+    static bool IsBehind(const std::string& document, const std::string& other);
     /// Rolls the running part back to its last save point, or to its first step when it has passed none.
     void VerifyRebeginTutorialDataIntegrity();
 

@@ -225,8 +225,14 @@ void BoosterManager::RequestCommand_UseBooster(const std::string& boosterId, int
 }
 
 void BoosterManager::OnRequestSuccess_UseBooster(const Shared<PFCommand_UseBoosterResponseData>& data) {
-    if (!BoosterLog::Reply("UseBooster", data) || !data->IsUsed) {
-        RaiseActivated(data && data->IsBatchOver);
+    if (!BoosterLog::Reply("UseBooster", data))
+        return RaiseActivated(false);
+    if (!data->IsUsed) {
+        // What the device shows of the inventory is out of date, or it would not have asked.
+        if (data->InventoryBoosters)
+            RefreshInventory(*data->InventoryBoosters);
+        ZEventExtension::Raise(OnBoosterActivatedEvent, this,
+                               {.IsSuccess = data->IsBatchOver, .IsRefused = !data->IsBatchOver});
         return;
     }
     const BoosterGroupData* group = FindGroupOfUsedBooster(*data);

@@ -15,6 +15,9 @@ struct PFCommand_UseBoosterResponseData;
 
 struct BoosterActivatedEventArgs {
     bool IsSuccess = false;
+    /// The backend answered that it used none: the account has none of that booster left, as another device may have
+    /// used them. The inventory has been refreshed from that answer.
+    bool IsRefused = false;
 };
 
 /// Starts boosters, counts them down and retires them. The backend decides what is owned and what runs; this mirrors

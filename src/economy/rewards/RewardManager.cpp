@@ -161,9 +161,15 @@ void RewardManager::ShowPopup_PastProgressReward() {
     // The popup can be queued twice, and only the first pays.
     const auto give = [](const SharedList<RewardDbo>& shown) {
         RewardManager& manager = *Managers().Reward;
+        const bool hadGems = std::ranges::any_of(manager.GetInitialRewardDboList(), [](const Shared<RewardDbo>& owed) {
+            return owed->RewardType == RewardType::Currency && owed->RewardSubType == RewardSubType::HC;
+        });
         if (manager.HasInitialRewardDboList())
             manager.Give(shown, true);
         manager.ClearInitialRewardDboList();
+        // The balance that the popup has added to was read at the start, and another device may have spent since.
+        if (hadGems)
+            Managers().Currency->RefreshHardCurrency();
     };
     PopupManager::ShowDefault(PopupName::RewardPopup,
                               CreatePopupData("Past Progress Reward", std::move(rewards), give));

@@ -52,6 +52,7 @@ void Authenticate(Call& call, std::string_view ticket, KnownTickets& known) {
     call.Player = holder->Player;
     call.TitleId = std::move(holder->TitleId);
     call.IsSocialLogin = holder->IsSocialLogin;
+    call.TicketHash = hash;
 }
 
 void CreatePlayer(Call& call, const std::string& deviceId) {

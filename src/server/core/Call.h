@@ -36,6 +36,8 @@ struct Call {
     std::string TitleId = {};
     /// Whether that login proved a social identity rather than a device id.
     bool IsSocialLogin = false;
+    /// The hash of the ticket that the call shows, which names one login of one device; empty without a ticket.
+    std::string TicketHash = {};
 
     /// A number kept for the caller under `name`; 0 until it is set.
     std::int64_t Mark(std::string_view name) const { return ReadMark(Db, Player, name); }

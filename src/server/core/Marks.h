@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantrel::server {
 
@@ -18,6 +20,12 @@ class Database;
 std::int64_t ReadMark(Database& db, std::int64_t player, std::string_view name);
 
 void WriteMark(Database& db, std::int64_t player, std::string_view name, std::int64_t value);
+
+/// Leaves `name` at 0 and keeps no row for it.
+void ForgetMark(Database& db, std::int64_t player, std::string_view name);
+
+/// The names of the player's marks that begin with `prefix`.
+std::vector<std::string> MarkNames(Database& db, std::int64_t player, std::string_view prefix);
 
 /// True the first time that the player claims `name`, and never again.
 bool ClaimMark(Database& db, std::int64_t player, std::string_view name);

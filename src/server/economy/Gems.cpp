@@ -1,5 +1,7 @@
 #include "server/economy/Gems.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -9,7 +11,26 @@ namespace {
 /// A mark rather than a column of the player's row: the calls that change the balance change the player's other marks
 /// too, and on one page.
 constexpr std::string_view BALANCE = "gems";
+/// Followed by " of " and the hash of the ticket of the login that earned them: they belong to the device that shows
+/// their popup, and another device of the account reads the whole balance. Alone, the name is that of an older backend,
+/// which kept one mark for the account.
 constexpr std::string_view AWAITING_POPUP = "gems awaiting popup";
+
+std::string AwaitingPopupMark(const Call& call) {
+    return fmt::format("{} of {}", AWAITING_POPUP, call.TicketHash);
+}
+
+/// Forgets what awaits the popups of logins that have ended, which no device will show.
+void ForgetEndedLogins(const Call& call) {
+    const std::string prefix = fmt::format("{} of ", AWAITING_POPUP);
+    for (const std::string& name : MarkNames(call.Db, call.Player, AWAITING_POPUP)) {
+        const bool isLive = name.starts_with(prefix) &&
+                            call.Db.Int("SELECT count(*) FROM tickets WHERE hash = ? AND player = ? AND expires > ?",
+                                        name.substr(prefix.size()), call.Player, call.Now) > 0;
+        if (!isLive)
+            ForgetMark(call.Db, call.Player, name);
+    }
+}
 
 /// Moves the balance on from `balance`, which the caller has just read.
 void Book(const Call& call, std::int64_t balance, std::int64_t amount, std::string_view reason) {
@@ -43,13 +64,18 @@ bool SpendGems(const Call& call, std::int64_t price, std::string_view reason) {
 }
 
 void SetGemsAwaitingPopup(const Call& call, std::int64_t amount) {
-    call.SetMark(AWAITING_POPUP, amount);
+    ForgetEndedLogins(call);
+    if (amount == 0)
+        ForgetMark(call.Db, call.Player, AwaitingPopupMark(call));
+    else
+        call.SetMark(AwaitingPopupMark(call), amount);
 }
 
 std::int64_t TakeBalanceToShow(const Call& call) {
-    const std::int64_t awaiting = call.Mark(AWAITING_POPUP);
+    const std::string mark = AwaitingPopupMark(call);
+    const std::int64_t awaiting = call.Mark(mark);
     if (awaiting != 0)
-        SetGemsAwaitingPopup(call, 0);
+        ForgetMark(call.Db, call.Player, mark);
     return std::max<std::int64_t>(Gems(call) - awaiting, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "data/RepositoryManager.h"
 #include "data/line/ProductRepository.h"
 #include "data/line/SectorRepository.h"
+#include "data/tutorial/TutorialRepository.h"
 #include "economy/currency/CurrencyManager.h"
 #include "framework/log/ZLog.h"
 #include "shell/ManagerContainer.h"
@@ -55,6 +56,16 @@ bool IsFinishSectorUnlocked() {
            SectorState::UnLocked;
 }
 
+/// A part that starts as soon as the one before it ends, and that waits all the same: the game that saved it was
+/// stopped, or uploaded its documents, between the two, and the report that would start it has been and gone.
+bool IsDueAfterThePartBefore(TutorialPartId part) {
+    const TutorialRepository& tutorial = *Repositories().Tutorial;
+    const std::vector<TutorialPartId>& order = tutorial.GetOrderList();
+    const auto place = std::ranges::find(order, part);
+    return place != order.begin() && place != order.end() && IsPartWait(part) && IsPartComplete(place[-1]) &&
+           tutorial.GetPartDbo(part)->ActionDataStart->Type == TutorialActionType::Default;
+}
+
 /// The popups of the upgrade lessons, by the step that waits for one to open; the step after next waits for it to
 /// close.
 constexpr std::pair<int, PopupName> CORE_POPUP_STEPS[] = {
@@ -86,6 +97,8 @@ void CheckStoreSteps() {
         Report(PopupHide(PopupName::FreeTutorialGemRewardPopup));
 }
 
+void CatchUpWithTheResearch();
+
 void CheckProductSteps() {
     constexpr PopupName completePopup = PopupName::ProductResearchCompletePopup;
     const std::string product = PRODUCT_TUTORIAL_INTEGRITY_PRODUCT_ID;
@@ -103,6 +116,14 @@ void CheckProductSteps() {
             return;
         Report(MenuShow(GameMenuId::Home));
     }
+    CatchUpWithTheResearch();
+}
+
+/// A research lesson whose research is done, as another device of the account may have done it, is over: at a resume,
+/// and as the part begins.
+void CatchUpWithTheResearch() {
+    constexpr PopupName completePopup = PopupName::ProductResearchCompletePopup;
+    const std::string product = PRODUCT_TUTORIAL_INTEGRITY_PRODUCT_ID;
     if (Repositories().Product->GetProductDbo(product)->Level == 2 && !IsPartComplete(Product)) {
         Report(MenuShow(GameMenuId::Product), PopupShow(PopupName::ProductPopup),
                TutorialActionDataProductResearchStart(product), TutorialActionDataProductResearchComplete(product),
@@ -173,7 +194,7 @@ void TutorialManager::CheckTutorialPartIntegrity() {
     if (IsPartReady(Core))
         _currentPartProcessor->InvokePartAction(TutorialActionDataDefault());
     for (const TutorialPartId part : {Store, Product, BaseStation})
-        if (IsPartReady(part))
+        if (IsPartReady(part) || IsDueAfterThePartBefore(part))
             InvokePartAction(part);
     if (_currentPartProcessor && _currentPartProcessor->IsPart(BaseStation))
         _currentPartProcessor->Complete();
@@ -190,6 +211,12 @@ void TutorialManager::CheckSectorPartIntegrity() {
         else if (_currentPartProcessor)
             _currentPartProcessor->Paused = true;
     }
+}
+
+void TutorialManager::CatchUpOnPartStart(const TutorialStepDbo& step) {
+    if (step.Id == ProductTutorialStepId::Step_1 && IsStepInProgress(Product, ProductTutorialStepId::Step_1) &&
+        !IsPaused())
+        CatchUpWithTheResearch();
 }
 
 void TutorialManager::OnBackendBack() {

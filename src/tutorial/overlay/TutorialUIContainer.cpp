@@ -30,6 +30,14 @@ namespace {
 
 constexpr float CONTENT_FADE_SECONDS = 0.2f;
 
+/// Where the settings lead: the player has gone there, so none of them waits for the layer to let go. A sign-in from
+/// the settings closes them, and its outcome opens one of the others.
+bool IsOfTheSettings(PopupName name) {
+    using enum PopupName;
+    return name == SettingsPopup || name == LoginPopup || name == LoginFailedPopup || name == LoginChooseSidePopup ||
+           name == LoginCompletedPopup;
+}
+
 /// A step starts on what ends the one before it, so what it waits for is what ends it.
 bool WaitsFor(const TutorialStepDbo& step, PopupName name) {
     const TutorialActionData& end = *step.ActionDataComplete;
@@ -283,7 +291,7 @@ bool TutorialUIContainer::IsBelowAPopup() const {
 bool TutorialUIContainer::HoldsBack(PopupName name, const IZPopup& popup) const {
     // A research or an unlock that ends while the player is away may open its popup at any step before the one that
     // waits for it, and the popup then carries the part on.
-    return _overlay->IsActiveSelf() && Covers(name, popup, INT_MAX);
+    return _overlay->IsActiveSelf() && !IsOfTheSettings(name) && Covers(name, popup, INT_MAX);
 }
 
 void TutorialUIContainer::LetHeldPopupsGo() {

@@ -1,6 +1,7 @@
 #include "screens/boosters/slots/BoosterInventoryUI.h"
 
 #include "economy/boosters/BoosterManager.h"
+#include "engine/render/Text.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/ScrollView.h"
 #include "screens/boosters/BoosterScreens.h"
@@ -29,9 +30,11 @@ void Discard(ZControl& slot) {
 
 void BoosterInventoryUI::Bind(Binder& scene) {
     scene(".", _scroll)("Content", _inventorySlotItemContainer)("GetMore", _getMore);
+    scene("../../TxtHeading", _txtHeading)("../../TxtUseRefused", _txtUseRefused);
 }
 
 void BoosterInventoryUI::Begin() {
+    ShowRefusal(false);
     RefreshInventory();
     _getMore->Show();
     for (const Shared<BoosterInventory>& entry : _inventoryBoosterList) {
@@ -87,10 +90,16 @@ void BoosterInventoryUI::SetUseDisabled(bool disabled) {
         slot->SetUseDisabled(disabled);
 }
 
-void BoosterInventoryUI::OnBoostersActivated() {
+void BoosterInventoryUI::ShowRefusal(bool isShown) {
+    _txtHeading->Node().SetActive(!isShown);
+    _txtUseRefused->Node().SetActive(isShown);
+}
+
+void BoosterInventoryUI::OnBoostersActivated(const BoosterActivatedEventArgs& e) {
     RefreshInventory();
     RefreshInventorySlots();
     SetUseDisabled(false);
+    ShowRefusal(e.IsRefused);
 }
 
 } // namespace vantrel

@@ -8,6 +8,8 @@ namespace vantrel {
 class BoosterInventorySlotItemContentView;
 class BoosterInventorySlotItemGetMoreStateUI;
 class ScrollView;
+class Text;
+struct BoosterActivatedEventArgs;
 
 /// A slot for each kind of booster that the player owns, after the one that leads to the store.
 class BoosterInventoryUI final : public ZBehaviour<> {
@@ -28,11 +30,15 @@ private:
     Shared<BoosterInventory> FindEntry(std::string_view definitionId) const;
     void CreateInventorySlotItem(const Shared<BoosterInventory>& entry);
     void SetUseDisabled(bool disabled);
-    void OnBoostersActivated();
+    void ShowRefusal(bool isShown);
+    void OnBoostersActivated(const BoosterActivatedEventArgs& e);
 
     Ref<ScrollView> _scroll;
     Ref<vantrel::Node> _inventorySlotItemContainer;
     Ref<BoosterInventorySlotItemGetMoreStateUI> _getMore;
+    Ref<Text> _txtHeading;
+    /// Stands in the heading's place to say why the backend used none.
+    Ref<Text> _txtUseRefused;
     std::vector<Ref<Slot>> _inventorySlotItemList;
     SharedList<BoosterInventory> _inventoryBoosterList; ///< In the order shown.
 };
