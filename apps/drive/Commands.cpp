@@ -188,6 +188,12 @@ void PrintWallet(Driver& driver, const Arguments&) {
                data.Currency->DboCollection().HardCurrencyDbo->Value);
 }
 
+void PrintTime(Driver& driver, const Arguments&) {
+    const HeadlessHost& game = driver.Game();
+    const DateTime passed = driver.Options().Start + TimeSpan{game.DeviceClock().SteadyTicks()};
+    fmt::print("{} {}\n", DateTime::UtcNow().ToString(), passed.ToString());
+}
+
 void LooseMonkey(Driver& driver, const Arguments& arguments) {
     const std::optional<int> inputs = ParseInt(arguments[0]);
     if (!inputs || *inputs < 0)
@@ -289,6 +295,8 @@ constexpr Command COMMANDS[] = {
     {"list", "", "print what can be tapped, dragged and read", List},
     {"doc", "KEY", "print a stored document", PrintDocument},
     {"wallet", "", "print the time, the cash and the gems", PrintWallet},
+    {"time", "", "print the game's time, and --start with the time that has passed since, which no clock setting moves",
+     PrintTime},
     {"shot", "FILE", "save a PNG",
      [](Driver& driver, const Arguments& arguments) { driver.Game().Screenshot(arguments[0], driver.Options().Shot); }},
     {"away", "S", "pause, and resume S seconds later", Interrupt<&HeadlessHost::Away>},

@@ -48,8 +48,7 @@ Application::Application(ApplicationSettings settings, std::shared_ptr<GameClock
       _inbox(std::make_unique<Inbox>()), _preferences(std::make_unique<vantrel::Preferences>(_settings.DataFolder)),
       _previous(std::exchange(running, this)) {
     _scene = std::make_unique<vantrel::Scene>();
-    if (const auto kept = DateTime::Parse(_preferences->GetString(CLOCK_READING_KEY)))
-        _clock->ResumeFrom(*kept);
+    _clock->Start(DateTime::Parse(_preferences->GetString(CLOCK_READING_KEY)));
     _keptClockReading = _clock->LastSeen();
 }
 
@@ -88,6 +87,11 @@ void Application::Step(float deltaTime) {
 void Application::SetPaused(bool paused) {
     if (std::exchange(_isPaused, paused) == paused)
         return;
+    // What hears of the pause reads the time that the game paused at, and of the resume the time that it resumes at.
+    if (paused)
+        _clock->Pause();
+    else
+        _clock->Resume();
     _scene->NotifyPause(paused);
     Guarded([&] { OnPause(paused); });
     if (paused)

@@ -105,15 +105,15 @@ void WindowHost::Equip() {
 void WindowHost::Run() {
     Launch(_clock);
     _window->Show();
-    _lastFrameTime = _clock.UtcNow();
-    _lastFrameGameTime = App().Clock().UtcNow();
+    KeepLastFrame();
     Pacer pacer;
     while (true) {
         NoticeSleep();
         for (SDL_Event event; SDL_PollEvent(&event);)
             Handle(event);
+        // A game that is closed while minimised notes no later time than its pause's: its clock holds that time.
         if (App().IsQuitRequested())
-            return Quit();
+            return App().Quit();
 
         if (App().IsPaused()) {
             SDL_Delay(PAUSED_LOOK_MILLISECONDS);
@@ -121,8 +121,7 @@ void WindowHost::Run() {
             pacer = {};
             continue;
         }
-        _lastFrameTime = _clock.UtcNow();
-        _lastFrameGameTime = App().Clock().UtcNow();
+        KeepLastFrame();
         App().Step(pacer.BeginFrame());
         const auto drawStart = std::chrono::steady_clock::now();
         _window->Sync();
@@ -132,8 +131,16 @@ void WindowHost::Run() {
     }
 }
 
+void WindowHost::KeepLastFrame() {
+    _lastFrameTime = _clock.UtcNow();
+    _lastFrameGameTime = App().Clock().UtcNow();
+    _lastFrameSteadyTicks = _clock.SteadyTicks();
+}
+
 void WindowHost::NoticeSleep() {
-    if (App().IsPaused() || (_clock.UtcNow() - _lastFrameTime).TotalSeconds() <= SLEEP_GAP_SECONDS)
+    // By the steady time, which goes on while the machine sleeps: the device's clock set forward is no sleep.
+    const double gap = static_cast<double>(_clock.SteadyTicks() - _lastFrameSteadyTicks) / TimeSpan::TICKS_PER_SECOND;
+    if (App().IsPaused() || gap <= SLEEP_GAP_SECONDS)
         return;
     _clock.HoldAt(_lastFrameTime);
     App().Clock().HoldAt(_lastFrameGameTime);
@@ -153,17 +160,6 @@ void WindowHost::Handle(const SDL_Event& event) {
         App().SetPaused(false);
     if (event.type != SDL_QUIT && change != SDL_WINDOWEVENT_MINIMIZED)
         _window->Handle(event);
-}
-
-void WindowHost::Quit() {
-    // A game that is closed while minimised was last played when it was paused, and must not note a later time.
-    if (App().IsPaused()) {
-        _clock.HoldAt(_lastFrameTime);
-        App().Clock().HoldAt(_lastFrameGameTime);
-    }
-    App().Quit();
-    App().Clock().Release();
-    _clock.Release();
 }
 
 } // namespace vantrel
