@@ -63,6 +63,7 @@ for backend in embedded server; do
         before=$(seconds "$(echo "$counts" | sed -n 1p)")
         after=$(seconds "$(echo "$counts" | sed -n 2p)")
         played=$((2 * $(echo $moves | wc -w) + 5))
+        [ -n "$after" ] || fail "$what: the x2 booster's countdown is gone"
         [ "$after" -le "$before" ] && [ "$after" -ge $((before - played - 1)) ] ||
             fail "$what: the x2 booster went from ${before}s to ${after}s in ${played}s of play"
     done
