@@ -8,11 +8,11 @@
 namespace vantrel {
 
 /// The clock that the game reads. While the game runs, its time passes by the device's steady time, which no setting
-/// of the device's clock moves; the device's clock itself is read only where the game starts or resumes, to tell how
-/// long it was away. It is moved to agree with the backend's clock whenever a reply has told that, and it never reads
-/// earlier than it has read before: a device clock that starts a run behind the last time this game saw makes it go
-/// on from that last time rather than turn back, until the device's clock reads as late again. Any thread may read
-/// it.
+/// of the device's clock moves; the device's clock itself is read only where the game starts, pauses and resumes, to
+/// tell how long it was away. It is moved to agree with the backend's clock whenever a reply has told that, and it
+/// never reads earlier than it has read before: a device clock that starts a run behind the last time this game saw
+/// makes it go on from that last time rather than turn back, until the device's clock reads as late again. Any thread
+/// may read it.
 class GameClock final : public Clock {
 public:
     /// Reads the device's clock as the game starts.
@@ -36,7 +36,7 @@ public:
     /// back tells too little to set a clock by, and a difference under a second is the network's.
     void Learn(DateTime backendNow);
     /// Reads `at` until released, for a host that pauses the game at the time of its last frame after the machine
-    /// slept. Nothing of it is kept.
+    /// slept: a pause meanwhile holds that time, and nothing else of it is kept.
     void HoldAt(DateTime at);
     void Release();
     /// Goes on from a time at which the game was played, when this clock reads earlier.
