@@ -55,8 +55,11 @@ void KeepTimeAwaySinceTheLastExit() {
 }
 
 /// A save whose clock's last reading is gone, as one from before that reading was kept, goes on from the latest time at
-/// which it was played: not from an earlier time that a timer stored, which the backend would teach the clock.
+/// which it was played: not from an earlier time that a timer stored, which the backend would teach the clock. Only as
+/// it first loads: the times that it stores later are the game's clock's, which the backend may since have set back.
 void GoOnFromTheLastPlay(const RepositoryManager& all) {
+    if (all.Ready || App().HasKeptClockReading())
+        return;
     GameClock& clock = App().Clock();
     if (const Shared<PlayerDbo>& player = all.Player->DboCollection().Player)
         clock.ResumeFrom({player->LastOnlineTimeUTC.Ticks, DateTimeKind::Utc});

@@ -48,7 +48,9 @@ Application::Application(ApplicationSettings settings, std::shared_ptr<GameClock
       _inbox(std::make_unique<Inbox>()), _preferences(std::make_unique<vantrel::Preferences>(_settings.DataFolder)),
       _previous(std::exchange(running, this)) {
     _scene = std::make_unique<vantrel::Scene>();
-    _clock->Start(DateTime::Parse(_preferences->GetString(CLOCK_READING_KEY)));
+    const std::optional<DateTime> kept = DateTime::Parse(_preferences->GetString(CLOCK_READING_KEY));
+    _hasKeptClockReading = kept.has_value();
+    _clock->Start(kept);
     _keptClockReading = _clock->LastSeen();
 }
 
