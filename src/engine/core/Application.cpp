@@ -89,7 +89,8 @@ void Application::Step(float deltaTime) {
 void Application::SetPaused(bool paused) {
     if (std::exchange(_isPaused, paused) == paused)
         return;
-    // What hears of the pause reads the time that the game paused at, and of the resume the time that it resumes at.
+    // The clock reads the device's as the game pauses, and learns from it how long the game was away as it resumes,
+    // before anything hears of either.
     if (paused)
         _clock->Pause();
     else

@@ -25,9 +25,7 @@ void GameClock::Release() {
 }
 
 std::int64_t GameClock::NowLocked() const {
-    std::int64_t ticks = _fromTicks;
-    if (!_pausedDeviceTicks)
-        ticks += _device.SteadyTicks() - _fromSteadyTicks;
+    std::int64_t ticks = _fromTicks + (_device.SteadyTicks() - _fromSteadyTicks);
     if (ticks < _lastSeenTicks) {
         // Never back: a later time was given, or the game was played then.
         _fromTicks += _lastSeenTicks - ticks;
@@ -52,33 +50,33 @@ void GameClock::Start(std::optional<DateTime> lastSeen) {
         _aheadOfDeviceTicks = 0;
     const std::int64_t ticks = std::max(device + _aheadOfDeviceTicks, _lastSeenTicks);
     _aheadOfDeviceTicks = ticks - device;
-    _pausedDeviceTicks.reset();
+    _pause.reset();
     GoOnFromLocked(ticks);
 }
 
 void GameClock::Pause() {
     const std::scoped_lock lock(_mutex);
-    if (_pausedDeviceTicks)
+    if (_pause)
         return;
     const std::int64_t ticks = _heldTicks ? *_heldTicks : NowLocked();
     const std::int64_t device = _device.UtcNow().Ticks;
     _aheadOfDeviceTicks = ticks - device;
-    _pausedDeviceTicks = device;
-    _fromTicks = ticks;
+    _pause = {.Ticks = ticks, .DeviceTicks = device};
 }
 
 void GameClock::Resume() {
     const std::scoped_lock lock(_mutex);
-    if (!_pausedDeviceTicks)
+    if (!_pause)
         return;
-    // Only the device's clock can tell how long the game was away, as a sleeping machine may stop the steady time.
-    // What it was set by while the game ran is not in that, and a clock set back meanwhile makes no time.
+    // A machine that slept may have stopped the steady time, and then only the device's clock tells how long the game
+    // was away. What it was set by while the game ran is not in that, and a clock set back meanwhile makes no time.
     const std::int64_t device = _device.UtcNow().Ticks;
-    const std::int64_t away = std::max<std::int64_t>(device - *_pausedDeviceTicks, 0);
-    const std::int64_t ticks = std::max(_fromTicks + away, _lastSeenTicks);
-    _pausedDeviceTicks.reset();
+    const std::int64_t away = std::max<std::int64_t>(device - _pause->DeviceTicks, 0);
+    const std::int64_t ticks = std::max(NowLocked(), _pause->Ticks + away);
+    _pause.reset();
     _aheadOfDeviceTicks = ticks - device;
     GoOnFromLocked(ticks);
+    _lastSeenTicks = ticks;
 }
 
 void GameClock::OpenReply(DateTime askedAt) {

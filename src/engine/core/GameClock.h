@@ -25,7 +25,8 @@ public:
     /// A run starts and reads the device's clock, and goes on from `lastSeen`, a time that an earlier run gave, where
     /// the device's clock reads earlier.
     void Start(std::optional<DateTime> lastSeen);
-    /// Holds the time from here to Resume, where the device's clock tells how long the game was away.
+    /// Time passes by the steady time while the game is paused too. As it resumes, the device's clock tells how long
+    /// it was away, where that is longer.
     void Pause();
     void Resume();
     /// While a reply is read that was asked for at `askedAt` by this clock. Only then does Learn listen.
@@ -36,7 +37,7 @@ public:
     /// back tells too little to set a clock by, and a difference under a second is the network's.
     void Learn(DateTime backendNow);
     /// Reads `at` until released, for a host that pauses the game at the time of its last frame after the machine
-    /// slept: a pause meanwhile holds that time, and nothing else of it is kept.
+    /// slept: a pause meanwhile is at that time, and nothing else of it is kept.
     void HoldAt(DateTime at);
     void Release();
     /// Goes on from a time at which the game was played, when this clock reads earlier.
@@ -60,8 +61,12 @@ private:
     /// How far the game's time was ahead of the device's clock where it was last read.
     std::int64_t _aheadOfDeviceTicks = 0;
     mutable std::int64_t _lastSeenTicks = 0;
-    /// The device's clock as the game paused, while it is paused.
-    std::optional<std::int64_t> _pausedDeviceTicks;
+    /// The game's time and the device's clock as the game paused, while it is paused.
+    struct PauseReading {
+        std::int64_t Ticks;
+        std::int64_t DeviceTicks;
+    };
+    std::optional<PauseReading> _pause;
     std::optional<std::int64_t> _replyAskedAtTicks;
     std::optional<std::int64_t> _heldTicks;
 };

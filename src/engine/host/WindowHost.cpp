@@ -111,9 +111,8 @@ void WindowHost::Run() {
         NoticeSleep();
         for (SDL_Event event; SDL_PollEvent(&event);)
             Handle(event);
-        // A game that is closed while minimised notes no later time than its pause's: its clock holds that time.
         if (App().IsQuitRequested())
-            return App().Quit();
+            return Quit();
 
         if (App().IsPaused()) {
             SDL_Delay(PAUSED_LOOK_MILLISECONDS);
@@ -160,6 +159,17 @@ void WindowHost::Handle(const SDL_Event& event) {
         App().SetPaused(false);
     if (event.type != SDL_QUIT && change != SDL_WINDOWEVENT_MINIMIZED)
         _window->Handle(event);
+}
+
+void WindowHost::Quit() {
+    // A game that is closed while minimised was last played when it was paused, and must not note a later time.
+    if (App().IsPaused()) {
+        _clock.HoldAt(_lastFrameTime);
+        App().Clock().HoldAt(_lastFrameGameTime);
+    }
+    App().Quit();
+    App().Clock().Release();
+    _clock.Release();
 }
 
 } // namespace vantrel

@@ -53,6 +53,7 @@ private:
     void KeepLastFrame();
     void NoticeSleep();
     void Handle(const SDL_Event& event);
+    void Quit();
 
     HeldClock _clock;
     std::unique_ptr<Window> _window;
