@@ -174,6 +174,12 @@ void PrintDocument(Driver& driver, const Arguments& arguments) {
     fmt::print("{}\n", Prefs().GetString(key, number == "nan" ? std::to_string(Prefs().GetInt(key)) : number));
 }
 
+void PrintTime(Driver& driver, const Arguments&) {
+    const HeadlessHost& game = driver.Game();
+    const DateTime passed = driver.Options().Start + TimeSpan{game.DeviceClock().SteadyTicks()};
+    fmt::print("{} {}\n", DateTime::UtcNow().ToString(), passed.ToString());
+}
+
 void PrintWallet(Driver& driver, const Arguments&) {
     driver.Game();
     // Virtual seconds outrun the disk, which real ones do not.
@@ -186,12 +192,6 @@ void PrintWallet(Driver& driver, const Arguments&) {
         throw Error("the player's data has not loaded yet");
     fmt::print("{} {} {}\n", DateTime::UtcNow().ToString(), sector->SoftCurrency,
                data.Currency->DboCollection().HardCurrencyDbo->Value);
-}
-
-void PrintTime(Driver& driver, const Arguments&) {
-    const HeadlessHost& game = driver.Game();
-    const DateTime passed = driver.Options().Start + TimeSpan{game.DeviceClock().SteadyTicks()};
-    fmt::print("{} {}\n", DateTime::UtcNow().ToString(), passed.ToString());
 }
 
 void LooseMonkey(Driver& driver, const Arguments& arguments) {
@@ -295,8 +295,6 @@ constexpr Command COMMANDS[] = {
     {"list", "", "print what can be tapped, dragged and read", List},
     {"doc", "KEY", "print a stored document", PrintDocument},
     {"wallet", "", "print the time, the cash and the gems", PrintWallet},
-    {"time", "", "print the game's time, and --start with the time that has passed since, which no clock setting moves",
-     PrintTime},
     {"shot", "FILE", "save a PNG",
      [](Driver& driver, const Arguments& arguments) { driver.Game().Screenshot(arguments[0], driver.Options().Shot); }},
     {"away", "S", "pause, and resume S seconds later", Interrupt<&HeadlessHost::Away>},
@@ -307,6 +305,8 @@ constexpr Command COMMANDS[] = {
          driver.MoveClock(arguments.Number(0));
          driver.Game().RunFrames(1);
      }},
+    {"time", "", "print the game's time, and --start with the time that has passed since, which no clock setting moves",
+     PrintTime},
     {"net", "on|off|flaky", "set the network; flaky loses, delays and repeats requests and replies", SetNetwork},
     {"debug", "OPTION", "run a debug option, once the game is running; a wrong name lists them", RunDebugOption},
     {"follow", "[S]", "tap what the tutorial points at until it lets go; fail after S (600)", Follow},
