@@ -173,6 +173,13 @@ def swept_on_server(game, trial, url):
     result = subprocess.run(command, input="\n".join(trial.script), text=True, errors="replace", capture_output=True,
                             timeout=LIMIT_SECONDS)
     require(result.returncode == 0, f"exit status {result.returncode}\n{last_words(result.stderr)}")
+    return result.stdout.splitlines()
+
+
+def clock_swept(game, trial, url=None):
+    """A clock trial, on the embedded backend or against the vantrel-server at `url`, and its check of the clock."""
+    complaint = trial.clock_complaint(swept_on_server(game, trial, url) if url else game.play(trial.script))
+    require(complaint is None, complaint)
 
 
 def clock_sweeps(options, moments, chance):
@@ -180,9 +187,9 @@ def clock_sweeps(options, moments, chance):
     the tutorial's sample."""
     count = max(1, options.moments // 4)
     for trial in sweep.sample(sweep.clock_trials(moments), count, chance):
-        yield "tutorial", trial.name, None, partial(swept, trial=trial)
+        yield "tutorial", trial.name, None, partial(clock_swept, trial=trial)
     for trial in sweep.sample(sweep.clock_trials(moments, server=True), count, chance):
-        yield "tutorial", trial.name, None, partial(swept_on_server, trial=trial, url=options.server)
+        yield "tutorial", trial.name, None, partial(clock_swept, trial=trial, url=options.server)
 
 
 def kept_grant(game, trial, least_gems=0):

@@ -147,6 +147,20 @@ CLOCK_MISHAPS = {"clock back 10 min": ["clock -600"], "clock back an hour": ["cl
                  "clock forward an hour": ["clock 3600"], "clock forward a day": ["clock 86400"],
                  "clock back an hour, then a start": ["clock -3600", "restart 5"],
                  "clock back a day, then a start": ["clock -86400", "restart 5"]}
+# Moves that do not cancel, while the game runs: back and then forward by a little less or by more, twice in one
+# session, and forward and then back by less.
+CLOCK_MISHAPS.update({
+    "clock back an hour, forward a second less": ["clock -3600", "wait 2", "clock 3599"],
+    "clock back 10 min, forward a second less, twice": ["clock -600", "wait 2", "clock 599", "wait 2", "clock -600",
+                                                        "wait 2", "clock 599"],
+    "clock back an hour, forward a day": ["clock -3600", "wait 2", "clock 86400"],
+    "clock forward a day, back an hour": ["clock 86400", "wait 2", "clock -3600"],
+})
+# A few seconds after the mishap and at the tutorial's end, the game's clock reads the time that has passed, and so no
+# timer ends before its time nor outlives it: to within these seconds, and those that a start under a clock set back
+# cannot know that the game was closed.
+CLOCK_CHECK = ["wait 5", "time"]
+MOST_CLOCK_DRIFT = 5
 
 
 @dataclass(frozen=True)
@@ -161,7 +175,29 @@ class ClockTrial(Trial):
     def script(self):
         moment = self.moment
         return [f"meet {moment.step} {moment.kind} {moment.number} {self.seconds:.3f}", *CLOCK_MISHAPS[self.mishap],
-                f"lead {LEAD_SECONDS}"]
+                *CLOCK_CHECK, f"lead {LEAD_SECONDS}", "time"]
+
+    def clock_complaint(self, printed):
+        """What is wrong with the game's clock by the lines of `time` that the script printed, or None.
+
+        Against a server the game follows the server's clock, which runs in real time beside the virtual one.
+        """
+        readings = [line.split() for line in printed if line.count(" ") == 1 and line[:4].isdigit()]
+        if len(readings) != 2:
+            return f"the script printed {len(readings)} times, not 2"
+        if self.server:
+            return None
+        allowed = MOST_CLOCK_DRIFT + sum(float(move.split()[1]) for move in CLOCK_MISHAPS[self.mishap]
+                                         if move.startswith("restart "))
+        for game, passed in readings:
+            drift = (read_time(game) - read_time(passed)).total_seconds()
+            if abs(drift) > allowed:
+                return f"the game's clock reads {game}, {drift:+.1f} s off the time that passed, {passed}"
+        return None
+
+
+def read_time(text):
+    return datetime.fromisoformat(text.replace("Z", "+00:00"))
 
 
 def clock_trials(moments, server=False):

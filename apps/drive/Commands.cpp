@@ -175,6 +175,12 @@ void PrintDocument(Driver& driver, const Arguments& arguments) {
     fmt::print("{}\n", Prefs().GetString(key, number == "nan" ? std::to_string(Prefs().GetInt(key)) : number));
 }
 
+void PrintTime(Driver& driver, const Arguments&) {
+    const HeadlessHost& game = driver.Game();
+    const DateTime passed = driver.Options().Start + TimeSpan{game.DeviceClock().SteadyTicks()};
+    fmt::print("{} {}\n", DateTime::UtcNow().ToString(), passed.ToString());
+}
+
 void PrintWallet(Driver& driver, const Arguments&) {
     driver.Game();
     // Virtual seconds outrun the disk, which real ones do not.
@@ -312,6 +318,8 @@ constexpr Command COMMANDS[] = {
          driver.MoveClock(arguments.Number(0));
          driver.Game().RunFrames(1);
      }},
+    {"time", "", "print the game's time, and --start with the time that has passed since, which no clock setting moves",
+     PrintTime},
     {"net", "on|off|flaky", "set the network; flaky loses, delays and repeats requests and replies", SetNetwork},
     {"debug", "OPTION", "run a debug option, once the game is running; a wrong name lists them", RunDebugOption},
     {"follow", "[S]", "tap what the tutorial points at until it lets go; fail after S (600)", Follow},

@@ -34,8 +34,8 @@ public:
     /// Holds now, and at every later start.
     void SetNetwork(NetworkCondition condition);
     void Autoplay(double seconds);
-    /// Forwards or back, without a word to the game.
-    void MoveClock(double seconds) { _clock.Advance(seconds); }
+    /// Sets the device's clock forwards or back, without a word to the game. No time passes.
+    void MoveClock(double seconds) { _clock.Shift(seconds); }
     const DriverOptions& Options() const { return _options; }
     /// Throws when one of the game's callbacks has.
     void FailIfThrown() const;

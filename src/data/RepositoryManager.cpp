@@ -54,6 +54,19 @@ void KeepTimeAwaySinceTheLastExit() {
         sector->LastOnlineTime = std::max(sector->LastOnlineTime, left);
 }
 
+/// A save whose clock's last reading is gone, as one from before that reading was kept, goes on from the latest time at
+/// which it was played: not from an earlier time that a timer stored, which the backend would teach the clock. Only as
+/// it first loads: the times that it stores later are the game's clock's, which the backend may since have set back.
+void GoOnFromTheLastPlay(const RepositoryManager& all) {
+    if (all.Ready || App().HasKeptClockReading())
+        return;
+    GameClock& clock = App().Clock();
+    if (const Shared<PlayerDbo>& player = all.Player->DboCollection().Player)
+        clock.ResumeFrom({player->LastOnlineTimeUTC.Ticks, DateTimeKind::Utc});
+    for (const Shared<SectorDbo>& sector : all.Sector->DboCollection().SectorDboList)
+        clock.ResumeFrom(sector->LastOnlineTime);
+}
+
 /// A document that is set aside goes back in time while the others do not, which could leave the player no way on.
 void MendAfterDamage(RepositoryManager& all) {
     // The base station opens each factory only once.
@@ -137,6 +150,8 @@ void RepositoryManager::CreateRepositories() {
     Create(Reward, {.FileName = "Reward"});
     Create(OfflineCashManager, {.FileName = "OfflineCashManager"});
     MendAfterDamage(*this);
+    // The player's document loads before the sectors', and both before anything reads a timer.
+    Sector->OnLoadSuccess.Add(Sector.Get(), [this] { GoOnFromTheLastPlay(*this); });
 }
 
 void RepositoryManager::Log(std::string_view step) const {

@@ -3,6 +3,8 @@
 #include "economy/boosters/BoosterManager.h"
 #include "economy/currency/CurrencyManager.h"
 #include "economy/research/ResearchProductManager.h"
+#include "framework/util/ZTimeUtil.h"
+#include "monetization/removeads/RemoveAdsManager.h"
 #include "monetization/store/StoreManager.h"
 #include "support/game/GameTest.h"
 
@@ -18,10 +20,7 @@ constexpr auto BOOSTER = "vcp_booster_cash_3x_15m";
 constexpr int BOOSTER_PRICE = 60;
 constexpr double BOOSTER_SECONDS = 15 * 60;
 
-/// The device's clock set back between two sessions, or during one, as a machine that keeps its hardware clock in
-/// local time, a change to summer time or a player does it: no countdown grows, no price with it, and no time away
-/// is paid twice.
-class DeviceClockTest : public GameTest, public testing::WithParamInterface<double> {
+class TimersTest : public GameTest {
 protected:
     static ResearchProductManager& Research() { return *Managers().Research; }
     static const Shared<ProductDbo>& Product() { return Worker().ProductDbo; }
@@ -43,6 +42,11 @@ protected:
         return BoosterHelper::GetTotal_TimeLeft(BoosterCategory::Booster, BoosterType::Cash_Multiplier);
     }
 };
+
+/// The device's clock set back between two sessions, or during one, as a machine that keeps its hardware clock in
+/// local time, a change to summer time or a player does it: no countdown grows, no price with it, and no time away
+/// is paid twice.
+class DeviceClockTest : public TimersTest, public testing::WithParamInterface<double> {};
 
 TEST_P(DeviceClockTest, AResearchResumedUnderAClockSetBackShowsAndCostsNoMoreThanItsHour) {
     StartGame({.Gems = 100});
@@ -89,6 +93,69 @@ TEST_P(DeviceClockTest, ASessionUnderAClockSetBackPaysNoTimeAwayThenOrAgainLater
     RestartGame(GetParam() + 30 * 60 - 60);
     EXPECT_NEAR(Sector().IdleCashValue, rate * 29 * 60, rate * 2);
 }
+
+/// The device's clock moved while the game runs, two seconds of play apart, by amounts that do not cancel: none of it
+/// is time, and what the game runs by the device's clock never is, after a pause either.
+class DeviceClockMovesTest : public TimersTest, public testing::WithParamInterface<std::vector<double>> {
+protected:
+    struct Left {
+        double Research = 0;
+        double Booster = 0;
+        double AdFree = 0;
+    };
+
+    static Left TimeLeft() {
+        const RemoveAdsManager& removeAds = *Managers().RemoveAds;
+        const auto adFreeLeft = [&] {
+            const Shared<RemoveAdsDbo> adFree = removeAds.ActiveRemoveAds();
+            return ZTimeUtil::SecondsLeft(adFree->StartDate, adFree->EndDate);
+        };
+        return {.Research = Research().IsResearchInProgress() ? Research().TimerCounter() : 0,
+                .Booster = BoosterSecondsLeft(),
+                .AdFree = removeAds.IsActive() ? adFreeLeft() : 0};
+    }
+};
+
+TEST_P(DeviceClockMovesTest, TimersLoseOnlyTheSecondsPlayed) {
+    StartGame({.Gems = 1000, .SeesOffers = true});
+    Research().StartResearch_Request(Product());
+    ASSERT_TRUE(RunUntil([] { return Research().IsResearchInProgress(); }));
+    UseBooster();
+    Managers().RemoveAds->RequestCommad_GiveFreeRemoveAdsReward();
+    ASSERT_TRUE(RunUntil([] { return Managers().RemoveAds->IsActive(); }));
+    const Left before = TimeLeft();
+    const int price = SkipPrice();
+    ASSERT_GT(before.AdFree, 0);
+
+    double played = 0;
+    for (const double seconds : GetParam()) {
+        Clock.Shift(seconds);
+        RunFor(2);
+        played += 2;
+    }
+    // A resume reads every timer again.
+    Away(5);
+    played += 5 + FRAME;
+    const Left after = TimeLeft();
+    EXPECT_NEAR(before.Research - after.Research, played, 1.1);
+    EXPECT_NEAR(before.Booster - after.Booster, played, 1.1);
+    EXPECT_NEAR(before.AdFree - after.AdFree, played, 1.1);
+    EXPECT_EQ(SkipPrice(), price);
+    EXPECT_TRUE(BoosterHelper::HasBooster(BoosterCategory::Booster, BoosterType::Cash_Multiplier));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeviceClockMovesTest,
+                         testing::Values(std::vector<double>{-3600, 3599}, std::vector<double>{-600, 599},
+                                         std::vector<double>{-3600, 3599, -3600, 3599}, std::vector<double>{60},
+                                         std::vector<double>{600}, std::vector<double>{DAY},
+                                         std::vector<double>{600, -300}),
+                         [](const testing::TestParamInfo<std::vector<double>>& info) {
+                             std::string name;
+                             for (const double seconds : info.param)
+                                 name += fmt::format("{}{}", seconds < 0 ? "Back" : "Forward",
+                                                     static_cast<int>(std::abs(seconds)));
+                             return name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(, DeviceClockTest, testing::Values(10 * 60, 2 * HOUR, DAY),
                          [](const testing::TestParamInfo<double>& info) {

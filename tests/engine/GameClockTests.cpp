@@ -24,6 +24,24 @@ TEST_F(GameClockTest, ADeviceClockSetBackStopsNothingAndTurnsNothingBack) {
     EXPECT_DOUBLE_EQ(Seconds(Now(), start), 3 * 5 + 3600);
 }
 
+TEST_F(GameClockTest, WhileTheGameRunsTimePassesAsItPassesWhateverTheDeviceClockIsSetTo) {
+    // Each move two seconds after the one before; none cancels another, and a pause follows them.
+    const std::vector<std::vector<double>> moves = {
+        {-3600, 3599}, {-600, 599}, {-3600, 3600},   {-3600, 3599, -3600, 3599}, {60}, {600},
+        {86'400},      {600, -300}, {-86'400, 3600}, {3600, -7200, 600}};
+    for (const std::vector<double>& each : moves) {
+        const DateTime start = Now();
+        for (const double seconds : each) {
+            Clock.Shift(seconds);
+            RunFor(2);
+        }
+        Host().Away(5);
+        RunFor(1);
+        EXPECT_NEAR(Seconds(Now(), start), (2.0 * static_cast<double>(each.size())) + 5 + 1, 1e-3)
+            << fmt::format("{}", fmt::join(each, " "));
+    }
+}
+
 TEST_F(GameClockTest, ANewProcessGoesOnFromTheLastTimeThatTheGameSaw) {
     const TemporaryFolder folder;
     const auto startProcess = [&] {
@@ -56,6 +74,18 @@ TEST_F(GameClockTest, ANewProcessGoesOnFromTheLastTimeThatTheGameSaw) {
     Clock.Advance(7200 + 600);
     process = startProcess();
     EXPECT_EQ(Now(), Clock.UtcNow());
+
+    // What the device's clock was set to during a session is not the time that the game last gave.
+    Clock.Shift(86'400);
+    process->RunFor(10);
+    const DateTime played = Now();
+    App().Quit();
+    process.reset();
+    Clock.Shift(-86'400);
+    Clock.Advance(5);
+    process = startProcess();
+    EXPECT_EQ(Now(), Clock.UtcNow());
+    EXPECT_NEAR(Seconds(Now(), played), 5, 1e-3);
     process.reset();
 }
 

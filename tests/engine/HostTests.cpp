@@ -62,6 +62,22 @@ TEST_F(HostTest, SleepIsAPauseAtTheLastFrameAndASignalIsQuit) {
     EXPECT_THAT(Notes, ElementsAre("pause 0", "resume 10", "quit 10"));
 }
 
+TEST_F(HostTest, ADeviceClockSetForwardBetweenFramesIsNoSleepAndNoTime) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    WindowHost host("Test", App().Settings(), Clock, [this] {
+        Listen();
+        App().On(Phase::Update).Add(this, [this] {
+            if (App().FrameCount() == 2)
+                Clock.Shift(600);
+            if (App().FrameCount() == 3)
+                std::raise(SIGTERM);
+        });
+    });
+    host.Run();
+    EXPECT_THAT(Notes, ElementsAre("quit 0"));
+}
+
 /// Makes what it shows as it starts, as a screen's managers do.
 struct Easel : Component {
     void Start() override { Instantiate("Canvas", Node()); }

@@ -36,9 +36,8 @@ namespace {
 /// player has once, offers the player to stay ad-free when it ends.
 NAMED_ENUM(TimedEvent, Research, Booster, Offer, AdFree);
 /// What the player does while it runs out: plays on, takes a break, or closes the game; or plays on while the device's
-/// clock is set back a day, or forward past the event's end. A research counts down by the frames while it is shown,
-/// and so is not swept with the clock set forward.
-NAMED_ENUM(Pastime, Play, Break, Close, ClockBack, ClockForward);
+/// clock is set back a day, forward past the event's end, or twice back a day and forward by a minute less.
+NAMED_ENUM(Pastime, Play, Break, Close, ClockBack, ClockForward, ClockBackAndForward);
 
 constexpr auto BOOSTER = "vcp_booster_cash_3x_15m";
 constexpr int BOOSTER_PRICE = 60;
@@ -59,6 +58,8 @@ protected:
         _only = std::move(only);
         Met.clear();
         LedPast.clear();
+        EndedEarly.clear();
+        Outlived.clear();
         Researched.clear();
         SCOPED_TRACE(fmt::format("{} while the player does this: {}", event, way));
         if (event == TimedEvent::Offer)
@@ -66,6 +67,8 @@ protected:
         PlayTheTutorialThrough();
         PlayOn();
         EXPECT_THAT(LedPast, testing::IsEmpty());
+        EXPECT_THAT(EndedEarly, testing::IsEmpty());
+        EXPECT_THAT(Outlived, testing::IsEmpty());
         for (const auto& [id, level] : Researched)
             EXPECT_EQ(Repositories().Product->GetProductDbo(id)->Level, level) << id;
     }
@@ -186,19 +189,61 @@ private:
                                                                               : RunAdFree();
         if (!seconds)
             return;
-        if (_way == Pastime::ClockBack)
-            Clock.Advance(-DAY);
-        switch (_way) {
-        case Pastime::ClockBack:
-        case Pastime::Play:
-            // A travel is over in moments: the clock goes forward while the game is paused, and the end falls in play.
-            if (isTravelling)
-                return Away(std::max(0.0, *seconds - 0.3));
-            return RunFrames(static_cast<int>(std::ceil(*seconds)) + 1, 1);
-        case Pastime::Break: return Away(*seconds + 1);
-        case Pastime::Close: return RestartGame(*seconds + 1);
-        case Pastime::ClockForward: Clock.Advance(*seconds + 1); return RunFrames(2, 1);
+        if (_way == Pastime::Break)
+            return Away(*seconds + 1);
+        if (_way == Pastime::Close)
+            return RestartGame(*seconds + 1);
+        // What the device's clock is set to while the game runs is no time.
+        MoveTheDeviceClock(*seconds);
+        // A travel is over in moments: time passes while the game is paused, and the end falls in play.
+        if (isTravelling)
+            return Away(std::max(0.0, *seconds - 0.3));
+        PlayToItsEnd(*seconds);
+    }
+
+    void MoveTheDeviceClock(double seconds) {
+        if (_way == Pastime::ClockBack || _way == Pastime::ClockBackAndForward)
+            Clock.Shift(-DAY);
+        if (_way == Pastime::ClockForward)
+            Clock.Shift(seconds + 1);
+        if (_way == Pastime::ClockBackAndForward) {
+            RunFrames(1, 1);
+            Clock.Shift(DAY - 60);
         }
+    }
+
+    /// Plays on until the event's time is past, and checks that it ends neither before nor much after.
+    void PlayToItsEnd(double seconds) {
+        constexpr double SLACK_SECONDS = 2;
+        const int played = _way == Pastime::ClockBackAndForward ? 1 : 0;
+        const int before = std::max(static_cast<int>(std::floor(seconds - SLACK_SECONDS)) - played, 0);
+        for (int second = 0; second < before; ++second) {
+            RunFrames(1, 1);
+            // The second pair of moves, midway.
+            if (_way == Pastime::ClockBackAndForward && second == before / 2)
+                MoveTheDeviceClock(seconds);
+        }
+        if (before > 0 && !EventRuns())
+            EndedEarly.insert(Moment());
+        RunFrames(static_cast<int>(2 * SLACK_SECONDS) + 1, 1);
+        if (EventRuns())
+            Outlived.insert(Moment());
+    }
+
+    /// The event that was let run out still counts down.
+    bool EventRuns() const {
+        switch (_event) {
+        case TimedEvent::Research:
+            return Managers().Research->IsResearchInProgress() && Managers().Research->TimerCounter() > 0;
+        case TimedEvent::Booster:
+            return BoosterHelper::GetTotal_TimeLeft(BoosterCategory::Booster, BoosterType::Cash_Multiplier) > 0;
+        case TimedEvent::Offer: {
+            const Shared<StarterOfferDbo> offer = Repositories().Offer->GetStarterOfferDbo();
+            return offer && offer->Id == _offerId && !offer->IsExpired();
+        }
+        case TimedEvent::AdFree: return Managers().RemoveAds->IsActive();
+        }
+        return false;
     }
 
     /// The research that runs, or a new one of a product that the tutorial leaves alone; the seconds that it has left.
@@ -260,6 +305,7 @@ private:
         // The last one stays on sale.
         if (!RunUntil(isOnSale, 5) || offers.GetStarterOfferDbo()->IsLast())
             return std::nullopt;
+        _offerId = offers.GetStarterOfferDbo()->Id;
         return (offers.GetStarterOfferDbo()->EndDate - DateTime::UtcNow()).TotalSeconds();
     }
 
@@ -296,9 +342,13 @@ private:
 
     TimedEvent _event{};
     Pastime _way{};
+    std::string _offerId; ///< Of the starter offer that was let run out.
     std::set<std::string> _only;
     /// Where the layer led the player past a popup under it, and which.
     std::set<std::string> LedPast;
+    /// Where the event, let run out in play, ended before its time, or went on past it.
+    std::set<std::string> EndedEarly;
+    std::set<std::string> Outlived;
     /// Each researched product of the first sector, and the level that it must reach.
     std::map<std::string, int> Researched;
 };
@@ -357,9 +407,13 @@ INSTANTIATE_TEST_SUITE_P(
                     std::tuple(TimedEvent::Offer, Pastime::Play), std::tuple(TimedEvent::Offer, Pastime::Close),
                     std::tuple(TimedEvent::Research, Pastime::ClockBack),
                     std::tuple(TimedEvent::Booster, Pastime::ClockBack),
+                    std::tuple(TimedEvent::Research, Pastime::ClockForward),
+                    std::tuple(TimedEvent::Research, Pastime::ClockBackAndForward),
                     std::tuple(TimedEvent::Booster, Pastime::ClockForward),
+                    std::tuple(TimedEvent::Booster, Pastime::ClockBackAndForward),
                     std::tuple(TimedEvent::Offer, Pastime::ClockBack),
-                    std::tuple(TimedEvent::Offer, Pastime::ClockForward)),
+                    std::tuple(TimedEvent::Offer, Pastime::ClockForward),
+                    std::tuple(TimedEvent::Offer, Pastime::ClockBackAndForward)),
     NameOf);
 
 std::string AdFreeName(const testing::TestParamInfo<std::tuple<std::string, Pastime>>& info) {

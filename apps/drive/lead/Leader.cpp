@@ -33,10 +33,10 @@ std::string Progress() {
 
 } // namespace
 
-Leader::Leader(HeadlessHost& game) : _game(game), _hands(game), _start(game.DeviceClock().UtcNow()) {}
+Leader::Leader(HeadlessHost& game) : _game(game), _hands(game), _startTicks(game.DeviceClock().SteadyTicks()) {}
 
 double Leader::Seconds() const {
-    return (_game.DeviceClock().UtcNow() - _start).TotalSeconds();
+    return TimeSpan{_game.DeviceClock().SteadyTicks() - _startTicks}.TotalSeconds();
 }
 
 void Leader::LeadToTheEnd(double limit) {

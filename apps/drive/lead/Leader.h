@@ -28,13 +28,13 @@ private:
     /// While the tutorial lets go of the player.
     void PlayFreely();
     bool TapIfReached(std::string_view name);
-    /// By the device's clock, which only runs on: the game's may be set by a backend's.
+    /// By the time that passes, which no setting of the device's clock moves: the game's may be set by a backend's.
     double Seconds() const;
 
     HeadlessHost& _game;
     Hands _hands;
     MomentWatch _watch;
-    DateTime _start;
+    std::int64_t _startTicks;
     int _frames = 0;
     std::set<TutorialPartId> _paidFor; ///< The parts whose start the player has been given the cash for.
 };

@@ -48,8 +48,9 @@ Application::Application(ApplicationSettings settings, std::shared_ptr<GameClock
       _inbox(std::make_unique<Inbox>()), _preferences(std::make_unique<vantrel::Preferences>(_settings.DataFolder)),
       _previous(std::exchange(running, this)) {
     _scene = std::make_unique<vantrel::Scene>();
-    if (const auto kept = DateTime::Parse(_preferences->GetString(CLOCK_READING_KEY)))
-        _clock->ResumeFrom(*kept);
+    const std::optional<DateTime> kept = DateTime::Parse(_preferences->GetString(CLOCK_READING_KEY));
+    _hasKeptClockReading = kept.has_value();
+    _clock->Start(kept);
     _keptClockReading = _clock->LastSeen();
 }
 
@@ -88,6 +89,12 @@ void Application::Step(float deltaTime) {
 void Application::SetPaused(bool paused) {
     if (std::exchange(_isPaused, paused) == paused)
         return;
+    // The clock reads the device's as the game pauses, and learns from it how long the game was away as it resumes,
+    // before anything hears of either.
+    if (paused)
+        _clock->Pause();
+    else
+        _clock->Resume();
     _scene->NotifyPause(paused);
     Guarded([&] { OnPause(paused); });
     if (paused)

@@ -86,6 +86,8 @@ public:
     const GameClock& Clock() const { return *_clock; }
     /// The same, for what may outlive this run, such as a backend that the tests keep across restarts.
     std::shared_ptr<GameClock> SharedClock() const { return _clock; }
+    /// Whether the clock went on from a reading that an earlier run kept; a save from before those were kept has none.
+    bool HasKeptClockReading() const { return _hasKeptClockReading; }
     /// The chance that decides the game. What only decorates has a generator of its own, and so cannot change a save.
     vantrel::Random& Random() { return _random; }
     vantrel::Preferences& Preferences() { return *_preferences; }
@@ -142,6 +144,7 @@ private:
 
     std::shared_ptr<GameClock> _clock;
     DateTime _keptClockReading;
+    bool _hasKeptClockReading = false;
     vantrel::Random _random;
     std::array<Event<float>, static_cast<size_t>(Phase::Count)> _phases;
     std::unique_ptr<Inbox> _inbox;

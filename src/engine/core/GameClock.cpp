@@ -1,8 +1,13 @@
 #include "engine/core/GameClock.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace vantrel {
+
+GameClock::GameClock(const Clock& device) : _device(device) {
+    GoOnFromLocked(_device.UtcNow().Ticks);
+}
 
 DateTime GameClock::UtcNow() const {
     const std::scoped_lock lock(_mutex);
@@ -20,18 +25,58 @@ void GameClock::Release() {
 }
 
 std::int64_t GameClock::NowLocked() const {
-    const std::int64_t device = _device.UtcNow().Ticks;
-    // A device clock that was set back and is right again reads true again, rather than a step ahead.
-    if (_offsetTicks > 0 && device >= _lastSeenTicks)
-        _offsetTicks = 0;
-    std::int64_t ticks = device + _offsetTicks;
+    std::int64_t ticks = _fromTicks + (_device.SteadyTicks() - _fromSteadyTicks);
     if (ticks < _lastSeenTicks) {
-        // The device's clock went back: take the step back out of what it reads from now on.
-        _offsetTicks += _lastSeenTicks - ticks;
+        // Never back: a later time was given, or the game was played then.
+        _fromTicks += _lastSeenTicks - ticks;
         ticks = _lastSeenTicks;
     }
     _lastSeenTicks = ticks;
     return ticks;
+}
+
+void GameClock::GoOnFromLocked(std::int64_t ticks) {
+    _fromTicks = ticks;
+    _fromSteadyTicks = _device.SteadyTicks();
+}
+
+void GameClock::Start(std::optional<DateTime> lastSeen) {
+    const std::optional<std::int64_t> lastSeenTicks = lastSeen ? std::optional(lastSeen->ToUtc().Ticks) : std::nullopt;
+    const std::scoped_lock lock(_mutex);
+    _lastSeenTicks = std::max(_lastSeenTicks, lastSeenTicks.value_or(0));
+    const std::int64_t device = _device.UtcNow().Ticks;
+    // A device clock that was behind the game's and reads as late again reads true again, rather than a step ahead.
+    if (_aheadOfDeviceTicks > 0 && device >= _lastSeenTicks)
+        _aheadOfDeviceTicks = 0;
+    const std::int64_t ticks = std::max(device + _aheadOfDeviceTicks, _lastSeenTicks);
+    _aheadOfDeviceTicks = ticks - device;
+    _pause.reset();
+    GoOnFromLocked(ticks);
+}
+
+void GameClock::Pause() {
+    const std::scoped_lock lock(_mutex);
+    if (_pause)
+        return;
+    const std::int64_t ticks = _heldTicks ? *_heldTicks : NowLocked();
+    const std::int64_t device = _device.UtcNow().Ticks;
+    _aheadOfDeviceTicks = ticks - device;
+    _pause = {.Ticks = ticks, .DeviceTicks = device};
+}
+
+void GameClock::Resume() {
+    const std::scoped_lock lock(_mutex);
+    if (!_pause)
+        return;
+    // A machine that slept may have stopped the steady time, and then only the device's clock tells how long the game
+    // was away. What it was set by while the game ran is not in that, and a clock set back meanwhile makes no time.
+    const std::int64_t device = _device.UtcNow().Ticks;
+    const std::int64_t away = std::max<std::int64_t>(device - _pause->DeviceTicks, 0);
+    const std::int64_t ticks = std::max(NowLocked(), _pause->Ticks + away);
+    _pause.reset();
+    _aheadOfDeviceTicks = ticks - device;
+    GoOnFromLocked(ticks);
+    _lastSeenTicks = ticks;
 }
 
 void GameClock::OpenReply(DateTime askedAt) {
@@ -56,13 +101,15 @@ void GameClock::Learn(DateTime backendNow) {
     const std::int64_t estimate = backendNow.Ticks + roundTrip / 2;
     if (std::llabs(estimate - now) < TOLERANCE_TICKS)
         return;
-    _offsetTicks += estimate - now;
+    _fromTicks += estimate - now;
+    _aheadOfDeviceTicks += estimate - now;
     _lastSeenTicks = estimate;
 }
 
 void GameClock::ResumeFrom(DateTime lastSeen) {
+    const std::int64_t ticks = lastSeen.ToUtc().Ticks;
     const std::scoped_lock lock(_mutex);
-    _lastSeenTicks = std::max(_lastSeenTicks, lastSeen.ToUtc().Ticks);
+    _lastSeenTicks = std::max(_lastSeenTicks, ticks);
 }
 
 DateTime GameClock::LastSeen() const {

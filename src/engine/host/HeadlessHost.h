@@ -24,7 +24,7 @@ public:
     /// For the applications started from now on.
     ApplicationSettings& Settings() { return _settings; }
     bool IsStarted() const { return _application != nullptr; }
-    /// The device's clock, which the game's follows, except where the backend's says otherwise.
+    /// The device's clock, and the steady time by which the game's passes while it runs.
     const VirtualClock& DeviceClock() const { return _clock; }
 
     /// Boots a fresh application; one that is running ends like a killed process.

@@ -105,8 +105,7 @@ void WindowHost::Equip() {
 void WindowHost::Run() {
     Launch(_clock);
     _window->Show();
-    _lastFrameTime = _clock.UtcNow();
-    _lastFrameGameTime = App().Clock().UtcNow();
+    KeepLastFrame();
     Pacer pacer;
     while (true) {
         NoticeSleep();
@@ -121,8 +120,7 @@ void WindowHost::Run() {
             pacer = {};
             continue;
         }
-        _lastFrameTime = _clock.UtcNow();
-        _lastFrameGameTime = App().Clock().UtcNow();
+        KeepLastFrame();
         App().Step(pacer.BeginFrame());
         const auto drawStart = std::chrono::steady_clock::now();
         _window->Sync();
@@ -132,8 +130,16 @@ void WindowHost::Run() {
     }
 }
 
+void WindowHost::KeepLastFrame() {
+    _lastFrameTime = _clock.UtcNow();
+    _lastFrameGameTime = App().Clock().UtcNow();
+    _lastFrameSteadyTicks = _clock.SteadyTicks();
+}
+
 void WindowHost::NoticeSleep() {
-    if (App().IsPaused() || (_clock.UtcNow() - _lastFrameTime).TotalSeconds() <= SLEEP_GAP_SECONDS)
+    // By the steady time, which goes on while the machine sleeps: the device's clock set forward is no sleep.
+    const double gap = static_cast<double>(_clock.SteadyTicks() - _lastFrameSteadyTicks) / TimeSpan::TICKS_PER_SECOND;
+    if (App().IsPaused() || gap <= SLEEP_GAP_SECONDS)
         return;
     _clock.HoldAt(_lastFrameTime);
     App().Clock().HoldAt(_lastFrameGameTime);

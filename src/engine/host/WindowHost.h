@@ -42,6 +42,7 @@ private:
 
         DateTime UtcNow() const override;
         TimeSpan UtcOffset(DateTime utc) const override { return _source.UtcOffset(utc); }
+        std::int64_t SteadyTicks() const override { return _source.SteadyTicks(); }
 
     private:
         const Clock& _source;
@@ -49,6 +50,7 @@ private:
     };
 
     void Equip() override;
+    void KeepLastFrame();
     void NoticeSleep();
     void Handle(const SDL_Event& event);
     void Quit();
@@ -56,7 +58,8 @@ private:
     HeldClock _clock;
     std::unique_ptr<Window> _window;
     DateTime _lastFrameTime;
-    DateTime _lastFrameGameTime; ///< The same moment by the game's clock.
+    DateTime _lastFrameGameTime;          ///< The same moment by the game's clock.
+    std::int64_t _lastFrameSteadyTicks{}; ///< And by the steady time.
 };
 
 } // namespace vantrel
