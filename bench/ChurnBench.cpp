@@ -300,7 +300,7 @@ std::string GzipBombRequest() {
 void ServerBesideReconnectingCrowd(benchmark::State& state) try {
     const std::string request = state.range(0) == 0 ? OversizedRequest() : GzipBombRequest();
     BesideChurn(state, [&](int port) {
-        return std::make_unique<ChurningCrowd>(port, 1000, [&](int, std::uint64_t) { return request; });
+        return std::make_unique<ChurningCrowd>(port, 1000, [&](int, std::uint64_t) { return std::string(request); });
     });
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());
@@ -392,6 +392,7 @@ void ServerSignInBesideTheMix(benchmark::State& state) try {
     if (!Ask(server.Port(), SignInCall("Owner"), 255).contains("Result"))
         throw std::runtime_error("the owner's name could not be claimed");
     std::vector<std::string> tickets;
+    tickets.reserve(MIX_BUYERS);
     for (int buyer = 0; buyer < MIX_BUYERS; ++buyer)
         tickets.push_back(NewTicket(server.Port(), fmt::format("buyer {}", buyer)));
     const std::string body = OversizedRequest();
@@ -399,12 +400,13 @@ void ServerSignInBesideTheMix(benchmark::State& state) try {
     // Each kind in a run of members, so that each comes from all 250 addresses.
     const auto requests = [&](int member, std::uint64_t count) {
         const std::string& ticket = tickets[static_cast<std::size_t>(member) % tickets.size()];
-        int kind = member;
-        if ((kind -= MIX_SIGN_UPS) < 0)
+        if (member < MIX_SIGN_UPS)
             return PostCall(SignInCall(fmt::format("crowd {} {}", member, count)).dump());
-        if ((kind -= MIX_READS) < 0)
+        member -= MIX_SIGN_UPS;
+        if (member < MIX_READS)
             return BalanceRead(ticket);
-        if ((kind -= MIX_PURCHASES) < 0) {
+        member -= MIX_READS;
+        if (member < MIX_PURCHASES) {
             const std::string id = fmt::format("mix {} {}", member, count);
             return PostCall(nlohmann::json{{"Call", "RedeemPurchase"},
                                            {"Id", id},
@@ -412,11 +414,11 @@ void ServerSignInBesideTheMix(benchmark::State& state) try {
                                            {"Body", {{"ItemId", "iap_hc_1"}, {"TransactionId", id}}}}
                                 .dump());
         }
-        if ((kind -= MIX_BODIES) < 0)
-            return body;
-        if ((kind -= MIX_BOMBS) < 0)
-            return bomb;
-        return std::string();
+        member -= MIX_PURCHASES;
+        if (member < MIX_BODIES)
+            return std::string(body);
+        member -= MIX_BODIES;
+        return member < MIX_BOMBS ? std::string(bomb) : std::string();
     };
     std::vector<double> seconds;
     int refusals = 0;
