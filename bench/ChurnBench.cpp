@@ -9,15 +9,19 @@
 #include <fmt/core.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <csignal>
+#include <deque>
 #include <functional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace vantrel::server {
@@ -27,6 +31,8 @@ namespace {
 constexpr auto RAMP = std::chrono::seconds(1);
 /// Threads that a crowd's connections share.
 constexpr int CROWD_THREADS = 3;
+/// A crowd stops by itself after this long, should the benchmark beside it never end.
+constexpr auto CROWD_LONGEST = std::chrono::minutes(5);
 
 /// Connections from many addresses, on threads of their own for as long as this lives, that each send a request,
 /// read its reply and send the next at once: on the same connection while the server keeps it, and otherwise on a new
@@ -69,7 +75,8 @@ private:
         for (int i = thread; i < connections; i += CROWD_THREADS)
             members.push_back({.Index = i});
         std::vector<pollfd> ready(members.size());
-        while (!_isOver) {
+        for (const auto end = std::chrono::steady_clock::now() + CROWD_LONGEST;
+             !_isOver && std::chrono::steady_clock::now() < end;) {
             for (std::size_t i = 0; i < members.size(); ++i) {
                 Member& member = members[i];
                 if (member.Socket < 0)
@@ -188,19 +195,41 @@ constexpr auto SIGN_IN_PAUSE = std::chrono::seconds(1);
 /// How long a sign-in goes on following `RetryAfterSeconds` before it counts as kept out.
 constexpr auto SIGN_IN_PATIENCE = std::chrono::seconds(30);
 
+/// A sign-in made as the game makes it: how long until it was answered otherwise than with 1199, how often it was told
+/// to wait, how often it had no answer, and whether it got in.
+struct SignedIn {
+    double Seconds = 0;
+    int Refusals = 0;
+    int Unanswered = 0;
+    bool IsIn = false;
+};
+
 /// Makes `call` from 127.0.0.`source` until it is answered otherwise than with 1199, waiting each time for as long as
-/// it is told, as the game does; the seconds until then.
-double SignInAsTold(int port, const nlohmann::json& call, std::uint8_t source) {
+/// it is told, as the game does, and a second after no answer, as after no connection.
+SignedIn SignInAsTold(int port, const nlohmann::json& call, std::uint8_t source) {
     const auto end = std::chrono::steady_clock::now() + SIGN_IN_PATIENCE;
-    return SecondsOf([&] {
+    const std::string request = PostCall(call.dump());
+    SignedIn signedIn;
+    signedIn.Seconds = SecondsOf([&] {
         for (;;) {
-            const nlohmann::json reply = Ask(port, call, source);
+            std::string text;
+            if (!Exchange(port, request, SIGN_IN_PATIENCE, &text, source)) {
+                ++signedIn.Unanswered;
+                if (std::chrono::steady_clock::now() > end)
+                    return;
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+                continue;
+            }
+            const nlohmann::json reply = nlohmann::json::parse(text);
             const nlohmann::json& error = reply.contains("Error") ? reply["Error"] : nlohmann::json::object();
+            signedIn.IsIn = reply.contains("Result");
             if (error.value("Code", 0) != 1199 || std::chrono::steady_clock::now() > end)
                 return;
+            ++signedIn.Refusals;
             std::this_thread::sleep_for(std::chrono::seconds(error.value("RetryAfterSeconds", 1)));
         }
     });
+    return signedIn;
 }
 
 nlohmann::json SignInCall(const std::string& name) {
@@ -223,10 +252,11 @@ void ServerSignInBesideSignUps(benchmark::State& state) try {
         });
         std::this_thread::sleep_for(RAMP);
         for (int i = 0; i < SIGN_INS_BESIDE_SIGN_UPS; ++i) {
-            owner.push_back(SignInAsTold(server.Port(), SignInCall("Owner"), 1));
+            owner.push_back(SignInAsTold(server.Port(), SignInCall("Owner"), 1).Seconds);
             std::this_thread::sleep_for(SIGN_IN_PAUSE);
             newcomer.push_back(SignInAsTold(server.Port(), SignInCall(fmt::format("Newcomer {}", i)),
-                                            static_cast<std::uint8_t>(2 + CROWD_ADDRESSES + i % 3)));
+                                            static_cast<std::uint8_t>(2 + CROWD_ADDRESSES + i % 3))
+                                   .Seconds);
             std::this_thread::sleep_for(SIGN_IN_PAUSE);
         }
     }
@@ -270,8 +300,156 @@ std::string GzipBombRequest() {
 void ServerBesideReconnectingCrowd(benchmark::State& state) try {
     const std::string request = state.range(0) == 0 ? OversizedRequest() : GzipBombRequest();
     BesideChurn(state, [&](int port) {
-        return std::make_unique<ChurningCrowd>(port, 1000, [&](int, std::uint64_t) { return request; });
+        return std::make_unique<ChurningCrowd>(port, 1000, [&](int, std::uint64_t) { return std::string(request); });
     });
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+}
+
+/// Processes that each open connections from the crowd's addresses, send half of a request on each and are killed with
+/// SIGKILL before they send the rest: as many at once as asked, on a thread of their own for as long as this lives, one
+/// killed and another started in its place every `LIFE` / `processes`, and no more than `MOST` in all nor for longer
+/// than a crowd.
+class KilledClients {
+public:
+    static constexpr auto LIFE = std::chrono::seconds(1);
+    static constexpr int MOST = 10'000;
+
+    KilledClients(int port, int processes, int connections, std::string request)
+        : _request(std::move(request)), _thread([=, this] { Run(port, processes, connections); }) {}
+    ~KilledClients() {
+        _isOver = true;
+        _thread.join();
+    }
+    KilledClients(const KilledClients&) = delete;
+    KilledClients& operator=(const KilledClients&) = delete;
+
+    std::uint64_t Killed() const { return _killed; }
+
+private:
+    void Run(int port, int processes, int connections) {
+        std::deque<pid_t> alive;
+        const auto kill = [&] {
+            ::kill(alive.front(), SIGKILL);
+            waitpid(alive.front(), nullptr, 0);
+            alive.pop_front();
+            ++_killed;
+        };
+        const auto end = std::chrono::steady_clock::now() + CROWD_LONGEST;
+        for (int started = 0; !_isOver && started < MOST && std::chrono::steady_clock::now() < end; ++started) {
+            if (std::cmp_equal(alive.size(), processes))
+                kill();
+            const pid_t child = fork();
+            if (child == 0)
+                Child(port, started * connections, connections);
+            if (child > 0)
+                alive.push_back(child);
+            std::this_thread::sleep_for(LIFE / processes);
+        }
+        while (!alive.empty())
+            kill();
+    }
+
+    /// The child's part. It was forked from a process of many threads, so it makes system calls and nothing else.
+    [[noreturn]] void Child(int port, int first, int connections) const {
+        close_range(3, ~0U, 0);
+        const std::size_t half = _request.size() / 2;
+        for (int i = 0; i < connections; ++i)
+            if (const int socket = Connect(port, static_cast<std::uint8_t>(2 + (first + i) % CROWD_ADDRESSES));
+                socket >= 0)
+                send(socket, _request.data(), half, MSG_NOSIGNAL);
+        for (;;)
+            pause();
+    }
+
+    const std::string _request;
+    std::atomic<bool> _isOver = false;
+    std::atomic<std::uint64_t> _killed = 0;
+    std::jthread _thread;
+};
+
+/// The crowds of the mix, from 250 addresses, each of which makes its call again as soon as it is answered or ended:
+/// 5000 connections in all, 500 of them in processes that are killed in the middle of a request.
+constexpr int MIX_SIGN_UPS = 1500;
+constexpr int MIX_READS = 500;
+constexpr int MIX_PURCHASES = 500;
+constexpr int MIX_BODIES = 500;
+constexpr int MIX_BOMBS = 500;
+constexpr int MIX_IDLE = 1000;
+constexpr int MIX_KILLED_PROCESSES = 10;
+constexpr int MIX_KILLED_CONNECTIONS = 50;
+/// The mix's accounts that read and buy.
+constexpr int MIX_BUYERS = 10;
+/// Sign-ins of the owner beside it, and how long before the first the mix runs.
+constexpr int SIGN_INS_BESIDE_THE_MIX = 12;
+constexpr auto MIX_RAMP = std::chrono::seconds(3);
+
+/// The owner of a name, which was claimed from 127.0.0.255, who signs in from 127.0.0.1 as the game does, beside the
+/// whole mix: sign-ups of new names, balance reads, purchases, bodies past the bound of a request, gzip that would
+/// inflate past it, connections that send nothing, and clients killed in the middle of a request.
+void ServerSignInBesideTheMix(benchmark::State& state) try {
+    const ServerProcess server;
+    if (!Ask(server.Port(), SignInCall("Owner"), 255).contains("Result"))
+        throw std::runtime_error("the owner's name could not be claimed");
+    std::vector<std::string> tickets;
+    tickets.reserve(MIX_BUYERS);
+    for (int buyer = 0; buyer < MIX_BUYERS; ++buyer)
+        tickets.push_back(NewTicket(server.Port(), fmt::format("buyer {}", buyer)));
+    const std::string body = OversizedRequest();
+    const std::string bomb = GzipBombRequest();
+    // Each kind in a run of members, so that each comes from all 250 addresses.
+    const auto requests = [&](int member, std::uint64_t count) {
+        const std::string& ticket = tickets[static_cast<std::size_t>(member) % tickets.size()];
+        if (member < MIX_SIGN_UPS)
+            return PostCall(SignInCall(fmt::format("crowd {} {}", member, count)).dump());
+        member -= MIX_SIGN_UPS;
+        if (member < MIX_READS)
+            return BalanceRead(ticket);
+        member -= MIX_READS;
+        if (member < MIX_PURCHASES) {
+            const std::string id = fmt::format("mix {} {}", member, count);
+            return PostCall(nlohmann::json{{"Call", "RedeemPurchase"},
+                                           {"Id", id},
+                                           {"Ticket", ticket},
+                                           {"Body", {{"ItemId", "iap_hc_1"}, {"TransactionId", id}}}}
+                                .dump());
+        }
+        member -= MIX_PURCHASES;
+        if (member < MIX_BODIES)
+            return std::string(body);
+        member -= MIX_BODIES;
+        return member < MIX_BOMBS ? std::string(bomb) : std::string();
+    };
+    std::vector<double> seconds;
+    int refusals = 0;
+    int unanswered = 0;
+    int keptOut = 0;
+    for ([[maybe_unused]] auto round : state) {
+        const ChurningCrowd crowd(
+            server.Port(), MIX_SIGN_UPS + MIX_READS + MIX_PURCHASES + MIX_BODIES + MIX_BOMBS + MIX_IDLE, requests);
+        const KilledClients killed(server.Port(), MIX_KILLED_PROCESSES, MIX_KILLED_CONNECTIONS,
+                                   PostCall(SignInCall("killed").dump()));
+        std::this_thread::sleep_for(MIX_RAMP);
+        const std::uint64_t replies = crowd.Replies();
+        const std::uint64_t connections = crowd.Connections();
+        for (int i = 0; i < SIGN_INS_BESIDE_THE_MIX; ++i) {
+            const SignedIn owner = SignInAsTold(server.Port(), SignInCall("Owner"), 1);
+            seconds.push_back(owner.Seconds);
+            refusals += owner.Refusals;
+            unanswered += owner.Unanswered;
+            keptOut += !owner.IsIn;
+            std::this_thread::sleep_for(SIGN_IN_PAUSE);
+        }
+        state.counters["crowd_replies"] = static_cast<double>(crowd.Replies() - replies);
+        state.counters["crowd_connections"] = static_cast<double>(crowd.Connections() - connections);
+        state.counters["clients_killed"] = static_cast<double>(killed.Killed());
+    }
+    state.counters["owner_s_median"] = Median(seconds);
+    state.counters["owner_s_slowest"] = std::ranges::max(seconds);
+    state.counters["owner_tries"] = static_cast<double>(seconds.size());
+    state.counters["owner_refusals"] = refusals;
+    state.counters["owner_unanswered"] = unanswered;
+    state.counters["owner_kept_out"] = keptOut;
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());
 }
@@ -280,6 +458,7 @@ BENCHMARK(ServerBesideSignInCrowd)->Arg(100)->Arg(500)->Iterations(1)->Unit(benc
 BENCHMARK(ServerSignInBesideSignUps)->Arg(16)->Arg(50)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
 // 0: bodies past the bound of a request; 1: gzip that inflates past it.
 BENCHMARK(ServerBesideReconnectingCrowd)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ServerSignInBesideTheMix)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace vantrel::server

@@ -205,6 +205,12 @@ const std::vector<Figure>& Figures() {
          OfEach(SIGN_UP_CROWDS, "owner_s_slowest")},
         {"Beside 16; 50; 500 signing up: a new name, slowest", "s", Bound::AtMost, 5,
          OfEach(SIGN_UP_CROWDS, "newcomer_s_slowest")},
+        {"Mix of 5,000: the owner's sign-in, median", "s", Bound::None, 0,
+         [](const Measured& at) { return std::vector{at("ServerSignInBesideTheMix", "owner_s_median")}; }},
+        {"Mix of 5,000: the owner's sign-in, slowest", "s", Bound::AtMost, 5,
+         [](const Measured& at) { return std::vector{at("ServerSignInBesideTheMix", "owner_s_slowest")}; }},
+        {"Mix of 5,000: the owner's sign-ins not let in", "", Bound::AtMost, 0,
+         [](const Measured& at) { return std::vector{at("ServerSignInBesideTheMix", "owner_kept_out")}; }},
         {"The owner's sign-in beside a guessing stranger: median; slowest", "s", Bound::None, 0,
          [](const Measured& at) {
              return std::vector{at("ServerOwnerSignInBesideAGuessingStranger", "owner_s_median"),
