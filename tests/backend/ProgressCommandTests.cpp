@@ -197,7 +197,8 @@ TEST_F(ProgressCommands, PastProgressIsSummedByKindAndItsCashStaysInSeconds) {
     EXPECT_TRUE(
         SucceedsWith<PFCommand_RewardPastProgressGive>(data, PastProgressRewardRequestData::FromRepository(), FORCE));
 
-    const SharedList<RewardDbo>& owed = PlayFabDataStore::Instance().InitialRewardDboList.value();
+    const SharedList<RewardDbo> owed =
+        PlayFabDataStore::Instance().InitialRewardDboList.value_or(SharedList<RewardDbo>{});
     ASSERT_EQ(owed.size(), 2u);
     EXPECT_EQ(owed[0]->RewardSubType, RewardSubType::SC);
     EXPECT_EQ(owed[0]->Amount, 30);
@@ -228,7 +229,7 @@ TEST_F(ProgressCommands, PastProgressWaitsInTheDocumentBesideWhatEarlierRepliesP
     PFCommand_RewardPastProgressGive& command = Command<PFCommand_RewardPastProgressGive>();
     command.UpdateData(command.ResponseData());
     EXPECT_EQ(amounts(), paid);
-    EXPECT_EQ(GemsAmong(PlayFabDataStore::Instance().InitialRewardDboList.value()), 5);
+    EXPECT_EQ(GemsAmong(PlayFabDataStore::Instance().InitialRewardDboList.value_or(SharedList<RewardDbo>{})), 5);
 
     // A reply of a later start of the layers pays what is new beside it.
     ASSERT_TRUE(
