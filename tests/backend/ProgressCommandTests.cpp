@@ -9,6 +9,7 @@
 #include "data/minigame/MiniGameConfigRepository.h"
 #include "data/minigame/MiniGameRepository.h"
 #include "data/player/CurrencyRepository.h"
+#include "data/reward/RewardRepository.h"
 
 namespace vantrel {
 namespace {
@@ -196,11 +197,44 @@ TEST_F(ProgressCommands, PastProgressIsSummedByKindAndItsCashStaysInSeconds) {
     EXPECT_TRUE(
         SucceedsWith<PFCommand_RewardPastProgressGive>(data, PastProgressRewardRequestData::FromRepository(), FORCE));
 
-    const SharedList<RewardDbo>& owed = PlayFabDataStore::Instance().InitialRewardDboList.value();
+    const SharedList<RewardDbo> owed =
+        PlayFabDataStore::Instance().InitialRewardDboList.value_or(SharedList<RewardDbo>{});
     ASSERT_EQ(owed.size(), 2u);
     EXPECT_EQ(owed[0]->RewardSubType, RewardSubType::SC);
     EXPECT_EQ(owed[0]->Amount, 30);
     EXPECT_EQ(owed[1]->Amount, 5);
+}
+
+TEST_F(ProgressCommands, PastProgressWaitsInTheDocumentBesideWhatEarlierRepliesPaidAndCountsOnceWhenRebuilt) {
+    using enum RewardSubType;
+    const auto amounts = [] {
+        std::map<RewardSubType, double> waiting;
+        for (const Shared<RewardDbo>& reward : Repositories().Reward->PastProgressRewards())
+            waiting[reward->RewardSubType] += reward->Amount;
+        return waiting;
+    };
+    // Of an earlier start, whose popup never closed.
+    Repositories().Reward->SetPastProgressRewards(
+        {Share(RewardDbo{RewardType::Currency, SC, 7}), Share(RewardDbo{RewardType::Currency, HC, 3})});
+    const std::string data = R"({"resultDataList": [{"RewardResultDataList": [
+        {"AllowGive": true, "RewardType": "Currency", "RewardSubType": "SC", "Amount": 30},
+        {"AllowGive": true, "RewardType": "Currency", "RewardSubType": "HC", "Amount": 5}]}]})";
+    ASSERT_TRUE(
+        SucceedsWith<PFCommand_RewardPastProgressGive>(data, PastProgressRewardRequestData::FromRepository(), FORCE));
+    const std::map<RewardSubType, double> paid{{SC, 37}, {HC, 8}};
+    EXPECT_EQ(amounts(), paid);
+    EXPECT_EQ(Repositories().Reward->PastProgressGems(), 8);
+
+    // The start builds the same reply once more.
+    PFCommand_RewardPastProgressGive& command = Command<PFCommand_RewardPastProgressGive>();
+    command.UpdateData(command.ResponseData());
+    EXPECT_EQ(amounts(), paid);
+    EXPECT_EQ(GemsAmong(PlayFabDataStore::Instance().InitialRewardDboList.value_or(SharedList<RewardDbo>{})), 5);
+
+    // A reply of a later start of the layers pays what is new beside it.
+    ASSERT_TRUE(
+        SucceedsWith<PFCommand_RewardPastProgressGive>(data, PastProgressRewardRequestData::FromRepository(), FORCE));
+    EXPECT_EQ(amounts(), (std::map<RewardSubType, double>{{SC, 67}, {HC, 13}}));
 }
 
 TEST_F(ProgressCommands, TheClawMachineTakesTheBackendsSettings) {

@@ -4,6 +4,7 @@
 #include "monetization/ShopTest.h"
 #include "monetization/removeads/RemoveAdsManager.h"
 #include "monetization/store/PendingPurchases.h"
+#include "ui/PopupName.h"
 
 namespace vantrel {
 namespace {
@@ -89,6 +90,45 @@ TEST_P(AfterAGrant, TheStoresGiftIsPaidOnceAndWaits) {
     ASSERT_TRUE(wait);
     EXPECT_GT(wait->EndDate, DateTime::UtcNow());
 }
+
+// The past progress that a start pays waits for its popup, and a start with or without the network shows it again.
+class BeforeThePastProgressPopupCloses : public KeptGrants, public testing::WithParamInterface<NetworkCondition> {};
+
+TEST_P(BeforeThePastProgressPopupCloses, AKillLosesNoneOfItAndItIsGivenOnce) {
+    StartGame({.Gems = 10, .Prepare = [] { OpenFactory(1); }});
+    // Levels that the backend hears of only at the next start.
+    Factory().Level += 100;
+    RestartGame();
+    ASSERT_TRUE(RunUntil([] { return IsOpen(PopupName::RewardPopup); }));
+    const int paid = BackendGems();
+    const int shown = Gems();
+    ASSERT_GT(paid, shown) << "the popup adds the rest";
+
+    SetNetwork(GetParam());
+    KillGame(5);
+    EXPECT_TRUE(RunUntil([] { return IsOpen(PopupName::RewardPopup); }, 5)) << "it shows again";
+    EXPECT_EQ(Read("TxtHardCurrency"), std::to_string(shown));
+    // A balance that the backend reports leaves it out too while it waits.
+    SetNetwork(NetworkCondition::On);
+    Managers().Currency->ReadHardCurrency();
+    RunFor(1);
+    EXPECT_EQ(Gems(), shown);
+    if (IsOpen(PopupName::RewardPopup))
+        Press("RewardPopup/BtnDone");
+    RunFor(1);
+    EXPECT_EQ(Gems(), paid);
+
+    // Given, it waits no more: the next start counts it once.
+    KillGame(5);
+    RunFor(2);
+    EXPECT_FALSE(IsOpen(PopupName::RewardPopup));
+    EXPECT_EQ(Gems(), paid);
+    EXPECT_EQ(BackendGems(), paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, BeforeThePastProgressPopupCloses,
+                         testing::Values(NetworkCondition::Off, NetworkCondition::On),
+                         [](const auto& info) { return info.param == NetworkCondition::Off ? "Offline" : "Online"; });
 
 INSTANTIATE_TEST_SUITE_P(Kill, AfterAGrant, testing::Values(0, 12),
                          [](const auto& info) { return info.param == 0 ? "AtOnce" : "TwelveSecondsLater"; });

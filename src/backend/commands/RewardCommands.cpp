@@ -10,6 +10,8 @@
 #include "economy/rewards/RewardManager.h"
 #include "shell/ManagerContainer.h"
 
+#include <utility>
+
 namespace vantrel {
 namespace {
 
@@ -73,6 +75,14 @@ void PFCommand_RewardPastProgressGive::OnUpdateData(const Reply& data) {
         owed.emplace();
     if (!data || !data->RewardGiveResponseDataList)
         return;
+    // What it pays is on the disk before its popup shows it, beside what earlier replies paid and no popup has given
+    // yet. A second build of the same reply replaces the first there too.
+    SharedList<RewardDbo> waiting;
+    for (const Shared<RewardDbo>& reward : Repositories().Reward->PastProgressRewards())
+        AddToItsKind(waiting, reward->RewardType, reward->RewardSubType, reward->Amount);
+    if (data == std::exchange(_lastBuilt, data))
+        for (const Shared<RewardDbo>& reward : *owed)
+            AddToItsKind(waiting, reward->RewardType, reward->RewardSubType, -reward->Amount);
     owed->clear();
     shownAndPaid = 0;
     const PastProgressRewardRequestData reached = PastProgressRewardRequestData::FromRepository();
@@ -89,6 +99,11 @@ void PFCommand_RewardPastProgressGive::OnUpdateData(const Reply& data) {
             if (reward->Amount > 0)
                 AddToItsKind(*owed, reward->RewardType, reward->RewardSubType, reward->Amount);
     }
+    for (const Shared<RewardDbo>& reward : *owed)
+        AddToItsKind(waiting, reward->RewardType, reward->RewardSubType, reward->Amount);
+    std::erase_if(waiting, [](const Shared<RewardDbo>& reward) { return reward->Amount <= 0; });
+    Repositories().Reward->SetPastProgressRewards(std::move(waiting));
+    Repositories().Reward->Save();
 }
 
 } // namespace vantrel

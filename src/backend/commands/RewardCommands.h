@@ -80,8 +80,9 @@ struct PFCommand_RewardPastProgressGiveResponseData {
     void Fields(auto& json) { json("resultDataList", RewardGiveResponseDataList); }
 };
 
-/// Collects what was earned and not yet paid into the data store's InitialRewardDboList, one entry for each kind.
-/// Cash stays in seconds there: earnings are not known during start-up, so whoever shows the list converts it.
+/// Collects what was earned and not yet paid into the data store's InitialRewardDboList, one entry for each kind, and
+/// keeps it in the reward document until its popup gives it. Cash stays in seconds there: earnings are not known during
+/// start-up, so whoever shows the list converts it.
 class PFCommand_RewardPastProgressGive final
     : public PFCommandRequest<PFCommand_RewardPastProgressGiveResponseData, PastProgressRewardRequestData> {
 public:
@@ -89,6 +90,8 @@ public:
 
 private:
     void OnUpdateData(const Reply& data) override;
+
+    Reply _lastBuilt; ///< The reply that the list was last built from.
 };
 
 } // namespace vantrel

@@ -29,6 +29,15 @@ struct RewardDbo {
     void Fields(auto& json) { json(FIELDS(RewardType, RewardSubType, Amount)); }
 };
 
+/// The whole gems among rewards of any kind.
+inline int GemsAmong(const SharedList<RewardDbo>& rewards) {
+    int gems = 0;
+    for (const Shared<RewardDbo>& reward : rewards)
+        if (reward->RewardType == RewardType::Currency && reward->RewardSubType == RewardSubType::HC)
+            gems += static_cast<int>(reward->Amount);
+    return gems;
+}
+
 /// A reward as the backend describes it.
 struct RewardData {
     vantrel::RewardType RewardType{};

@@ -88,4 +88,20 @@ int RewardRepository::UnpaidLevelGems(const std::string& sectorId, const std::st
     return gems;
 }
 
+SharedList<RewardDbo> RewardRepository::PastProgressRewards() const {
+    return DboCollection().PastProgressRewardList.value_or(SharedList<RewardDbo>{});
+}
+
+void RewardRepository::SetPastProgressRewards(SharedList<RewardDbo> rewards) {
+    auto& stored = DboCollection().PastProgressRewardList;
+    if (rewards.empty())
+        stored.reset();
+    else
+        stored = std::move(rewards);
+}
+
+int RewardRepository::PastProgressGems() const {
+    return GemsAmong(PastProgressRewards());
+}
+
 } // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include "data/CommonRepository.h"
 #include "data/ads/AdPlacementName.h"
+#include "data/reward/RewardDbo.h"
 
 namespace vantrel {
 
@@ -28,8 +29,11 @@ struct RewardCollection : EntityCollection {
     SharedList<WatchAdForRewardData> WatchAdForRewardDataList;
     /// Absent in older saves, and when none is unpaid.
     std::optional<SharedList<UnpaidLevelReward>> UnpaidLevelRewardList;
+    /// The past progress that the backend has paid and whose popup has yet to give it, one entry a kind, cash in
+    /// seconds of earnings. Absent in older saves, and when none waits.
+    std::optional<SharedList<RewardDbo>> PastProgressRewardList;
 
-    void Fields(auto& json) { json(FIELDS(WatchAdForRewardDataList, UnpaidLevelRewardList)); }
+    void Fields(auto& json) { json(FIELDS(WatchAdForRewardDataList, UnpaidLevelRewardList, PastProgressRewardList)); }
 };
 
 extern template class ZRepository<RewardCollection>;
@@ -53,6 +57,12 @@ public:
     int UnpaidLevelGems() const;
     /// Those of one source, up to that fraction.
     int UnpaidLevelGems(const std::string& sectorId, const std::string& source, int totalLevelFraction) const;
+
+    SharedList<RewardDbo> PastProgressRewards() const;
+    /// None clears them.
+    void SetPastProgressRewards(SharedList<RewardDbo> rewards);
+    /// The gems among them, which the backend counts already.
+    int PastProgressGems() const;
 };
 
 } // namespace vantrel

@@ -1,6 +1,5 @@
 #include "economy/currency/CurrencyManager.h"
 
-#include "backend/PlayFabDataStore.h"
 #include "backend/commands/StoreCommands.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
@@ -111,11 +110,8 @@ void CurrencyManager::SetHardCurrency(int value) {
 }
 
 int CurrencyManager::ShownHardCurrency(int backendBalance) {
-    int shown = backendBalance + Repositories().MiniGame->WaitingGems() + Repositories().Reward->UnpaidLevelGems();
-    for (const Shared<RewardDbo>& reward :
-         PlayFabDataStore::Instance().InitialRewardDboList.value_or(SharedList<RewardDbo>{}))
-        if (reward->RewardType == RewardType::Currency && reward->RewardSubType == RewardSubType::HC)
-            shown -= static_cast<int>(reward->Amount);
+    const int shown = backendBalance + Repositories().MiniGame->WaitingGems() +
+                      Repositories().Reward->UnpaidLevelGems() - Repositories().Reward->PastProgressGems();
     return std::max(shown, 0);
 }
 

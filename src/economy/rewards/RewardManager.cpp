@@ -158,14 +158,17 @@ void RewardManager::ShowPopup_PastProgressReward() {
     for (const Shared<RewardDbo>& owed : GetInitialRewardDboList())
         rewards.push_back(RewardHelper::CreateRewardDbo(owed->RewardType, owed->RewardSubType, owed->Amount));
 
-    // The popup can be queued twice, and only the first pays.
+    // The popup can be queued twice, and only the first pays. What it gives and the end of the wait reach the disk in
+    // one commit, so that a kill neither loses them nor has them given again.
     const auto give = [](const SharedList<RewardDbo>& shown) {
         RewardManager& manager = *Managers().Reward;
         const bool hadGems = std::ranges::any_of(manager.GetInitialRewardDboList(), [](const Shared<RewardDbo>& owed) {
             return owed->RewardType == RewardType::Currency && owed->RewardSubType == RewardSubType::HC;
         });
-        if (manager.HasInitialRewardDboList())
+        if (manager.HasInitialRewardDboList()) {
             manager.Give(shown, true);
+            Repositories().Sector->Save();
+        }
         manager.ClearInitialRewardDboList();
         // The balance that the popup has added to was read at the start, and another device may have spent since.
         if (hadGems)
@@ -176,11 +179,14 @@ void RewardManager::ShowPopup_PastProgressReward() {
 }
 
 SharedList<RewardDbo> RewardManager::GetInitialRewardDboList() const {
-    return PlayFabDataStore::Instance().InitialRewardDboList.value_or(SharedList<RewardDbo>{});
+    // Those of this start and those whose popup an earlier start never closed, as the device keeps them.
+    return Repositories().Reward->PastProgressRewards();
 }
 
 void RewardManager::ClearInitialRewardDboList() {
     PlayFabDataStore::Instance().InitialRewardDboList.emplace();
+    Repositories().Reward->SetPastProgressRewards({});
+    Repositories().Reward->Save();
 }
 
 bool RewardManager::AllowShowPopup_FollowAndEarnGem() const {

@@ -207,11 +207,16 @@ void InventoryInitializer::Keep(const GetUserInventoryResult& result) {
     // The first reading after the start leaves out the past progress that the backend has just paid, which its popup
     // adds, so only the prizes that wait for the backend are added to it, and the level gems of the past progress that
     // were shown before the start, which its popup leaves out. Those that an earlier report paid, whose reply was
-    // lost, are in the reading already.
+    // lost, are in the reading already, and so is the past progress of an earlier start whose popup never closed,
+    // which waits for its popup still.
+    const PlayFabDataStore& store = PlayFabDataStore::Instance();
+    const int earlierPastProgress = Repositories().Reward->PastProgressGems() -
+                                    GemsAmong(store.InitialRewardDboList.value_or(SharedList<RewardDbo>{}));
     if (const auto gems = balances.find(PlayFabConfig::HardCurrencyCode); gems != balances.end())
         Repositories().Currency->DboCollection().HardCurrencyDbo->Value =
-            gems->second + Repositories().MiniGame->WaitingGems() +
-            PlayFabDataStore::Instance().ShownLevelGemsPaidAtStart;
+            std::max(gems->second + Repositories().MiniGame->WaitingGems() + store.ShownLevelGemsPaidAtStart -
+                         earlierPastProgress,
+                     0);
     PlayFabDataStore::Instance().Inventory = result.Inventory;
 }
 
