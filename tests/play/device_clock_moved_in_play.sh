@@ -5,6 +5,8 @@
 set -eu
 drive=$1
 server=$2
+# Either backend alone, or both.
+backends=${3:-embedded server}
 folder=$(mktemp -d)
 mkdir "$folder/server"
 "$server" --data "$folder/server" --listen 127.0.0.1:0 >"$folder/listening" &
@@ -44,7 +46,7 @@ check_time() {
 }
 
 run=0
-for backend in embedded server; do
+for backend in $backends; do
     for moves in "-3600 3599" "-600 599" "-3600 3599 -3600 3599" "60" "600" "86400" "600 -300"; do
         what="$backend, the clock moved by $moves"
         run=$((run + 1))
