@@ -5,8 +5,13 @@
 set -eu
 drive=$1
 server=$2
-# Either backend alone, or both.
+# Either backend alone, or both; and one sequence of moves, or each.
 backends=${3:-embedded server}
+if [ -n "${4:-}" ]; then
+    set -- "$4"
+else
+    set -- "-3600 3599" "-600 599" "-3600 3599 -3600 3599" "60" "600" "86400" "600 -300"
+fi
 folder=$(mktemp -d)
 mkdir "$folder/server"
 "$server" --data "$folder/server" --listen 127.0.0.1:0 >"$folder/listening" &
@@ -47,7 +52,7 @@ check_time() {
 
 run=0
 for backend in $backends; do
-    for moves in "-3600 3599" "-600 599" "-3600 3599 -3600 3599" "60" "600" "86400" "600 -300"; do
+    for moves in "$@"; do
         what="$backend, the clock moved by $moves"
         run=$((run + 1))
         moved=$(for move in $moves; do printf 'clock %s\nwait 2\n' "$move"; done)
