@@ -4,7 +4,7 @@
 # the skip costs what the hour left costs; on the embedded backend the game's clock reads the time that has passed.
 set -eu
 drive=$1
-server=$2
+. "$(dirname "$0")/server.sh"  # The server that $2 names.
 # Either backend alone, or both; and one sequence of moves, or each.
 backends=${3:-embedded server}
 if [ -n "${4:-}" ]; then
@@ -12,16 +12,6 @@ if [ -n "${4:-}" ]; then
 else
     set -- "-3600 3599" "-600 599" "-3600 3599 -3600 3599" "60" "600" "86400" "600 -300"
 fi
-folder=$(mktemp -d)
-mkdir "$folder/server"
-"$server" --data "$folder/server" --listen 127.0.0.1:0 >"$folder/listening" &
-pid=$!
-trap 'kill $pid; wait $pid 2>/dev/null || true; rm -rf "$folder"' EXIT
-for _ in $(seq 100); do
-    grep -q '^Listening on ' "$folder/listening" && break
-    sleep 0.1
-done
-url=http://$(sed -n 's/^Listening on //p' "$folder/listening")
 
 fail() {
     echo "$*" >&2

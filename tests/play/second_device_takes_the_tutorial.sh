@@ -4,17 +4,7 @@
 # the account's progress. Each time the second is led on to the tutorial's end, and so is the first at its next start.
 set -eu
 drive=$1
-server=$2
-folder=$(mktemp -d)
-mkdir "$folder/server"
-"$server" --data "$folder/server" --listen 127.0.0.1:0 >"$folder/listening" &
-pid=$!
-trap 'kill $pid; wait $pid 2>/dev/null || true; rm -rf "$folder"' EXIT
-for _ in $(seq 100); do
-    grep -q '^Listening on ' "$folder/listening" && break
-    sleep 0.1
-done
-url=http://$(sed -n 's/^Listening on //p' "$folder/listening")
+. "$(dirname "$0")/server.sh"  # The server that $2 names.
 start=$(date -u +%Y-%m-%dT%H:%M:%SZ)
 
 sign_in() {
