@@ -203,7 +203,7 @@ def grant_sweep(options, chance):
     purchase's gems are those of the same purchase whose reward popup was closed."""
     with tempfile.TemporaryDirectory(prefix="vantrel-store-") as folder:
         try:
-            moments = sweep.survey_grants(options.program, 1, LATER, LIMIT_SECONDS)
+            moments = sweep.survey(options.program, 1, LATER, LIMIT_SECONDS, "grants")
             bought = sweep.read_holdings(Game(options.program, Path(folder)).play(
                 [*sweep.STORE_PURCHASE, "tap BtnDone", "wait 1", "holdings"]))
         except (RuntimeError, Failure, subprocess.TimeoutExpired) as failure:

@@ -54,9 +54,10 @@ class Trial:
                 f"lead {LEAD_SECONDS}"]
 
 
-def survey(program, seed, start, timeout):
-    """The moments of a new player's tutorial, played without a mishap; raises RuntimeError when it does not end."""
-    result = subprocess.run([program, "--seed", str(seed), "--start", start, "-"], input="moments", text=True,
+def survey(program, seed, start, timeout, command="moments"):
+    """The moments of a new player's tutorial, played without a mishap; raises RuntimeError when it does not end.
+    `command` "grants" finds the frames at which a grant shows in place of the other moments."""
+    result = subprocess.run([program, "--seed", str(seed), "--start", start, "-"], input=command, text=True,
                             errors="replace", capture_output=True, timeout=timeout)
     if result.returncode != 0:
         raise RuntimeError("\n".join(result.stderr.strip().splitlines()[-1:]))
@@ -244,15 +245,6 @@ GRANT_START = ["net off", "kill 5", "until Game 60", "wait 4", "holdings"]
 STORE_PURCHASE = ["until BtnSkip", "wait 1", "tap BtnSkip", "until Game", "wait 1", "debug UnlockTutorialAndAllLocks",
                   "restart", "until Game", "wait 3", "tap BtnHardCurrency", "wait 1", "tap BtnPurchase", "wait 1",
                   "tap BtnConfirmPayment", "until RewardPopup"]
-
-
-def survey_grants(program, seed, start, timeout):
-    """The frames of a new player's tutorial at which a grant shows, as `survey` finds the other moments."""
-    result = subprocess.run([program, "--seed", str(seed), "--start", start, "-"], input="grants", text=True,
-                            errors="replace", capture_output=True, timeout=timeout)
-    if result.returncode != 0:
-        raise RuntimeError("\n".join(result.stderr.strip().splitlines()[-1:]))
-    return [Moment.read(line) for line in result.stdout.splitlines()]
 
 
 def grant_delays():
