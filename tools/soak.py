@@ -166,19 +166,19 @@ def swept(game, trial):
     game.play(trial.script)
 
 
-def swept_on_server(game, trial, url):
+def swept_on_server(game, trial, servers):
     """A trial whose device plays against a vantrel-server, its clock starting at the server's."""
     command = game.command(start=sweep.server_start())
-    command[-1:-1] = ["--backend", url]
+    command[-1:-1] = ["--backend", servers.url()]
     result = subprocess.run(command, input="\n".join(trial.script), text=True, errors="replace", capture_output=True,
                             timeout=LIMIT_SECONDS)
     require(result.returncode == 0, f"exit status {result.returncode}\n{last_words(result.stderr)}")
     return result.stdout.splitlines()
 
 
-def clock_swept(game, trial, url=None):
-    """A clock trial, on the embedded backend or against the vantrel-server at `url`, and its check of the clock."""
-    complaint = trial.clock_complaint(swept_on_server(game, trial, url) if url else game.play(trial.script))
+def clock_swept(game, trial, servers=None):
+    """A clock trial, on the embedded backend or against one of `servers`, and its check of the clock."""
+    complaint = trial.clock_complaint(swept_on_server(game, trial, servers) if servers else game.play(trial.script))
     require(complaint is None, complaint)
 
 
@@ -189,7 +189,7 @@ def clock_sweeps(options, moments, chance):
     for trial in sweep.sample(sweep.clock_trials(moments), count, chance):
         yield "tutorial", trial.name, None, partial(clock_swept, trial=trial)
     for trial in sweep.sample(sweep.clock_trials(moments, server=True), count, chance):
-        yield "tutorial", trial.name, None, partial(clock_swept, trial=trial, url=options.server)
+        yield "tutorial", trial.name, None, partial(clock_swept, trial=trial, servers=options.servers)
 
 
 def kept_grant(game, trial, least_gems=0):
@@ -215,10 +215,10 @@ def grant_sweep(options, chance):
         yield "tutorial", trial.name, None, partial(kept_grant, trial=trial, least_gems=least)
 
 
-def second_device(game, trial, url):
+def second_device(game, trial, servers):
     """Two devices of one account against a vantrel-server, their clocks starting at the server's."""
     command = game.command(start=sweep.server_start())
-    command[-1:-1] = ["--backend", url]
+    command[-1:-1] = ["--backend", servers.url()]
     try:
         sweep.play_second_device(command, game.folder, trial, LIMIT_SECONDS)
     except RuntimeError as failure:
@@ -230,7 +230,7 @@ def second_device_sweep(options, moments, chance):
     tutorial's sample, or all of them."""
     every = list(sweep.second_device_trials(moments))
     for trial in chance.sample(every, min(len(every), max(1, options.moments // 20))):
-        yield "tutorial", trial.name, None, partial(second_device, trial=trial, url=options.server)
+        yield "tutorial", trial.name, None, partial(second_device, trial=trial, servers=options.servers)
 
 
 def unsurveyed(game, complaint):
@@ -454,9 +454,8 @@ def main():
         shutil.rmtree(game.folder)
         return True
 
-    server = sweep.Server(program, root / "server")
-    options.server = server.url
-    with server, ThreadPoolExecutor(options.jobs) as pool:
+    options.servers = sweep.Servers(program, root / "servers")
+    with options.servers, ThreadPoolExecutor(options.jobs) as pool:
         list(pool.map(make_save, SAVES))
         documents = sorted(key for key in Game(program, root / "full").stored() if key.startswith("Data/"))
         trials = [trial for trial in plan(options, documents) if not options.only or trial[0] in options.only]

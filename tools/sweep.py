@@ -7,6 +7,7 @@ the same game again up to one of them with `meet`, meets the mishap there and is
 """
 
 import subprocess
+import threading
 from collections import defaultdict
 from dataclasses import dataclass
 from datetime import datetime, timezone
@@ -228,6 +229,36 @@ class Server:
     def __exit__(self, *_):
         self.process.terminate()
         self.process.wait()
+
+
+class Servers:
+    """vantrel-servers beside vantrel-drive for as long as the `with` lasts, a new one for each `TRIALS_PER_SERVER` of
+    the trials that ask for one. Every trial comes from 127.0.0.1, and a server makes an address only a few hundred new
+    accounts before it asks it to wait, as it would a crowd; each trial makes one or two."""
+
+    TRIALS_PER_SERVER = 100
+
+    def __init__(self, drive, folder):
+        self.drive = drive
+        self.folder = folder
+        self.servers = []
+        self.asked = 0
+        self.lock = threading.Lock()
+
+    def url(self):
+        """The address of the server for the next trial, started if need be."""
+        with self.lock:
+            if self.asked % self.TRIALS_PER_SERVER == 0:
+                self.servers.append(Server(self.drive, self.folder / str(len(self.servers))))
+            self.asked += 1
+            return self.servers[-1].url
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        for server in self.servers:
+            server.__exit__()
 
 
 def server_start():

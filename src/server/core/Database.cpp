@@ -58,10 +58,19 @@ DatabaseError::Cause CauseOf(int status, int systemError) {
     }
 }
 
+/// SQLite counts every block that it allocates, for statistics that nothing here reads, under one lock that all of
+/// its connections share: beside a crowd, a third to a half of the calls' threads were found waiting there at once. It
+/// can be told so only before its first use in the process; a process that used it first keeps the count.
+void StopCountingAllocations() {
+    static const bool stopped = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    static_cast<void>(stopped);
+}
+
 } // namespace
 
 Database::Database(const std::filesystem::path& file, Access access, int logPages)
     : _name(file.empty() ? ":memory:" : file.string()) {
+    StopCountingAllocations();
     if (!file.empty() && access == Access::Write) {
         CreatePrivately(file);
         // SQLite would take an empty file for a new database, and so hand out again what was lost.
