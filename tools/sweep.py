@@ -233,10 +233,10 @@ class Server:
 
 class Servers:
     """vantrel-servers beside vantrel-drive for as long as the `with` lasts, a new one for each `TRIALS_PER_SERVER` of
-    the trials that ask for one. Every trial comes from 127.0.0.1, and a server makes an address only a few hundred new
-    accounts before it asks it to wait, as it would a crowd; each trial makes one or two."""
+    the trials that ask for one. Every trial comes from 127.0.0.1, and a server makes an address 300 new accounts at
+    once before it asks it to wait, as it would a crowd; a trial makes up to three (two devices and a name)."""
 
-    TRIALS_PER_SERVER = 100
+    TRIALS_PER_SERVER = 50
 
     def __init__(self, drive, folder):
         self.drive = drive
