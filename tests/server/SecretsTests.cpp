@@ -1,0 +1,72 @@
+#include "server/accounts/Secrets.h"
+
+#include <gtest/gtest.h>
+#include <sodium.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace vantrel::server {
+namespace {
+
+class SecretsTest : public testing::Test {
+protected:
+    SecretsTest() { InitSecrets(); }
+
+    /// How many pages of `memory` the system holds for it.
+    static std::size_t ResidentPages(HashMemory& memory) {
+        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        std::vector<unsigned char> pages(HashMemory::SIZE / page);
+        EXPECT_EQ(mincore(memory.Take(), HashMemory::SIZE, pages.data()), 0);
+        return static_cast<std::size_t>(std::ranges::count_if(pages, [](unsigned char bits) { return bits & 1; }));
+    }
+
+    HashMemory Memory;
+};
+
+TEST_F(SecretsTest, PassphrasesMatchOnlyTheirOwnHashesInEitherLibrarysForm) {
+    const std::string made = HashPassphrase("correct horse", Memory);
+    EXPECT_TRUE(made.starts_with("$argon2id$v=19$m=65536,t=2,p=1$")) << made;
+    EXPECT_NE(made, HashPassphrase("correct horse", Memory)) << "each hash has a salt of its own";
+    EXPECT_TRUE(MatchesPassphrase(made, "correct horse", Memory));
+    EXPECT_FALSE(MatchesPassphrase(made, "correct horsf", Memory));
+    EXPECT_FALSE(MatchesPassphrase(made, "", Memory));
+    EXPECT_EQ(crypto_pwhash_str_verify(made.c_str(), "correct horse", 13), 0);
+
+    // Hashes stored by earlier versions were made by libsodium, at this cost, and at others in tests.
+    const std::pair<unsigned long long, std::size_t> costs[] = {
+        {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE}, {3, crypto_pwhash_MEMLIMIT_MIN}};
+    for (const auto& [passes, bytes] : costs) {
+        std::array<char, crypto_pwhash_STRBYTES> stored{};
+        ASSERT_EQ(crypto_pwhash_str(stored.data(), "Straße", 7, passes, bytes), 0);
+        EXPECT_TRUE(MatchesPassphrase(stored.data(), "Straße", Memory)) << stored.data();
+        EXPECT_FALSE(MatchesPassphrase(stored.data(), "Strasse", Memory)) << stored.data();
+    }
+}
+
+TEST_F(SecretsTest, DamagedOrForeignHashesMatchNothing) {
+    std::string made = HashPassphrase("x", Memory);
+    std::string longer = made;
+    longer.replace(longer.find("m=65536"), 7, "m=131072");
+    for (const std::string& hash :
+         {std::string(), std::string("$argon2id$"), made.substr(0, made.size() - 4), made + "$", made + "A", longer,
+          std::string("$argon2d$v=19$m=65536,t=2,p=1$") + made.substr(made.rfind('$', made.rfind('$') - 1) + 1),
+          std::string("$2y$10$abcdefghijklmnopqrstuvABCDEFGHIJKLMNOPQRSTUVWXYZ01234")})
+        EXPECT_FALSE(MatchesPassphrase(hash, "x", Memory)) << hash;
+}
+
+TEST_F(SecretsTest, MemoryStaysMappedAndItsPagesGoBackBetweenHashes) {
+    const unsigned char* first = Memory.Take();
+    const std::string made = HashPassphrase("x", Memory);
+    EXPECT_EQ(ResidentPages(Memory), 0U);
+    EXPECT_TRUE(MatchesPassphrase(made, "x", Memory));
+    EXPECT_EQ(Memory.Take(), first);
+    EXPECT_EQ(ResidentPages(Memory), 0U);
+}
+
+} // namespace
+} // namespace vantrel::server
