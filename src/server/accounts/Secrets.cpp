@@ -153,9 +153,10 @@ std::string HashPassphrase(std::string_view passphrase, HashMemory& memory) {
     context.t_cost = PASSES;
     context.m_cost = KIBIBYTES;
     if (const int result = Run(context, Argon2_id, memory); result != ARGON2_OK)
-        throw std::runtime_error(result == ARGON2_MEMORY_ALLOCATION_ERROR
-                                     ? "There is not enough memory to hash a passphrase"
-                                     : fmt::format("A passphrase could not be hashed: {}", argon2_error_message(result)));
+        throw std::runtime_error(
+            result == ARGON2_MEMORY_ALLOCATION_ERROR
+                ? "There is not enough memory to hash a passphrase"
+                : fmt::format("A passphrase could not be hashed: {}", argon2_error_message(result)));
     return fmt::format("$argon2id$v={}$m={},t={},p=1${}${}", ARGON2_VERSION_13, KIBIBYTES, PASSES,
                        Base64(salt.data(), salt.size()), Base64(hash.data(), hash.size()));
 }
