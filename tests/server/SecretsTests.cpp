@@ -1,5 +1,7 @@
+#include "server/accounts/Passphrases.h"
 #include "server/accounts/Secrets.h"
 
+#include <argon2.h>
 #include <gtest/gtest.h>
 #include <sodium.h>
 #include <sys/mman.h>
@@ -7,6 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <fstream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,14 +54,48 @@ TEST_F(SecretsTest, PassphrasesMatchOnlyTheirOwnHashesInEitherLibrarysForm) {
 }
 
 TEST_F(SecretsTest, DamagedOrForeignHashesMatchNothing) {
-    std::string made = HashPassphrase("x", Memory);
-    std::string longer = made;
-    longer.replace(longer.find("m=65536"), 7, "m=131072");
-    for (const std::string& hash :
-         {std::string(), std::string("$argon2id$"), made.substr(0, made.size() - 4), made + "$", made + "A", longer,
-          std::string("$argon2d$v=19$m=65536,t=2,p=1$") + made.substr(made.rfind('$', made.rfind('$') - 1) + 1),
-          std::string("$2y$10$abcdefghijklmnopqrstuvABCDEFGHIJKLMNOPQRSTUVWXYZ01234")})
+    const std::string made = HashPassphrase("x", Memory);
+    const std::string salt = made.substr(made.rfind('$', made.rfind('$') - 1) + 1);
+    const auto with = [&](std::string_view part, std::string_view instead) {
+        std::string hash = made;
+        return hash.replace(hash.find(part), part.size(), instead);
+    };
+    // A tag shorter than libsodium would check.
+    std::array<char, 128> shortTag{};
+    ASSERT_EQ(argon2id_hash_encoded(2, 8, 1, "x", 1, "sixteen byte salt", 16, 4, shortTag.data(), shortTag.size()),
+              ARGON2_OK);
+    const std::string hashes[] = {"", "$argon2id$", made.substr(0, made.size() - 4), made + "$", made + "A",
+                                  // What libsodium would read as another cost, or as none.
+                                  with("m=65536", "m=131072"), with("m=65536", "m=065536"), with("m=65536", "m=+65536"),
+                                  with("m=65536", "m= 65536"), with("m=65536", "m=4295032832"), with("t=2", "t=02"),
+                                  with("t=2", "t=4294967298"), with("v=19", "v=019"), with("p=1", "p=01"),
+                                  // Parts left empty, or of another kind.
+                                  "$argon2id$v=19$m=65536,t=2,p=1$$" + salt.substr(salt.find('$') + 1),
+                                  made.substr(0, made.rfind('$') + 1), "$argon2d$v=19$m=65536,t=2,p=1$" + salt,
+                                  shortTag.data(), "$2y$10$abcdefghijklmnopqrstuvABCDEFGHIJKLMNOPQRSTUVWXYZ01234"};
+    for (const std::string& hash : hashes)
         EXPECT_FALSE(MatchesPassphrase(hash, "x", Memory)) << hash;
+}
+
+TEST_F(SecretsTest, ALoneSignInKeepsNoMemory) {
+    const auto hashMappings = [] {
+        std::ifstream maps("/proc/self/maps");
+        int count = 0;
+        for (std::string line; std::getline(maps, line);) {
+            std::size_t start = 0;
+            std::size_t end = 0;
+            if (std::sscanf(line.c_str(), "%zx-%zx", &start, &end) == 2 && end - start == HashMemory::SIZE)
+                ++count;
+        }
+        return count;
+    };
+    const int before = hashMappings();
+    Passphrases passphrases([] { return Millis{0}; });
+    {
+        Passphrases::Place place(passphrases, "a share", SignInLine::Kind::NewName);
+        passphrases.Hash(place, "x");
+    }
+    EXPECT_EQ(hashMappings(), before);
 }
 
 TEST_F(SecretsTest, MemoryStaysMappedAndItsPagesGoBackBetweenHashes) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <iterator>
 
 namespace vantrel::server {
 
@@ -18,7 +19,15 @@ Passphrases::Place::Place(Passphrases& owner, std::string share, SignInLine::Kin
 
 Passphrases::Place::~Place() {
     if (_memory != nullptr) {
-        const std::scoped_lock lock(_owner._slotMutex);
+        std::unique_lock lock(_owner._slotMutex);
+        // Kept for whoever waits, and given back when the memories kept already are enough for them, so that the
+        // sign-ins between crowds hold no address space of their own.
+        const auto kept = std::ranges::count_if(_owner._freeSlots, &HashMemory::IsMapped);
+        if (_owner._slotsAsked - _owner._slotsGiven <= static_cast<std::uint64_t>(kept)) {
+            lock.unlock();
+            _memory->Release();
+            lock.lock();
+        }
         _owner._freeSlots.push_back(_memory);
         _owner._slotFreed.notify_all();
     }
@@ -30,8 +39,11 @@ auto Passphrases::Place::Run(const auto& hash) {
         std::unique_lock lock(_owner._slotMutex);
         const std::uint64_t turn = _owner._slotsAsked++;
         _owner._slotFreed.wait(lock, [&] { return !_owner._freeSlots.empty() && _owner._slotsGiven == turn; });
-        _memory = _owner._freeSlots.back();
-        _owner._freeSlots.pop_back();
+        // One that is mapped already, if any.
+        const auto free = std::ranges::find_if(_owner._freeSlots, &HashMemory::IsMapped);
+        const auto taken = free != _owner._freeSlots.end() ? free : std::prev(_owner._freeSlots.end());
+        _memory = *taken;
+        _owner._freeSlots.erase(taken);
         ++_owner._slotsGiven;
         // The next in line may find a slot free too.
         _owner._slotFreed.notify_all();

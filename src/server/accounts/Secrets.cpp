@@ -6,7 +6,8 @@
 #include <sys/mman.h>
 
 #include <array>
-#include <cstdio>
+#include <charconv>
+#include <regex>
 #include <stdexcept>
 #include <vector>
 
@@ -72,40 +73,37 @@ bool FromBase64(std::string_view text, std::vector<unsigned char>& bytes) {
 
 /// A stored hash in the form that `HashPassphrase` writes, with one lane and the current version.
 struct StoredHash {
+    /// The shortest hash that libsodium would check.
+    static constexpr std::size_t LEAST_HASH_BYTES = 16;
+
     argon2_type Type = Argon2_id;
     std::uint32_t Kibibytes = 0;
     std::uint32_t Passes = 0;
     std::vector<unsigned char> Salt;
     std::vector<unsigned char> Hash;
 
-    /// False when `encoded` is in any other form.
+    /// False when `encoded` is in any other form, numbers written otherwise included: a damaged hash must not match,
+    /// nor ask for a cost that it does not show.
     bool Read(const std::string& encoded) {
-        std::array<char, 3> type{};
-        unsigned version = 0;
-        unsigned lanes = 0;
-        int length = 0;
-        if (std::sscanf(encoded.c_str(), "$argon2%2[di]$v=%u$m=%u,t=%u,p=%u$%n", type.data(), &version, &Kibibytes,
-                        &Passes, &lanes, &length) != 5 ||
-            length == 0 || version != ARGON2_VERSION_13 || lanes != 1)
+        static const std::regex FORM(
+            R"(\$argon2(id|i)\$v=19\$m=([1-9][0-9]{0,9}),t=([1-9][0-9]{0,9}),p=1\$([A-Za-z0-9+/]+)\$([A-Za-z0-9+/]+))");
+        std::smatch parts;
+        if (!std::regex_match(encoded, parts, FORM))
             return false;
-        if (std::string_view(type.data()) == "id")
-            Type = Argon2_id;
-        else if (std::string_view(type.data()) == "i")
-            Type = Argon2_i;
-        else
-            return false;
-        const std::string_view rest = std::string_view(encoded).substr(length);
-        const std::size_t dollar = rest.find('$');
-        return dollar != std::string_view::npos && FromBase64(rest.substr(0, dollar), Salt) &&
-               FromBase64(rest.substr(dollar + 1), Hash);
+        Type = parts[1] == "id" ? Argon2_id : Argon2_i;
+        return Number(parts[2].str(), Kibibytes) && Number(parts[3].str(), Passes) &&
+               FromBase64(parts[4].str(), Salt) && FromBase64(parts[5].str(), Hash) && Hash.size() >= LEAST_HASH_BYTES;
+    }
+
+    static bool Number(const std::string& digits, std::uint32_t& number) {
+        return std::from_chars(digits.data(), digits.data() + digits.size(), number).ec == std::errc();
     }
 };
 
 } // namespace
 
 HashMemory::~HashMemory() {
-    if (_base != nullptr)
-        munmap(_base, SIZE);
+    Release();
 }
 
 unsigned char* HashMemory::Take() {
@@ -118,6 +116,12 @@ unsigned char* HashMemory::Take() {
 
 void HashMemory::Clear() {
     madvise(_base, SIZE, MADV_DONTNEED);
+}
+
+void HashMemory::Release() {
+    if (_base != nullptr)
+        munmap(_base, SIZE);
+    _base = nullptr;
 }
 
 void InitSecrets() {

@@ -16,9 +16,9 @@ std::string NewSecret();
 std::string HashSecret(std::string_view secret);
 
 /// The memory that one passphrase hash works in, for one hash at a time. It is mapped when it is first needed and kept
-/// from one hash to the next: mapping and unmapping 64 MiB holds the lock of the process's mappings, and with it every
-/// thread that grows its heap or touches a new page, and a crowd of sign-ins would do so several times a second.
-/// Between hashes its pages go back to the system, and only its addresses stay taken.
+/// from one hash to the next while more wait: mapping and unmapping 64 MiB holds the lock of the process's mappings,
+/// and with it every thread that grows its heap or touches a new page, and a crowd of sign-ins would do so dozens of
+/// times a second. Between hashes its pages go back to the system, and only its addresses stay taken.
 class HashMemory {
 public:
     /// What a passphrase hash takes, in bytes.
@@ -29,10 +29,13 @@ public:
     HashMemory(const HashMemory&) = delete;
     HashMemory& operator=(const HashMemory&) = delete;
 
-    /// `SIZE` bytes; throws when they can't be had.
+    /// `SIZE` bytes, or null when they can't be had.
     unsigned char* Take();
     /// Gives the pages of what `Take` lent back to the system.
     void Clear();
+    /// Gives back its addresses too, until the next `Take`.
+    void Release();
+    bool IsMapped() const { return _base != nullptr; }
 
 private:
     void* _base = nullptr;
