@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -266,7 +267,11 @@ void FigureTable::ReportRuns(const std::vector<Run>& runs) {
 void FigureTable::Finalize() {
     ConsoleReporter::Finalize();
     std::ostream& out = GetOutputStream();
-    out << fmt::format("\n{:<52}{:<26}{:<22}\n", "Figure", "Measured", "Budget");
+    // As wide as the longest name, and a gap.
+    std::size_t nameWidth = 0;
+    for (const Figure& figure : Figures())
+        nameWidth = std::max(nameWidth, figure.Name.size() + 2);
+    out << fmt::format("\n{:<{}}{:<26}{:<22}\n", "Figure", nameWidth, "Measured", "Budget");
     for (const Figure& figure : Figures()) {
         const Measured measured(_measures);
         const std::vector<double> values = figure.Values(measured);
@@ -284,7 +289,7 @@ void FigureTable::Finalize() {
         }
         _allHold = _allHold && holds;
         const std::string_view verdict = !holds ? "MISSED" : figure.Bound == Bound::None ? "" : "holds";
-        out << fmt::format("{:<52}{:<26}{:<22}{}\n", figure.Name, text, BudgetOf(figure), verdict);
+        out << fmt::format("{:<{}}{:<26}{:<22}{}\n", figure.Name, nameWidth, text, BudgetOf(figure), verdict);
     }
 }
 

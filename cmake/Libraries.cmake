@@ -16,6 +16,8 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_t
 # The game's HTTP client.
 pkg_check_modules(HTTP REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+# The server hashes passphrases in memory that it keeps, which libsodium's own Argon2 can't be given.
+pkg_check_modules(ARGON2 REQUIRED IMPORTED_TARGET libargon2)
 # The server compares sign-in names in Unicode.
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc)
 # Only to keep the sound library's own complaints off the terminal: SDL loads it by itself.

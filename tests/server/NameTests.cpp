@@ -56,9 +56,10 @@ protected:
         db.RunScript("DROP INDEX identities_by_folded; ALTER TABLE identities DROP COLUMN folded;"
                      " PRAGMA user_version = 3");
         InitSecrets();
+        HashMemory memory;
         for (const std::string& name : {"Émile"s, "émile"s, "x\0y"s, "Ada"s, "ÖSTEN"s, "östen"s})
             db.Run("INSERT INTO identities (provider, name, passphrase_hash) VALUES ('Facebook', ?, ?)", name,
-                   HashPassphrase(name));
+                   HashPassphrase(name, memory));
     }
 
     /// The identity that a sign-in reached, or its error.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <iterator>
 
 namespace vantrel::server {
 
@@ -17,9 +18,17 @@ Passphrases::Place::Place(Passphrases& owner, std::string share, SignInLine::Kin
 }
 
 Passphrases::Place::~Place() {
-    if (_hasSlot) {
-        const std::scoped_lock lock(_owner._slotMutex);
-        ++_owner._freeSlots;
+    if (_memory != nullptr) {
+        std::unique_lock lock(_owner._slotMutex);
+        // Kept for whoever waits, and given back when the memories kept already are enough for them, so that the
+        // sign-ins between crowds hold no address space of their own.
+        const auto kept = std::ranges::count_if(_owner._freeSlots, &HashMemory::IsMapped);
+        if (_owner._slotsAsked - _owner._slotsGiven <= static_cast<std::uint64_t>(kept)) {
+            lock.unlock();
+            _memory->Release();
+            lock.lock();
+        }
+        _owner._freeSlots.push_back(_memory);
         _owner._slotFreed.notify_all();
     }
     _owner._line.Leave(_share, _owner._clock());
@@ -29,17 +38,20 @@ auto Passphrases::Place::Run(const auto& hash) {
     {
         std::unique_lock lock(_owner._slotMutex);
         const std::uint64_t turn = _owner._slotsAsked++;
-        _owner._slotFreed.wait(lock, [&] { return _owner._freeSlots > 0 && _owner._slotsGiven == turn; });
-        --_owner._freeSlots;
+        _owner._slotFreed.wait(lock, [&] { return !_owner._freeSlots.empty() && _owner._slotsGiven == turn; });
+        // One that is mapped already, if any.
+        const auto free = std::ranges::find_if(_owner._freeSlots, &HashMemory::IsMapped);
+        const auto taken = free != _owner._freeSlots.end() ? free : std::prev(_owner._freeSlots.end());
+        _memory = *taken;
+        _owner._freeSlots.erase(taken);
         ++_owner._slotsGiven;
-        _hasSlot = true;
         // The next in line may find a slot free too.
         _owner._slotFreed.notify_all();
     }
     if (_owner._whileHashing)
         _owner._whileHashing();
     const auto start = std::chrono::steady_clock::now();
-    auto result = hash();
+    auto result = hash(*_memory);
     _owner._line.Took(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
     return result;
@@ -59,10 +71,13 @@ CallError Wait(std::string_view why, Millis wait) {
 } // namespace
 
 Passphrases::Passphrases(std::function<Millis()> clock, std::function<void()> whileHashing)
-    : _clock(std::move(clock)), _whileHashing(std::move(whileHashing)) {}
+    : _clock(std::move(clock)), _whileHashing(std::move(whileHashing)) {
+    for (HashMemory& memory : _memories)
+        _freeSlots.push_back(&memory);
+}
 
 std::string Passphrases::Hash(Place& place, std::string_view passphrase) {
-    return place.Run([&] { return HashPassphrase(passphrase); });
+    return place.Run([&](HashMemory& memory) { return HashPassphrase(passphrase, memory); });
 }
 
 void Passphrases::Check(Place& place, std::string_view provider, std::string_view name, std::int64_t caller,
@@ -71,7 +86,7 @@ void Passphrases::Check(Place& place, std::string_view provider, std::string_vie
     Admit(key, caller, now);
     bool matches = false;
     try {
-        matches = place.Run([&] { return MatchesPassphrase(storedHash, passphrase); });
+        matches = place.Run([&](HashMemory& memory) { return MatchesPassphrase(storedHash, passphrase, memory); });
     } catch (...) {
         const std::scoped_lock lock(_mutex);
         _names[key].IsChecking = false;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "server/accounts/Secrets.h"
 #include "server/accounts/SignInLine.h"
 #include "server/core/Time.h"
 
+#include <array>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace vantrel::server {
 
@@ -29,7 +32,7 @@ namespace vantrel::server {
 /// Shared by all callers; it never waits for the database, nor the database for it.
 class Passphrases {
 public:
-    /// Hashes that run at once. Each takes 64 MiB.
+    /// Hashes that run at once. Each takes a `HashMemory` of its own.
     static constexpr std::ptrdiff_t HASH_SLOTS = 4;
     /// Sign-ins that may wait for a slot besides. Each holds a thread of the calls meanwhile, so the sign-ins hold at
     /// most this many and `HASH_SLOTS`, however many ask; one more is told when to come back.
@@ -67,7 +70,8 @@ public:
 
         Passphrases& _owner;
         const std::string _share;
-        bool _hasSlot = false;
+        /// The slot's memory, once the place has a slot.
+        HashMemory* _memory = nullptr;
     };
 
     /// See `SignInLine::Knock`.
@@ -118,7 +122,9 @@ private:
     /// slot that frees, while one that asked first waits on.
     std::mutex _slotMutex;
     std::condition_variable _slotFreed;
-    std::ptrdiff_t _freeSlots = HASH_SLOTS;
+    std::array<HashMemory, HASH_SLOTS> _memories;
+    /// The memories of the free slots.
+    std::vector<HashMemory*> _freeSlots;
     std::uint64_t _slotsAsked = 0;
     std::uint64_t _slotsGiven = 0;
     /// Callers that hash or wait to, at most `HASH_SLOTS` and `HASH_QUEUE`.
