@@ -235,6 +235,11 @@ bool Holds(const Figure& figure, double value) {
            (figure.Bound == Bound::AtMost ? value <= figure.Limit : value >= figure.Limit);
 }
 
+/// The columns that `text` takes, in UTF-8: one for each character, as the padding counts them.
+std::size_t Columns(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
 std::string BudgetOf(const Figure& figure) {
     if (figure.Bound == Bound::None)
         return "";
@@ -267,11 +272,13 @@ void FigureTable::ReportRuns(const std::vector<Run>& runs) {
 void FigureTable::Finalize() {
     ConsoleReporter::Finalize();
     std::ostream& out = GetOutputStream();
-    // As wide as the longest name, and a gap.
-    std::size_t nameWidth = 0;
-    for (const Figure& figure : Figures())
-        nameWidth = std::max(nameWidth, figure.Name.size() + 2);
-    out << fmt::format("\n{:<{}}{:<26}{:<22}\n", "Figure", nameWidth, "Measured", "Budget");
+    struct Row {
+        std::string_view Name;
+        std::string Measured;
+        std::string Budget;
+        std::string_view Verdict;
+    };
+    std::vector<Row> rows;
     for (const Figure& figure : Figures()) {
         const Measured measured(_measures);
         const std::vector<double> values = figure.Values(measured);
@@ -288,9 +295,25 @@ void FigureTable::Finalize() {
             holds = std::ranges::all_of(values, [&](double value) { return Holds(figure, value); });
         }
         _allHold = _allHold && holds;
-        const std::string_view verdict = !holds ? "MISSED" : figure.Bound == Bound::None ? "" : "holds";
-        out << fmt::format("{:<{}}{:<26}{:<22}{}\n", figure.Name, nameWidth, text, BudgetOf(figure), verdict);
+        rows.push_back({figure.Name, text, BudgetOf(figure),
+                        !holds                        ? "MISSED"
+                        : figure.Bound == Bound::None ? ""
+                                                      : "holds"});
     }
+    // Each column as wide as its widest text, and a gap.
+    const auto width = [&](const auto& field, std::string_view title) {
+        std::size_t widest = title.size();
+        for (const Row& row : rows)
+            widest = std::max(widest, Columns(row.*field));
+        return widest + 2;
+    };
+    const std::size_t name = width(&Row::Name, "Figure");
+    const std::size_t measured = width(&Row::Measured, "Measured");
+    const std::size_t budget = width(&Row::Budget, "Budget");
+    out << fmt::format("\n{:<{}}{:<{}}{:<{}}\n", "Figure", name, "Measured", measured, "Budget", budget);
+    for (const Row& row : rows)
+        out << fmt::format("{:<{}}{:<{}}{:<{}}{}\n", row.Name, name, row.Measured, measured, row.Budget, budget,
+                           row.Verdict);
 }
 
 } // namespace vantrel
