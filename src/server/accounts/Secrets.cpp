@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <regex>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -41,12 +42,23 @@ void GiveBack(std::uint8_t* /*memory*/, std::size_t /*bytes*/) {
     lent->Clear();
 }
 
-/// Runs `context` in `memory`; one of the library's codes.
-int Run(argon2_context& context, argon2_type type, HashMemory& memory) {
-    context.allocate_cbk = Lend;
-    context.free_cbk = GiveBack;
+/// Hashes `passphrase` with `salt` into `out`, in `memory`; one of the library's codes.
+int Run(argon2_type type, std::uint32_t passes, std::uint32_t kibibytes, std::string_view passphrase,
+        std::span<const unsigned char> salt, std::span<unsigned char> out, HashMemory& memory) {
+    argon2_context context{};
+    context.out = out.data();
+    context.outlen = out.size();
+    // Only read: the context is not asked to clear them.
+    context.pwd = reinterpret_cast<std::uint8_t*>(const_cast<char*>(passphrase.data()));
+    context.pwdlen = passphrase.size();
+    context.salt = const_cast<std::uint8_t*>(salt.data());
+    context.saltlen = salt.size();
+    context.t_cost = passes;
+    context.m_cost = kibibytes;
     context.lanes = context.threads = 1;
     context.version = ARGON2_VERSION_13;
+    context.allocate_cbk = Lend;
+    context.free_cbk = GiveBack;
     lent = &memory;
     const int result = argon2_ctx(&context, type);
     lent = nullptr;
@@ -146,17 +158,7 @@ std::string HashPassphrase(std::string_view passphrase, HashMemory& memory) {
     std::array<unsigned char, crypto_pwhash_SALTBYTES> salt{};
     randombytes_buf(salt.data(), salt.size());
     std::array<unsigned char, HASH_BYTES> hash{};
-    argon2_context context{};
-    context.out = hash.data();
-    context.outlen = hash.size();
-    // Only read: the context is not asked to clear it.
-    context.pwd = reinterpret_cast<std::uint8_t*>(const_cast<char*>(passphrase.data()));
-    context.pwdlen = passphrase.size();
-    context.salt = salt.data();
-    context.saltlen = salt.size();
-    context.t_cost = PASSES;
-    context.m_cost = KIBIBYTES;
-    if (const int result = Run(context, Argon2_id, memory); result != ARGON2_OK)
+    if (const int result = Run(Argon2_id, PASSES, KIBIBYTES, passphrase, salt, hash, memory); result != ARGON2_OK)
         throw std::runtime_error(
             result == ARGON2_MEMORY_ALLOCATION_ERROR
                 ? "There is not enough memory to hash a passphrase"
@@ -170,16 +172,7 @@ bool MatchesPassphrase(const std::string& hash, std::string_view passphrase, Has
     if (!stored.Read(hash) || stored.Kibibytes > KIBIBYTES)
         return crypto_pwhash_str_verify(hash.c_str(), passphrase.data(), passphrase.size()) == 0;
     std::vector<unsigned char> made(stored.Hash.size());
-    argon2_context context{};
-    context.out = made.data();
-    context.outlen = made.size();
-    context.pwd = reinterpret_cast<std::uint8_t*>(const_cast<char*>(passphrase.data()));
-    context.pwdlen = passphrase.size();
-    context.salt = stored.Salt.data();
-    context.saltlen = stored.Salt.size();
-    context.t_cost = stored.Passes;
-    context.m_cost = stored.Kibibytes;
-    const int result = Run(context, stored.Type, memory);
+    const int result = Run(stored.Type, stored.Passes, stored.Kibibytes, passphrase, stored.Salt, made, memory);
     if (result == ARGON2_MEMORY_ALLOCATION_ERROR)
         throw std::runtime_error("There is not enough memory to check a passphrase");
     return result == ARGON2_OK && sodium_memcmp(made.data(), stored.Hash.data(), made.size()) == 0;
