@@ -8,6 +8,7 @@
 namespace vantrel {
 
 class ZTimer;
+struct BoosterGroupData;
 struct PFCommand_GetBoostersResponseData;
 struct PFCommand_GiveFreeBoosterRewardResponseData;
 struct PFCommand_HasBoosterFinishedResponseData;
@@ -82,6 +83,9 @@ private:
     void RequestCommand_HasBoosterFinished();
     void OnRequestSuccess_UseBooster(const Shared<PFCommand_UseBoosterResponseData>& data);
     void OnRequestFail_UseBooster();
+    /// Shows the running groups and the stock as a reply of the backend tells them.
+    void TakeBackendBoosters(const std::optional<std::vector<BoosterGroupData>>& groups,
+                             const std::optional<std::vector<ItemInstance>>& stock);
     void OnRequestSuccess_GetBoosters(const Shared<PFCommand_GetBoostersResponseData>& data);
     void OnRequestSuccess_HasBoosterFinished(const Shared<PFCommand_HasBoosterFinishedResponseData>& data);
     void OnRequestFail_HasBoosterFinished();
@@ -90,6 +94,7 @@ private:
     void RaiseActivated(bool isSuccess);
 
     Shared<ZTimer> _timer;
+    bool _isReadDue = false; ///< A resume asks for the backend's boosters at the next check.
 };
 
 } // namespace vantrel
