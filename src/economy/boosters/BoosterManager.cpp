@@ -236,7 +236,7 @@ void BoosterManager::OnRequestSuccess_UseBooster(const Shared<PFCommand_UseBoost
     if (!data->IsUsed) {
         // What the device shows is out of date, or it would not have asked: another device of the account has used
         // the boosters, and may have spent or earned gems too.
-        TakeBackendBoosters(data->ActiveBoosterGroupList, data->InventoryBoosters);
+        TakeBackendBoosters(*data);
         Managers().Currency->CatchUpHardCurrency();
         ZEventExtension::Raise(OnBoosterActivatedEvent, this,
                                {.IsSuccess = data->IsBatchOver, .IsRefused = !data->IsBatchOver});
@@ -249,20 +249,26 @@ void BoosterManager::OnRequestSuccess_UseBooster(const Shared<PFCommand_UseBoost
     }
 
     // All the groups, since another device's uses lengthen them too.
-    TakeBackendBoosters(data->ActiveBoosterGroupList, data->InventoryBoosters);
+    TakeBackendBoosters(*data);
     RaiseActivated(true);
     BoosterDataStore::Instance().IsFinishedReminderWaiting = false;
     if (Managers().Popup->ControlWaitingQueue(PopupName::BoosterFinishedReminderPopup))
         Managers().Popup->RemoveFromWaitingQueueForSpesificPopup(PopupName::BoosterFinishedReminderPopup);
 }
 
-void BoosterManager::TakeBackendBoosters(const std::optional<std::vector<BoosterGroupData>>& groups,
-                                         const std::optional<std::vector<ItemInstance>>& stock) {
+void BoosterManager::TakeBackendBoosters(const PFCommand_UseBoosterResponseData& data) {
+    if (data.InventoryBoosters)
+        RefreshInventory(*data.InventoryBoosters);
+    if (_isReadDue) {
+        // The offline earnings of a resume are yet to pay for what ran out while the player was away: only the group
+        // that this use lengthened changes, and the read after the first check brings the rest.
+        if (const BoosterGroupData* used = FindGroupOfUsedBooster(data))
+            Repositories().Booster->CreateOrUpdateBoosterGroupDbo(*used);
+        return;
+    }
     // What has run out here is retired first, as every check does, so that its reminder shows.
     CheckBoosters();
-    Repositories().Booster->UpdateBoosterGroupData(groups);
-    if (stock)
-        RefreshInventory(*stock);
+    Repositories().Booster->UpdateBoosterGroupData(data.ActiveBoosterGroupList);
 }
 
 void BoosterManager::OnRequestFail_UseBooster() {

@@ -8,7 +8,6 @@
 namespace vantrel {
 
 class ZTimer;
-struct BoosterGroupData;
 struct PFCommand_GetBoostersResponseData;
 struct PFCommand_GiveFreeBoosterRewardResponseData;
 struct PFCommand_HasBoosterFinishedResponseData;
@@ -83,9 +82,8 @@ private:
     void RequestCommand_HasBoosterFinished();
     void OnRequestSuccess_UseBooster(const Shared<PFCommand_UseBoosterResponseData>& data);
     void OnRequestFail_UseBooster();
-    /// Shows the running groups and the stock as a reply of the backend tells them.
-    void TakeBackendBoosters(const std::optional<std::vector<BoosterGroupData>>& groups,
-                             const std::optional<std::vector<ItemInstance>>& stock);
+    /// Shows the running groups and the stock as the reply to a use tells them.
+    void TakeBackendBoosters(const PFCommand_UseBoosterResponseData& data);
     void OnRequestSuccess_GetBoosters(const Shared<PFCommand_GetBoostersResponseData>& data);
     void OnRequestSuccess_HasBoosterFinished(const Shared<PFCommand_HasBoosterFinishedResponseData>& data);
     void OnRequestFail_HasBoosterFinished();

@@ -31,6 +31,8 @@ SectorDbo& SectorWithId(std::string_view id) {
 } // namespace
 
 void CurrencyManager::OnBegin() {
+    // No popup outlives the managers: a purchase whose popup is gone is settled by its answer, gems and all.
+    GemsAwaitingPopups::Instance() = {};
     // Another device of the account may have spent or earned gems while this one was paused.
     Game::Instance().OnGameEnterEvent.Add(this, &CurrencyManager::OnEnterGame);
     if (UnansweredPayments::Instance().IsBalanceInDoubt)

@@ -8,9 +8,9 @@
 
 namespace vantrel {
 
-/// Gems that a popup of this run hands out or shows as it closes. A balance that the backend tells counts them
-/// already, so what is shown leaves them out until then. A kill forgets them: the popup does not come back, and what
-/// it held is in the balance that the next start reads.
+/// Gems that an open popup hands out or shows as it closes. A balance that the backend tells counts them already, so
+/// what is shown leaves them out until then. They are forgotten when the managers begin, since no popup outlives them:
+/// a purchase whose popup is gone is settled by its answer, and the gems of a closed streak are in the balance.
 struct GemsAwaitingPopups {
     static GemsAwaitingPopups& Instance() { return App().Store<GemsAwaitingPopups>(); }
 
