@@ -233,6 +233,26 @@ def second_device_sweep(options, moments, chance):
         yield "tutorial", trial.name, None, partial(second_device, trial=trial, servers=options.servers)
 
 
+def shared_account(game, trial):
+    """Two devices of one account against a vantrel-server of their own, since a server paces the sign-ups of new
+    names from one address by its own clock, which trials beside them would meet: both play on, their clocks
+    starting at the server's."""
+    with sweep.Server(game.program, game.folder / "server") as server:
+        command = game.command(start=sweep.server_start())
+        command[-1:-1] = ["--backend", server.url]
+        try:
+            sweep.play_shared_account(command, game.folder, trial, LIMIT_SECONDS)
+        except RuntimeError as failure:
+            raise Failure(str(failure)) from None
+
+
+def shared_account_sweep(options, chance):
+    """Purchases and booster uses on both devices of one account: a twentieth of the tutorial's sample, or all."""
+    every = list(sweep.shared_account_trials())
+    for trial in chance.sample(every, min(len(every), max(1, options.moments // 20))):
+        yield "tutorial", trial.name, None, partial(shared_account, trial=trial)
+
+
 def unsurveyed(game, complaint):
     raise Failure(complaint)
 
@@ -412,6 +432,7 @@ def plan(options, documents):
     yield from clock_sweeps(options, moments, chance)
     yield from grant_sweep(options, chance)
     yield from second_device_sweep(options, moments, chance)
+    yield from shared_account_sweep(options, chance)
 
 
 def read_options():

@@ -438,3 +438,132 @@ def play_second_device(command, folder, trial, timeout):
         if first.poll() is None:
             first.kill()
             first.communicate()
+
+
+# One account on two devices that both play on: the first buys gems, one device buys two x3 boosters, one uses the
+# first of them, the other the second, and the first to use one then tries again at once and is refused, since the
+# stock that it shows is old. After each of these every device pauses and resumes, and within 5 s shows the gems that
+# the backend counts, by the soak's own tally, and the same running boosters as the other device.
+SPARK = ("vcp_booster_cash_3x_15m", 60)
+PACK = ("iap_hc_2", 550 + 60)  # With the gems of a first payment.
+DEVICES = ("first", "second")
+SHARED_READY = ["until BtnSkip", "wait 1", "tap BtnSkip", "until Game", "wait 1", "debug UnlockTutorialAndAllLocks",
+                "restart", "until Game", "wait 3"]
+SETTLE = ["away 30", "wait 5", "holdings"]
+
+
+@dataclass(frozen=True)
+class SharedAccountTrial:
+    buyer: str  # Of the boosters.
+    user: str  # Of the first booster; the other device uses the second.
+    pause: bool  # Between the purchase and the first use, on the buyer.
+
+    @property
+    def name(self):
+        pause = ", pausing between" if self.pause else ""
+        return f"two devices of one account: the {self.buyer} buys boosters, the {self.user} uses one first{pause}"
+
+    @property
+    def account(self):
+        return "Shared" + "".join(word.title() for word in (self.buyer, self.user, str(self.pause)))
+
+
+def shared_account_trials():
+    for buyer in DEVICES:
+        for user in DEVICES:
+            for pause in (False, True):
+                yield SharedAccountTrial(buyer, user, pause)
+
+
+def store_purchase(item, confirm):
+    return ["tap BtnHardCurrency", "wait 1", f"scroll {item}/BtnPurchase", f"tap {item}/BtnPurchase", "wait 1", confirm,
+            "until RewardPopup", "wait 1", "tap BtnDone", "wait 1", "tap BtnCloseStore", "wait 1"]
+
+
+def booster_use(refused=False):
+    ends = ["until TxtUseRefused"] if refused else []
+    return ["tap BtnBooster1", "wait 1", f"tap {SPARK[0]}/BtnUse", "wait 2", *ends, "tap BoosterPopup/BtnHide",
+            "wait 1"]
+
+
+class Device:
+    """A vantrel-drive that takes its commands as the trial goes on; its errors go to a file in its folder."""
+
+    def __init__(self, command, folder, name, timeout):
+        named = [str(part) for part in command]
+        named[named.index("--data") + 1] = str(folder / name)
+        (folder / name).mkdir(parents=True, exist_ok=True)
+        self.name = name
+        self.timeout = timeout
+        self.errors = open(folder / f"{name}.err", "w+", errors="replace")
+        self.process = subprocess.Popen(named, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.errors,
+                                        text=True, errors="replace")
+
+    def play(self, lines):
+        """Runs the lines, and returns what they printed."""
+        self.process.stdin.write("".join(f"{line}\n" for line in [*lines, "wallet"]))
+        self.process.stdin.flush()
+        printed = []
+        timer = threading.Timer(self.timeout, self.process.kill)
+        timer.start()
+        try:
+            for line in self.process.stdout:
+                printed.append(line.rstrip("\n"))
+                parts = printed[-1].split()
+                if len(parts) == 3 and parts[0].endswith("Z") and parts[0][:2] == "20":
+                    return printed
+        finally:
+            timer.cancel()
+        self.process.wait()
+        self.errors.seek(0)
+        words = "\n".join(self.errors.read().strip().splitlines()[-5:])
+        raise RuntimeError(f"the {self.name} device: exit status {self.process.returncode}\n{words}")
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.communicate()
+        self.errors.close()
+
+
+def play_shared_account(command, folder, trial, timeout):
+    """Plays the trial against the server that `command` names. Raises RuntimeError, naming the device, when either
+    stops or shows other gems or boosters than the backend's."""
+    devices = {name: Device(command, folder, name, timeout) for name in DEVICES}
+    gems = 0
+
+    def settled(what):
+        shown = {}
+        for name, device in devices.items():
+            blocks = read_holdings(device.play(SETTLE))
+            shown[name] = blocks[-1] if blocks else (set(), None)
+            if shown[name][1] != gems:
+                raise RuntimeError(f"after {what}, the {name} device shows {shown[name][1]} gems, the backend {gems}")
+        boosters = {name: {line for line in lines if line.startswith("booster ")} for name, (lines, _) in shown.items()}
+        if boosters["first"] != boosters["second"]:
+            raise RuntimeError(f"after {what}, the devices show other boosters: {boosters}")
+
+    other = {"first": "second", "second": "first"}
+    try:
+        devices["first"].play([*SHARED_READY, *sign_in(trial.account, "BtnSettings"), "until BtnOk", "tap BtnOk",
+                               "wait 2"])
+        devices["second"].play([*SHARED_READY, *sign_in(trial.account, "BtnSettings"), "until BtnDownload",
+                                "tap BtnDownload", "until Game 60", "wait 5"])
+        devices["first"].play(store_purchase(PACK[0], "tap BtnConfirmPayment"))
+        gems += PACK[1]
+        settled("a purchase of gems on the first device")
+        for _ in range(2):
+            devices[trial.buyer].play(store_purchase(SPARK[0], "tap BtnOk"))
+            gems -= SPARK[1]
+        settled(f"two boosters bought on the {trial.buyer} device")
+        if trial.pause:
+            devices[trial.buyer].play(["away 600", "wait 1"])
+        devices[trial.user].play(booster_use())
+        settled(f"a use on the {trial.user} device")
+        devices[other[trial.user]].play(booster_use())
+        # Its stock was read at its last resume, with a booster that the other device has used since.
+        devices[trial.user].play(booster_use(refused=True))
+        settled(f"a use on the {other[trial.user]} device, and one refused on the {trial.user}")
+    finally:
+        for device in devices.values():
+            device.close()

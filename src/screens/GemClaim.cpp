@@ -16,7 +16,11 @@ void GemClaim::Request(AdPlacementName placement, std::function<void(Answer)> on
     _onAnswer = std::move(onAnswer);
     AdManager& ads = *Managers().Ad;
     ads.OnClaimAdWithHCSuccessEvent.Add(this, &GemClaim::OnSuccess);
-    ads.OnClaimAdWithHCNotEnoughHCEvent.Add(this, [this] { Finish(Answer::NotEnoughGems); });
+    ads.OnClaimAdWithHCNotEnoughHCEvent.Add(this, [this](const OnClaimAdWithHCNotEnoughHCEventArgs& e) {
+        // The device thought there were enough: another device of the account may have spent them.
+        Managers().Currency->SetHardCurrency(e.TotalHCValue);
+        Finish(Answer::NotEnoughGems);
+    });
     ads.OnClaimAdWithHCFailedEvent.Add(this, &GemClaim::OnFailed);
     ads.RequestCommand_ClaimAdWithHC(placement);
 }

@@ -109,6 +109,26 @@ TEST_F(SectorUnlock, IsSkippedAtThePriceShownAfterARestart) {
     EXPECT_EQ(BackendGems(), Gems());
 }
 
+TEST_F(SectorUnlock, OneBegunOnAnotherDeviceShowsAtTheNextStartWithItsTimeLeftAndIsNotPaidAgain) {
+    // This device's documents never saw the starts: the second sector is still for sale, the third locked.
+    const auto third = [] { return Repositories().Sector->GetSectorDbo("3"); };
+    CallBackend(START, R"({"SectorId": "3"})");
+    Clock.Advance(third()->GetUnlockDuration() + 5);
+    CallBackend(START, R"({"SectorId": "2"})");
+    KillGame(60);
+
+    EXPECT_EQ(Second()->State, SectorState::Processing);
+    EXPECT_NEAR(Second()->UnLockTimeLeft, Second()->GetUnlockDuration() - 60, 2);
+    // One that the backend holds ended is shown done.
+    ASSERT_TRUE(RunUntil([&] { return third()->State == SectorState::UnLocked; }, 3));
+    // A tap on the unlock, as on a menu drawn before, takes nothing either.
+    Sectors().StartUnlockProcess_Request(Second());
+    RunFrames(3);
+    KillGame(Second()->UnLockTimeLeft);
+    ASSERT_TRUE(Reaches(SectorState::UnLocked, 3));
+    EXPECT_GE(Sector(1).SoftCurrency, Second()->UnLockPrice);
+}
+
 TEST_F(SectorUnlock, AFailedSkipSaysWhyAndAFreeOneNeedsNoGems) {
     Start();
     std::vector<std::pair<SectorUnlockFailReason, int>> failures;

@@ -113,6 +113,10 @@ TEST_P(BeforeThePastProgressPopupCloses, AKillLosesNoneOfItAndItIsGivenOnce) {
     Managers().Currency->ReadHardCurrency();
     RunFor(1);
     EXPECT_EQ(Gems(), shown);
+    // So does the read at a resume.
+    Away(30);
+    RunFor(2);
+    EXPECT_EQ(Gems(), IsOpen(PopupName::RewardPopup) ? shown : paid);
     if (IsOpen(PopupName::RewardPopup))
         Press("RewardPopup/BtnDone");
     RunFor(1);

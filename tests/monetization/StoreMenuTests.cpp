@@ -29,6 +29,11 @@ protected:
     }
 
     static double Cash() { return Managers().Currency->SoftCurrencyValue(); }
+
+    /// Another device of the account spends 40 gems, which this one has not seen.
+    void SpendElsewhere() {
+        CallBackend("PurchaseItem", R"({"ItemId": "vcp_sc_1", "VirtualCurrency": "HC", "Price": 40})");
+    }
 };
 
 TEST_F(StoreMenu, EachKindOfItemIsBoughtAndKept) {
@@ -131,6 +136,52 @@ TEST_F(StoreMenu, ARefusalForWantOfGemsShowsTheBackendsBalanceAndWhatItLacks) {
     EXPECT_EQ(Gems(), 110);
     EXPECT_EQ(Read("TxtHardCurrency"), "110");
     EXPECT_THAT(Read("NotEnoughGemView/TxtInfo"), testing::HasSubstr("\n30 to do this"));
+}
+
+TEST_F(StoreMenu, APurchaseShowsTheBackendsBalanceAndItsPopupAddsOnlyWhatItBought) {
+    StartInStore(500);
+    SpendElsewhere();
+    ScrollTo("Cash");
+    Press("vcp_sc_2/BtnPurchase");
+    Press("BtnOk");
+    EXPECT_EQ(Read("TxtHardCurrency"), "320");
+    Press("BtnDone");
+
+    SpendElsewhere();
+    ScrollTo("Gems");
+    Pay("iap_hc_1/BtnPurchase");
+    EXPECT_EQ(Read("TxtHardCurrency"), "280");
+    Press("BtnDone");
+    EXPECT_EQ(Gems(), 280 + 100 + FIRST_PURCHASE_GEMS);
+    EXPECT_EQ(Gems(), BackendGems());
+}
+
+TEST_F(StoreMenu, AResumeShowsTheBackendsBalanceOnceAndLeavesOutWhatAPopupAdds) {
+    StartInStore(500);
+    SpendElsewhere();
+    Away(30);
+    RunFor(1);
+    EXPECT_EQ(Read("TxtHardCurrency"), "460");
+
+    // A pause hands out what the reward popup held, which the backend's balance counts once.
+    ScrollTo("Gems");
+    Pay("iap_hc_1/BtnPurchase");
+    SpendElsewhere();
+    Away(30);
+    RunFor(1);
+    EXPECT_EQ(Read("TxtHardCurrency"), "580");
+    EXPECT_EQ(Gems(), BackendGems());
+
+    // One read for each resume, and none at rest.
+    const std::size_t reads = Network.Sent(PFCommandFunctionNames::HardCurrency_Get).size();
+    RunFor(60);
+    EXPECT_EQ(Network.Sent(PFCommandFunctionNames::HardCurrency_Get).size(), reads);
+    SetNetwork(NetworkCondition::Off);
+    Away(30);
+    RunFor(60);
+    SetNetwork(NetworkCondition::On);
+    RunFor(60);
+    EXPECT_EQ(Network.Sent(PFCommandFunctionNames::HardCurrency_Get).size(), reads);
 }
 
 TEST(NotEnoughGems, ThePackIsTheSmallestThatIsEnoughOrElseTheLargest) {

@@ -84,6 +84,21 @@ TEST_F(AdCampaignTest, TheStreaksGemsOutlastAKillBeforeTheirPopupCloses) {
     EXPECT_EQ(TextOf("TxtHardCurrency"), "10");
 }
 
+TEST_F(AdCampaignTest, TheStreaksReplyShowsTheBackendsBalanceAndItsGemsAsThePopupCloses) {
+    Open();
+    // Another device of the account buys gems meanwhile.
+    CallBackend("RedeemPurchase", R"({"ItemId": "iap_hc_1", "TransactionId": "elsewhere"})");
+    const int bought = BackendGems();
+    for (int video = 0; video < 6; ++video)
+        Watch();
+    ASSERT_TRUE(RunUntil([] { return IsShown("RewardPopup"); }));
+    EXPECT_EQ(TextOf("TxtHardCurrency"), std::to_string(bought));
+    Press("RewardPopup/BtnDone");
+    RunFor(2);
+    EXPECT_EQ(TextOf("TxtHardCurrency"), std::to_string(bought + 10));
+    EXPECT_EQ(Gems(), BackendGems());
+}
+
 TEST_F(AdCampaignTest, AnAdFreePlayerClaimsWithoutAVideo) {
     StartGame();
     Managers().RemoveAds->RequestCommad_GiveFreeRemoveAdsReward();

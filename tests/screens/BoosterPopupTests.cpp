@@ -121,6 +121,54 @@ TEST_F(BoosterPopupTest, AUseRefusedForABoosterUsedUpElsewhereSaysWhyAndShowsWha
     EXPECT_TRUE(IsShown("BoosterPopup/TxtHeading"));
 }
 
+/// When the group of x3 cash boosters ends, in Unix milliseconds; 0 when none runs.
+std::int64_t DeviceEnd() {
+    for (const Shared<BoosterGroupDbo>& group : Managers().Booster->GetActiveBoosterGroupDboList())
+        if (group->Type == BoosterType::Cash_Multiplier && group->MultiplierValue == 3)
+            return group->EndDate;
+    return 0;
+}
+
+class OnAnotherDevice : public BoosterPopupTest {
+protected:
+    void UseElsewhere(const Ware& ware) {
+        CallBackend(PFCommandFunctionNames::UseBooster,
+                    fmt::format(R"({{"CatalogVersion": "{}", "BoosterId": "{}", "UseCount": 1}})",
+                                PlayFabConfig::CatalogVersion, ware.Id));
+    }
+
+    std::int64_t BackendEnd() {
+        const Json reply = CallBackend(PFCommandFunctionNames::GetBoosters,
+                                       fmt::format(R"({{"CatalogVersion": "{}"}})", PlayFabConfig::CatalogVersion));
+        for (const Json& group : reply["responseResult"]["Data"]["ActiveBoosterGroupList"].AsArray())
+            if (group["Type"].AsString() == "Cash_Multiplier" && group["MultiplierValue"].AsString() == "3")
+                return group["EndDate"].AsInt64();
+        return 0;
+    }
+};
+
+TEST_F(OnAnotherDevice, AUseShowsAtAResumeWithWhatIsLeft) {
+    Open({SPARK, SPARK, SPARK});
+    Use(SPARK);
+    Press("BoosterPopup/BtnHide");
+    UseElsewhere(SPARK);
+    Away(30);
+    RunFor(2);
+    EXPECT_EQ(DeviceEnd(), BackendEnd());
+    Press("BtnBooster1");
+    EXPECT_EQ(Left(SPARK), "1 Left");
+}
+
+TEST_F(OnAnotherDevice, AUseOfTheLastShowsWhenThisOnesUseIsRefused) {
+    Open({SPARK, SPARK});
+    Use(SPARK);
+    UseElsewhere(SPARK);
+    Use(SPARK);
+    EXPECT_TRUE(IsShown("TxtUseRefused"));
+    EXPECT_FALSE(IsShown(SPARK.Id));
+    EXPECT_EQ(DeviceEnd(), BackendEnd());
+}
+
 TEST_F(BoosterPopupTest, AFlakyConnectionLeavesNoSpinnerAndUsesNoBoosterTwice) {
     Open({SPARK, SPARK, SPARK, SPARK, SPARK, SPARK});
     SetNetwork(NetworkCondition::Flaky);

@@ -23,6 +23,12 @@ void ReadBalance(JsonFields& json, std::string_view key, int& balance) {
         throw JsonError(fmt::format("{}: a balance of {} is below 0", key, balance));
 }
 
+void ReadBalance(JsonFields& json, std::string_view key, std::optional<int>& balance) {
+    json(key, balance);
+    if (json.IsReading() && balance && *balance < 0)
+        throw JsonError(fmt::format("{}: a balance of {} is below 0", key, *balance));
+}
+
 void ReadBalance(JsonFields& json, std::string_view key, std::map<std::string, int>& balances) {
     json(key, balances);
     for (const auto& [currency, balance] : balances)

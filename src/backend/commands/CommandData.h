@@ -26,6 +26,8 @@ void ReadRequiredList(JsonFields& json, std::string_view key, std::vector<T>& li
 /// Reads a balance of gems. One below 0 is unreadable, as is one past what the backend can hold, which is what an
 /// `int` holds.
 void ReadBalance(JsonFields& json, std::string_view key, int& balance);
+/// The same where a reply may leave the balance out.
+void ReadBalance(JsonFields& json, std::string_view key, std::optional<int>& balance);
 /// The same for balances by currency.
 void ReadBalance(JsonFields& json, std::string_view key, std::map<std::string, int>& balances);
 
@@ -62,8 +64,8 @@ struct TimedProcessData {
 /// The answer to an offer of gems for the rest of a wait.
 struct SkipWithHCResultData {
     bool IsCompleted = false;
-    int HardCurrency = 0;    ///< The balance afterwards.
-    int ReqHardCurrency = 0; ///< The price.
+    std::optional<int> HardCurrency; ///< The balance afterwards.
+    int ReqHardCurrency = 0;         ///< The price.
     bool HasEnoughHC = false;
 
     void Fields(auto& json) {

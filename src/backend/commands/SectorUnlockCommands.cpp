@@ -17,6 +17,18 @@ void Store(const SectorUnlockProcessData& process) {
         SetTimes(*sector, process);
 }
 
+/// An unlock that the backend holds under way, or ended and not yet confirmed, as one that another device of the
+/// account has begun: the sector shows it, with its time left, and the start that this device's documents never saw
+/// is not paid for again. Its end is confirmed as any other's.
+void StoreUnderWay(const SectorUnlockProcessData& process) {
+    const Shared<SectorDbo> sector = Repositories().Sector->GetSectorDbo(process.SectorId);
+    if (!sector)
+        return;
+    SetTimes(*sector, process);
+    if (sector->State != SectorState::UnLocked)
+        sector->State = SectorState::Processing;
+}
+
 } // namespace
 
 PFCommand_SectorUnlockProcessGet::PFCommand_SectorUnlockProcessGet()
@@ -29,7 +41,7 @@ void PFCommand_SectorUnlockProcessGet::OnUpdateData(const Reply& data) {
         for (const Shared<SectorDbo>& sector : Repositories().Sector->GetAllProcessingSectorDbo())
             SetTimes(*sector, {});
     for (const SectorUnlockProcessData& process : *data->SectorUnlockProcessList)
-        Store(process);
+        StoreUnderWay(process);
     Repositories().Sector->Save();
 }
 

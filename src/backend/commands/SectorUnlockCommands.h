@@ -20,7 +20,7 @@ struct PFCommand_SectorUnlockProcessGetResponseData {
     void Fields(auto& json) { json(FIELDS(SectorUnlockProcessList)); }
 };
 
-/// Reads the running unlocks. It sets the sectors' times, never their state.
+/// Reads the running unlocks. It sets the sectors' times, and shows each listed sector under way.
 class PFCommand_SectorUnlockProcessGet final : public PFCommandRequest<PFCommand_SectorUnlockProcessGetResponseData> {
 public:
     PFCommand_SectorUnlockProcessGet();

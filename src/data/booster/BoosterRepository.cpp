@@ -67,9 +67,36 @@ void BoosterRepository::SyncBoosterGroupData(const std::optional<std::vector<Boo
     for (const BoosterGroupData& group : *serverData)
         BoosterHelper::ParseMultiplier(group.MultiplierValue);
 
+    // A group that ran before the answer has not started now.
+    std::vector<std::pair<BoosterType, std::string>> running;
+    for (const Shared<BoosterGroupDbo>& group : GetActiveBoosterGroupDboList())
+        running.emplace_back(group->Type, fmt::to_string(group->MultiplierValue));
     GetActiveBoosterGroupDboList().clear();
     for (const BoosterGroupData& group : *serverData)
-        CreateOrUpdateBoosterGroupDbo(group);
+        CreateOrUpdateBoosterGroupDbo(group, std::ranges::find(running, std::pair(group.Type, group.MultiplierValue)) ==
+                                                 running.end());
+    Save();
+}
+
+void BoosterRepository::UpdateBoosterGroupData(const std::optional<std::vector<BoosterGroupData>>& serverData) {
+    if (!serverData)
+        return;
+    for (const BoosterGroupData& group : *serverData)
+        BoosterHelper::ParseMultiplier(group.MultiplierValue);
+
+    // An ad campaign that ran while the backend was out of reach is handed over at the next start, and runs here
+    // until then.
+    std::erase_if(GetActiveBoosterGroupDboList(), [&](const Shared<BoosterGroupDbo>& group) {
+        return !group->AdCampaign() && std::ranges::none_of(*serverData, [&](const BoosterGroupData& running) {
+            return running.Type == group->Type && running.MultiplierValue == fmt::to_string(group->MultiplierValue);
+        });
+    });
+    // A group that ends when it did goes on counting here as it was.
+    for (const BoosterGroupData& group : *serverData) {
+        const Shared<BoosterGroupDbo> known = FindGroup(group.Type, group.MultiplierValue);
+        if (!known || known->EndDate != group.EndDate.value_or(0) || known->Boosters.size() != group.BoosterList.size())
+            CreateOrUpdateBoosterGroupDbo(group);
+    }
     Save();
 }
 
@@ -90,15 +117,16 @@ void BoosterRepository::SyncExpiredBoosterData(const std::optional<std::vector<B
     GetExpiredOfflineBoosterDboList().clear();
 }
 
-void BoosterRepository::CreateOrUpdateBoosterGroupDbo(const BoosterGroupData& boosterGroupData) {
+void BoosterRepository::CreateOrUpdateBoosterGroupDbo(const BoosterGroupData& boosterGroupData, bool isNew) {
     ZLog::Log("BoosterRepository: CreateOrUpdateBoosterGroup.", ZLogName::Booster);
     if (const Shared<BoosterGroupDbo> group = FindGroup(boosterGroupData.Type, boosterGroupData.MultiplierValue)) {
         group->SetRun(boosterGroupData);
         return;
     }
     AddGroup(BoosterHelper::CreateActiveBooster(boosterGroupData));
-    Analytics().Firebase->BoosterStarted(
-        {.Id = fmt::format("{}x{}", boosterGroupData.Type, boosterGroupData.MultiplierValue)});
+    if (isNew)
+        Analytics().Firebase->BoosterStarted(
+            {.Id = fmt::format("{}x{}", boosterGroupData.Type, boosterGroupData.MultiplierValue)});
 }
 
 void BoosterRepository::CreateOrUpdateBoosterGroupDbo(const BoosterConfigDbo& boosterConfig) {

@@ -37,10 +37,13 @@ public:
 
     /// Replaces the running groups, and saves.
     void SyncBoosterGroupData(const std::optional<std::vector<BoosterGroupData>>& serverData);
+    /// The same while the game runs: the groups that go on keep their slots, and only new ones count as started.
+    void UpdateBoosterGroupData(const std::optional<std::vector<BoosterGroupData>>& serverData);
     /// Replaces the expired boosters, leaving out those that the game saw run out itself.
     void SyncExpiredBoosterData(const std::optional<std::vector<BoosterData>>& serverData);
 
-    void CreateOrUpdateBoosterGroupDbo(const BoosterGroupData& boosterGroupData);
+    /// A group that is new here counts as started, unless `isNew` says that it ran before.
+    void CreateOrUpdateBoosterGroupDbo(const BoosterGroupData& boosterGroupData, bool isNew = true);
     /// Starts a booster without the backend.
     void CreateOrUpdateBoosterGroupDbo(const BoosterConfigDbo& boosterConfig);
 

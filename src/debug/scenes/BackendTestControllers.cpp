@@ -111,7 +111,10 @@ PFCommandRequestBase& PlayFab_TestController_ResearchProduct::Request_ResearchPr
 PFCommandRequestBase& PlayFab_TestController_ResearchProduct::Request_ResearchProduct_SkipWithHC() {
     using Skip = PFCommand_ProductResearchSkipWithHC;
     Command<Skip>().Subscribe(
-        this, [this](const Skip::Reply& data) { _txtHardCurrency->SetText(fmt::format("HC: {}", data->HardCurrency)); },
+        this,
+        [this](const Skip::Reply& data) {
+            _txtHardCurrency->SetText(fmt::format("HC: {}", data->HardCurrency.value_or(0)));
+        },
         [] {});
     return Send<Skip>();
 }

@@ -11,6 +11,7 @@
 #include "economy/boosters/BoosterDataStore.h"
 #include "economy/boosters/BoosterHelper.h"
 #include "economy/boosters/BoosterLog.h"
+#include "economy/currency/CurrencyManager.h"
 #include "economy/player/PlayerManager.h"
 #include "economy/states/StateManager.h"
 #include "framework/log/ZEventExtension.h"
@@ -101,6 +102,9 @@ void BoosterManager::OnBegin() {
 
     // No check may fall in the frame of a resume: the offline earnings at its end pay for what ran out meanwhile.
     Game::Instance().OnGameExitEvent.Add(this, [this] { _timer->RestartTimer(false); });
+    // Another device of the account may have bought or used boosters meanwhile. They are read once the first check
+    // has retired what ran out here, so that its reminder shows.
+    Game::Instance().OnGameEnterEvent.Add(this, [this] { _isReadDue = true; });
     InitInventory();
     _timer->StartTimer(Config::TIMER_DEFAULT_INTERVAL, TIMER_ROUND_SECONDS, true);
     // What the manager before this one left: ends still to report, and a reminder from the claw machine, which
@@ -116,6 +120,7 @@ void BoosterManager::OnEnd() {
     _timer->StopTimer(true);
     _timer->OnTick.RemoveAll(this);
     Game::Instance().OnGameExitEvent.RemoveAll(this);
+    Game::Instance().OnGameEnterEvent.RemoveAll(this);
     Game::Instance().GameStateChangedEvent.RemoveAll(this);
     Managers().Store->OnPurchaseVCPItemSuccessEvent.RemoveAll(this);
     Command<PFCommand_GetBoosters>().Unsubscribe(this);
@@ -188,8 +193,9 @@ SharedList<BoosterInventory> BoosterManager::CreateInventory(const std::vector<I
 }
 
 void BoosterManager::RequestCommand_GetBoosters() {
-    Command<PFCommand_GetBoosters>().Request(
-        {.LastOnlineTime = Managers().Player->GetLastOnlineTimeUTC().ToUnixMilliseconds()});
+    // The offline earnings of this run have paid for what ran while the player was away, so an ended booster that the
+    // answer lists has run for no time since.
+    Command<PFCommand_GetBoosters>().Request({.LastOnlineTime = DateTime::UtcNow().ToUnixMilliseconds()});
 }
 
 void BoosterManager::OnRequestSuccess_GetBoosters(const Shared<PFCommand_GetBoostersResponseData>& data) {
@@ -228,27 +234,41 @@ void BoosterManager::OnRequestSuccess_UseBooster(const Shared<PFCommand_UseBoost
     if (!BoosterLog::Reply("UseBooster", data))
         return RaiseActivated(false);
     if (!data->IsUsed) {
-        // What the device shows of the inventory is out of date, or it would not have asked.
-        if (data->InventoryBoosters)
-            RefreshInventory(*data->InventoryBoosters);
+        // What the device shows is out of date, or it would not have asked: another device of the account has used
+        // the boosters, and may have spent or earned gems too.
+        TakeBackendBoosters(*data);
+        Managers().Currency->CatchUpHardCurrency();
         ZEventExtension::Raise(OnBoosterActivatedEvent, this,
                                {.IsSuccess = data->IsBatchOver, .IsRefused = !data->IsBatchOver});
         return;
     }
-    const BoosterGroupData* group = FindGroupOfUsedBooster(*data);
-    if (!group) {
+    if (!FindGroupOfUsedBooster(*data)) {
         BoosterLog::Error("OnRequestSuccess_UseBooster: Booster Group Data is NULL!");
         RaiseActivated(false);
         return;
     }
 
-    Repositories().Booster->CreateOrUpdateBoosterGroupDbo(*group);
-    if (data->InventoryBoosters)
-        RefreshInventory(*data->InventoryBoosters);
+    // All the groups, since another device's uses lengthen them too.
+    TakeBackendBoosters(*data);
     RaiseActivated(true);
     BoosterDataStore::Instance().IsFinishedReminderWaiting = false;
     if (Managers().Popup->ControlWaitingQueue(PopupName::BoosterFinishedReminderPopup))
         Managers().Popup->RemoveFromWaitingQueueForSpesificPopup(PopupName::BoosterFinishedReminderPopup);
+}
+
+void BoosterManager::TakeBackendBoosters(const PFCommand_UseBoosterResponseData& data) {
+    if (data.InventoryBoosters)
+        RefreshInventory(*data.InventoryBoosters);
+    if (_isReadDue) {
+        // The offline earnings of a resume are yet to pay for what ran out while the player was away: only the group
+        // that this use lengthened changes, and the read after the first check brings the rest.
+        if (const BoosterGroupData* used = FindGroupOfUsedBooster(data))
+            Repositories().Booster->CreateOrUpdateBoosterGroupDbo(*used);
+        return;
+    }
+    // What has run out here is retired first, as every check does, so that its reminder shows.
+    CheckBoosters();
+    Repositories().Booster->UpdateBoosterGroupData(data.ActiveBoosterGroupList);
 }
 
 void BoosterManager::OnRequestFail_UseBooster() {
@@ -270,6 +290,8 @@ void BoosterManager::CheckBoosters() {
             CheckBooster(group);
     }
     OnBoostersCheckEvent();
+    if (std::exchange(_isReadDue, false))
+        RequestCommand_GetBoosters();
 }
 
 void BoosterManager::CheckBooster(const Shared<BoosterGroupDbo>& group) {

@@ -82,6 +82,8 @@ private:
     void RequestCommand_HasBoosterFinished();
     void OnRequestSuccess_UseBooster(const Shared<PFCommand_UseBoosterResponseData>& data);
     void OnRequestFail_UseBooster();
+    /// Shows the running groups and the stock as the reply to a use tells them.
+    void TakeBackendBoosters(const PFCommand_UseBoosterResponseData& data);
     void OnRequestSuccess_GetBoosters(const Shared<PFCommand_GetBoostersResponseData>& data);
     void OnRequestSuccess_HasBoosterFinished(const Shared<PFCommand_HasBoosterFinishedResponseData>& data);
     void OnRequestFail_HasBoosterFinished();
@@ -90,6 +92,7 @@ private:
     void RaiseActivated(bool isSuccess);
 
     Shared<ZTimer> _timer;
+    bool _isReadDue = false; ///< A resume asks for the backend's boosters at the next check.
 };
 
 } // namespace vantrel

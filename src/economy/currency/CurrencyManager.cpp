@@ -7,9 +7,11 @@
 #include "data/player/CurrencyRepository.h"
 #include "data/reward/RewardRepository.h"
 #include "data/store/StoreDbo.h"
+#include "economy/currency/GemsAwaitingPopups.h"
 #include "economy/currency/UnansweredPayments.h"
 #include "framework/log/ZEventExtension.h"
 #include "framework/timer/TimerContainer.h"
+#include "shell/Game.h"
 
 #include <cmath>
 
@@ -29,11 +31,16 @@ SectorDbo& SectorWithId(std::string_view id) {
 } // namespace
 
 void CurrencyManager::OnBegin() {
+    // No popup outlives the managers: a purchase whose popup is gone is settled by its answer, gems and all.
+    GemsAwaitingPopups::Instance() = {};
+    // Another device of the account may have spent or earned gems while this one was paused.
+    Game::Instance().OnGameEnterEvent.Add(this, &CurrencyManager::OnEnterGame);
     if (UnansweredPayments::Instance().IsBalanceInDoubt)
         RefreshHardCurrency();
 }
 
 void CurrencyManager::OnEnd() {
+    Game::Instance().OnGameEnterEvent.RemoveAll(this);
     if (!_refreshTimer)
         return;
     _refreshTimer->StopTimer(false);
@@ -62,6 +69,10 @@ int CurrencyManager::HardCurrencyValue() const {
 
 void CurrencyManager::SetHardCurrencyValue(int value) {
     Repositories().Currency->DboCollection().HardCurrencyDbo->Value = value;
+}
+
+int CurrencyManager::ShownHardCurrencyValue() const {
+    return std::max(HardCurrencyValue() - GemsAwaitingPopups::Instance().ToShow, 0);
 }
 
 double CurrencyManager::GetSoftCurrency(std::string_view sectorId) const {
@@ -111,7 +122,8 @@ void CurrencyManager::SetHardCurrency(int value) {
 
 int CurrencyManager::ShownHardCurrency(int backendBalance) {
     const int shown = backendBalance + Repositories().MiniGame->WaitingGems() +
-                      Repositories().Reward->UnpaidLevelGems() - Repositories().Reward->PastProgressGems();
+                      Repositories().Reward->UnpaidLevelGems() - Repositories().Reward->PastProgressGems() -
+                      GemsAwaitingPopups::Instance().ToAdd();
     return std::max(shown, 0);
 }
 
@@ -129,22 +141,37 @@ void CurrencyManager::ReadHardCurrency() {
     RequestHardCurrency();
 }
 
+void CurrencyManager::CatchUpHardCurrency() {
+    // A read under way answers for this one too.
+    if (Command<PFCommand_HardCurrencyGet>().State() != PFCommandRequestState::Waiting)
+        RequestHardCurrency();
+}
+
+void CurrencyManager::OnEnterGame() {
+    CatchUpHardCurrency();
+}
+
 void CurrencyManager::RequestHardCurrency() {
     const auto onSuccess = [this](const Shared<PFCommand_HardCurrencyGetResponseData>& data) {
         UnansweredPayments::Instance().IsBalanceInDoubt = false;
         if (data)
             SetHardCurrency(data->HardCurrency);
     };
-    Command<PFCommand_HardCurrencyGet>().Subscribe(this, onSuccess, &CurrencyManager::RefreshHardCurrency).Request();
+    // Only a payment in doubt is asked after again, every few seconds: a read that merely catches up waits for the
+    // next resume or start, so that a game at rest without the network asks nothing.
+    const auto onFail = [this] {
+        if (UnansweredPayments::Instance().IsBalanceInDoubt)
+            RefreshHardCurrency();
+    };
+    Command<PFCommand_HardCurrencyGet>().Subscribe(this, onSuccess, onFail).Request();
 }
 
 void CurrencyManager::IncreaseHardCurrency(int value, bool withAnim) {
     ChangeHardCurrency(HardCurrencyValue() + value, withAnim);
 }
 
-void CurrencyManager::CountHardCurrencyToShow(int value) {
-    SetHardCurrencyValue(HardCurrencyValue() + value);
-    Repositories().Currency->Save();
+void CurrencyManager::ShowHardCurrencyLater(int value) {
+    GemsAwaitingPopups::Instance().ToShow += value;
 }
 
 void CurrencyManager::DecreaseHardCurrency(int value) {
@@ -152,6 +179,7 @@ void CurrencyManager::DecreaseHardCurrency(int value) {
 }
 
 void CurrencyManager::InvokeHardCurrencyChangedAnimation() {
+    GemsAwaitingPopups::Instance().ToShow = 0;
     RaiseHardCurrencyChanged(true);
 }
 
@@ -200,7 +228,7 @@ void CurrencyManager::ChangeHardCurrency(int value, bool withAnim) {
 }
 
 void CurrencyManager::RaiseHardCurrencyChanged(bool withAnim) {
-    ZEventExtension::Raise(OnHardCurrencyChangedEvent, this, {HardCurrencyValue(), withAnim});
+    ZEventExtension::Raise(OnHardCurrencyChangedEvent, this, {ShownHardCurrencyValue(), withAnim});
 }
 
 } // namespace vantrel

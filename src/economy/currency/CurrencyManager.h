@@ -48,6 +48,8 @@ public:
     void SetHasGainFirstSoftCurrency(bool hasGained);
     int HardCurrencyValue() const;
     void SetHardCurrencyValue(int value);
+    /// What the counters show: the balance without the gems that a popup shows as it closes.
+    int ShownHardCurrencyValue() const;
 
     double GetSoftCurrency(std::string_view sectorId) const;
     void IncreaseSoftCurrency(double amount, bool withAnim = false, const Ref<Node>& position = {});
@@ -64,16 +66,19 @@ public:
     void SetHardCurrency(int value);
     /// The gems to show for a balance that the backend reports: with those that a mini-game has shown won and the
     /// backend has yet to grant, and without the past progress that the backend has paid and whose popup has yet to
-    /// add it.
+    /// add it, nor the gems that a purchase's reward popup adds as it closes (`GemsAwaitingPopups`).
     static int ShownHardCurrency(int backendBalance);
+    /// Reads the balance once, as a start does, where another device may have changed it: at a resume, and after a
+    /// refusal that shows the device's count to be old. A failure is not asked again, unless a payment is in doubt.
+    void CatchUpHardCurrency();
     /// For a payment whose answer was lost: asks the backend for the balance every few seconds until it answers.
     void RefreshHardCurrency();
     /// For a balance that the backend has just shown to be wrong: asks for it at once, and then as above.
     void ReadHardCurrency();
     void IncreaseHardCurrency(int value, bool withAnim = false);
-    /// Counts and saves gems that the backend has granted and a popup hands out as it closes, so that a kill before
-    /// then keeps them. The counters show them once the popup calls InvokeHardCurrencyChangedAnimation.
-    void CountHardCurrencyToShow(int value);
+    /// Gems that the backend has granted, counted in the balance that its reply tells, and that a popup shows as it
+    /// closes: the counters show them once the popup calls InvokeHardCurrencyChangedAnimation.
+    void ShowHardCurrencyLater(int value);
     /// Never below 0.
     void DecreaseHardCurrency(int value);
     void ResetHardCurrency() { SetHardCurrency(0); }
@@ -99,6 +104,7 @@ private:
     void OnEnd() override;
 
     void RequestHardCurrency();
+    void OnEnterGame();
     void RaiseSoftCurrencyChanged(bool withAnim, const Ref<Node>& position = {});
     void ChangeHardCurrency(int value, bool withAnim);
     void RaiseHardCurrencyChanged(bool withAnim);

@@ -334,6 +334,9 @@ void ResearchProductManager::OnRequestSuccess_ProductResearchSkipWithHC(
         return;
     }
     UnansweredSkipSectorId().clear();
+    // Paid or not, the backend's balance is the one to show.
+    if (data->HardCurrency)
+        Managers().Currency->SetHardCurrency(*data->HardCurrency);
     if (!data->IsCompleted) {
         const int price = CalculateSkipWith_HardCurrencyPrice(*product, product->IsResearching());
         if (data->HasEnoughHC) {
@@ -347,7 +350,6 @@ void ResearchProductManager::OnRequestSuccess_ProductResearchSkipWithHC(
         return;
     }
 
-    Managers().Currency->SetHardCurrency(data->HardCurrency);
     if (product->IsResearching()) {
         ResearchAnalytics::Skipped(*product);
         ResearchScreens::SendGemSkipped();

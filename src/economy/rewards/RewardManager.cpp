@@ -137,8 +137,8 @@ void RewardManager::ShowPopup_AdCampaignWatchAdStreakReward(const Shared<RewardD
     if (Managers().Ad->GetAdCount(PLACEMENT) != Managers().Ad->GetMaxAdCount(PLACEMENT))
         return;
 
-    // The gems are counted as the reply comes, and the popup only shows them.
-    Managers().Currency->CountHardCurrencyToShow(static_cast<int>(reward->Amount));
+    // The gems are in the balance that the reply tells, and the popup only shows them.
+    Managers().Currency->ShowHardCurrencyLater(static_cast<int>(reward->Amount));
     const auto give = [](const SharedList<RewardDbo>&) { Managers().Currency->InvokeHardCurrencyChangedAnimation(); };
     PopupManager::ShowForce(PopupName::RewardPopup, CreatePopupData("Watch Ad Streak Reward", {reward}, give));
     Analytics().Firebase->AdCampaignWathcAdStreak({.GemEarn = reward->Amount});
@@ -380,6 +380,7 @@ void RewardManager::OnRequestSuccess_WatchAdStreakRewardGive(const PFCommand_Wat
         Share(RewardDbo{RewardType::Currency, RewardSubType::HC, static_cast<double>(data->Reward->Amount)});
     ZEventExtension::Raise(OnWatchAdStreakRewardGiveSuccessEvent, this);
     ShowPopup_AdCampaignWatchAdStreakReward(reward);
+    Managers().Currency->SetHardCurrency(data->TotalHCAmount);
 }
 
 void RewardManager::OnRequestFail_WatchAdStreakRewardGive() {

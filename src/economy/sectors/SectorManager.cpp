@@ -323,6 +323,15 @@ void SectorManager::OnRequestSuccess_SectorUnlockProcessIsCompleted(
 
 void SectorManager::OnRequestSuccess_SectorUnlockProcessGet(
     const Shared<PFCommand_SectorUnlockProcessGetResponseData>&) {
+    // An unlock that another device of the account has begun is counted down here too.
+    for (const Shared<SectorDbo>& sector : Repositories().Sector->GetAllProcessingSectorDbo()) {
+        if (IsProcessing(sector->Id))
+            continue;
+        _unlockSectorProcessDboList.push_back(sector);
+        SetState(sector, SectorState::Processing);
+        ReadTimeLeftFromClock(*sector);
+        StartCountdown(*sector);
+    }
     for (const Shared<SectorDbo>& sector : _unlockSectorProcessDboList) {
         if (!sector->IsCompleteRequestSent)
             continue;
@@ -373,9 +382,11 @@ void SectorManager::OnRequestSuccess_SectorUnlockProcessSkipWithHC(
         return OnRequestFail_SectorUnlockProcessSkipWithHC();
 
     UnansweredSkipSectorId().clear();
+    // Paid or not, the backend's balance is the one to show.
+    if (data->HardCurrency)
+        Managers().Currency->SetHardCurrency(*data->HardCurrency);
     if (data->IsCompleted) {
         Log("UnlockProcessSkipWithHardCurrencySuccess");
-        Managers().Currency->SetHardCurrency(data->HardCurrency);
         SectorUnlockProcessComplete(sector);
     } else if (data->HasEnoughHC) {
         UnlockProcessSkipWithHardCurrencyFailed(SectorUnlockFailReason::NotCompleted, 0);

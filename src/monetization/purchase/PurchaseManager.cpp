@@ -4,9 +4,11 @@
 #include "backend/ServiceContainer.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
+#include "data/reward/RewardDbo.h"
 #include "data/store/StoreRepository.h"
 #include "economy/boosters/BoosterManager.h"
 #include "economy/currency/CurrencyManager.h"
+#include "economy/currency/GemsAwaitingPopups.h"
 #include "economy/inventory/InventoryManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/prefs/Preferences.h"
@@ -17,6 +19,7 @@
 #include "monetization/purchase/PurchaseGoods.h"
 #include "monetization/purchase/PurchaseRecovery.h"
 #include "monetization/purchase/StorePurchaseFailedOverlay.h"
+#include "monetization/store/PendingPurchases.h"
 #include "monetization/store/StoreManager.h"
 #include "services/haptics/HapticService.h"
 #include "shell/ManagerContainer.h"
@@ -165,6 +168,12 @@ void PurchaseManager::ShowFailure(PurchaseType purchaseType) const {
 
 void PurchaseManager::ShowReward(const PurchaseGoods& goods, const std::string& transactionId,
                                  PurchaseType purchaseType) {
+    // The backend's answer counts the gems that the popup adds as it closes, and what another device of the account
+    // has spent or earned meanwhile.
+    if (const int gems = GemsAmong(goods.Rewards); gems > 0)
+        GemsAwaitingPopups::Instance().Purchases[transactionId] = gems;
+    if (const std::optional<int> balance = PendingPurchases::AnsweredBalance(transactionId))
+        Managers().Currency->SetHardCurrency(*balance);
     const auto give = [this, transactionId](const SharedList<RewardDbo>& rewards) { Give(rewards, transactionId); };
     // A popup that leads back to the previous one must stay out of the history, or it would lead back to itself.
     const bool leadsBack = _sourceUI == SourceUI::OfferPopup;
@@ -182,6 +191,7 @@ void PurchaseManager::Give(const SharedList<RewardDbo>& rewards, const std::stri
     // The history can bring the popup back.
     if (!PendingPurchases::Remove(transactionId))
         return;
+    GemsAwaitingPopups::Instance().Purchases.erase(transactionId);
     Managers().Reward->Give(rewards, true);
     Repositories().Sector->Save();
     ZEventExtension::Raise(OnPurchaseIAPItemSuccessEvent, this);

@@ -4,6 +4,7 @@
 #include "backend/ServiceContainer.h"
 #include "backend/service/PlayFabService.h"
 #include "economy/currency/CurrencyManager.h"
+#include "economy/currency/GemsAwaitingPopups.h"
 #include "economy/states/StateManager.h"
 #include "framework/log/ZLog.h"
 #include "framework/timer/TimerContainer.h"
@@ -87,7 +88,9 @@ void PurchaseRecovery::OnAnswer(const PurchaseResult& result) {
 }
 
 void PurchaseRecovery::OnAnswer(int balance, int firstPurchaseGems) {
-    // Whether the device's balance has counted the purchase is not known, so it takes the backend's.
+    // Whether the device's balance has counted the purchase is not known, so it takes the backend's. The popup that
+    // would have added its gems is gone, so they are shown now.
+    GemsAwaitingPopups::Instance().Purchases.erase(_current.TransactionId);
     Managers().Currency->SetHardCurrency(balance);
 
     const PurchaseSuccessEventArgs purchase{_current.ItemId, _current.TransactionId, firstPurchaseGems};

@@ -54,6 +54,13 @@ void SetReported(std::string_view transactionId) {
     Save(purchases);
 }
 
+std::optional<int> AnsweredBalance(std::string_view transactionId) {
+    for (const PendingPurchase& purchase : Load())
+        if (purchase.TransactionId == transactionId)
+            return purchase.Balance;
+    return {};
+}
+
 void SetAnswered(std::string_view transactionId, int balance, int firstPurchaseGems) {
     std::vector<PendingPurchase> purchases = Load();
     for (PendingPurchase& purchase : purchases) {

@@ -30,6 +30,8 @@ void Add(PendingPurchase purchase);
 /// Those of the account that is logged in, oldest first.
 std::vector<PendingPurchase> List();
 void SetReported(std::string_view transactionId);
+/// The backend's balance of gems in its answer to the purchase, while it is pending.
+std::optional<int> AnsweredBalance(std::string_view transactionId);
 /// Keeps the backend's answer, which the game shows as it comes.
 void SetAnswered(std::string_view transactionId, int balance, int firstPurchaseGems);
 /// False when it was not pending.

@@ -139,7 +139,11 @@ void StoreManager::OnVCPItemRequested(const StoreModulePurchaseVCPItemRequestedE
 }
 
 void StoreManager::OnVCPItemSuccess(const PurchaseSuccessEventArgs& args) {
-    Managers().Currency->DecreaseHardCurrency(GemPrice(args.Id));
+    // The backend's balance counts what another device of the account has spent or earned meanwhile.
+    if (const std::optional<int> balance = PendingPurchases::AnsweredBalance(args.TransactionId))
+        Managers().Currency->SetHardCurrency(*balance);
+    else
+        Managers().Currency->DecreaseHardCurrency(GemPrice(args.Id));
     ReportPurchase(args, PurchaseStyle::WithHardCurrency);
     ZEventExtension::Raise(OnPurchaseVCPItemSuccessEvent, this, args);
 }

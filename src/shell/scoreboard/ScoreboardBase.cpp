@@ -148,7 +148,7 @@ void ScoreboardBase::ShowBalance(ScoreboardItemType type) {
     if (type == ScoreboardItemType::SoftCurrency)
         _targetSoftCurrency = Managers().Currency->SoftCurrencyValue();
     else
-        SetHardCurrency(Managers().Currency->HardCurrencyValue());
+        SetHardCurrency(Managers().Currency->ShownHardCurrencyValue());
 }
 
 void ScoreboardBase::PlayShakeScoreboardItem(ScoreboardItemType type) {
