@@ -21,7 +21,7 @@ import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
 from contextlib import closing
-from datetime import datetime, timedelta
+from datetime import datetime, timedelta, timezone
 from functools import partial
 from pathlib import Path
 
@@ -35,7 +35,10 @@ SAVES = {
     "full": [*FIRST_START, "debug UnlockTutorialAndAllLocks", "restart", "debug UnLockWorkers", "debug UnLockFactories",
              "wait 10"],
 }
-LATER = "2026-03-01T13:00:00Z"  # After the end of each of them.
+# Seed 1 makes the saves at this time, and the trials start an hour later, after the end of each save. Other seeds
+# move both to other days and hours, so that a new seed meets new moments.
+FIRST_SAVE = datetime(2026, 3, 1, 12, tzinfo=timezone.utc)
+SAVES_LAST = timedelta(hours=1)
 READY = ["until Game", "wait 1"]
 NOTICE = "StopInitializingPopup"
 
@@ -67,17 +70,28 @@ def last_words(output):
     return "\n".join([line for line in output.splitlines() if not line.startswith("warning:")][-60:])
 
 
-class Game:
-    """A data folder, and the program that plays on it."""
+def stamp(moment):
+    return f"{moment:%Y-%m-%dT%H:%M:%SZ}"
 
-    def __init__(self, program, folder):
-        self.program, self.folder = program, folder
+
+def dates(seed):
+    """When the saves are made and when the trials start, by the soak's seed."""
+    first = FIRST_SAVE + timedelta(days=(seed - 1) % 730, seconds=(seed - 1) * 7919 % 86400)
+    return stamp(first), stamp(first + SAVES_LAST)
+
+
+class Game:
+    """A data folder, and the program that plays on it, by default with the soak's seed and from its start."""
+
+    def __init__(self, program, folder, seed, start):
+        self.program, self.folder, self.seed, self.start = program, folder, seed, start
         self.database = folder / "preferences.db"
 
-    def command(self, seed=1, start=LATER):
-        return [self.program, "--data", self.folder, "--seed", str(seed), "--start", start, "-"]
+    def command(self, seed=None, start=None):
+        return [self.program, "--data", self.folder, "--seed", str(self.seed if seed is None else seed), "--start",
+                start or self.start, "-"]
 
-    def attempt(self, script, seed=1, start=LATER, **options):
+    def attempt(self, script, seed=None, start=None, **options):
         return subprocess.run(self.command(seed, start), input="\n".join(script), text=True, errors="replace",
                               capture_output=True, timeout=LIMIT_SECONDS, **options)
 
@@ -131,7 +145,7 @@ def kills(game, seed, count):
     began = time.monotonic()
     game.play(["until Game 120"])
     start_seconds = time.monotonic() - began
-    start, owed = LATER, 0
+    start, owed = game.start, 0
 
     def check(cash):
         require(cash >= owed, f"{cash} in cash after a kill, and {owed} {LOSABLE_SECONDS} s before it")
@@ -203,8 +217,8 @@ def grant_sweep(options, chance):
     purchase's gems are those of the same purchase whose reward popup was closed."""
     with tempfile.TemporaryDirectory(prefix="vantrel-store-") as folder:
         try:
-            moments = sweep.survey(options.program, 1, LATER, LIMIT_SECONDS, "grants")
-            bought = sweep.read_holdings(Game(options.program, Path(folder)).play(
+            moments = sweep.survey(options.program, options.seed, options.start, LIMIT_SECONDS, "grants")
+            bought = sweep.read_holdings(Game(options.program, Path(folder), options.seed, options.start).play(
                 [*sweep.STORE_PURCHASE, "tap BtnDone", "wait 1", "holdings"]))
         except (RuntimeError, Failure, subprocess.TimeoutExpired) as failure:
             complaint = str(failure)
@@ -422,7 +436,7 @@ def plan(options, documents):
     if options.only and "tutorial" not in options.only:
         return
     try:
-        moments = sweep.survey(options.program, 1, LATER, LIMIT_SECONDS)
+        moments = sweep.survey(options.program, options.seed, options.start, LIMIT_SECONDS)
     except (RuntimeError, subprocess.TimeoutExpired) as failure:
         yield "tutorial", "a new player led through", None, partial(unsurveyed, complaint=str(failure))
         return
@@ -454,16 +468,18 @@ def main():
     options = read_options()
     program, root = options.program.resolve(), Path(tempfile.mkdtemp(prefix="vantrel-soak-"))
     root.chmod(0o755)
-    print(f"Soaking with --seed {options.seed}", flush=True)
+    saved, options.start = dates(options.seed)
+    print(f"Soaking with --seed {options.seed}: the saves made at {saved}, the trials from --start {options.start}",
+          flush=True)
 
     def make_save(name):
         (root / name).mkdir()
-        Game(program, root / name).play(SAVES[name], start="2026-03-01T12:00:00Z")
+        Game(program, root / name, options.seed, saved).play(SAVES[name])
 
     def run(number, trial):
         kind, name, save, function = trial
         folder = root / str(number)
-        game = Game(program, shutil.copytree(root / save, folder) if save else folder)
+        game = Game(program, shutil.copytree(root / save, folder) if save else folder, options.seed, options.start)
         folder.mkdir(exist_ok=True)
         title = f"{kind} ({save}): {name}" if save else f"{kind}: {name}"
         try:
@@ -478,7 +494,8 @@ def main():
     options.servers = sweep.Servers(program, root / "servers")
     with options.servers, ThreadPoolExecutor(options.jobs) as pool:
         list(pool.map(make_save, SAVES))
-        documents = sorted(key for key in Game(program, root / "full").stored() if key.startswith("Data/"))
+        documents = sorted(key for key in Game(program, root / "full", options.seed, saved).stored()
+                           if key.startswith("Data/"))
         trials = [trial for trial in plan(options, documents) if not options.only or trial[0] in options.only]
         passed = sum(pool.map(run, range(len(trials)), trials))
     print(f"{passed} of {len(trials)} trials passed")

@@ -158,11 +158,39 @@ CLOCK_MISHAPS.update({
     "clock back an hour, forward a day": ["clock -3600", "wait 2", "clock 86400"],
     "clock forward a day, back an hour": ["clock 86400", "wait 2", "clock -3600"],
 })
+# Moves around a pause and the next start: during the pause (`away S D`), or while the game runs before and after it,
+# and then a start after a quit or a kill; and a boot of the machine under a clock set back, as one that keeps its
+# hardware clock in local time begins its next session.
+CLOCK_MISHAPS.update({
+    "clock back a day, a pause, forward a day less 400 s, a start": ["clock -86400", "away 16", "clock 86000",
+                                                                    "restart 5"],
+    "clock back a day, a pause, forward a day less 400 s, a kill": ["clock -86400", "away 16", "clock 86000",
+                                                                   "kill 5"],
+    "clock forward half an hour, a pause, back again, a start": ["clock 1800", "away 10", "clock -1800",
+                                                                "restart 3000"],
+    "clock forward an hour in a pause, a kill": ["away 5 3600", "wait 2", "kill 5"],
+    "clock back a day in a pause, a start": ["away 10 -86400", "wait 2", "restart 5"],
+    "clock back an hour in a pause, forward again, a kill": ["away 10 -3600", "wait 2", "clock 3600", "wait 2",
+                                                            "kill 60"],
+    "clock forward a day, back a day in a pause, a kill": ["clock 86400", "wait 2", "away 20 -86400", "wait 2",
+                                                          "kill 5"],
+    "clock back an hour, then a boot": ["clock -3600", "reboot 5"],
+    "a boot under a clock a day behind": ["reboot 5 -86400"],
+})
 # A few seconds after the mishap and at the tutorial's end, the game's clock reads the time that has passed, and so no
-# timer ends before its time nor outlives it: to within these seconds, and those that a start under a clock set back
-# cannot know that the game was closed.
+# timer ends before its time nor outlives it: to within these seconds, what a resume took of the device's clock set
+# forward during its pause, and the seconds of a boot under a clock set back, which cannot know that the machine was
+# down.
 CLOCK_CHECK = ["wait 5", "time"]
 MOST_CLOCK_DRIFT = 5
+
+
+def clock_allowance(moves):
+    """The seconds by which the game's clock may read ahead of the time that has passed, and behind it."""
+    words = [move.split() for move in moves]
+    ahead = sum(max(float(word[2]), 0) for word in words if word[0] == "away" and len(word) > 2)
+    behind = sum(float(word[1]) for word in words if word[0] == "reboot" and len(word) > 1)
+    return MOST_CLOCK_DRIFT + ahead, MOST_CLOCK_DRIFT + behind
 
 
 @dataclass(frozen=True)
@@ -189,11 +217,10 @@ class ClockTrial(Trial):
             return f"the script printed {len(readings)} times, not 2"
         if self.server:
             return None
-        allowed = MOST_CLOCK_DRIFT + sum(float(move.split()[1]) for move in CLOCK_MISHAPS[self.mishap]
-                                         if move.startswith("restart "))
+        ahead, behind = clock_allowance(CLOCK_MISHAPS[self.mishap])
         for game, passed in readings:
             drift = (read_time(game) - read_time(passed)).total_seconds()
-            if abs(drift) > allowed:
+            if not -behind <= drift <= ahead:
                 return f"the game's clock reads {game}, {drift:+.1f} s off the time that passed, {passed}"
         return None
 

@@ -177,7 +177,7 @@ void PrintDocument(Driver& driver, const Arguments& arguments) {
 
 void PrintTime(Driver& driver, const Arguments&) {
     const HeadlessHost& game = driver.Game();
-    const DateTime passed = driver.Options().Start + TimeSpan{game.DeviceClock().SteadyTicks()};
+    const DateTime passed = driver.Options().Start + game.DeviceClock().Passed();
     fmt::print("{} {}\n", DateTime::UtcNow().ToString(), passed.ToString());
 }
 
@@ -215,6 +215,16 @@ template <void (HeadlessHost::*Interruption)(double)>
 void Interrupt(Driver& driver, const Arguments& arguments) {
     (driver.Game().*Interruption)(arguments.Seconds(0));
     driver.Game().RunFrames(1);
+}
+
+/// The same, with the device's clock moved meanwhile by the second argument.
+template <void (HeadlessHost::*Interruption)(double, double)>
+void InterruptAndMove(Driver& driver, const Arguments& arguments) {
+    HeadlessHost& game = driver.Game();
+    const double seconds = arguments.Seconds(0, 0);
+    const double clockMove = arguments.Count() > 1 ? arguments.Number(1) : 0;
+    (game.*Interruption)(seconds, clockMove);
+    game.RunFrames(1);
 }
 
 void SetNetwork(Driver& driver, const Arguments& arguments) {
@@ -310,9 +320,14 @@ constexpr Command COMMANDS[] = {
      PrintHoldings},
     {"shot", "FILE", "save a PNG",
      [](Driver& driver, const Arguments& arguments) { driver.Game().Screenshot(arguments[0], driver.Options().Shot); }},
-    {"away", "S", "pause, and resume S seconds later", Interrupt<&HeadlessHost::Away>},
+    {"away", "S [D]",
+     "pause, and resume S seconds later, in which the device's clock moves D seconds more, back for a negative D",
+     InterruptAndMove<&HeadlessHost::Away>},
     {"restart", "[S]", "quit, and start S seconds later", Interrupt<&HeadlessHost::Restart>},
     {"kill", "[S]", "the same without the quit", Interrupt<&HeadlessHost::Kill>},
+    {"reboot", "[S] [D]",
+     "quit as the machine shuts down, and start as it boots S seconds later, its clock D seconds off",
+     InterruptAndMove<&HeadlessHost::Reboot>},
     {"clock", "S", "set the device's clock S seconds forward, or back for a negative S, while the game runs",
      [](Driver& driver, const Arguments& arguments) {
          driver.MoveClock(arguments.Number(0));

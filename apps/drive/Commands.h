@@ -27,6 +27,7 @@ public:
     Arguments(const Command& command, std::vector<std::string> words);
 
     const std::string& operator[](size_t index) const { return _words.at(index); }
+    size_t Count() const { return _words.size(); }
     float Number(size_t index) const;
     double Seconds(size_t index, double fallback = 0) const;
     /// The words from there on, a blank between each two; "\n" is a line break.

@@ -84,14 +84,16 @@ TEST_P(DeviceClockTest, ASessionUnderAClockSetBackPaysNoTimeAwayThenOrAgainLater
     const double rate = Factory().LastIdleCashBase;
     ASSERT_GT(rate, 0);
 
-    // A short session under the clock set back pays nothing.
+    // A short session under the clock set back pays nothing: within the same boot, or after one under that clock.
     RestartGame(-GetParam());
+    EXPECT_EQ(Sector().IdleCashValue, 0);
+    RebootGame(0);
     EXPECT_EQ(Sector().IdleCashValue, 0);
     RunFor(60);
 
-    // The clock right again, half an hour after the first session ended: the second ran a minute of it.
-    RestartGame(GetParam() + 30 * 60 - 60);
-    EXPECT_NEAR(Sector().IdleCashValue, rate * 29 * 60, rate * 2);
+    // The clock right again after a boot half an hour after the session ended.
+    RebootGame(30 * 60, GetParam());
+    EXPECT_NEAR(Sector().IdleCashValue, rate * 30 * 60, rate * 2);
 }
 
 /// The device's clock moved while the game runs, two seconds of play apart, by amounts that do not cancel: none of it

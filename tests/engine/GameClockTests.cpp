@@ -1,4 +1,5 @@
 #include "engine/core/Files.h"
+#include "engine/prefs/Preferences.h"
 #include "support/engine/EngineTest.h"
 
 namespace vantrel {
@@ -42,51 +43,147 @@ TEST_F(GameClockTest, WhileTheGameRunsTimePassesAsItPassesWhateverTheDeviceClock
     }
 }
 
-TEST_F(GameClockTest, ANewProcessGoesOnFromTheLastTimeThatTheGameSaw) {
-    const TemporaryFolder folder;
-    const auto startProcess = [&] {
-        auto host = std::make_unique<HeadlessHost>(
-            ApplicationSettings{.AssetsFolder = FindAssetsFolder(), .DataFolder = folder.Path(), .Seed = 1}, Clock);
-        host->Start();
-        return host;
-    };
-    EndApplication();
-    auto process = startProcess();
-    process->RunFor(90);
+/// Runs of the game on one data folder, each a new process on the fixture's device.
+class GameClockRunsTest : public GameClockTest {
+protected:
+    GameClockRunsTest() { EndApplication(); }
+    ~GameClockRunsTest() override { _process.reset(); }
+
+    HeadlessHost& StartProcess() {
+        _process.reset();
+        _process = std::make_unique<HeadlessHost>(
+            ApplicationSettings{.AssetsFolder = FindAssetsFolder(), .DataFolder = _folder.Path(), .Seed = 1}, Clock);
+        _process->Start();
+        return *_process;
+    }
+    void QuitProcess() {
+        App().Quit();
+        _process.reset();
+    }
+    void KillProcess() { _process.reset(); }
+
+    std::unique_ptr<HeadlessHost> _process;
+
+private:
+    TemporaryFolder _folder;
+};
+
+TEST_F(GameClockRunsTest, AStartAfterABootGoesOnFromTheLastTimeThatTheGameSaw) {
+    StartProcess().RunFor(90);
     const DateTime left = Now();
-    App().Quit();
-    process.reset();
+    QuitProcess();
 
     // A machine whose hardware clock is kept in local time, two hours behind.
-    Clock.Advance(-7200);
-    process = startProcess();
+    Clock.Reboot(0);
+    Clock.Shift(-7200);
+    StartProcess();
     EXPECT_EQ(Now(), left);
-    // A killed one loses at most a minute of what it saw.
-    process->RunFor(200);
+    // Killed and started again within that boot, it goes on from its last reading by the time that has passed.
+    _process->RunFor(200);
     const DateTime seen = Now();
-    process.reset();
-    process = startProcess();
-    EXPECT_LE(Seconds(seen, Now()), 60);
-    EXPECT_GE(Seconds(seen, Now()), 0);
-    process.reset();
+    KillProcess();
+    Clock.Advance(30);
+    StartProcess();
+    EXPECT_NEAR(Seconds(Now(), seen), 30, 1e-3);
+    QuitProcess();
 
-    // With the device's clock right again, the game's reads it.
-    Clock.Advance(7200 + 600);
-    process = startProcess();
+    // With the device's clock right again at the next boot, the game's reads it.
+    Clock.Reboot(600);
+    Clock.Shift(7200);
+    StartProcess();
     EXPECT_EQ(Now(), Clock.UtcNow());
 
     // What the device's clock was set to during a session is not the time that the game last gave.
     Clock.Shift(86'400);
-    process->RunFor(10);
+    _process->RunFor(10);
     const DateTime played = Now();
-    App().Quit();
-    process.reset();
+    QuitProcess();
     Clock.Shift(-86'400);
-    Clock.Advance(5);
-    process = startProcess();
+    Clock.Reboot(5);
+    StartProcess();
     EXPECT_EQ(Now(), Clock.UtcNow());
     EXPECT_NEAR(Seconds(Now(), played), 5, 1e-3);
-    process.reset();
+}
+
+TEST_F(GameClockRunsTest, AStartWithinTheBootCountsTheTimeAwayAsAResumeDoesWhateverTheClockDidMeanwhile) {
+    // Moves of the device's clock while the game runs (`clock`), a pause with a move of its own, more moves while it
+    // runs, and a start after a quit or a kill S seconds later. Only what the resume took of the pause's move is
+    // time; the rest is not, at the start either.
+    struct Case {
+        std::vector<double> Before;
+        double AwaySeconds, AwayMove;
+        std::vector<double> After;
+        double StartSeconds;
+    };
+    const std::vector<Case> cases = {{{-86'400}, 16, 0, {86'000}, 5},   {{1800}, 10, 0, {-1800}, 3000},
+                                     {{-3600}, 60, 0, {3599}, 5},       {{}, 5, 3600, {}, 5},
+                                     {{}, 5, -3600, {3600}, 120},       {{600}, 30, -86'400, {86'400, -600}, 7200},
+                                     {{-86'400}, 16, 86'000, {}, 5},    {{86'400}, 20, -86'400, {}, 60},
+                                     {{}, 10, 0, {-7200, 3600}, 10'800}};
+    for (const bool isKilled : {false, true}) {
+        for (const Case& each : cases) {
+            const std::string named = fmt::format(
+                "{} then away {} {}, then {}, and a {} {} s later", fmt::join(each.Before, " "), each.AwaySeconds,
+                each.AwayMove, fmt::join(each.After, " "), isKilled ? "kill" : "quit", each.StartSeconds);
+            HeadlessHost& first = StartProcess();
+            first.RunFor(1);
+            const DateTime start = Now();
+            for (const double move : each.Before) {
+                Clock.Shift(move);
+                first.RunFor(2);
+            }
+            first.Away(each.AwaySeconds, each.AwayMove);
+            for (const double move : each.After) {
+                Clock.Shift(move);
+                first.RunFor(2);
+            }
+            const double played = 2.0 * static_cast<double>(each.Before.size() + each.After.size());
+            isKilled ? KillProcess() : QuitProcess();
+            Clock.Advance(each.StartSeconds);
+            StartProcess().RunFor(1);
+            const double passed = played + each.AwaySeconds + each.StartSeconds + 1;
+            EXPECT_NEAR(Seconds(Now(), start), passed + std::max(each.AwayMove, 0.0), 1e-3) << named;
+            QuitProcess();
+        }
+    }
+}
+
+TEST_F(GameClockRunsTest, ADamagedReadingOfTheSteadyTimeGoesByTheDeviceClockAsAfterABoot) {
+    const std::string boot = Clock.BootId();
+    const std::vector<std::string> damaged = {
+        "",
+        "nonsense",
+        boot,
+        boot + " ",
+        boot + " -5",
+        boot + " 12x",
+        boot + " 99999999999999999999999",
+        boot + " " + std::to_string(Clock.SteadyTicks() + (1000 * TimeSpan::TICKS_PER_SECOND)),
+        " 10",
+        "00000000-0000-0000-0000-000000000000 10",
+        boot + " 10" + std::string(100'000, '0')};
+    // The intact reading first, as the control.
+    for (const std::optional<std::string>& value : [&] {
+             std::vector<std::optional<std::string>> values = {std::nullopt};
+             values.insert(values.end(), damaged.begin(), damaged.end());
+             return values;
+         }()) {
+        StartProcess().RunFor(10);
+        const DateTime left = Now();
+        App().Quit();
+        if (value)
+            App().Preferences().SetString("GameClockSteadyTime", *value);
+        App().Preferences().Flush();
+        KillProcess();
+
+        // The device's clock set back an hour, and a minute and a half passes.
+        Clock.Shift(-3600);
+        Clock.Advance(90);
+        StartProcess();
+        EXPECT_NEAR(Seconds(Now(), left), value ? 0 : 90, 1e-3) << value.value_or("intact").substr(0, 60);
+        QuitProcess();
+        Clock.Shift(3600);
+    }
 }
 
 TEST_F(GameClockTest, FollowsTheBackendsClockFromQuickRepliesOnly) {

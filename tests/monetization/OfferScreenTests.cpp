@@ -87,6 +87,33 @@ TEST_F(OfferScreens, AnOfferThatEndsOnScreenCanNoLongerBeBought) {
     EXPECT_TRUE(Shows("StarterOfferPopup/BtnPurchase/Disabled"));
 }
 
+TEST_F(OfferScreens, ACountdownFollowsTheClockAtTheNextFrameWhicheverWayARepliesMovesIt) {
+    Start();
+    Press("StarterOfferInfoUI/BtnShow");
+    const auto learn = [](double seconds) {
+        GameClock& clock = App().Clock();
+        const DateTime now = clock.UtcNow();
+        clock.OpenReply(now);
+        clock.Learn(now.AddSeconds(seconds));
+        clock.CloseReply();
+    };
+    // Past its end, as after a resume that took the device's clock set forward, and back as the backend tells.
+    learn(25 * HOUR);
+    RunFrames(1);
+    EXPECT_EQ(Read("StarterOfferPopup/TxtRemainingTime"), "EXPIRED");
+    learn(-25 * HOUR);
+    RunFrames(1);
+    EXPECT_THAT(Read("StarterOfferPopup/TxtRemainingTime"), StartsWith("23h 59m"));
+    EXPECT_FALSE(Shows("StarterOfferPopup/BtnPurchase/Disabled"));
+    // Before its start it shows its whole length, and no more.
+    learn(-600);
+    RunFrames(1);
+    EXPECT_EQ(Read("StarterOfferPopup/TxtRemainingTime"), "24h 0m 0s");
+    learn(4 * HOUR);
+    RunFrames(1);
+    EXPECT_THAT(Read("StarterOfferPopup/TxtRemainingTime"), StartsWith("20h 9m"));
+}
+
 TEST_F(OfferScreens, AnOfferThatIsNotSoldShowsNothing) {
     Start();
     const Shared<StarterOfferDbo> unknown = Share<StarterOfferDbo>();

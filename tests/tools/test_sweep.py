@@ -4,6 +4,7 @@ import random
 import sys
 import unittest
 from collections import Counter
+from datetime import datetime, timedelta
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -11,8 +12,8 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(ROOT / "tools"))
 
-from sweep import (FRAME, GRANT_FRAMES, MISHAPS, MOST_FRAMES_AFTER_A_TAP, NETWORKS, STORE_MOMENT, TAP_MISHAPS, Moment,
-                   grant_trials, lost_holdings, sample, tap_trials, trials)
+from sweep import (FRAME, GRANT_FRAMES, MISHAPS, MOST_FRAMES_AFTER_A_TAP, NETWORKS, STORE_MOMENT, TAP_MISHAPS, ClockTrial,
+                   Moment, grant_trials, lost_holdings, sample, tap_trials, trials)
 
 PRINTED = """Core 3 step 1 - 0.000 9.517
 Core 3 video 1 VideoPopup 0.017 9.500
@@ -76,6 +77,21 @@ class SweepTest(unittest.TestCase):
         self.assertEqual(lost_holdings([*before, "gems 0", *before[1:]]), ["gems 40, where it shows 0"])
         self.assertEqual(lost_holdings([*before, *before], least_gems=200), ["gems 200, where it shows 40"])
         self.assertEqual(lost_holdings(before), ["holdings were printed 1 times"])
+
+    def test_a_clock_trial_allows_what_a_resume_takes_ahead_and_what_a_boot_cannot_know_behind(self):
+        def complaint(mishap, drift):
+            passed = datetime(2026, 3, 1, 12, 10)
+            game = passed + timedelta(seconds=drift)
+            return ClockTrial(self.moments[0], 0, mishap).clock_complaint(
+                [f"{game:%Y-%m-%dT%H:%M:%SZ} {passed:%Y-%m-%dT%H:%M:%SZ}", "2026-03-01T12:20:00Z 2026-03-01T12:20:00Z"])
+
+        for mishap, least, most in [("clock back a day, a pause, forward a day less 400 s, a kill", -5, 5),
+                                    ("clock forward an hour in a pause, a kill", -5, 3605),
+                                    ("clock back an hour, then a boot", -10, 5)]:
+            self.assertIsNone(complaint(mishap, least), mishap)
+            self.assertIsNone(complaint(mishap, most), mishap)
+            self.assertIsNotNone(complaint(mishap, least - 2), mishap)
+            self.assertIsNotNone(complaint(mishap, most + 2), mishap)
 
 
 if __name__ == "__main__":

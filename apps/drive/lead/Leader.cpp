@@ -33,10 +33,10 @@ std::string Progress() {
 
 } // namespace
 
-Leader::Leader(HeadlessHost& game) : _game(game), _hands(game), _startTicks(game.DeviceClock().SteadyTicks()) {}
+Leader::Leader(HeadlessHost& game) : _game(game), _hands(game), _startTicks(game.DeviceClock().Passed().Ticks) {}
 
 double Leader::Seconds() const {
-    return TimeSpan{_game.DeviceClock().SteadyTicks() - _startTicks}.TotalSeconds();
+    return TimeSpan{_game.DeviceClock().Passed().Ticks - _startTicks}.TotalSeconds();
 }
 
 void Leader::LeadToTheEnd(double limit) {

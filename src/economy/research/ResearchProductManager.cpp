@@ -25,6 +25,9 @@
 #include "ui/PopupManager.h"
 #include "world/product/PoolContainer.h"
 
+#include <cmath>
+#include <limits>
+
 namespace vantrel {
 namespace {
 
@@ -76,7 +79,6 @@ void ResearchProductManager::OnRegister() {
     Command<PFCommand_ProductResearchSkipWithHC>().Subscribe(this, &Self::OnRequestSuccess_ProductResearchSkipWithHC,
                                                              &Self::OnRequestFail_ProductResearchSkipWithHC);
     _timer->OnTick.Add(this, &Self::OnTimerTick);
-    _timer->OnStop.Add(this, &Self::OnTimerStop);
     _askAgainTimer->OnStop.Add(this, &Self::AskAgain);
     Game::Instance().OnGameExitEvent.Add(this, &Self::EndTimer);
 }
@@ -89,7 +91,6 @@ void ResearchProductManager::OnEnd() {
     Command<PFCommand_ProductResearchSkipWithAd>().Unsubscribe(this);
     Command<PFCommand_ProductResearchSkipWithHC>().Unsubscribe(this);
     _timer->OnTick.RemoveAll(this);
-    _timer->OnStop.RemoveAll(this);
     _askAgainTimer->OnStop.RemoveAll(this);
     Game::Instance().OnGameExitEvent.RemoveAll(this);
 }
@@ -101,11 +102,12 @@ void ResearchProductManager::Init() {
         return;
     }
     SetTimeLeftByClock();
+    // It follows the clock even once it has run out, since a reply of the backend may set the clock back before it.
+    StartTimer();
     if (_timerCounter <= 0) {
         IsResearchCompleted_Request(false);
         return;
     }
-    StartTimer();
     OnResearchStartedEvent({_researchingProductDbo});
     if (UnansweredSkipSectorId() == CurrentSectorId())
         AskAgainLater();
@@ -173,7 +175,9 @@ void ResearchProductManager::SetTimeLeftByClock() {
 
 void ResearchProductManager::StartTimer() {
     _timer->StopTimer(false);
-    _timer->StartTimer(1, _timerCounter, false);
+    // At every frame, with no end of its own: the countdown is worked out from the clock, which a reply of the
+    // backend may move either way at any frame.
+    _timer->StartTimer(0, std::numeric_limits<double>::infinity(), false);
 }
 
 void ResearchProductManager::EndTimer() {
@@ -184,25 +188,20 @@ void ResearchProductManager::EndTimer() {
     _askAgainTimer->StopTimer(false);
 }
 
-void ResearchProductManager::OnTimerTick(float elapsed) {
+void ResearchProductManager::OnTimerTick(float) {
     if (!_researchingProductDbo) {
         Log("OnTimerTick: ResearchingProductDbo > NULL!");
         return;
     }
-    SetTimeLeft(_timerCounter - elapsed);
-    OnResearchTimerTickEvent();
-}
-
-void ResearchProductManager::OnTimerStop() {
-    if (!_researchingProductDbo) {
-        Log("OnTimerStop: ResearchingProductDbo > NULL!");
-    } else if (_timerCounter > 0) {
-        // The counter and the timer round differently.
-        Log("OnTimerStop: TimerCounter > double.Epsilon!");
-        StartTimer();
-    } else {
-        IsResearchCompleted_Request(true);
+    const double before = _timerCounter;
+    SetTimeLeftByClock();
+    // The screens show whole seconds, and are told whenever that differs from what they were last told.
+    if (const double whole = std::ceil(_timerCounter); whole != _toldSeconds) {
+        _toldSeconds = whole;
+        OnResearchTimerTickEvent();
     }
+    if (before > 0 && _timerCounter <= 0)
+        IsResearchCompleted_Request(true);
 }
 
 // Asking whether it is over.

@@ -51,7 +51,7 @@ public:
     /// Empty while nothing is researched.
     const Shared<ProductDbo>& ResearchingProductDbo() const { return _researchingProductDbo; }
     bool IsResearchInProgress() const { return static_cast<bool>(_researchingProductDbo); }
-    /// The seconds left, never below 0.
+    /// The seconds left by the game's clock as of this frame, never below 0.
     double TimerCounter() const { return _timerCounter; }
 
     /// Resumes the current sector's research from its stored end time.
@@ -95,7 +95,6 @@ private:
     void StartTimer();
     void EndTimer();
     void OnTimerTick(float elapsed);
-    void OnTimerStop();
     void AskAgainLater();
     void AskAgain();
     void CancelQuestions();
@@ -116,6 +115,8 @@ private:
 
     Shared<ProductDbo> _researchingProductDbo;
     double _timerCounter = 0;
+    /// The whole seconds left that the screens were last told of.
+    double _toldSeconds = -1;
     Shared<ZTimer> _timer;
     Shared<ZTimer> _askAgainTimer;
     std::function<void()> _onRewardedAdSuccess;

@@ -1,12 +1,14 @@
 #include "engine/core/Application.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Text.h"
 #include "engine/core/TimeScale.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Scene.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 
@@ -18,8 +20,39 @@ thread_local Application* running = nullptr;
 
 /// The game clock's latest reading, so that a run whose device clock starts behind it goes on from there.
 constexpr std::string_view CLOCK_READING_KEY = "GameClockLastSeen";
+/// The machine's boot and its steady time at that reading, "BOOT-ID TICKS", stored with it in one transaction, so
+/// that a start within the same boot goes on from it by the steady time.
+constexpr std::string_view STEADY_READING_KEY = "GameClockSteadyTime";
 /// How often a running game stores that reading, in seconds of its clock.
 constexpr double CLOCK_READING_INTERVAL = 60;
+/// The longest stored text that can be one of those readings: "2026-03-01T12:00:00.1234567Z", and a boot id of 36
+/// characters with up to 19 digits of ticks.
+constexpr size_t LONGEST_CLOCK_READING = 64;
+
+/// What the last run kept of its clock, if it kept it whole. A damaged steady reading is left out, and the start then
+/// goes by the device's clock as after a boot.
+std::optional<ClockReading> ReadKeptClock(const Preferences& preferences) {
+    const std::string time = preferences.GetString(CLOCK_READING_KEY);
+    const std::optional<DateTime> parsed =
+        time.size() <= LONGEST_CLOCK_READING ? DateTime::Parse(time) : std::optional<DateTime>();
+    if (!parsed)
+        return std::nullopt;
+    ClockReading kept{.Time = *parsed};
+    const std::string steady = preferences.GetString(STEADY_READING_KEY);
+    const size_t blank = steady.find(' ');
+    if (steady.size() > LONGEST_CLOCK_READING || blank == std::string::npos)
+        return kept;
+    const std::string_view ticks = std::string_view(steady).substr(blank + 1);
+    const std::optional<std::int64_t> steadyTicks =
+        !ticks.empty() && std::ranges::all_of(ticks, [](char digit) { return digit >= '0' && digit <= '9'; })
+            ? ParseInt64(ticks)
+            : std::nullopt;
+    if (blank > 0 && steadyTicks) {
+        kept.BootId = steady.substr(0, blank);
+        kept.SteadyTicks = *steadyTicks;
+    }
+    return kept;
+}
 
 } // namespace
 
@@ -48,10 +81,10 @@ Application::Application(ApplicationSettings settings, std::shared_ptr<GameClock
       _inbox(std::make_unique<Inbox>()), _preferences(std::make_unique<vantrel::Preferences>(_settings.DataFolder)),
       _previous(std::exchange(running, this)) {
     _scene = std::make_unique<vantrel::Scene>();
-    const std::optional<DateTime> kept = DateTime::Parse(_preferences->GetString(CLOCK_READING_KEY));
+    const std::optional<ClockReading> kept = ReadKeptClock(*_preferences);
     _hasKeptClockReading = kept.has_value();
     _clock->Start(kept);
-    _keptClockReading = _clock->LastSeen();
+    _keptClockReading = kept.value_or(ClockReading{});
 }
 
 Application::~Application() {
@@ -97,8 +130,8 @@ void Application::SetPaused(bool paused) {
         _clock->Resume();
     _scene->NotifyPause(paused);
     Guarded([&] { OnPause(paused); });
-    if (paused)
-        KeepClockReading(true);
+    // A resume may have taken the time that the device's clock went on meanwhile, which a later start must not undo.
+    KeepClockReading(true);
     _preferences->Commit();
 }
 
@@ -114,12 +147,19 @@ std::string Application::AssetPath(std::string_view name) const {
 }
 
 void Application::KeepClockReading(bool always) {
-    const DateTime reading = _clock->UtcNow();
-    if (reading == _keptClockReading ||
-        (!always && (reading - _keptClockReading).TotalSeconds() < CLOCK_READING_INTERVAL))
+    // Once a minute, and as soon as the time has left the course by which the kept reading would go on.
+    const std::uint64_t jumps = _clock->Jumps();
+    if (!always && jumps == _keptClockJumps &&
+        (_clock->UtcNow() - _keptClockReading.Time).TotalSeconds() < CLOCK_READING_INTERVAL)
         return;
-    _keptClockReading = reading;
-    _preferences->SetString(CLOCK_READING_KEY, reading.ToString());
+    ClockReading reading = _clock->Read();
+    if (reading.Time == _keptClockReading.Time && reading.BootId == _keptClockReading.BootId &&
+        jumps == _keptClockJumps)
+        return;
+    _preferences->SetString(CLOCK_READING_KEY, reading.Time.ToString());
+    _preferences->SetString(STEADY_READING_KEY, fmt::format("{} {}", reading.BootId, reading.SteadyTicks));
+    _keptClockReading = std::move(reading);
+    _keptClockJumps = jumps;
 }
 
 void Application::Post(Action call) {

@@ -143,7 +143,9 @@ private:
     void KeepClockReading(bool always);
 
     std::shared_ptr<GameClock> _clock;
-    DateTime _keptClockReading;
+    ClockReading _keptClockReading;
+    /// The clock's jumps as that reading was kept.
+    std::uint64_t _keptClockJumps = 0;
     bool _hasKeptClockReading = false;
     vantrel::Random _random;
     std::array<Event<float>, static_cast<size_t>(Phase::Count)> _phases;

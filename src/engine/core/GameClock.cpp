@@ -11,25 +11,26 @@ GameClock::GameClock(const Clock& device) : _device(device) {
 
 DateTime GameClock::UtcNow() const {
     const std::scoped_lock lock(_mutex);
-    return {_heldTicks ? *_heldTicks : NowLocked(), DateTimeKind::Utc};
+    return {_hold ? _hold->Ticks : NowLocked(), DateTimeKind::Utc};
 }
 
-void GameClock::HoldAt(DateTime at) {
+void GameClock::HoldAt(DateTime at, std::int64_t steadyTicks) {
     const std::scoped_lock lock(_mutex);
-    _heldTicks = at.Ticks;
+    _hold = {.Ticks = at.Ticks, .SteadyTicks = steadyTicks};
 }
 
 void GameClock::Release() {
     const std::scoped_lock lock(_mutex);
-    _heldTicks.reset();
+    _hold.reset();
 }
 
-std::int64_t GameClock::NowLocked() const {
-    std::int64_t ticks = _fromTicks + (_device.SteadyTicks() - _fromSteadyTicks);
+std::int64_t GameClock::NowLocked(std::int64_t steadyTicks) const {
+    std::int64_t ticks = _fromTicks + (steadyTicks - _fromSteadyTicks);
     if (ticks < _lastSeenTicks) {
         // Never back: a later time was given, or the game was played then.
         _fromTicks += _lastSeenTicks - ticks;
         ticks = _lastSeenTicks;
+        ++_jumps;
     }
     _lastSeenTicks = ticks;
     return ticks;
@@ -40,28 +41,34 @@ void GameClock::GoOnFromLocked(std::int64_t ticks) {
     _fromSteadyTicks = _device.SteadyTicks();
 }
 
-void GameClock::Start(std::optional<DateTime> lastSeen) {
-    const std::optional<std::int64_t> lastSeenTicks = lastSeen ? std::optional(lastSeen->ToUtc().Ticks) : std::nullopt;
+void GameClock::Start(const std::optional<ClockReading>& kept) {
     const std::scoped_lock lock(_mutex);
-    _lastSeenTicks = std::max(_lastSeenTicks, lastSeenTicks.value_or(0));
-    const std::int64_t device = _device.UtcNow().Ticks;
-    // A device clock that was behind the game's and reads as late again reads true again, rather than a step ahead.
-    if (_aheadOfDeviceTicks > 0 && device >= _lastSeenTicks)
-        _aheadOfDeviceTicks = 0;
-    const std::int64_t ticks = std::max(device + _aheadOfDeviceTicks, _lastSeenTicks);
-    _aheadOfDeviceTicks = ticks - device;
+    const std::int64_t steady = _device.SteadyTicks();
+    const std::int64_t keptTicks = kept ? kept->Time.ToUtc().Ticks : 0;
+    std::int64_t ticks = 0;
+    if (kept && !kept->BootId.empty() && kept->BootId == _device.BootId() && kept->SteadyTicks <= steady) {
+        // The machine has been up since: the time away is the steady time's, whatever the device's clock did
+        // meanwhile, or while the game last ran.
+        ticks = keptTicks + (steady - kept->SteadyTicks);
+    } else {
+        // After a boot only the device's clock tells how long the game was away, and it may read too early, as a
+        // hardware clock kept in local time does: then the game goes on from its last time.
+        ticks = std::max(_device.UtcNow().Ticks, keptTicks);
+    }
+    // As a new process: nothing of an earlier run is kept but what it stored.
     _pause.reset();
-    GoOnFromLocked(ticks);
+    _replyAskedAtTicks.reset();
+    _lastSeenTicks = ticks;
+    _fromTicks = ticks;
+    _fromSteadyTicks = steady;
+    ++_jumps;
 }
 
 void GameClock::Pause() {
     const std::scoped_lock lock(_mutex);
     if (_pause)
         return;
-    const std::int64_t ticks = _heldTicks ? *_heldTicks : NowLocked();
-    const std::int64_t device = _device.UtcNow().Ticks;
-    _aheadOfDeviceTicks = ticks - device;
-    _pause = {.Ticks = ticks, .DeviceTicks = device};
+    _pause = {.Ticks = _hold ? _hold->Ticks : NowLocked(), .DeviceTicks = _device.UtcNow().Ticks};
 }
 
 void GameClock::Resume() {
@@ -70,13 +77,12 @@ void GameClock::Resume() {
         return;
     // A machine that slept may have stopped the steady time, and then only the device's clock tells how long the game
     // was away. What it was set by while the game ran is not in that, and a clock set back meanwhile makes no time.
-    const std::int64_t device = _device.UtcNow().Ticks;
-    const std::int64_t away = std::max<std::int64_t>(device - _pause->DeviceTicks, 0);
+    const std::int64_t away = std::max<std::int64_t>(_device.UtcNow().Ticks - _pause->DeviceTicks, 0);
     const std::int64_t ticks = std::max(NowLocked(), _pause->Ticks + away);
     _pause.reset();
-    _aheadOfDeviceTicks = ticks - device;
     GoOnFromLocked(ticks);
     _lastSeenTicks = ticks;
+    ++_jumps;
 }
 
 void GameClock::OpenReply(DateTime askedAt) {
@@ -102,8 +108,8 @@ void GameClock::Learn(DateTime backendNow) {
     if (std::llabs(estimate - now) < TOLERANCE_TICKS)
         return;
     _fromTicks += estimate - now;
-    _aheadOfDeviceTicks += estimate - now;
     _lastSeenTicks = estimate;
+    ++_jumps;
 }
 
 void GameClock::ResumeFrom(DateTime lastSeen) {
@@ -115,6 +121,20 @@ void GameClock::ResumeFrom(DateTime lastSeen) {
 DateTime GameClock::LastSeen() const {
     const std::scoped_lock lock(_mutex);
     return {_lastSeenTicks, DateTimeKind::Utc};
+}
+
+std::uint64_t GameClock::Jumps() const {
+    const std::scoped_lock lock(_mutex);
+    return _jumps;
+}
+
+ClockReading GameClock::Read() const {
+    const std::scoped_lock lock(_mutex);
+    if (_hold)
+        return {
+            .Time = {_hold->Ticks, DateTimeKind::Utc}, .BootId = _device.BootId(), .SteadyTicks = _hold->SteadyTicks};
+    const std::int64_t steady = _device.SteadyTicks();
+    return {.Time = {NowLocked(steady), DateTimeKind::Utc}, .BootId = _device.BootId(), .SteadyTicks = steady};
 }
 
 } // namespace vantrel

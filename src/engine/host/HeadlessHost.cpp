@@ -26,9 +26,10 @@ Vec2 PointOf(const Reach& reach, const Node& node) {
 HeadlessHost::HeadlessHost(ApplicationSettings settings, VirtualClock& clock, Action boot)
     : Host(std::move(settings), std::move(boot)), _clock(clock) {}
 
-void HeadlessHost::Away(double seconds) {
+void HeadlessHost::Away(double seconds, double clockMove) {
     App().SetPaused(true);
     _clock.Advance(seconds);
+    _clock.Shift(clockMove);
     App().SetPaused(false);
 }
 
@@ -40,6 +41,14 @@ void HeadlessHost::Restart(double seconds) {
 void HeadlessHost::Kill(double seconds) {
     _application.reset();
     _clock.Advance(seconds);
+    Start();
+}
+
+void HeadlessHost::Reboot(double seconds, double clockMove) {
+    App().Quit();
+    _application.reset();
+    _clock.Reboot(seconds);
+    _clock.Shift(clockMove);
     Start();
 }
 

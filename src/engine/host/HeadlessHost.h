@@ -29,12 +29,16 @@ public:
 
     /// Boots a fresh application; one that is running ends like a killed process.
     void Start() { Launch(_clock); }
-    /// Pauses, and resumes that many seconds later.
-    void Away(double seconds);
+    /// Pauses, and resumes that many seconds later, in which the device's clock is also set `clockMove` seconds
+    /// forward, or back for a negative number.
+    void Away(double seconds, double clockMove = 0);
     /// Quits, and starts that many seconds later.
     void Restart(double seconds = 0);
     /// The same without the quit.
     void Kill(double seconds = 0);
+    /// Quits as the machine shuts down, which boots again that many seconds later with its clock `clockMove` seconds
+    /// off, and starts.
+    void Reboot(double seconds = 0, double clockMove = 0);
 
     /// Runs after each frame, to check what must hold at every one. What it throws ends the frames.
     std::function<void()> AfterFrame;

@@ -142,7 +142,7 @@ void WindowHost::NoticeSleep() {
     if (App().IsPaused() || gap <= SLEEP_GAP_SECONDS)
         return;
     _clock.HoldAt(_lastFrameTime);
-    App().Clock().HoldAt(_lastFrameGameTime);
+    App().Clock().HoldAt(_lastFrameGameTime, _lastFrameSteadyTicks);
     App().SetPaused(true);
     App().Clock().Release();
     _clock.Release();
@@ -165,7 +165,7 @@ void WindowHost::Quit() {
     // A game that is closed while minimised was last played when it was paused, and must not note a later time.
     if (App().IsPaused()) {
         _clock.HoldAt(_lastFrameTime);
-        App().Clock().HoldAt(_lastFrameGameTime);
+        App().Clock().HoldAt(_lastFrameGameTime, _lastFrameSteadyTicks);
     }
     App().Quit();
     App().Clock().Release();

@@ -43,6 +43,7 @@ private:
         DateTime UtcNow() const override;
         TimeSpan UtcOffset(DateTime utc) const override { return _source.UtcOffset(utc); }
         std::int64_t SteadyTicks() const override { return _source.SteadyTicks(); }
+        std::string BootId() const override { return _source.BootId(); }
 
     private:
         const Clock& _source;

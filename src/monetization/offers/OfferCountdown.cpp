@@ -1,12 +1,14 @@
 #include "monetization/offers/OfferCountdown.h"
 
-#include "data/Config.h"
 #include "data/store/OfferDbo.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Binder.h"
 #include "framework/timer/TimerContainer.h"
 #include "framework/util/ZTimeUtil.h"
 #include "framework/widgets/ZButton.h"
+
+#include <cmath>
+#include <limits>
 
 namespace vantrel {
 
@@ -46,24 +48,29 @@ void OfferCountdown::Stop() {
 void OfferCountdown::Run(std::string_view timerId, const Ref<ZButton>& button) {
     End();
     _button = button;
+    _drawnSeconds.reset();
     _timer = TimerContainer::Instance().CreateTimer(timerId);
     _timer->OnTick.Add(this, &OfferCountdown::Draw);
     _timer->OnStop.Add(this, &OfferCountdown::Draw);
     Draw();
+    // At every frame, with no end of its own, for as long as it is shown: a reply of the backend may set the clock
+    // either way, past the offer's end or back before it.
+    _timer->StartTimer(0, std::numeric_limits<double>::infinity(), false);
 }
 
 void OfferCountdown::Draw() {
     const double seconds = ZTimeUtil::SecondsLeft(_startDate, _endDate);
     const bool isExpired = seconds <= 0;
+    // Whole seconds are shown, and drawn again only when they change.
+    const double shown = isExpired ? -1 : std::trunc(seconds);
+    if (std::exchange(_drawnSeconds, shown) == shown)
+        return;
     Node().SetActive(!(isExpired && _staysOnSale));
     _txtRemainingTime->SetText(isExpired ? "EXPIRED" : ZTimeUtil::Format(seconds, ZTimeFormatStyle::HH_MM_SS));
     if (_button) {
         _button->SetDisable(isExpired && !_staysOnSale);
         _button->SetInteractible(!isExpired || _staysOnSale);
     }
-    // Also when a shared timer has run out on an offer that ended sooner.
-    if (!isExpired)
-        _timer->StartTimer(Config::TIMER_DEFAULT_INTERVAL, seconds, false);
 }
 
 } // namespace vantrel

@@ -4,6 +4,8 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace vantrel {
 
 class Text;
@@ -12,8 +14,9 @@ class ZTimer;
 struct StarterOfferDbo;
 struct SuperDealOfferDbo;
 
-/// The time that an offer has left. At its end it reads "EXPIRED" and turns the offer's button off, except for the last
-/// starter offer, which stays on sale and only loses its countdown.
+/// The time that an offer has left, by the game's clock at every frame. At its end it reads "EXPIRED" and turns the
+/// offer's button off, except for the last starter offer, which stays on sale and only loses its countdown; a clock
+/// set back before the end shows the offer again.
 class OfferCountdown final : public Component {
 public:
     void Bind(Binder& scene) override;
@@ -36,6 +39,8 @@ private:
     DateTime _startDate;
     DateTime _endDate;
     bool _staysOnSale = false;
+    /// The whole seconds last drawn, -1 for "EXPIRED"; empty before the first drawing.
+    std::optional<double> _drawnSeconds;
 };
 
 } // namespace vantrel

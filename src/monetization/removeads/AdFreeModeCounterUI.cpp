@@ -1,6 +1,5 @@
 #include "monetization/removeads/AdFreeModeCounterUI.h"
 
-#include "data/Config.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Text.h"
 #include "framework/timer/TimerContainer.h"
@@ -10,6 +9,7 @@
 #include "shell/ManagerContainer.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vantrel {
 
@@ -25,9 +25,11 @@ void AdFreeModeCounterUI::OnShow() {
     _timer->OnTick.RemoveAll(this);
     _timer->OnTick.Add(this, &AdFreeModeCounterUI::OnTimerTick);
     _timer->StopTimer(true);
-    // It runs until a tick stops it: more time may be bought meanwhile, and a pause holds only the timer still.
+    _shownText.clear();
+    // It runs until a tick stops it: more time may be bought meanwhile, and a pause holds only the timer still. It
+    // ticks at every frame, since a reply of the backend may set the clock either way at any frame.
     if (ShowTimeLeft() > 0)
-        _timer->StartTimer(Config::TIMER_DEFAULT_INTERVAL, Config::TIMER_DEFAULT_INTERVAL, true);
+        _timer->StartTimer(0, std::numeric_limits<double>::infinity(), false);
 }
 
 void AdFreeModeCounterUI::OnHide() {
@@ -39,13 +41,19 @@ void AdFreeModeCounterUI::OnHide() {
 double AdFreeModeCounterUI::ShowTimeLeft() {
     const RemoveAdsManager& removeAds = *Managers().RemoveAds;
     if (removeAds.IsActive() && removeAds.ActiveRemoveAds()->IsDurable()) {
-        _txtTimer->SetText("FOREVER");
+        _shownText = "FOREVER";
+        _txtTimer->SetText(_shownText);
         return 0;
     }
     const double seconds = removeAds.IsActive() ? ZTimeUtil::SecondsLeft(removeAds.ActiveRemoveAds()->StartDate,
                                                                          removeAds.ActiveRemoveAds()->EndDate)
                                                 : 0;
-    _txtTimer->SetText(seconds > 0 ? ZTimeUtil::Format(std::ceil(seconds), ZTimeFormatStyle::HH_MM_SS) : "EXPIRED");
+    // Drawn again only when the whole seconds change.
+    const double shown = seconds > 0 ? std::ceil(seconds) : 0;
+    if (std::exchange(_shownSeconds, shown) != shown || _shownText.empty()) {
+        _shownText = seconds > 0 ? ZTimeUtil::Format(shown, ZTimeFormatStyle::HH_MM_SS) : "EXPIRED";
+        _txtTimer->SetText(_shownText);
+    }
     return seconds;
 }
 

@@ -9,7 +9,8 @@ class Text;
 class ZButton;
 class ZTimer;
 
-/// Shows how long ad-free mode still lasts. A tap folds it up, and another opens it again.
+/// Shows how long ad-free mode still lasts, by the game's clock at every frame. A tap folds it up, and another opens it
+/// again.
 class AdFreeModeCounterUI final : public ZBehaviour<> {
 public:
     void Bind(Binder& scene) override;
@@ -26,6 +27,9 @@ private:
     Ref<ZButton> _btnRetract;
     Ref<Animator> _animator;
     Shared<ZTimer> _timer;
+    /// What was last drawn, and its whole seconds; empty before the first drawing.
+    std::string _shownText;
+    double _shownSeconds = 0;
 };
 
 } // namespace vantrel

@@ -80,6 +80,14 @@ void GameTest::KillGame(double seconds) {
     RunToMainScreen();
 }
 
+void GameTest::RebootGame(double seconds, double clockMove) {
+    App().Quit();
+    Clock.Reboot(seconds);
+    Clock.Shift(clockMove);
+    Boot();
+    RunToMainScreen();
+}
+
 void GameTest::Away(double seconds) {
     Host().Away(seconds);
     RunFrames(1);

@@ -34,6 +34,9 @@ protected:
     void RestartGame(double seconds = 0);
     /// The same without the quit.
     void KillGame(double seconds = 0);
+    /// Quits as the machine shuts down, which boots again that many seconds later with its clock `clockMove` seconds
+    /// off, and starts.
+    void RebootGame(double seconds, double clockMove = 0);
     /// Pauses, resumes that many seconds later, and runs a frame.
     void Away(double seconds);
     /// Lasts across restarts, and may come before the first start.
