@@ -48,9 +48,11 @@ for backend in $backends; do
         moved=$(for move in $moves; do printf 'clock %s\nwait 2\n' "$move"; done)
 
         # The research's hour, and its skip at a gem a minute. A resume closes the research, and the product tree
-        # counts the seconds: there are less than twenty of play.
+        # counts the seconds: there are less than twenty of play. A server's clock passes in real time, faster than
+        # the drive's, and the replies that a resume asks for set the game's clock to it.
+        [ $backend = server ] && resumed=00:59: || resumed=00:59:4
         printed=$(printf '%s\n' 'meet Product 4 step 1 0' 'wait 2' 'expect Progress/Label 59m' "$moved" \
-            'expect Progress/Label 59m' 'expect TxtAmount 60' 'away 5' 'wait 2' 'expect Progress/Label 00:59:4' 'time' |
+            'expect Progress/Label 59m' 'expect TxtAmount 60' 'away 5' 'wait 2' "expect Progress/Label $resumed" 'time' |
             play $backend research$run) || fail "$what"
         [ $backend = server ] || echo "$printed" | check_time "$what"
 
