@@ -25,9 +25,12 @@ using namespace std::chrono_literals;
 constexpr std::pair<int, int> WINDOW = {720, 1280};
 /// For the start, the main screen's arrival and the first saves.
 constexpr auto SETTLING = 20s;
-/// OpenTTD's title game alternates a still camera, some 11 to 23 % of a core, with pans of 36 to 86 %, so that a
-/// shorter window measures one or the other.
-constexpr auto MEASURED = 120s;
+/// OpenTTD's title game alternates a still camera, some 7 to 23 % of a core, with pans of 30 to 90 %, each for 15 to
+/// 40 s, and the pans take the more the busier the machine is. So its mean over 120 s, which holds about two of each,
+/// ranged from 25 to 37 % of a core on one machine as the window began a little earlier or later, and its mean over
+/// 60 s from 21 to 38 %; over 300 s, it kept within 29.5 to 32 %. All three processes are read over the same seconds,
+/// so that whatever else the machine does weighs on the game and the peer at once.
+constexpr auto MEASURED = 300s;
 /// Of the measured seconds, for the least and the most that a process took in a part of them.
 constexpr auto SLICE = 10s;
 /// OpenTTD 13's menu at 720x1280 in software, as a mean over 120 s beside the game on this kind of machine: the
