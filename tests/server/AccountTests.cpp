@@ -2,6 +2,7 @@
 #include "server/accounts/NewAccounts.h"
 #include "server/accounts/Passphrases.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <fstream>
 #include <future>
@@ -188,6 +189,45 @@ TEST_F(Accounts, SignInsBeyondThoseThatHashOrWaitToAreToldToComeBackAndHoldNoThr
     EXPECT_EQ(claimed, HELD);
     // Told to come back, the owner of a name has lost no turn.
     EXPECT_TRUE(Send(Request("SignIn", SignInBody("Known", "open sesame"))).contains("Result"));
+}
+
+TEST_F(Accounts, AStoredHashThatTheServerWouldNotWriteIsRefusedAtOnceAndToldOfOnce) {
+    std::atomic<int> hashes = 0;
+    WhileHashing = [&] { ++hashes; };
+    StopServer();
+    StartServer();
+    SignIn("Intact");
+    const std::string made = Db().First("SELECT passphrase_hash FROM identities WHERE name = 'Intact'")->Text(0);
+    const std::string prefix = "$argon2id$v=19$m=65536,t=2,p=1$";
+    const std::string parts = made.substr(prefix.size());
+    // A salt that ended the server, costs that held a slot for hours or took 3 GiB, and what was never a hash.
+    const std::optional<std::string> damaged[] = {prefix + std::string(1 << 20, 'A') + parts.substr(22),
+                                                  "$argon2id$v=19$m=65536,t=4000000000,p=1$" + parts,
+                                                  "$argon2id$v=19$m=3145728,t=2,p=1$" + parts, "", std::nullopt};
+    for (std::size_t i = 0; i < std::size(damaged); ++i) {
+        SignIn(fmt::format("Damaged {}", i));
+        if (damaged[i])
+            Db().Run("UPDATE identities SET passphrase_hash = ? WHERE name = ?", *damaged[i],
+                     fmt::format("Damaged {}", i));
+        else
+            Db().Run("UPDATE identities SET passphrase_hash = NULL WHERE name = ?", fmt::format("Damaged {}", i));
+    }
+    hashes = 0;
+
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < std::size(damaged); ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            const Json reply = Send(Request("SignIn", SignInBody(fmt::format("Damaged {}", i), "open sesame")));
+            EXPECT_EQ(reply["Error"]["Code"], ErrorCode::InvalidNameOrPassphrase) << i << ": " << reply;
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << i;
+        }
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(hashes, 0) << "a damaged hash took a slot";
+    EXPECT_EQ(std::ranges::count(told, '\n'), std::ssize(damaged)) << told;
+    EXPECT_THAT(told, testing::HasSubstr("is not in the form that this server writes"));
+    EXPECT_EQ(Send(Request("SignIn", SignInBody("Intact", "open sesame")))["Result"]["NewlyCreated"], false);
+    EXPECT_EQ(hashes, 1);
 }
 
 TEST_F(Accounts, AnAddressMakesNewAccountsAsFastAsItsBucketFillsAndIsToldOfItInALineAMinute) {

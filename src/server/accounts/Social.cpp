@@ -88,6 +88,8 @@ Json PrepareSignIn(Call& call) {
         call.NewAccounts.Take(call.Address, call.Now);
         return {{"NewHash", call.Passphrases.Hash(place, request.Passphrase)}};
     }
+    // A damaged hash matches nothing, and takes no place from those that can.
+    call.Passphrases.RefuseDamaged(known->Int(0), known->Text(1));
     // The device of the account that the name is linked to signs in on a share of its own, so that strangers at its
     // address can't spend it.
     const bool isLinkedDevice = call.Player != 0 && known->Int(2) == call.Player;
