@@ -82,10 +82,11 @@ Json PrepareSignIn(Call& call) {
         call.Passphrases.Knock(call.Address);
     const std::optional<Row> known = FindIdentity(call, request);
     if (!known) {
-        // An address out of new accounts is refused before it takes a place that another would have had.
-        call.NewAccounts.Check(call.Address, call.Now);
+        // An address out of new accounts is refused before it takes a place that another would have had. A device
+        // that shows its account's ticket signs up on that account's allowance first.
+        call.NewAccounts.Check(call.Address, call.Now, call.Player);
         Passphrases::Place place(call.Passphrases, call.Address, SignInLine::Kind::NewName);
-        call.NewAccounts.Take(call.Address, call.Now);
+        call.NewAccounts.Take(call.Address, call.Now, call.Player);
         return {{"NewHash", call.Passphrases.Hash(place, request.Passphrase)}};
     }
     // A damaged hash matches nothing, and takes no place from those that can.
