@@ -104,15 +104,16 @@ public:
     ServedProgram& operator=(const ServedProgram&) = delete;
 
     /// The reply's JSON, or a null one when the server ends the connection without one or takes longer than `limit`.
-    nlohmann::json Call(const nlohmann::json& request, std::chrono::milliseconds limit = std::chrono::seconds(30)) const {
+    nlohmann::json Call(const nlohmann::json& request,
+                        std::chrono::milliseconds limit = std::chrono::seconds(30)) const {
         const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(Port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         std::string reply;
         if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
             const std::string body = request.dump();
-            const std::string sent = fmt::format(
-                "POST /call HTTP/1.1\r\nHost: test\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", body.size(),
-                body);
+            const std::string sent =
+                fmt::format("POST /call HTTP/1.1\r\nHost: test\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                            body.size(), body);
             send(socket, sent.data(), sent.size(), MSG_NOSIGNAL);
             const auto end = std::chrono::steady_clock::now() + limit;
             std::array<char, 4096> buffer{};
@@ -128,7 +129,8 @@ public:
         }
         close(socket);
         const std::size_t body = reply.find("\r\n\r\n");
-        return body == std::string::npos ? nlohmann::json() : nlohmann::json::parse(reply.substr(body + 4), nullptr, false);
+        return body == std::string::npos ? nlohmann::json()
+                                         : nlohmann::json::parse(reply.substr(body + 4), nullptr, false);
     }
 
     /// Whether SIGTERM ends it, well, within `limit`.

@@ -56,7 +56,7 @@ private:
     [[noreturn]] void Refuse(Millis wait);
 
     std::mutex _mutex;
-    /// Of addresses, and of accounts under "account " and their rows.
+    /// Under each address, and under "account " and its row for each account's allowance of names.
     std::map<std::string, Bucket, std::less<>> _buckets;
     FailureLines _refusals;
 };
