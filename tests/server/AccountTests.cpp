@@ -288,17 +288,22 @@ TEST_F(Accounts, APlayerBehindASharedAddressCostsItOneAccountAndNotTwo) {
     EXPECT_EQ(signUp(tickets[0], "Pupil 0")["Result"]["NewlyCreated"], true);
     EXPECT_EQ(signUp(tickets[0], "Pupil 0 again")["Result"]["NewlyCreated"], true);
     EXPECT_EQ(signUp(tickets[1], "Pupil 1")["Result"]["NewlyCreated"], true);
-    // Beyond that, a name counts on the address like any other new account.
+    // Beyond that, a name counts on the address like any other new account, and so does an account made for a name,
+    // which would have names of its own.
+    const Json freeName = signUp(tickets[1], "Pupil 1 again")["Result"];
+    Json social = Request("LoginWithFacebook", {{"AccessToken", freeName["Token"]}, {"CreateAccount", true}});
+    social.erase("Ticket");
     for (const Json& refusal :
          {signUp(tickets[0], "Pupil 0 thrice")["Error"], signUp("", "Anonymous")["Error"],
-          Send(Request("LoginWithCustomID", {{"CustomId", "one more"}, {"CreateAccount", true}}), shared)["Error"]}) {
+          Send(Request("LoginWithCustomID", {{"CustomId", "one more"}, {"CreateAccount", true}}), shared)["Error"],
+          Send(social, shared)["Error"]}) {
         EXPECT_EQ(refusal["Code"], ErrorCode::TooManyTries) << refusal;
         EXPECT_EQ(refusal["IsBusy"], true) << refusal;
         EXPECT_THAT(refusal["Message"].get<std::string>(), testing::HasSubstr("Too many new accounts")) << refusal;
     }
     Now += NewAccounts::REFILL;
     EXPECT_EQ(signUp(tickets[0], "Pupil 0 thrice")["Result"]["NewlyCreated"], true);
-    EXPECT_EQ(Db().Int("SELECT count(*) FROM identities"), 4);
+    EXPECT_EQ(Db().Int("SELECT count(*) FROM identities"), 5);
 }
 
 TEST(NewAccountsBucket, FourHundredPlayersBehindOneAddressGetInOverTenMinutesAndAFloodIsKeptOut) {

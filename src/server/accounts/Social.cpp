@@ -151,6 +151,8 @@ Json Login(Call& call) {
         return CompleteLogin(call, false);
     if (!mayCreate)
         throw CallError(ErrorCode::AccountNotFound, "No account is linked to this identity");
+    // Counted as a device's new account is: it could sign up names of its own, on an allowance of its own.
+    call.NewAccounts.Take(call.Address, call.Now);
     CreatePlayer(call, NewSecret());
     Attach(call, identity);
     return CompleteLogin(call, true);
