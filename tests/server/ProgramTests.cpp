@@ -1,6 +1,7 @@
 // vantrel-server as it is started from a shell.
 
 #include "server/Server.h"
+#include "server/accounts/NewAccounts.h"
 #include "server/core/Database.h"
 
 #include <fmt/core.h>
@@ -184,6 +185,28 @@ TEST(ServerProgram, StoredHashesThatItWouldNotWriteAreRefusedAtOnceAndHoldNothin
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(server.Call(SignIn("Intact"), std::chrono::seconds(5))["Result"]["NewlyCreated"], false);
     EXPECT_TRUE(server.EndsOnSigtermWithin(std::chrono::seconds(5)));
+}
+
+TEST(ServerProgram, PlayersBehindOneAddressEachCostItOneNewAccount) {
+    ServedProgram server;
+    // As many new devices from loopback as an address may make at once, each of which then signs up its name.
+    std::vector<std::string> tickets;
+    for (int i = 0; i < NewAccounts::BURST; ++i) {
+        const nlohmann::json reply =
+            server.Call({{"Call", "LoginWithCustomID"},
+                         {"Body", {{"CustomId", fmt::format("pupil {}", i)}, {"CreateAccount", true}}}});
+        ASSERT_TRUE(reply.contains("Result")) << i << ": " << reply;
+        tickets.push_back(reply["Result"]["SessionTicket"]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        nlohmann::json request = SignIn(fmt::format("Pupil {}", i));
+        request["Ticket"] = tickets[static_cast<std::size_t>(i)];
+        EXPECT_EQ(server.Call(request)["Result"]["NewlyCreated"], true) << i;
+    }
+    const nlohmann::json refusal = server.Call(
+        {{"Call", "LoginWithCustomID"}, {"Body", {{"CustomId", "one more"}, {"CreateAccount", true}}}})["Error"];
+    EXPECT_EQ(refusal["Code"], 1199) << refusal;
+    EXPECT_EQ(refusal["IsBusy"], true) << refusal;
 }
 
 } // namespace
