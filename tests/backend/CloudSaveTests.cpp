@@ -1,3 +1,4 @@
+#include "backend/cloudsave/PlayFabDataTransferModule.h"
 #include "data/line/SectorRepository.h"
 #include "data/line/WorkerRepository.h"
 #include "data/player/CurrencyRepository.h"
@@ -157,10 +158,12 @@ TEST_F(CloudSave, AStartLeavesTheAccountATutorialThatHasComeFurther) {
         Repositories().Tutorial->Save();
         return Prefs().GetString("Data/Common/Tutorial");
     };
-    // Another device of the account has played the first part; this one has not.
+    // Another device of the account has played the first part; this one has not, and the player keeps its game.
     const std::string own = Prefs().GetString("Data/Common/Tutorial");
     const std::string further = complete(TutorialPartId::Core);
-    CallBackend("UpdateUserData", Json::Object({{"Data", Json::Object({{std::string(KEY), further}})}}).Dump());
+    const Json written =
+        CallBackend("UpdateUserData", Json::Object({{"Data", Json::Object({{std::string(KEY), further}})}}).Dump());
+    Services().PlayFab->DataTransferModule->SettleChangedGame(written["DataVersion"].AsInt64());
     Prefs().SetString("Data/Common/Tutorial", own);
     LoadData();
     Repositories().SaveRepositories();
