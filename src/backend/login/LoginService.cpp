@@ -147,8 +147,8 @@ void LoginService::OnEnd() {
 }
 
 void LoginService::StartLink(PlayFabLoginTypes type) {
-    // A link would go to the account that is being downloaded.
-    if (_isDownloading)
+    // A link would go to the account that is being downloaded, or answer the question of which game to play.
+    if (_isDownloading || _isAskingWhichGame)
         return;
     _currentLoginProcess = LoginProcess::Link;
     _currentPlayFabLoginType = type;
@@ -344,6 +344,9 @@ void LoginService::TakeSavedGame() {
 }
 
 void LoginService::ShowWhenPlaying(PopupName name, LoginPopupData data) {
+    // The question may have been settled meanwhile, as by a download.
+    if (name == PopupName::LoginChooseSidePopup && !_isAskingWhichGame)
+        return;
     if (IsPlaying())
         PopupManager::ShowDefault(name, std::move(data), false);
     else
