@@ -205,7 +205,15 @@ TEST_F(CloudSave, AGameSavedElsewhereIsTakenWhereThisDeviceHasPlayedNothingSince
     };
     Cloud.SendWriteAllRequest();
     RunFor(1);
+    // A kill may lose the device's record of its latest write: the version that it finds is its own.
+    const std::string record = Prefs().GetString("SavedGameVersion");
     Worker().Level = 3;
+    Repositories().Worker->Save();
+    EXPECT_THAT(Write(), ElementsAre(KEY));
+    Prefs().SetString("SavedGameVersion", record);
+    Cloud.SendWriteAllRequest();
+    RunFor(1);
+    EXPECT_FALSE(Cloud.DataTransferModule->HasChangedGame());
 
     // Nothing of its own since: it plays the account's game, and writes none of its own over it.
     saveElsewhere(9);

@@ -119,8 +119,8 @@ void PlayFabDataTransferModule::OnWriteFinished(bool succeeded) {
 void PlayFabDataTransferModule::OnReadFinished(bool succeeded) {
     _state = State::Idle;
     // What is on the device now is the account's game of that version.
-    if (succeeded && _reader.ReadAll() && _reader.ReadVersion())
-        SavedGameVersion::Read(PlayFabDataStore::PlayFabId(), *_reader.ReadVersion(), CurrentDocuments());
+    if (const std::optional<std::int64_t> version = _reader.ReadVersion(); succeeded && _reader.ReadAll() && version)
+        SavedGameVersion::Read(PlayFabDataStore::PlayFabId(), *version, CurrentDocuments());
     (succeeded ? OnPlayFabReadStorageObjectsSuccessEvent : OnPlayFabReadStorageObjectsFailedEvent)();
 }
 

@@ -62,8 +62,11 @@ void PlayFabDataTransferWriter::OnGetHeldSuccess(const PFCommand_UserDataGet::Su
     const std::string& account = PlayFabDataStore::PlayFabId();
     if (args.Result.WriterVersion)
         SavedGameVersion::HeardOwnVersion(account, *args.Result.WriterVersion);
-    // Another device has written the account's game since this one last read or wrote it: nothing goes over it.
-    if (args.Result.DataVersion && *args.Result.DataVersion > SavedGameVersion::Known(account)) {
+    // Another device has written the account's game since this one last read or wrote it: nothing goes over it. Where
+    // the latest version is this device's own, whatever it has not heard of is its own too, as after a kill.
+    const bool isOwnLatest =
+        args.Result.WriterVersion && args.Result.DataVersion && *args.Result.WriterVersion >= *args.Result.DataVersion;
+    if (args.Result.DataVersion && *args.Result.DataVersion > SavedGameVersion::Known(account) && !isOwnLatest) {
         Log(fmt::format("OnGetHeldSuccess: the account's game is at version {}, and this device knows {}",
                         *args.Result.DataVersion, SavedGameVersion::Known(account)));
         _foundChanged = true;
