@@ -361,7 +361,7 @@ void LoginService::AskWhichGame() {
     const std::string ownSummary = SavedGameSummary::Describe(DeviceText(own, SavedGameSummary::SECTORS_KEY),
                                                               DeviceText(own, SavedGameSummary::PLAYER_KEY));
     ShowWhenPlaying(PopupName::LoginChooseSidePopup,
-                    {.Question = "Another device has saved this account's game since.\nWhich one do you want to play?",
+                    {.Question = "Another device has saved this game since.\nWhich one do you want to play?",
                      .DeviceInfo = ownSummary + "\nPlay on here. The account's saved game is replaced.",
                      .SavedInfo = _changedSummary + "\nLoad it. The progress on this device is replaced."});
 }
