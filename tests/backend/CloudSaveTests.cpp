@@ -1,3 +1,5 @@
+#include "backend/cloudsave/PlayFabDataTransferModule.h"
+#include "backend/login/LoginService.h"
 #include "data/line/SectorRepository.h"
 #include "data/line/WorkerRepository.h"
 #include "data/player/CurrencyRepository.h"
@@ -157,10 +159,12 @@ TEST_F(CloudSave, AStartLeavesTheAccountATutorialThatHasComeFurther) {
         Repositories().Tutorial->Save();
         return Prefs().GetString("Data/Common/Tutorial");
     };
-    // Another device of the account has played the first part; this one has not.
+    // Another device of the account has played the first part; this one has not, and the player keeps its game.
     const std::string own = Prefs().GetString("Data/Common/Tutorial");
     const std::string further = complete(TutorialPartId::Core);
-    CallBackend("UpdateUserData", Json::Object({{"Data", Json::Object({{std::string(KEY), further}})}}).Dump());
+    const Json written =
+        CallBackend("UpdateUserData", Json::Object({{"Data", Json::Object({{std::string(KEY), further}})}}).Dump());
+    Services().PlayFab->DataTransferModule->SettleChangedGame(written["DataVersion"].AsInt64());
     Prefs().SetString("Data/Common/Tutorial", own);
     LoadData();
     Repositories().SaveRepositories();
@@ -179,6 +183,62 @@ TEST_F(CloudSave, AStartLeavesTheAccountATutorialThatHasComeFurther) {
     EXPECT_THAT(Write(), ElementsAre(KEY));
     EXPECT_EQ(Json::Parse(held()), Json::Parse(furthest));
     EXPECT_EQ(Outcomes, "written written written ");
+}
+
+TEST_F(CloudSave, AGameSavedElsewhereIsTakenWhereThisDeviceHasPlayedNothingSinceAndOtherwiseAsked) {
+    constexpr std::string_view KEY = "Data.Sectors.Sector_1.Worker";
+    const auto saveElsewhere = [this, KEY](int level) {
+        const std::string own = Prefs().GetString("Data/Sectors/Sector_1/Worker");
+        Worker().Level = level;
+        Repositories().Worker->Save();
+        CallBackend(
+            "UpdateUserData",
+            Json::Object(
+                {{"Data", Json::Object({{std::string(KEY), Prefs().GetString("Data/Sectors/Sector_1/Worker")}})}})
+                .Dump());
+        Prefs().SetString("Data/Sectors/Sector_1/Worker", own);
+        LoadData();
+    };
+    const auto held = [this, KEY] {
+        return Json::Parse(
+            CallBackend("GetUserData", fmt::format(R"({{"Keys": ["{}"]}})", KEY))["Data"][KEY]["Value"].AsString());
+    };
+    Cloud.SendWriteAllRequest();
+    RunFor(1);
+    // A kill may lose the device's record of its latest write: the version that it finds is its own.
+    const std::string record = Prefs().GetString("SavedGameVersion");
+    Worker().Level = 3;
+    Repositories().Worker->Save();
+    EXPECT_THAT(Write(), ElementsAre(KEY));
+    Prefs().SetString("SavedGameVersion", record);
+    Cloud.SendWriteAllRequest();
+    RunFor(1);
+    EXPECT_FALSE(Cloud.DataTransferModule->HasChangedGame());
+
+    // Nothing of its own since: it plays the account's game, and writes none of its own over it.
+    saveElsewhere(9);
+    Cloud.SendWriteAllRequest();
+    RunFor(2);
+    EXPECT_EQ(Worker().Level, 9);
+    Write();
+    EXPECT_EQ(held(), Json::Parse(Prefs().GetString("Data/Sectors/Sector_1/Worker")));
+
+    // Played since, it asks, and writes nothing until it is told.
+    saveElsewhere(12);
+    Worker().Level = 5;
+    Repositories().Worker->Save();
+    const Json own = Json::Parse(Prefs().GetString("Data/Sectors/Sector_1/Worker"));
+    EXPECT_THAT(Write(), testing::Contains(KEY));
+    EXPECT_TRUE(Cloud.DataTransferModule->HasChangedGame());
+    EXPECT_THAT(Write(), ElementsAre());
+    EXPECT_NE(held(), own);
+
+    // Told to keep its own, it writes it over the account's.
+    Services().Login->KeepProgress();
+    RunFor(2);
+    EXPECT_FALSE(Cloud.DataTransferModule->HasChangedGame());
+    EXPECT_EQ(held(), own);
+    EXPECT_EQ(Worker().Level, 5);
 }
 
 using GameCloudSave = GameTest;

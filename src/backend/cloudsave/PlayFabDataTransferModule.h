@@ -13,6 +13,9 @@ public:
     Event<> OnPlayFabWriteStorageObjectsFailedEvent;
     Event<> OnPlayFabReadStorageObjectsSuccessEvent;
     Event<> OnPlayFabReadStorageObjectsFailedEvent;
+    /// Another device has written the account's game since this one last read or wrote it. Nothing more is written
+    /// until the game is settled (`SettleChangedGame`); the write that found it fails too.
+    Event<> OnSavedGameChangedEvent;
 
     /// While the module is busy this one is dropped without an event: what is dirty goes with the next.
     void SendWriteRequest();
@@ -27,6 +30,23 @@ public:
     void ReleaseWrites() { _isHoldingWrites = false; }
     bool IsHoldingWrites() const { return _isHoldingWrites; }
 
+    /// Whether the account's game has changed elsewhere since, and this device has not yet settled which to play.
+    bool HasChangedGame() const { return _hasChangedGame; }
+    /// Asks whether another device has written the account's game since, as after a pause; raises
+    /// OnSavedGameChangedEvent where one has.
+    void CheckForChanges();
+    /// The device now plays the account's game, or writes its own over that `version` of it.
+    void SettleChangedGame(std::optional<std::int64_t> version);
+    /// Every document that may be uploaded, as the device holds it.
+    SavedGameVersion::Documents CurrentDocuments() const { return _writer.CurrentDocuments(); }
+    /// As the documents have loaded at a start: before the backend's replies change any, they are as the device last
+    /// left them.
+    void RememberStartDocuments() { _startDocuments = CurrentDocuments(); }
+    /// What the device has played: while it starts, as it last left them; later, as it holds them now.
+    SavedGameVersion::Documents PlayedDocuments(bool isStarting) const {
+        return isStarting && !_startDocuments.empty() ? _startDocuments : CurrentDocuments();
+    }
+
 private:
     enum class State { Idle, Writing, Reading };
 
@@ -37,10 +57,15 @@ private:
     void OnWriteFinished(bool succeeded);
     void OnReadFinished(bool succeeded);
 
+    void OnVersionRead(const PFCommand_UserDataGet::SuccessEventArgs& args);
+
+    PFCommand_UserDataGet _command_VersionGet;
+    SavedGameVersion::Documents _startDocuments;
     PlayFabDataTransferWriter _writer;
     PlayFabDataTransferReader _reader;
     State _state = State::Idle;
     bool _isHoldingWrites = false;
+    bool _hasChangedGame = false;
 };
 
 } // namespace vantrel
