@@ -476,7 +476,10 @@ PACK = ("iap_hc_2", 550 + 60)  # With the gems of a first payment.
 DEVICES = ("first", "second")
 SHARED_READY = ["until BtnSkip", "wait 1", "tap BtnSkip", "until Game", "wait 1", "debug UnlockTutorialAndAllLocks",
                 "restart", "until Game", "wait 3"]
-SETTLE = ["away 30", "wait 5", "holdings"]
+# Each device finds at its resume that the other has written the account's game since, and has played on itself, so it
+# asks which game to play: the player loads the account's.
+SETTLE = ["away 30", "until LoginChooseSidePopup/BtnDownload 150", "tap LoginChooseSidePopup/BtnDownload",
+          "until Game 60", "wait 5", "holdings"]
 
 
 @dataclass(frozen=True)
@@ -576,6 +579,7 @@ def play_shared_account(command, folder, trial, timeout):
                                "wait 2"])
         devices["second"].play([*SHARED_READY, *sign_in(trial.account, "BtnSettings"), "until BtnDownload",
                                 "tap BtnDownload", "until Game 60", "wait 5"])
+        devices["first"].play(SETTLE[1:-1])
         devices["first"].play(store_purchase(PACK[0], "tap BtnConfirmPayment"))
         gems += PACK[1]
         settled("a purchase of gems on the first device")

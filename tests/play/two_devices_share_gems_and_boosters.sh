@@ -70,8 +70,12 @@ buy() {
         'until RewardPopup' 'wait 1' 'tap BtnDone' 'wait 1' 'tap BtnCloseStore' 'wait 1'
 }
 
-# The backend's reads may take a few seconds after a resume.
+# The backend's reads may take a few seconds after a resume. Both devices play on, so each finds at its resume that
+# the other has written the account's game since, and asks which game to play: the player loads the account's.
 resume='away 30
+until LoginChooseSidePopup/BtnDownload 150
+tap LoginChooseSidePopup/BtnDownload
+until Game 60
 wait 5'
 
 # shellcheck disable=SC2046 # Each line a command.
@@ -79,6 +83,8 @@ IFS='
 '
 play first $ready $(sign_in) 'until BtnOk' 'tap BtnOk' 'wait 2'
 play second $ready $(sign_in) 'until BtnDownload' 'tap BtnDownload' 'until Game 60' 'wait 5'
+# The first has played on since the second wrote the account's game, so it asks too.
+play first 'until LoginChooseSidePopup/BtnDownload 150' 'tap LoginChooseSidePopup/BtnDownload' 'until Game 60' 'wait 5'
 
 # 550 gems and 60 for a first payment, on the first; the second spends 260 of them.
 play first $(buy iap_hc_2 'tap BtnConfirmPayment') 'expect TxtHardCurrency 610'
