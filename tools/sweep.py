@@ -476,10 +476,11 @@ PACK = ("iap_hc_2", 550 + 60)  # With the gems of a first payment.
 DEVICES = ("first", "second")
 SHARED_READY = ["until BtnSkip", "wait 1", "tap BtnSkip", "until Game", "wait 1", "debug UnlockTutorialAndAllLocks",
                 "restart", "until Game", "wait 3"]
-# Each device finds at its resume that the other has written the account's game since, and has played on itself, so it
+SETTLE = ["away 30", "wait 10", "list"]
+# A device that finds at its resume that the other has written the account's game since, and has played on itself,
 # asks which game to play: the player loads the account's.
-SETTLE = ["away 30", "until LoginChooseSidePopup/BtnDownload 150", "tap LoginChooseSidePopup/BtnDownload",
-          "until Game 60", "wait 5", "holdings"]
+CHOOSE = "LoginChooseSidePopup/BtnDownload"
+LOAD_THE_SAVED_GAME = [f"until {CHOOSE} 150", f"tap {CHOOSE}", "until Game 60", "wait 5"]
 
 
 @dataclass(frozen=True)
@@ -562,10 +563,15 @@ def play_shared_account(command, folder, trial, timeout):
     devices = {name: Device(command, folder, name, timeout) for name in DEVICES}
     gems = 0
 
+    def resume(device, lines):
+        if any(line.startswith("tap ") and "BtnDownload" in line.split() for line in device.play(lines)):
+            device.play(LOAD_THE_SAVED_GAME)
+
     def settled(what):
         shown = {}
         for name, device in devices.items():
-            blocks = read_holdings(device.play(SETTLE))
+            resume(device, SETTLE)
+            blocks = read_holdings(device.play(["holdings"]))
             shown[name] = blocks[-1] if blocks else (set(), None)
             if shown[name][1] != gems:
                 raise RuntimeError(f"after {what}, the {name} device shows {shown[name][1]} gems, the backend {gems}")
@@ -579,7 +585,7 @@ def play_shared_account(command, folder, trial, timeout):
                                "wait 2"])
         devices["second"].play([*SHARED_READY, *sign_in(trial.account, "BtnSettings"), "until BtnDownload",
                                 "tap BtnDownload", "until Game 60", "wait 5"])
-        devices["first"].play(SETTLE[1:-1])
+        devices["first"].play(LOAD_THE_SAVED_GAME)
         devices["first"].play(store_purchase(PACK[0], "tap BtnConfirmPayment"))
         gems += PACK[1]
         settled("a purchase of gems on the first device")
@@ -588,7 +594,7 @@ def play_shared_account(command, folder, trial, timeout):
             gems -= SPARK[1]
         settled(f"two boosters bought on the {trial.buyer} device")
         if trial.pause:
-            devices[trial.buyer].play(["away 600", "wait 1"])
+            resume(devices[trial.buyer], ["away 600", "wait 10", "list"])
         devices[trial.user].play(booster_use())
         settled(f"a use on the {trial.user} device")
         devices[other[trial.user]].play(booster_use())
