@@ -6,6 +6,7 @@
 #include "data/tutorial/TutorialRepository.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/timer/TimerContainer.h"
+#include "shell/startup/InitializerManager.h"
 #include "support/game/GameTest.h"
 
 namespace vantrel {
@@ -252,6 +253,38 @@ TEST_F(GameCloudSave, AQuitUploadsWhatHasChangedSinceTheLastUpload) {
     KillGame();
     const Json stored = CallBackend("GetUserData", R"({"Keys": ["Data.Common.Sector"]})")["Data"];
     EXPECT_THAT(stored["Data.Common.Sector"]["Value"].AsString(), testing::HasSubstr(R"("SoftCurrency":12345)"));
+}
+
+TEST_F(GameCloudSave, AGameSavedElsewhereThatAStartFindsOnlyAfterItsCloudStepIsTakenByARestart) {
+    StartGame();
+    const int level = Worker().Level + 7;
+    App().Quit();
+    Boot();
+    RunFrames(1);
+    // Another device writes the account's game once this start has passed its own write, and has derived its figures
+    // from the documents: a load in place would lose them.
+    InitializerManager::Instance().OnInitializerReadyEvent.Add(this, [this, level](const InitializerInfo& step) {
+        if (step.ProcessValue != 97)
+            return;
+        InitializerManager::Instance().OnInitializerReadyEvent.RemoveAll(this);
+        const std::string own = Prefs().GetString("Data/Sectors/Sector_1/Worker");
+        Worker().Level = level;
+        Repositories().Worker->Save();
+        const std::string further = Prefs().GetString("Data/Sectors/Sector_1/Worker");
+        Prefs().SetString("Data/Sectors/Sector_1/Worker", own);
+        Worker().Level = level - 7;
+        CallBackend("UpdateUserData",
+                    Json::Object({{"Data", Json::Object({{"Data.Sectors.Sector_1.Worker", further}})}}).Dump());
+        Services().PlayFab->DataTransferModule->CheckForChanges();
+    });
+    RunToMainScreen();
+    bool restarted = false;
+    Game::Instance().GameRestartGameCompletedEvent.Add(this, [&restarted] { restarted = true; });
+    ASSERT_TRUE(RunUntil([&restarted] { return restarted; }, 60));
+    RunToMainScreen();
+    EXPECT_FALSE(Services().PlayFab->DataTransferModule->HasChangedGame());
+    EXPECT_EQ(Worker().Level, level);
+    EXPECT_FALSE(Worker().ProductDbo->LevelDataList.empty());
 }
 
 } // namespace

@@ -320,14 +320,49 @@ void LoginService::OnChangedGameUnread() {
     Settle(std::nullopt);
 }
 
+void LoginService::BeginStartCloudStep() {
+    _startCloudStep = StartCloudStep::Under;
+}
+
+void LoginService::EndStartCloudStep() {
+    _startCloudStep = StartCloudStep::Past;
+}
+
+void LoginService::HoldStartUntilSettled() {
+    _startCloudStep = StartCloudStep::Held;
+    // A take that was waiting for the game to show is made here instead, since the start waits for it now.
+    if (std::exchange(_isTakingWhenPlaying, false)) {
+        _isTakingSavedGame = false;
+        TakeSavedGameInPlace();
+    }
+}
+
 void LoginService::TakeSavedGame() {
     _isAskingWhichGame = false;
-    if (IsPlaying()) {
-        _isTakingSavedGame = true;
-        Game::Instance().RestartGame();
+    if (_startCloudStep == StartCloudStep::Held || (_startCloudStep != StartCloudStep::Past && !IsPlaying())) {
+        TakeSavedGameInPlace();
         return;
     }
-    // At a start, before the game is shown: the documents are read in its place, and loaded again.
+    // Past its cloud step, a start has derived links and figures from the documents that a load in place would lose:
+    // the game restarts with the account's, once it shows. Nothing is written meanwhile.
+    _isTakingSavedGame = true;
+    _isTakingWhenPlaying = true;
+    RestartWhenPlaying();
+}
+
+void LoginService::RestartWhenPlaying() {
+    if (!_isTakingWhenPlaying)
+        return;
+    if (!IsPlaying()) {
+        App().Post(Callback(this, [this] { RestartWhenPlaying(); }));
+        return;
+    }
+    _isTakingWhenPlaying = false;
+    Game::Instance().RestartGame();
+}
+
+void LoginService::TakeSavedGameInPlace() {
+    // The start waits before anything is derived from the documents: they are read in its place, and loaded again.
     PlayFabDataTransferModule& cloud = CloudSave();
     cloud.OnPlayFabReadStorageObjectsSuccessEvent.Add(this, [this] {
         CloudSave().OnPlayFabReadStorageObjectsSuccessEvent.RemoveAll(this);

@@ -29,6 +29,12 @@ class LoginService final : public ZService {
 public:
     /// The start may go on: the device plays the account's game, or will ask once the main screen shows.
     Event<> OnSavedGameSettledEvent;
+    /// Where the start is: before its cloud step ends nothing has been derived from the documents, and the account's
+    /// game can be loaded in their place; after it, only a restart takes it.
+    void BeginStartCloudStep();
+    /// The cloud step waits until OnSavedGameSettledEvent.
+    void HoldStartUntilSettled();
+    void EndStartCloudStep();
 
     PlayFabLoginTypes CurrentPlayFabLoginType() const { return _currentPlayFabLoginType; }
     PlayFabAccountRequest CurrentPlayFabAccountRequest() const { return _currentPlayFabAccountRequest; }
@@ -83,6 +89,8 @@ private:
     void OnChangedGameRead(const PFCommand_UserDataGet::SuccessEventArgs& args);
     void OnChangedGameUnread();
     void TakeSavedGame();
+    void TakeSavedGameInPlace();
+    void RestartWhenPlaying();
     void AskWhichGame();
     void KeepOwnGame();
     void Settle(std::optional<std::int64_t> version);
@@ -106,6 +114,10 @@ private:
     std::string _changedSummary;
     bool _isAskingWhichGame = false;
     bool _isTakingSavedGame = false;
+    /// The account's game is to be taken by a restart once the game shows.
+    bool _isTakingWhenPlaying = false;
+    enum class StartCloudStep { Under, Held, Past };
+    StartCloudStep _startCloudStep = StartCloudStep::Under;
 };
 
 } // namespace vantrel

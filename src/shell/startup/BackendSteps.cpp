@@ -171,6 +171,7 @@ void OfferInitializer::Ready() {
 }
 
 void CloudDataInitializer::OnInit() {
+    Services().Login->BeginStartCloudStep();
     PlayFabService& backend = *Services().PlayFab;
     backend.OnPlayFabWriteStorageObjectsSuccessEvent.Add(this, [this] {
         Log("OnPlayFabWriteStorageObjectsSuccess");
@@ -185,6 +186,7 @@ void CloudDataInitializer::OnInit() {
         Log("OnSavedGameChanged");
         RemoveEvents();
         Services().Login->OnSavedGameSettledEvent.Add(this, [this] { Finish("OnSavedGameSettled"); });
+        Services().Login->HoldStartUntilSettled();
     });
     backend.OnPlayFabReadStorageObjectsSuccessEvent.Add(this, [this] { Finish("OnPlayFabReadStorageObjectsSuccess"); });
     backend.OnPlayFabReadStorageObjectsFailedEvent.Add(this, [this] { Finish("OnPlayFabReadStorageObjectsFailed"); });
@@ -203,6 +205,7 @@ void CloudDataInitializer::RemoveEvents() {
 void CloudDataInitializer::Finish(std::string_view log) {
     Log(log);
     RemoveEvents();
+    Services().Login->EndStartCloudStep();
     InitNext();
 }
 
