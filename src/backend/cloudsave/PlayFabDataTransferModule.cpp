@@ -36,6 +36,22 @@ void PlayFabDataTransferModule::SendChangesAtQuit() {
     _state = State::Idle;
 }
 
+void PlayFabDataTransferModule::SendChangesAtPause() {
+    // A write under way goes on at the resume: what it leaves out counts as played since.
+    if (_isHoldingWrites || _hasChangedGame || _state != State::Idle)
+        return;
+    _writer.SendChangesAtQuit();
+    _restDocuments = CurrentDocuments();
+}
+
+SavedGameVersion::Documents PlayFabDataTransferModule::PlayedDocuments(bool isStarting) const {
+    if (isStarting && !_startDocuments.empty())
+        return _startDocuments;
+    if (_isChangeFoundAtResume && !_restDocuments.empty())
+        return _restDocuments;
+    return CurrentDocuments();
+}
+
 void PlayFabDataTransferModule::HoldWrites() {
     _isHoldingWrites = true;
     if (_state == State::Writing) {
@@ -53,14 +69,18 @@ void PlayFabDataTransferModule::CheckForChanges() {
 
 void PlayFabDataTransferModule::OnVersionRead(const PFCommand_UserDataGet::SuccessEventArgs& args) {
     const std::string& account = PlayFabDataStore::PlayFabId();
-    if (_hasChangedGame || _isHoldingWrites || !args.Result.DataVersion ||
-        *args.Result.DataVersion <= SavedGameVersion::Known(account))
+    // What the pause sent counts as written once the backend has kept it.
+    if (args.Result.WriterVersion)
+        SavedGameVersion::HeardOwnVersion(account, *args.Result.WriterVersion);
+    const bool isChanged = args.Result.DataVersion && *args.Result.DataVersion > SavedGameVersion::Known(account) &&
+                           !(args.Result.WriterVersion && *args.Result.WriterVersion >= *args.Result.DataVersion);
+    if (_hasChangedGame || _isHoldingWrites || !isChanged) {
+        _restDocuments.clear();
         return;
-    // Unless its own writes, heard of only now, are what came since.
-    if (args.Result.WriterVersion && *args.Result.WriterVersion >= *args.Result.DataVersion)
-        return;
+    }
     // A write under way is refused by the backend.
     _hasChangedGame = true;
+    _isChangeFoundAtResume = true;
     OnSavedGameChangedEvent();
 }
 
@@ -87,6 +107,8 @@ void PlayFabDataTransferModule::SettleChangedGame(std::optional<std::int64_t> ve
     if (version)
         SavedGameVersion::Read(PlayFabDataStore::PlayFabId(), *version, {});
     _hasChangedGame = false;
+    _isChangeFoundAtResume = false;
+    _restDocuments.clear();
 }
 
 bool PlayFabDataTransferModule::StartWriting() {

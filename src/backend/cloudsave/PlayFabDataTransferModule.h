@@ -24,6 +24,9 @@ public:
     void SendReadAllRequest();
     /// At a quit: sends what has changed since this run's uploads, in place of a write under way, with no event.
     void SendChangesAtQuit();
+    /// The same at a pause, unless a transfer is under way, so that another device that plays meanwhile finds this
+    /// device's game on the account, and this one finds at its resume that it has played nothing since.
+    void SendChangesAtPause();
 
     /// For as long as the login may reach an account whose progress is not this device's. A write under way fails.
     void HoldWrites();
@@ -42,10 +45,10 @@ public:
     /// As the documents have loaded at a start: before the backend's replies change any, they are as the device last
     /// left them.
     void RememberStartDocuments() { _startDocuments = CurrentDocuments(); }
-    /// What the device has played: while it starts, as it last left them; later, as it holds them now.
-    SavedGameVersion::Documents PlayedDocuments(bool isStarting) const {
-        return isStarting && !_startDocuments.empty() ? _startDocuments : CurrentDocuments();
-    }
+    /// What the device has played: while it starts, as it last left them; where a resume found the account's game
+    /// changed, as its pause sent them, since the frames run after the resume are not the player's; otherwise as it
+    /// holds them now.
+    SavedGameVersion::Documents PlayedDocuments(bool isStarting) const;
 
 private:
     enum class State { Idle, Writing, Reading };
@@ -61,11 +64,13 @@ private:
 
     PFCommand_UserDataGet _command_VersionGet;
     SavedGameVersion::Documents _startDocuments;
+    SavedGameVersion::Documents _restDocuments; ///< As the last pause sent them, until its resume is settled.
     PlayFabDataTransferWriter _writer;
     PlayFabDataTransferReader _reader;
     State _state = State::Idle;
     bool _isHoldingWrites = false;
     bool _hasChangedGame = false;
+    bool _isChangeFoundAtResume = false;
 };
 
 } // namespace vantrel

@@ -101,7 +101,7 @@ void PlayFabDataTransferWriter::SendChangesAtQuit() {
     SavedGameVersion::Documents sent;
     for (const Document& document : _documents)
         sent.emplace_back(document.Key, document.Value);
-    SavedGameVersion::SentAtQuit(PlayFabDataStore::PlayFabId(), sent);
+    SavedGameVersion::SentUnanswered(PlayFabDataStore::PlayFabId(), sent);
     while (_sentCount < _documents.size())
         SendNextBatch();
     Cancel();

@@ -91,7 +91,7 @@ void Read(const std::string& account, std::int64_t version, const Documents& doc
     Store(record);
 }
 
-void SentAtQuit(const std::string& account, const Documents& documents) {
+void SentUnanswered(const std::string& account, const Documents& documents) {
     Record record = LoadFor(account);
     record.QuitBase = record.Version;
     record.QuitDigests.clear();
