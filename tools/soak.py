@@ -267,6 +267,23 @@ def shared_account_sweep(options, chance):
         yield "tutorial", trial.name, None, partial(shared_account, trial=trial)
 
 
+def old_device(game, trial, servers):
+    """An old device of an account against a vantrel-server, beside two others that play the account on."""
+    command = game.command(start=sweep.server_start())
+    command[-1:-1] = ["--backend", servers.url()]
+    try:
+        sweep.play_old_device(command, game.folder, trial, LIMIT_SECONDS)
+    except RuntimeError as failure:
+        raise Failure(str(failure)) from None
+
+
+def old_device_sweep(options):
+    """An old device of an account that is opened, quits, resumes and comes back online after another device has
+    played on: each of them once."""
+    for trial in sweep.old_device_trials():
+        yield "tutorial", trial.name, None, partial(old_device, trial=trial, servers=options.servers)
+
+
 def unsurveyed(game, complaint):
     raise Failure(complaint)
 
@@ -447,6 +464,7 @@ def plan(options, documents):
     yield from grant_sweep(options, chance)
     yield from second_device_sweep(options, moments, chance)
     yield from shared_account_sweep(options, chance)
+    yield from old_device_sweep(options)
 
 
 def read_options():

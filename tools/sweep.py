@@ -476,7 +476,11 @@ PACK = ("iap_hc_2", 550 + 60)  # With the gems of a first payment.
 DEVICES = ("first", "second")
 SHARED_READY = ["until BtnSkip", "wait 1", "tap BtnSkip", "until Game", "wait 1", "debug UnlockTutorialAndAllLocks",
                 "restart", "until Game", "wait 3"]
-SETTLE = ["away 30", "wait 5", "holdings"]
+SETTLE = ["away 30", "wait 10", "list"]
+# A device that finds at its resume that the other has written the account's game since, and has played on itself,
+# asks which game to play: the player loads the account's.
+CHOOSE = "LoginChooseSidePopup/BtnDownload"
+LOAD_THE_SAVED_GAME = [f"until {CHOOSE} 150", f"tap {CHOOSE}", "until Game 60", "wait 5"]
 
 
 @dataclass(frozen=True)
@@ -559,10 +563,15 @@ def play_shared_account(command, folder, trial, timeout):
     devices = {name: Device(command, folder, name, timeout) for name in DEVICES}
     gems = 0
 
+    def resume(device, lines):
+        if any(line.startswith("tap ") and "BtnDownload" in line.split() for line in device.play(lines)):
+            device.play(LOAD_THE_SAVED_GAME)
+
     def settled(what):
         shown = {}
         for name, device in devices.items():
-            blocks = read_holdings(device.play(SETTLE))
+            resume(device, SETTLE)
+            blocks = read_holdings(device.play(["holdings"]))
             shown[name] = blocks[-1] if blocks else (set(), None)
             if shown[name][1] != gems:
                 raise RuntimeError(f"after {what}, the {name} device shows {shown[name][1]} gems, the backend {gems}")
@@ -576,6 +585,7 @@ def play_shared_account(command, folder, trial, timeout):
                                "wait 2"])
         devices["second"].play([*SHARED_READY, *sign_in(trial.account, "BtnSettings"), "until BtnDownload",
                                 "tap BtnDownload", "until Game 60", "wait 5"])
+        devices["first"].play(LOAD_THE_SAVED_GAME)
         devices["first"].play(store_purchase(PACK[0], "tap BtnConfirmPayment"))
         gems += PACK[1]
         settled("a purchase of gems on the first device")
@@ -584,7 +594,7 @@ def play_shared_account(command, folder, trial, timeout):
             gems -= SPARK[1]
         settled(f"two boosters bought on the {trial.buyer} device")
         if trial.pause:
-            devices[trial.buyer].play(["away 600", "wait 1"])
+            resume(devices[trial.buyer], ["away 600", "wait 10", "list"])
         devices[trial.user].play(booster_use())
         settled(f"a use on the {trial.user} device")
         devices[other[trial.user]].play(booster_use())
@@ -594,3 +604,102 @@ def play_shared_account(command, folder, trial, timeout):
     finally:
         for device in devices.values():
             device.close()
+
+
+# An old device of one account: A plays through the tutorial and signs in to a name, B takes the account's progress,
+# and then A plays on and quits while B is closed, paused or offline. B is then opened and killed, opened and quit,
+# resumed or brought back online, and a third device C takes the account: C must get A's game, never B's older one,
+# and B must play A's game from then on. B has played nothing of its own in the first two and takes A's game by itself;
+# in the last two it has run, asks which game to play, and the player loads the account's.
+OLD_DEVICE_FATES = ("opened and killed", "opened and quit", "resumed", "back online")
+OLD_DEVICE_PLAYS_ON = "autoplay 600"
+CHOOSE_THE_SAVED_GAME = ["until LoginChooseSidePopup/BtnDownload 150", "tap LoginChooseSidePopup/BtnDownload",
+                         "wait 20"]
+
+
+@dataclass(frozen=True)
+class OldDeviceTrial:
+    fate: str
+
+    @property
+    def name(self):
+        return f"an old device of the account {self.fate} after another has played on"
+
+    @property
+    def account(self):
+        return "Old" + "".join(word.title() for word in self.fate.split())
+
+    @property
+    def is_running(self):
+        """Whether B's game stays open, paused or offline, while A plays on."""
+        return self.fate in ("resumed", "back online")
+
+
+def old_device_trials():
+    return [OldDeviceTrial(fate) for fate in OLD_DEVICE_FATES]
+
+
+def play_old_device(command, folder, trial, timeout):
+    """Plays the trial against the server that `command` names, each device in a folder of its own below `folder`.
+    Raises RuntimeError, naming the device and what it holds, when the account's game or B's is the older one."""
+    def started(device):
+        named = [str(part) for part in command]
+        named[named.index("--data") + 1] = str(folder / device)
+        return subprocess.Popen(named, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                text=True, errors="replace")
+
+    def tell(process, lines):
+        process.stdin.write("".join(f"{line}\n" for line in lines))
+        process.stdin.flush()
+
+    def cash_of(line):
+        fields = line.split()
+        if len(fields) != 3:
+            raise RuntimeError(f"no wallet in {line!r}")
+        return float(fields[1])
+
+    def finish(process, device, lines=()):
+        output, errors = process.communicate("".join(f"{line}\n" for line in lines), timeout=timeout)
+        if process.returncode != 0:
+            words = "\n".join(errors.strip().splitlines()[-5:])
+            raise RuntimeError(f"device {device}: exit status {process.returncode}\n{words}")
+        wallets = [line for line in output.splitlines() if len(line.split()) == 3]
+        return cash_of(wallets[-1]) if wallets else None
+
+    sign_in_lines = sign_in(trial.account, "BtnTutorialSettings")
+    finish(started("A"), "A", [f"lead {LEAD_SECONDS}", "until BtnSettings", "wait 5",
+                               *sign_in(trial.account, "BtnSettings"), "until BtnOk", "tap BtnOk", "wait 3"])
+    finish(started("B"), "B", [SECOND_DEVICE_MEETS, *sign_in_lines, "until BtnDownload", "tap BtnDownload",
+                               "wait 20", "wallet"])
+    old = None
+    try:
+        if trial.is_running:
+            old = started("B")
+            tell(old, ["until BtnSettings", "wait 3", *(["net off"] if trial.fate == "back online" else []), "wallet"])
+            if not old.stdout.readline():
+                finish(old, "B")
+                raise RuntimeError("device B ended before it was open")
+        played = finish(started("A"), "A", ["until BtnSettings", OLD_DEVICE_PLAYS_ON, "wallet"])
+        if trial.fate == "opened and killed":
+            old = started("B")
+            tell(old, ["until BtnSettings", "wait 3", "wallet"])
+            if not old.stdout.readline():
+                finish(old, "B")
+                raise RuntimeError("device B ended before it was open")
+            old.kill()
+            old.communicate(timeout=timeout)
+        elif trial.fate == "opened and quit":
+            finish(started("B"), "B", ["until BtnSettings", "wait 3"])
+        else:
+            finish(old, "B", ["away 600" if trial.fate == "resumed" else "net on", *CHOOSE_THE_SAVED_GAME])
+    finally:
+        if old is not None and old.poll() is None:
+            old.kill()
+            old.communicate()
+    taken = finish(started("C"), "C", [SECOND_DEVICE_MEETS, *sign_in_lines, "until BtnDownload", "tap BtnDownload",
+                                       "wait 20", "wallet"])
+    if taken < played:
+        raise RuntimeError(f"device C took the account's game with cash {taken:g}, where A had played to {played:g}")
+    kept = finish(started("B"), "B", ["until BtnSettings", "wallet"])
+    if kept < played:
+        raise RuntimeError(f"device B plays a game with cash {kept:g}, where A had played to {played:g}")

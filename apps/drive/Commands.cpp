@@ -323,6 +323,8 @@ constexpr Command COMMANDS[] = {
     {"away", "S [D]",
      "pause, and resume S seconds later, in which the device's clock moves D seconds more, back for a negative D",
      InterruptAndMove<&HeadlessHost::Away>},
+    {"pause", "", "pause until `away` resumes, as a device put aside while another plays",
+     [](Driver& driver, const Arguments&) { driver.Game().Pause(); }},
     {"restart", "[S]", "quit, and start S seconds later", Interrupt<&HeadlessHost::Restart>},
     {"kill", "[S]", "the same without the quit", Interrupt<&HeadlessHost::Kill>},
     {"reboot", "[S] [D]",

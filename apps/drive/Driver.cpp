@@ -103,6 +103,11 @@ void Driver::Execute(std::string_view line) {
     const auto command = std::ranges::find(Commands(), words.front(), &Command::Name);
     if (command == Commands().end())
         throw Error("there is no such command; --help lists them");
+    // No frames run while the game is paused, so nothing that plays can be asked of it.
+    constexpr std::string_view AT_REST[] = {"away", "kill", "restart", "reboot", "net",     "pause",
+                                            "time", "doc",  "list",    "wallet", "holdings"};
+    if (Application::IsRunning() && App().IsPaused() && std::ranges::find(AT_REST, words.front()) == std::end(AT_REST))
+        throw Error("the game is paused: `away S` resumes it");
     command->Run(*this, Arguments(*command, {words.begin() + 1, words.end()}));
 }
 

@@ -124,9 +124,13 @@ void Game::ExitGame(bool isQuit) {
     Guarded(GameExit::SendNotifications);
     if (isPlaying)
         GameExit::SaveAtExit(isQuit);
-    // No later frame uploads what has changed since the last upload, so another device would miss it.
-    if (isPlaying && isQuit)
-        Guarded([] { Services().PlayFab->DataTransferModule->SendChangesAtQuit(); });
+    // No later frame uploads what has changed since the last upload, so another device would miss it: at a pause,
+    // the player may well go on on another.
+    if (isPlaying)
+        Guarded([&] {
+            PlayFabDataTransferModule& cloud = *Services().PlayFab->DataTransferModule;
+            isQuit ? cloud.SendChangesAtQuit() : cloud.SendChangesAtPause();
+        });
 
     GameExit::ReportNotifications();
     if (!Repositories().Ready)

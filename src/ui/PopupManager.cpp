@@ -31,7 +31,8 @@ int PriorityLevel(const Shared<ZPopupConfig>& config) {
     case VideoPopup:
     case LoginFailedPopup:
     case LoginChooseSidePopup:
-    case LoginCompletedPopup: return 1;
+    case LoginCompletedPopup:
+    case LoginMovedPopup: return 1;
     case RocketPopup:
     case RewardPopup: return 2;
     case StarterOfferPopup: return 3;

@@ -14,6 +14,6 @@ NAMED_ENUM(PopupName, IdleCashPopup = 1, IdleCashResultPopup, FactoryPopup, Work
            FreeRemoveAdsRewardPopup, BoosterInfoPopup, BoosterConfirmationPopup, IdleCashInfoPopup,
            FreeBoosterRewardPopup, BoosterFinishedReminderPopup, MiniGameRefillPopup, FreeTutorialGemRewardPopup,
            VideoPopup, NewFactoryTVPopup, OfflineCashManagerOfferPopup, LoginPopup, LoginFailedPopup,
-           LoginChooseSidePopup, LoginCompletedPopup, MiniGamePrizeRefusedPopup);
+           LoginChooseSidePopup, LoginCompletedPopup, MiniGamePrizeRefusedPopup, LoginMovedPopup);
 
 } // namespace vantrel

@@ -1,9 +1,12 @@
+#include "backend/cloudsave/PlayFabDataTransferModule.h"
+#include "backend/login/LoginService.h"
 #include "data/line/SectorRepository.h"
 #include "data/line/WorkerRepository.h"
 #include "data/player/CurrencyRepository.h"
 #include "data/tutorial/TutorialRepository.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/timer/TimerContainer.h"
+#include "shell/startup/InitializerManager.h"
 #include "support/game/GameTest.h"
 
 namespace vantrel {
@@ -157,10 +160,12 @@ TEST_F(CloudSave, AStartLeavesTheAccountATutorialThatHasComeFurther) {
         Repositories().Tutorial->Save();
         return Prefs().GetString("Data/Common/Tutorial");
     };
-    // Another device of the account has played the first part; this one has not.
+    // Another device of the account has played the first part; this one has not, and the player keeps its game.
     const std::string own = Prefs().GetString("Data/Common/Tutorial");
     const std::string further = complete(TutorialPartId::Core);
-    CallBackend("UpdateUserData", Json::Object({{"Data", Json::Object({{std::string(KEY), further}})}}).Dump());
+    const Json written =
+        CallBackend("UpdateUserData", Json::Object({{"Data", Json::Object({{std::string(KEY), further}})}}).Dump());
+    Services().PlayFab->DataTransferModule->SettleChangedGame(written["DataVersion"].AsInt64());
     Prefs().SetString("Data/Common/Tutorial", own);
     LoadData();
     Repositories().SaveRepositories();
@@ -181,6 +186,62 @@ TEST_F(CloudSave, AStartLeavesTheAccountATutorialThatHasComeFurther) {
     EXPECT_EQ(Outcomes, "written written written ");
 }
 
+TEST_F(CloudSave, AGameSavedElsewhereIsTakenWhereThisDeviceHasPlayedNothingSinceAndOtherwiseAsked) {
+    constexpr std::string_view KEY = "Data.Sectors.Sector_1.Worker";
+    const auto saveElsewhere = [this, KEY](int level) {
+        const std::string own = Prefs().GetString("Data/Sectors/Sector_1/Worker");
+        Worker().Level = level;
+        Repositories().Worker->Save();
+        CallBackend(
+            "UpdateUserData",
+            Json::Object(
+                {{"Data", Json::Object({{std::string(KEY), Prefs().GetString("Data/Sectors/Sector_1/Worker")}})}})
+                .Dump());
+        Prefs().SetString("Data/Sectors/Sector_1/Worker", own);
+        LoadData();
+    };
+    const auto held = [this, KEY] {
+        return Json::Parse(
+            CallBackend("GetUserData", fmt::format(R"({{"Keys": ["{}"]}})", KEY))["Data"][KEY]["Value"].AsString());
+    };
+    Cloud.SendWriteAllRequest();
+    RunFor(1);
+    // A kill may lose the device's record of its latest write: the version that it finds is its own.
+    const std::string record = Prefs().GetString("SavedGameVersion");
+    Worker().Level = 3;
+    Repositories().Worker->Save();
+    EXPECT_THAT(Write(), ElementsAre(KEY));
+    Prefs().SetString("SavedGameVersion", record);
+    Cloud.SendWriteAllRequest();
+    RunFor(1);
+    EXPECT_FALSE(Cloud.DataTransferModule->HasChangedGame());
+
+    // Nothing of its own since: it plays the account's game, and writes none of its own over it.
+    saveElsewhere(9);
+    Cloud.SendWriteAllRequest();
+    RunFor(2);
+    EXPECT_EQ(Worker().Level, 9);
+    Write();
+    EXPECT_EQ(held(), Json::Parse(Prefs().GetString("Data/Sectors/Sector_1/Worker")));
+
+    // Played since, it asks, and writes nothing until it is told.
+    saveElsewhere(12);
+    Worker().Level = 5;
+    Repositories().Worker->Save();
+    const Json own = Json::Parse(Prefs().GetString("Data/Sectors/Sector_1/Worker"));
+    EXPECT_THAT(Write(), testing::Contains(KEY));
+    EXPECT_TRUE(Cloud.DataTransferModule->HasChangedGame());
+    EXPECT_THAT(Write(), ElementsAre());
+    EXPECT_NE(held(), own);
+
+    // Told to keep its own, it writes it over the account's.
+    Services().Login->KeepProgress();
+    RunFor(2);
+    EXPECT_FALSE(Cloud.DataTransferModule->HasChangedGame());
+    EXPECT_EQ(held(), own);
+    EXPECT_EQ(Worker().Level, 5);
+}
+
 using GameCloudSave = GameTest;
 
 TEST_F(GameCloudSave, AQuitUploadsWhatHasChangedSinceTheLastUpload) {
@@ -192,6 +253,38 @@ TEST_F(GameCloudSave, AQuitUploadsWhatHasChangedSinceTheLastUpload) {
     KillGame();
     const Json stored = CallBackend("GetUserData", R"({"Keys": ["Data.Common.Sector"]})")["Data"];
     EXPECT_THAT(stored["Data.Common.Sector"]["Value"].AsString(), testing::HasSubstr(R"("SoftCurrency":12345)"));
+}
+
+TEST_F(GameCloudSave, AGameSavedElsewhereThatAStartFindsOnlyAfterItsCloudStepIsTakenByARestart) {
+    StartGame();
+    const int level = Worker().Level + 7;
+    App().Quit();
+    Boot();
+    RunFrames(1);
+    // Another device writes the account's game once this start has passed its own write, and has derived its figures
+    // from the documents: a load in place would lose them.
+    InitializerManager::Instance().OnInitializerReadyEvent.Add(this, [this, level](const InitializerInfo& step) {
+        if (step.ProcessValue != 97)
+            return;
+        InitializerManager::Instance().OnInitializerReadyEvent.RemoveAll(this);
+        const std::string own = Prefs().GetString("Data/Sectors/Sector_1/Worker");
+        Worker().Level = level;
+        Repositories().Worker->Save();
+        const std::string further = Prefs().GetString("Data/Sectors/Sector_1/Worker");
+        Prefs().SetString("Data/Sectors/Sector_1/Worker", own);
+        Worker().Level = level - 7;
+        CallBackend("UpdateUserData",
+                    Json::Object({{"Data", Json::Object({{"Data.Sectors.Sector_1.Worker", further}})}}).Dump());
+        Services().PlayFab->DataTransferModule->CheckForChanges();
+    });
+    RunToMainScreen();
+    bool restarted = false;
+    Game::Instance().GameRestartGameCompletedEvent.Add(this, [&restarted] { restarted = true; });
+    ASSERT_TRUE(RunUntil([&restarted] { return restarted; }, 60));
+    RunToMainScreen();
+    EXPECT_FALSE(Services().PlayFab->DataTransferModule->HasChangedGame());
+    EXPECT_EQ(Worker().Level, level);
+    EXPECT_FALSE(Worker().ProductDbo->LevelDataList.empty());
 }
 
 } // namespace

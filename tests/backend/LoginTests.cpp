@@ -300,6 +300,58 @@ TEST_F(TwoDevices, KeepingTheProgressTakesTheIdentityOver) {
     EXPECT_TRUE(WasShown("LoginChooseSidePopup"));
 }
 
+/// Keeping this device's progress moves the name onto its account. The device whose account the name leaves is told
+/// at its next start, or at a resume after the move, and is no longer connected.
+TEST_F(TwoDevices, KeepingMovesTheNameAndTheDeviceThatItLeavesIsTold) {
+    const std::string secondDevice = Prefs().GetString("PlayerLoginGuid");
+    Host().Settings().DataFolder = First.Path();
+    StartGame();
+    RunFor(2);
+    EXPECT_FALSE(WasShown("LoginMovedPopup"));
+
+    // The second device keeps its own progress while the first is away.
+    BackendClient second(MakeHttpTransport(BackendUrl, TransportMode::Lockstep));
+    const auto ask = [&](std::string name, Json body) {
+        std::optional<Json> reply;
+        second.Send({.Name = std::move(name),
+                     .Body = std::move(body),
+                     .Id = BackendClient::NewCallId(),
+                     .OnResult = [&](const Json& result) { reply = result; },
+                     .OnError = [&](const BackendError& error) { ADD_FAILURE() << error.Message; }});
+        EXPECT_TRUE(RunUntil([&] { return reply.has_value(); }));
+        return reply.value_or(Json());
+    };
+    ask("LoginWithCustomID", Json::Object({{"CustomId", secondDevice}}));
+    const Json token = ask(
+        "SignIn", Json::Object({{"Provider", "Facebook"}, {"Name", "Ada"}, {"Passphrase", "open sesame"}}))["Token"];
+    ask("LinkFacebookAccount", Json::Object({{"AccessToken", token}, {"ForceLink", true}}));
+
+    Away(600);
+    RunFor(2);
+    EXPECT_TRUE(WasShown("LoginMovedPopup"));
+    EXPECT_EQ(PlayFabDataStore::PlayFabLinkedAccountType(), "Custom");
+    EXPECT_EQ(PlayFabDataStore::PlayFabId(), FirstPlayer);
+    EXPECT_EQ(Worker(0, 0, 2).Level, FIRST_LEVEL);
+
+    // Its next start says nothing more, and the name reaches the second device's game.
+    RestartGame();
+    RunFor(2);
+    EXPECT_FALSE(WasShown("LoginMovedPopup"));
+    EXPECT_EQ(ask("LoginWithFacebook", Json::Object({{"AccessToken", token}}))["PlayFabId"].AsString(), SecondPlayer);
+}
+
+/// Where another device keeps its progress under the name while this one is closed, this one is told as it starts.
+TEST_F(TwoDevices, TheDeviceThatTheNameLeftIsToldAtItsNextStart) {
+    Flow().KeepProgress();
+    RunFor(1);
+    EXPECT_TRUE(WasShown("LoginCompletedPopup"));
+    Host().Settings().DataFolder = First.Path();
+    StartGame();
+    RunFor(2);
+    EXPECT_TRUE(WasShown("LoginMovedPopup"));
+    EXPECT_EQ(PlayFabDataStore::PlayFabLinkedAccountType(), "Custom");
+}
+
 TEST_F(TwoDevices, ADownloadThatFailsAtAnyStepLeavesBothAsTheyWere) {
     for (const char* call : {"LoginWithFacebook", "GetAccountInfo", "GetUserData"}) {
         const Action faults[] = {[&] { Network.Fail(call); }, [&] { Network.DropReply(call); },

@@ -5,73 +5,20 @@
 set -eu
 drive=$1
 . "$(dirname "$0")/server.sh"  # The server that $2 names.
-start=$(date -u +%Y-%m-%dT%H:%M:%SZ)
 spark=vcp_booster_cash_3x_15m
-
-# Each device reads its commands from a pipe that the script holds open, and the script waits for its wallet's line.
-start_device() {
-    mkfifo "$folder/$1.in"
-    "$drive" --backend "$url" --data "$folder/$1" --start "$start" - <"$folder/$1.in" >"$folder/$1.out" \
-        2>"$folder/$1.err" &
-}
-start_device first
-first_pid=$!
-exec 3>"$folder/first.in"
-start_device second
-second_pid=$!
-exec 4>"$folder/second.in"
-trap 'exec 3>&- 4>&-; kill $first_pid $second_pid 2>/dev/null || true; kill $pid; wait 2>/dev/null || true
-      rm -rf "$folder"' EXIT
-
-wallets() { grep -c '^20[^ ]*Z ' "$folder/$1.out" || true; }
-
-# play DEVICE COMMAND...: runs the commands and waits until they are done.
-play() {
-    device=$1
-    shift
-    before=$(wallets "$device")
-    if [ "$device" = first ]; then
-        printf '%s\n' "$@" wallet >&3
-        device_pid=$first_pid
-    else
-        printf '%s\n' "$@" wallet >&4
-        device_pid=$second_pid
-    fi
-    for _ in $(seq 3000); do
-        [ "$(wallets "$device")" -gt "$before" ] && return 0
-        if ! kill -0 "$device_pid" 2>/dev/null; then
-            echo "The $device device stopped:" >&2
-            tail -5 "$folder/$device.err" >&2
-            exit 1
-        fi
-        sleep 0.1
-    done
-    echo "The $device device did not finish: $*" >&2
-    exit 1
-}
-
-sign_in() {
-    printf '%s\n' 'tap BtnSettings' 'until BtnFacebookConnect' 'wait 0.3' 'tap BtnFacebookConnect' 'until InputName' \
-        'tap InputName' 'type Ada' 'tap InputPassphrase' 'type open sesame' 'tap BtnSignIn'
-}
-
-ready='until BtnSkip
-wait 1
-tap BtnSkip
-until Game
-wait 1
-debug UnlockTutorialAndAllLocks
-restart
-until Game
-wait 3'
+. "$(dirname "$0")/devices.sh" # The two devices, and how each plays its turn.
 
 buy() {
     printf '%s\n' 'tap BtnHardCurrency' 'wait 1' "scroll $1/BtnPurchase" "tap $1/BtnPurchase" 'wait 1' "$2" \
         'until RewardPopup' 'wait 1' 'tap BtnDone' 'wait 1' 'tap BtnCloseStore' 'wait 1'
 }
 
-# The backend's reads may take a few seconds after a resume.
+# The backend's reads may take a few seconds after a resume. Both devices play on, so each finds at its resume that
+# the other has written the account's game since, and asks which game to play: the player loads the account's.
 resume='away 30
+until LoginChooseSidePopup/BtnDownload 150
+tap LoginChooseSidePopup/BtnDownload
+until Game 60
 wait 5'
 
 # shellcheck disable=SC2046 # Each line a command.
@@ -79,6 +26,8 @@ IFS='
 '
 play first $ready $(sign_in) 'until BtnOk' 'tap BtnOk' 'wait 2'
 play second $ready $(sign_in) 'until BtnDownload' 'tap BtnDownload' 'until Game 60' 'wait 5'
+# The first has played on since the second wrote the account's game, so it asks too.
+play first 'until LoginChooseSidePopup/BtnDownload 150' 'tap LoginChooseSidePopup/BtnDownload' 'until Game 60' 'wait 5'
 
 # 550 gems and 60 for a first payment, on the first; the second spends 260 of them.
 play first $(buy iap_hc_2 'tap BtnConfirmPayment') 'expect TxtHardCurrency 610'

@@ -112,6 +112,46 @@ TEST_F(Accounts, OnlyAForcedLinkMovesAnIdentity) {
     Ask("LinkFacebookAccount", {{"AccessToken", ada["AccessToken"]}, {"ForceLink", true}});
     EXPECT_EQ(Ask("LoginWithFacebook", ada)["PlayFabId"], PlayerId);
     EXPECT_EQ(ErrorOf("LoginWithFacebook", bo), ErrorCode::AccountNotFound);
+    EXPECT_EQ(Ask("GetAccountInfo")["AccountInfo"]["FacebookInfo"], Json({{"Provider", "Facebook"}}));
+    // The account that it left learns that no name reaches it.
+    LogIn("first device");
+    EXPECT_FALSE(Ask("GetAccountInfo")["AccountInfo"].contains("FacebookInfo"));
+}
+
+/// Two devices of one account, each naming itself as a writer of the saved game.
+TEST_F(Accounts, ASavedGameIsWrittenOnlyOverTheVersionThatItsWriterLastReadOrWrote) {
+    const auto update = [this](const std::string& writer, std::int64_t version, const std::string& value) {
+        return Request("UpdateUserData", {{"Data", {{"Save", value}}}, {"DataVersion", version}, {"Writer", writer}});
+    };
+    const auto read = [this](Json body) {
+        body["Keys"] = {"Save"};
+        return Ask("GetUserData", std::move(body));
+    };
+    EXPECT_EQ(Ask("UpdateUserData", {{"Data", {{"Save", "a1"}}}, {"DataVersion", 0}, {"Writer", "A"}}),
+              Json({{"DataVersion", 1}}));
+    // A's quit sends its batches at once, on the version that it knew, and hears none of the answers.
+    EXPECT_EQ(Send(update("A", 0, "a2"))["Result"], Json({{"DataVersion", 2}}));
+    EXPECT_EQ(read({{"Writer", "A"}})["WriterVersion"], 2);
+
+    // B, which last read version 1, is refused whole; so is a writer that names nobody.
+    EXPECT_EQ(Send(update("B", 1, "b"))["Error"]["Code"], ErrorCode::DataChanged);
+    EXPECT_EQ(Send(update("", 1, "b"))["Error"]["Code"], ErrorCode::DataChanged);
+    const Json unchanged = read({{"IfChangedSince", 2}, {"Writer", "B"}});
+    EXPECT_EQ(unchanged, Json({{"Data", Json::object()}, {"DataVersion", 2}, {"WriterVersion", 0}}));
+    EXPECT_EQ(read({{"IfChangedSince", 1}})["Data"]["Save"]["Value"], "a2");
+
+    // Once B has read it, B writes over it, and then A's old version is refused.
+    EXPECT_EQ(Send(update("B", 2, "b"))["Result"], Json({{"DataVersion", 3}}));
+    EXPECT_EQ(Send(update("A", 2, "a3"))["Error"]["Code"], ErrorCode::DataChanged);
+    EXPECT_EQ(read({})["Data"]["Save"]["Value"], "b");
+    // An older game, which sends no version, writes as it always did.
+    EXPECT_EQ(Ask("UpdateUserData", {{"Data", {{"Save", "old game"}}}}), Json({{"DataVersion", 4}}));
+
+    // Only the latest writers are remembered.
+    for (int writer = 0; writer < 20; ++writer)
+        Ask("UpdateUserData", {{"Data", {{"Save", "x"}}}, {"Writer", fmt::format("W{}", writer)}});
+    EXPECT_EQ(Db().Int("SELECT count(*) FROM document_writers"), 16);
+    EXPECT_EQ(read({{"Writer", "B"}})["WriterVersion"], 0);
 }
 
 TEST_F(Accounts, PassphrasesAreHashedAndCheckedWithoutHoldingAnyoneElse) {

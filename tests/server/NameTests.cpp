@@ -53,8 +53,8 @@ protected:
     StoredNames() {
         StopServer();
         Database db(Folder / DATABASE_FILE);
-        db.RunScript("DROP INDEX identities_by_folded; ALTER TABLE identities DROP COLUMN folded;"
-                     " PRAGMA user_version = 3");
+        db.RunScript("DROP TABLE document_writers; DROP INDEX identities_by_folded;"
+                     " ALTER TABLE identities DROP COLUMN folded; PRAGMA user_version = 3");
         InitSecrets();
         HashMemory memory;
         for (const std::string& name : {"Émile"s, "émile"s, "x\0y"s, "Ada"s, "ÖSTEN"s, "östen"s})

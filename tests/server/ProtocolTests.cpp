@@ -375,6 +375,8 @@ TEST_F(Protocol, AnUnusableConfigurationOrDatabaseIsNamedAndLeftAlone) {
 TEST_F(Protocol, ADatabaseThatAnEarlierVersionWroteKeepsItsBalances) {
     // Each takes the database back from the version after it.
     const std::vector<Sql> steps = {
+        // Version 4 kept no version of the saved game.
+        "DROP TABLE document_writers; PRAGMA user_version = 4",
         // Version 3 compared names by their letter case in ASCII alone.
         "DROP INDEX identities_by_folded; ALTER TABLE identities DROP COLUMN folded; PRAGMA user_version = 3",
         // Version 2 kept every mark in one table.
@@ -390,6 +392,7 @@ TEST_F(Protocol, ADatabaseThatAnEarlierVersionWroteKeepsItsBalances) {
         AllowChests(1);
         Ask("request_DecreaseMiniGameTicketCount", {{"Id", "ClawMachine"}});
         const Json claws = Ask("request_UpdateMiniGameTicketCount", {{"Id", "ClawMachine"}});
+        Ask("UpdateUserData", {{"Data", {{"Save", fmt::format("kept {}", back)}}}});
         StopServer();
         {
             Database old(Folder / DATABASE_FILE);
@@ -397,8 +400,14 @@ TEST_F(Protocol, ADatabaseThatAnEarlierVersionWroteKeepsItsBalances) {
                 old.RunScript(steps[step]);
         }
         StartServer();
-        EXPECT_EQ(Db().Int("PRAGMA user_version"), 4);
+        EXPECT_EQ(Db().Int("PRAGMA user_version"), 5);
         EXPECT_EQ(Gems(), 1234);
+        // The saved game is there, and its version starts at 0 for a device that knew none.
+        const Json saved = Ask("GetUserData", {{"Keys", {"Save"}}});
+        EXPECT_EQ(saved["Data"]["Save"]["Value"], fmt::format("kept {}", back));
+        EXPECT_EQ(saved["DataVersion"], 0);
+        EXPECT_EQ(Ask("UpdateUserData", {{"Data", {{"Save", "later"}}}, {"DataVersion", 0}, {"Writer", "w"}}),
+                  Json({{"DataVersion", 1}}));
         EXPECT_EQ(Ask("request_UpdateMiniGameTicketCount", {{"Id", "ClawMachine"}}), claws);
         EXPECT_EQ(Ask("request_GiveMiniGameReward", PRIZE)["TotalHCAmount"], 1234 + PrizeGems());
         StopServer();

@@ -24,11 +24,12 @@ constexpr double LOOK_SECONDS = 0.6;
 constexpr double LOST_SECONDS = 600;
 
 /// The names of the buttons that lead out of a popup or a screen, the best first: a reward before a mere close, and
-/// a close before what might spend. A button matches by its name, or by the part of it before an underscore.
+/// a close before what might spend. A button matches by its name, or by the part of it before an underscore. Of two
+/// games of one account the player plays the account's.
 constexpr std::string_view WAYS_OUT[] = {
-    "BtnTutorial",   "BtnCollectWithAd", "BtnClaim",     "BtnDone",  "BtnDecline", "BtnNotNow",
-    "BtnCancel",     "BtnCancelPayment", "BtnHide",      "BtnOk",    "BtnClose",   "BtnCloseStore",
-    "BtnCloseDebug", "BtnBack",          "BtnClickArea", "BtnLeave", "BtnCollect", "BtnMenu_Home"};
+    "BtnTutorial",      "BtnCollectWithAd", "BtnClaim",   "BtnDone",      "BtnDecline",    "BtnNotNow",     "BtnCancel",
+    "BtnCancelPayment", "BtnHide",          "BtnOk",      "BtnClose",     "BtnCloseStore", "BtnCloseDebug", "BtnBack",
+    "BtnClickArea",     "BtnLeave",         "BtnCollect", "BtnMenu_Home", "BtnDownload"};
 
 bool IsWayOut(std::string_view name, std::string_view way) {
     return name.starts_with(way) && (name.size() == way.size() || name[way.size()] == '_');

@@ -76,6 +76,9 @@ bool Leader::Play(double limit) {
 }
 
 void Leader::Act() {
+    // Of two games of one account, the player plays the account's.
+    if (TapIfReached("LoginChooseSidePopup/BtnDownload"))
+        return;
     if (Hands::IsShown("TutorialBlocker")) {
         TapIfReached("NoInternetPopup/BtnOk") || TapIfReached("BtnTutorial");
         return;

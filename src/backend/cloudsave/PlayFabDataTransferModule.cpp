@@ -1,5 +1,7 @@
 #include "backend/cloudsave/PlayFabDataTransferModule.h"
 
+#include "backend/PlayFabDataStore.h"
+#include "backend/cloudsave/PlayFabDataTransferProvider.h"
 #include "framework/log/ZLog.h"
 
 namespace vantrel {
@@ -28,10 +30,26 @@ void PlayFabDataTransferModule::SendReadAllRequest() {
 
 void PlayFabDataTransferModule::SendChangesAtQuit() {
     // A read under way may be a download, whose documents must not go back before they are this game's.
-    if (_isHoldingWrites || _state == State::Reading)
+    if (_isHoldingWrites || _hasChangedGame || _state == State::Reading)
         return;
     _writer.SendChangesAtQuit();
     _state = State::Idle;
+}
+
+void PlayFabDataTransferModule::SendChangesAtPause() {
+    // A write under way goes on at the resume: what it leaves out counts as played since.
+    if (_isHoldingWrites || _hasChangedGame || _state != State::Idle)
+        return;
+    _writer.SendChangesAtQuit();
+    _restDocuments = CurrentDocuments();
+}
+
+SavedGameVersion::Documents PlayFabDataTransferModule::PlayedDocuments(bool isStarting) const {
+    if (isStarting && !_startDocuments.empty())
+        return _startDocuments;
+    if (_isChangeFoundAtResume && !_restDocuments.empty())
+        return _restDocuments;
+    return CurrentDocuments();
 }
 
 void PlayFabDataTransferModule::HoldWrites() {
@@ -42,14 +60,42 @@ void PlayFabDataTransferModule::HoldWrites() {
     }
 }
 
+void PlayFabDataTransferModule::CheckForChanges() {
+    if (_hasChangedGame || _isHoldingWrites ||
+        !PlayFabDataTransferProvider::AllowStorageEngineRequests("PlayFabDataTransferModule"))
+        return;
+    _command_VersionGet.Request({.PlayFabId = PlayFabDataStore::PlayFabId(), .Writer = SavedGameVersion::Writer()});
+}
+
+void PlayFabDataTransferModule::OnVersionRead(const PFCommand_UserDataGet::SuccessEventArgs& args) {
+    const std::string& account = PlayFabDataStore::PlayFabId();
+    // What the pause sent counts as written once the backend has kept it.
+    if (args.Result.WriterVersion)
+        SavedGameVersion::HeardOwnVersion(account, *args.Result.WriterVersion);
+    const bool isChanged = args.Result.DataVersion && *args.Result.DataVersion > SavedGameVersion::Known(account) &&
+                           !(args.Result.WriterVersion && *args.Result.WriterVersion >= *args.Result.DataVersion);
+    if (_hasChangedGame || _isHoldingWrites || !isChanged) {
+        _restDocuments.clear();
+        return;
+    }
+    // A write under way is refused by the backend.
+    _hasChangedGame = true;
+    _isChangeFoundAtResume = true;
+    OnSavedGameChangedEvent();
+}
+
 void PlayFabDataTransferModule::OnBegin() {
     if (_writer.OnFinished.HasHandlers())
         return;
+    _command_VersionGet.Subscribe(
+        this, &PlayFabDataTransferModule::OnVersionRead, [] {}, [] {});
     _reader.OnFinished.Add(this, &PlayFabDataTransferModule::OnReadFinished);
     _writer.OnFinished.Add(this, &PlayFabDataTransferModule::OnWriteFinished);
 }
 
 void PlayFabDataTransferModule::OnEnd() {
+    _command_VersionGet.Unsubscribe(this);
+    _command_VersionGet.Cancel();
     _reader.OnFinished.RemoveAll(this);
     _writer.OnFinished.RemoveAll(this);
     _reader.Cancel();
@@ -57,8 +103,16 @@ void PlayFabDataTransferModule::OnEnd() {
     _state = State::Idle;
 }
 
+void PlayFabDataTransferModule::SettleChangedGame(std::optional<std::int64_t> version) {
+    if (version)
+        SavedGameVersion::Read(PlayFabDataStore::PlayFabId(), *version, {});
+    _hasChangedGame = false;
+    _isChangeFoundAtResume = false;
+    _restDocuments.clear();
+}
+
 bool PlayFabDataTransferModule::StartWriting() {
-    if (_state != State::Idle || _isHoldingWrites) {
+    if (_state != State::Idle || _isHoldingWrites || _hasChangedGame) {
         ZLog::Log("PlayFabDataTransferModule.SendWriteRequest: Module is not Idle!", ZLogName::PlayFab);
         return false;
     }
@@ -78,11 +132,17 @@ bool PlayFabDataTransferModule::StartReading() {
 
 void PlayFabDataTransferModule::OnWriteFinished(bool succeeded) {
     _state = State::Idle;
+    _hasChangedGame = _hasChangedGame || (!succeeded && _writer.FoundChanged());
     (succeeded ? OnPlayFabWriteStorageObjectsSuccessEvent : OnPlayFabWriteStorageObjectsFailedEvent)();
+    if (!succeeded && _writer.FoundChanged())
+        OnSavedGameChangedEvent();
 }
 
 void PlayFabDataTransferModule::OnReadFinished(bool succeeded) {
     _state = State::Idle;
+    // What is on the device now is the account's game of that version.
+    if (const std::optional<std::int64_t> version = _reader.ReadVersion(); succeeded && _reader.ReadAll() && version)
+        SavedGameVersion::Read(PlayFabDataStore::PlayFabId(), *version, CurrentDocuments());
     (succeeded ? OnPlayFabReadStorageObjectsSuccessEvent : OnPlayFabReadStorageObjectsFailedEvent)();
 }
 

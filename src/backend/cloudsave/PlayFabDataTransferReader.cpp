@@ -28,6 +28,7 @@ void PlayFabDataTransferReader::SendReadRequest() {
     for (const Ref<ZRepositoryBase>& repository : GetRepositories())
         if (repository->GetConfig().Savable)
             keys.push_back(GetBackendKey(*repository, GetRepositoryPath(*repository)));
+    _isReadingAll = false;
     Send(std::move(keys));
 }
 
@@ -36,6 +37,7 @@ void PlayFabDataTransferReader::SendReadAllRequest() {
     for (const Ref<ZRepositoryBase>& repository : GetRepositories())
         for (const std::string& path : repository->GetPathList())
             keys.push_back(GetBackendKey(*repository, path));
+    _isReadingAll = true;
     Send(std::move(keys));
 }
 
@@ -58,6 +60,8 @@ void PlayFabDataTransferReader::OnGetUserDataSuccess(const PFCommand_UserDataGet
         if (const auto record = records->find(key);
             record != records->end() && JsonValidator::IsValidJson(record->second.Value))
             SetJsonValue(key, record->second.Value);
+    _hasReadAll = _isReadingAll;
+    _readVersion = args.Result.DataVersion;
     Finish(true);
 }
 

@@ -18,6 +18,10 @@ public:
     /// Stores nothing, and raises nothing.
     void Cancel() { _command_UserDataGet.Cancel(); }
 
+    /// Whether the last read that succeeded took every document, and the saved game's version that it read.
+    bool ReadAll() const { return _hasReadAll; }
+    std::optional<std::int64_t> ReadVersion() const { return _readVersion; }
+
 private:
     void Send(std::vector<std::string> keys);
     void OnGetUserDataSuccess(const PFCommand_UserDataGet::SuccessEventArgs& args);
@@ -26,6 +30,9 @@ private:
     void Finish(bool succeeded);
 
     PFCommand_UserDataGet _command_UserDataGet;
+    bool _isReadingAll = false;
+    bool _hasReadAll = false;
+    std::optional<std::int64_t> _readVersion;
 };
 
 } // namespace vantrel

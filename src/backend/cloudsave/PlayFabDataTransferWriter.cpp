@@ -3,6 +3,7 @@
 #include "backend/PlayFabDataStore.h"
 #include "backend/ServiceContainer.h"
 #include "backend/cloudsave/PlayFabDataTransferProvider.h"
+#include "backend/cloudsave/SavedGameVersion.h"
 #include "data/RepositoryManager.h"
 #include "data/tutorial/TutorialRepository.h"
 #include "framework/log/ZLog.h"
@@ -21,6 +22,13 @@ void Log(const std::string& text) {
     ZLog::Log("PlayFabDataTransferWriter.WriteStorageObjects." + text, ZLogName::PlayFab);
 }
 
+SavedGameVersion::Documents DocumentsOf(const Json& batch) {
+    SavedGameVersion::Documents documents;
+    for (const auto& [key, value] : batch.AsObject())
+        documents.emplace_back(key, value.AsString());
+    return documents;
+}
+
 } // namespace
 
 PlayFabDataTransferWriter::PlayFabDataTransferWriter() {
@@ -33,6 +41,7 @@ PlayFabDataTransferWriter::PlayFabDataTransferWriter() {
 }
 
 void PlayFabDataTransferWriter::SendWriteRequest(bool allData) {
+    _foundChanged = false;
     if (!AllowStorageEngineRequests("PlayFabDataTransferWriter")) {
         Finish(false);
         return;
@@ -45,10 +54,25 @@ void PlayFabDataTransferWriter::SendWriteRequest(bool allData) {
         return;
     }
     _command_UserDataGet.Request({.PlayFabId = PlayFabDataStore::PlayFabId(),
-                                  .KeyList = {GetBackendKey(*tutorial, GetRepositoryPath(*tutorial))}});
+                                  .KeyList = {GetBackendKey(*tutorial, GetRepositoryPath(*tutorial))},
+                                  .Writer = SavedGameVersion::Writer()});
 }
 
 void PlayFabDataTransferWriter::OnGetHeldSuccess(const PFCommand_UserDataGet::SuccessEventArgs& args) {
+    const std::string& account = PlayFabDataStore::PlayFabId();
+    if (args.Result.WriterVersion)
+        SavedGameVersion::HeardOwnVersion(account, *args.Result.WriterVersion);
+    // Another device has written the account's game since this one last read or wrote it: nothing goes over it. Where
+    // the latest version is this device's own, whatever it has not heard of is its own too, as after a kill.
+    const bool isOwnLatest =
+        args.Result.WriterVersion && args.Result.DataVersion && *args.Result.WriterVersion >= *args.Result.DataVersion;
+    if (args.Result.DataVersion && *args.Result.DataVersion > SavedGameVersion::Known(account) && !isOwnLatest) {
+        Log(fmt::format("OnGetHeldSuccess: the account's game is at version {}, and this device knows {}",
+                        *args.Result.DataVersion, SavedGameVersion::Known(account)));
+        _foundChanged = true;
+        Finish(false);
+        return;
+    }
     if (args.Result.Data)
         for (const std::string& key : args.Request.KeyList)
             if (const auto record = args.Result.Data->find(key);
@@ -74,6 +98,10 @@ void PlayFabDataTransferWriter::SendChangesAtQuit() {
         if (repository->IsDirty && !IsUploaded(*repository))
             Collect(*repository);
     Log(fmt::format("SendChangesAtQuit: {} documents", _documents.size()));
+    SavedGameVersion::Documents sent;
+    for (const Document& document : _documents)
+        sent.emplace_back(document.Key, document.Value);
+    SavedGameVersion::SentUnanswered(PlayFabDataStore::PlayFabId(), sent);
     while (_sentCount < _documents.size())
         SendNextBatch();
     Cancel();
@@ -124,11 +152,16 @@ void PlayFabDataTransferWriter::SendNextBatch() {
         batch.Set(document.Key, document.Value);
         _uploaded.erase(document.Key); // Without an answer, nobody knows which text the backend holds.
     }
-    _command_UserDataUpdate.Request({.DataSet = std::move(batch)});
+    _command_UserDataUpdate.Request({.DataSet = std::move(batch),
+                                     .DataVersion = SavedGameVersion::Known(PlayFabDataStore::PlayFabId()),
+                                     .Writer = SavedGameVersion::Writer()});
 }
 
 void PlayFabDataTransferWriter::OnUpdateUserDataSuccess(const PFCommand_UserDataUpdate::SuccessEventArgs& args) {
     Log("OnUpdateUserDataSuccess");
+    const std::string& account = PlayFabDataStore::PlayFabId();
+    SavedGameVersion::Written(account, args.Result.DataVersion.value_or(SavedGameVersion::Known(account)),
+                              DocumentsOf(args.Request.DataSet));
     for (const auto& [key, value] : args.Request.DataSet.AsObject())
         _uploaded[key] = value.AsString();
     if (_sentCount < _documents.size()) {
@@ -146,6 +179,7 @@ void PlayFabDataTransferWriter::OnUpdateUserDataSuccess(const PFCommand_UserData
 void PlayFabDataTransferWriter::OnUpdateUserDataFail(const PFCommand_UserDataUpdate::FailEventArgs& args) {
     Log(fmt::format("OnUpdateUserDataFail: ErrorCode: {}: ErrorMessage: {})", static_cast<int>(args.Error.Code),
                     args.Error.Message));
+    _foundChanged = args.Error.Code == BackendErrorCode::DataChanged;
     Finish(false);
 }
 
@@ -164,6 +198,17 @@ bool PlayFabDataTransferWriter::IsUploaded(const ZRepositoryBase& repository) co
 bool PlayFabDataTransferWriter::IsUploaded(const std::string& key, const std::string& value) const {
     const auto uploaded = _uploaded.find(key);
     return uploaded != _uploaded.end() && uploaded->second == value;
+}
+
+SavedGameVersion::Documents PlayFabDataTransferWriter::CurrentDocuments() const {
+    SavedGameVersion::Documents documents;
+    for (const Ref<ZRepositoryBase>& repository : SavableRepositories())
+        for (const std::string& path : repository->GetPathList()) {
+            std::string key = GetBackendKey(*repository, path);
+            std::string value = GetJsonValue(key);
+            documents.emplace_back(std::move(key), std::move(value));
+        }
+    return documents;
 }
 
 void PlayFabDataTransferWriter::Finish(bool succeeded) {

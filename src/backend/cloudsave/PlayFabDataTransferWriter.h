@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/cloudsave/SavedGameVersion.h"
 #include "backend/commands/StorageCommands.h"
 #include "engine/core/Ref.h"
 
@@ -25,6 +26,12 @@ public:
     /// At a quit, when no later frame will send the next batch: sends every document that the account is not known to
     /// hold as it is now, all its batches at once, and raises nothing. The transport sends them as the game ends.
     void SendChangesAtQuit();
+
+    /// Whether the last write ended because another device had written the account's game since this one last read
+    /// or wrote it. Nothing of this write was kept then.
+    bool FoundChanged() const { return _foundChanged; }
+    /// Every document that may be uploaded, as the device holds it.
+    SavedGameVersion::Documents CurrentDocuments() const;
 
 private:
     struct Document {
@@ -56,6 +63,7 @@ private:
     /// What the account `_uploadedTo` has accepted in this run, or was read to hold, by key.
     std::map<std::string, std::string> _uploaded;
     std::string _uploadedTo;
+    bool _foundChanged = false;
 };
 
 } // namespace vantrel

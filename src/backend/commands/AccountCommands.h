@@ -68,6 +68,8 @@ struct GetAccountInfoResult {
 
     /// A login id with which a device can reach the account; empty when there is none.
     std::string CustomId() const { return AccountInfo["CustomIdInfo"]["CustomId"].AsString(); }
+    /// Whether a name of that platform ("FacebookInfo", "AppleAccountInfo") is linked to the account.
+    bool IsLinked(std::string_view platformInfo) const { return AccountInfo[platformInfo].IsObject(); }
     void Fields(auto& json) { json(FIELDS(AccountInfo)); }
 };
 

@@ -7,8 +7,12 @@ namespace vantrel {
 struct PFCommand_UserDataGetRequestData {
     std::string PlayFabId;
     std::vector<std::string> KeyList;
+    /// Asks for the documents only when the saved game has another version than this.
+    std::optional<std::int64_t> IfChangedSince;
+    /// Asks for the version that this writer last wrote.
+    std::optional<std::string> Writer;
 
-    void Fields(auto& json) { json("Keys", KeyList)(FIELDS(PlayFabId)); }
+    void Fields(auto& json) { json("Keys", KeyList)(FIELDS(PlayFabId, IfChangedSince, Writer)); }
 };
 
 struct UserDataRecord {
@@ -19,8 +23,10 @@ struct UserDataRecord {
 
 struct GetUserDataResult {
     std::optional<std::map<std::string, UserDataRecord>> Data; ///< Holds the keys that exist.
+    std::optional<std::int64_t> DataVersion;                   ///< The saved game's, which every update raises.
+    std::optional<std::int64_t> WriterVersion; ///< The latest that the writer asked about wrote; 0 for none.
 
-    void Fields(auto& json) { json(FIELDS(Data)); }
+    void Fields(auto& json) { json(FIELDS(Data, DataVersion, WriterVersion)); }
 };
 
 class PFCommand_UserDataGet final : public PFCommandApi<PFCommand_UserDataGetRequestData, GetUserDataResult> {
@@ -33,11 +39,21 @@ private:
 
 struct PFCommand_UserDataUpdateRequestData {
     Json DataSet = Json::Object(); ///< Texts by key, ten at most.
+    /// The saved game's version that this device last read or wrote: another device's write since refuses the update
+    /// (`BackendErrorCode::DataChanged`), unless this device has written since itself.
+    std::optional<std::int64_t> DataVersion;
+    std::string Writer; ///< This device's name as a writer of the saved game.
 
-    void Fields(auto& json) { json("Data", DataSet); }
+    void Fields(auto& json) { json("Data", DataSet)(FIELDS(DataVersion, Writer)); }
 };
 
-struct PFCommand_UserDataUpdate final : PFCommandApi<PFCommand_UserDataUpdateRequestData, PFCommandApiNoData> {
+struct UpdateUserDataResult {
+    std::optional<std::int64_t> DataVersion; ///< The saved game's, this update's.
+
+    void Fields(auto& json) { json(FIELDS(DataVersion)); }
+};
+
+struct PFCommand_UserDataUpdate final : PFCommandApi<PFCommand_UserDataUpdateRequestData, UpdateUserDataResult> {
     PFCommand_UserDataUpdate();
 };
 

@@ -4,6 +4,8 @@
 #include "backend/ServiceContainer.h"
 #include "backend/cloudsave/PlayFabDataTransferModule.h"
 #include "backend/cloudsave/PlayFabRestoreDataModule.h"
+#include "backend/cloudsave/SavedGameSummary.h"
+#include "backend/cloudsave/SavedGameVersion.h"
 #include "backend/login/PlayFabLoginModule.h"
 #include "backend/service/PlayFabService.h"
 #include "data/RepositoryManager.h"
@@ -11,7 +13,9 @@
 #include "engine/prefs/Preferences.h"
 #include "platform/backend/BackendClient.h"
 #include "shell/Game.h"
+#include "shell/ManagerContainer.h"
 #include "ui/PopupManager.h"
+#include "ui/popups/LoginPopups.h"
 
 namespace vantrel {
 namespace {
@@ -24,6 +28,16 @@ PlayFabLoginModule& Module() {
 
 PlayFabDataTransferModule& CloudSave() {
     return *Services().PlayFab->DataTransferModule;
+}
+
+/// Whether the main screen is up, with its popups.
+bool IsPlaying() {
+    return ManagerContainer::HasInstance() && Managers().IsAllManagersReady() && Game::HasInstance();
+}
+
+std::string DeviceText(const SavedGameVersion::Documents& documents, std::string_view key) {
+    const auto document = std::ranges::find(documents, key, &SavedGameVersion::Documents::value_type::first);
+    return document == documents.end() ? std::string() : document->second;
 }
 
 } // namespace
@@ -62,11 +76,17 @@ void LoginService::ShowLoginCompletedPopup() {
 }
 
 void LoginService::KeepProgress() {
-    if (_currentPlayFabLoginType != PlayFabLoginTypes::Custom)
+    if (_isAskingWhichGame)
+        KeepOwnGame();
+    else if (_currentPlayFabLoginType != PlayFabLoginTypes::Custom)
         UnlinkAccount();
 }
 
 void LoginService::StartDownloadProgress() {
+    if (_isAskingWhichGame) {
+        TakeSavedGame();
+        return;
+    }
     if (_currentPlayFabAccountRequest != PlayFabAccountRequest::Link)
         return;
     _currentLoginProcess = LoginProcess::DownloadData;
@@ -100,6 +120,13 @@ void LoginService::OnBegin() {
     PlayFabRestoreDataModule& restore = *Services().PlayFab->RestoreDataModule;
     restore.OnRestoreDataReadSuccessEvent.Add(this, &LoginService::OnRestoreSuccess);
     restore.OnRestoreDataReadFailedEvent.Add(this, &LoginService::OnRestoreFailed);
+
+    CloudSave().OnSavedGameChangedEvent.Add(this, &LoginService::OnSavedGameChanged);
+    _command_ChangedGameGet.Subscribe(this, &LoginService::OnChangedGameRead, &LoginService::OnChangedGameUnread,
+                                      &LoginService::OnChangedGameUnread);
+    _command_AccountInfoGet.Subscribe(
+        this, &LoginService::OnAccountInfo, [] {}, [] {});
+    App().OnPause.Add(this, &LoginService::OnPause);
 }
 
 void LoginService::OnEnd() {
@@ -112,13 +139,16 @@ void LoginService::OnEnd() {
              &module.OnLoginPlatformLinkAccountFailedEvent, &module.OnLoginPlatformUnlinkSuccessEvent,
              &module.OnLoginPlatformUnlinkFailedEvent, &module.OnPlayFabLoginSuccessEvent,
              &module.OnPlayFabLoginFailedEvent, &module.OnPlayFabLoginTimeOutEvent,
-             &restore.OnRestoreDataReadSuccessEvent, &restore.OnRestoreDataReadFailedEvent})
+             &restore.OnRestoreDataReadSuccessEvent, &restore.OnRestoreDataReadFailedEvent,
+             &CloudSave().OnSavedGameChangedEvent, &App().OnPause})
         event->RemoveAll(this);
+    _command_ChangedGameGet.Unsubscribe(this);
+    _command_AccountInfoGet.Unsubscribe(this);
 }
 
 void LoginService::StartLink(PlayFabLoginTypes type) {
-    // A link would go to the account that is being downloaded.
-    if (_isDownloading)
+    // A link would go to the account that is being downloaded, or answer the question of which game to play.
+    if (_isDownloading || _isAskingWhichGame)
         return;
     _currentLoginProcess = LoginProcess::Link;
     _currentPlayFabLoginType = type;
@@ -209,6 +239,8 @@ void LoginService::OnPlayFabLoginSuccess() {
         RestoreData();
     else if (_currentLoginProcess == LoginProcess::Link)
         SendAccountRequest();
+    else
+        CheckLinkedName();
 }
 
 void LoginService::OnPlayFabLoginTimeOut() {
@@ -226,6 +258,10 @@ void LoginService::OnStepFailed() {
 }
 
 void LoginService::OnRestoreSuccess() {
+    if (std::exchange(_isTakingSavedGame, false)) {
+        Settle(std::nullopt);
+        return;
+    }
     PlayFabDataStore::SetPlayerLoginGuid(PlayFabDataStore::Instance().LastPlayerLoginGuid);
     CompleteProcess();
     _isDownloading = false;
@@ -233,6 +269,11 @@ void LoginService::OnRestoreSuccess() {
 }
 
 void LoginService::OnRestoreFailed() {
+    if (std::exchange(_isTakingSavedGame, false)) {
+        // It plays on with its own game, and writes none of it: the next write finds the account's game changed again.
+        Settle(std::nullopt);
+        return;
+    }
     // No popup can show while the layers are down.
     Game::Instance().GameRestartGameCompletedEvent.Add(this, &LoginService::OnRestartedAfterFailure);
     AbandonDownload();
@@ -241,6 +282,152 @@ void LoginService::OnRestoreFailed() {
 void LoginService::OnRestartedAfterFailure() {
     Game::Instance().GameRestartGameCompletedEvent.RemoveAll(this);
     ShowLoginFailedPopup();
+}
+
+void LoginService::OnPause(bool isPaused) {
+    if (isPaused || !PlayFabDataStore::Instance().LoggedIn)
+        return;
+    CheckLinkedName();
+    CloudSave().CheckForChanges();
+}
+
+void LoginService::OnSavedGameChanged() {
+    _command_ChangedGameGet.Request(
+        {.PlayFabId = PlayFabDataStore::PlayFabId(),
+         .KeyList = {std::string(SavedGameSummary::SECTORS_KEY), std::string(SavedGameSummary::PLAYER_KEY)}});
+}
+
+void LoginService::OnChangedGameRead(const PFCommand_UserDataGet::SuccessEventArgs& args) {
+    _changedVersion = args.Result.DataVersion;
+    const auto text = [&](std::string_view key) {
+        if (!args.Result.Data)
+            return std::string();
+        const auto found = args.Result.Data->find(std::string(key));
+        return found != args.Result.Data->end() ? found->second.Value : std::string();
+    };
+    _changedSummary =
+        SavedGameSummary::Describe(text(SavedGameSummary::SECTORS_KEY), text(SavedGameSummary::PLAYER_KEY));
+    // What time alone changes, the cash and the stamps, is this device's own too: only a device that has not played
+    // since it last read or wrote the account's game is known to hold nothing of its own.
+    if (SavedGameVersion::HasOwnSince(PlayFabDataStore::PlayFabId(), CloudSave().PlayedDocuments(!IsPlaying())))
+        AskWhichGame();
+    else
+        TakeSavedGame();
+}
+
+void LoginService::OnChangedGameUnread() {
+    // Nothing is written meanwhile; the next write finds the account's game changed again, and asks once more.
+    Settle(std::nullopt);
+}
+
+void LoginService::BeginStartCloudStep() {
+    _startCloudStep = StartCloudStep::Under;
+}
+
+void LoginService::EndStartCloudStep() {
+    _startCloudStep = StartCloudStep::Past;
+}
+
+void LoginService::HoldStartUntilSettled() {
+    _startCloudStep = StartCloudStep::Held;
+    // A take that was waiting for the game to show is made here instead, since the start waits for it now.
+    if (std::exchange(_isTakingWhenPlaying, false)) {
+        _isTakingSavedGame = false;
+        TakeSavedGameInPlace();
+    }
+}
+
+void LoginService::TakeSavedGame() {
+    _isAskingWhichGame = false;
+    if (_startCloudStep == StartCloudStep::Held || (_startCloudStep != StartCloudStep::Past && !IsPlaying())) {
+        TakeSavedGameInPlace();
+        return;
+    }
+    // Past its cloud step, a start has derived links and figures from the documents that a load in place would lose:
+    // the game restarts with the account's, once it shows. Nothing is written meanwhile.
+    _isTakingSavedGame = true;
+    _isTakingWhenPlaying = true;
+    RestartWhenPlaying();
+}
+
+void LoginService::RestartWhenPlaying() {
+    if (!_isTakingWhenPlaying)
+        return;
+    if (!IsPlaying()) {
+        App().Post(Callback(this, [this] { RestartWhenPlaying(); }));
+        return;
+    }
+    _isTakingWhenPlaying = false;
+    Game::Instance().RestartGame();
+}
+
+void LoginService::TakeSavedGameInPlace() {
+    // The start waits before anything is derived from the documents: they are read in its place, and loaded again.
+    PlayFabDataTransferModule& cloud = CloudSave();
+    cloud.OnPlayFabReadStorageObjectsSuccessEvent.Add(this, [this] {
+        CloudSave().OnPlayFabReadStorageObjectsSuccessEvent.RemoveAll(this);
+        CloudSave().OnPlayFabReadStorageObjectsFailedEvent.RemoveAll(this);
+        Repositories().Begin();
+        Settle(std::nullopt);
+    });
+    cloud.OnPlayFabReadStorageObjectsFailedEvent.Add(this, [this] {
+        CloudSave().OnPlayFabReadStorageObjectsSuccessEvent.RemoveAll(this);
+        CloudSave().OnPlayFabReadStorageObjectsFailedEvent.RemoveAll(this);
+        Settle(std::nullopt);
+    });
+    cloud.SendReadAllRequest();
+}
+
+void LoginService::ShowWhenPlaying(PopupName name, LoginPopupData data) {
+    // The question may have been settled meanwhile, as by a download.
+    if (name == PopupName::LoginChooseSidePopup && !_isAskingWhichGame)
+        return;
+    if (IsPlaying())
+        PopupManager::ShowDefault(name, std::move(data), false);
+    else
+        App().Post(Callback(this, [this, name, data = std::move(data)] { ShowWhenPlaying(name, data); }));
+}
+
+void LoginService::AskWhichGame() {
+    _isAskingWhichGame = true;
+    // The start goes on, and nothing is written until the player has chosen.
+    OnSavedGameSettledEvent();
+    const SavedGameVersion::Documents own = CloudSave().CurrentDocuments();
+    const std::string ownSummary = SavedGameSummary::Describe(DeviceText(own, SavedGameSummary::SECTORS_KEY),
+                                                              DeviceText(own, SavedGameSummary::PLAYER_KEY));
+    ShowWhenPlaying(PopupName::LoginChooseSidePopup,
+                    {.Question = "Another device has saved this game since.\nWhich one do you want to play?",
+                     .DeviceInfo = ownSummary + "\nPlay on here. The account's saved game is replaced.",
+                     .SavedInfo = _changedSummary + "\nLoad it. The progress on this device is replaced."});
+}
+
+void LoginService::KeepOwnGame() {
+    _isAskingWhichGame = false;
+    Settle(_changedVersion);
+    Services().PlayFab->SendWriteAllRequest();
+}
+
+void LoginService::Settle(std::optional<std::int64_t> version) {
+    CloudSave().SettleChangedGame(version);
+    OnSavedGameSettledEvent();
+}
+
+void LoginService::CheckLinkedName() {
+    const auto linked = PlayFabLoginModule::ConvertStringToRequestType(PlayFabDataStore::PlayFabLinkedAccountType());
+    if (linked != PlayFabLoginTypes::Custom && !_isDownloading && _currentLoginProcess == LoginProcess::None)
+        _command_AccountInfoGet.Request();
+}
+
+void LoginService::OnAccountInfo(const PFCommand_AccountInfoGet::SuccessEventArgs& args) {
+    const auto linked = PlayFabLoginModule::ConvertStringToRequestType(PlayFabDataStore::PlayFabLinkedAccountType());
+    const bool isLinked = linked == PlayFabLoginTypes::Facebook ? args.Result.IsLinked("FacebookInfo")
+                          : linked == PlayFabLoginTypes::Apple  ? args.Result.IsLinked("AppleAccountInfo")
+                                                                : true;
+    if (isLinked || _isDownloading || _currentLoginProcess != LoginProcess::None)
+        return;
+    // Another device kept its own game under the name: this one plays on unconnected.
+    PlayFabDataStore::SetPlayFabLinkedAccountType(ToString(PlayFabLoginTypes::Custom));
+    ShowWhenPlaying(PopupName::LoginMovedPopup, {});
 }
 
 } // namespace vantrel

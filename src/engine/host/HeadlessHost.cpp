@@ -26,6 +26,10 @@ Vec2 PointOf(const Reach& reach, const Node& node) {
 HeadlessHost::HeadlessHost(ApplicationSettings settings, VirtualClock& clock, Action boot)
     : Host(std::move(settings), std::move(boot)), _clock(clock) {}
 
+void HeadlessHost::Pause() {
+    App().SetPaused(true);
+}
+
 void HeadlessHost::Away(double seconds, double clockMove) {
     App().SetPaused(true);
     _clock.Advance(seconds);

@@ -29,6 +29,8 @@ public:
 
     /// Boots a fresh application; one that is running ends like a killed process.
     void Start() { Launch(_clock); }
+    /// Pauses until `Away` resumes, as a device put aside.
+    void Pause();
     /// Pauses, and resumes that many seconds later, in which the device's clock is also set `clockMove` seconds
     /// forward, or back for a negative number.
     void Away(double seconds, double clockMove = 0);

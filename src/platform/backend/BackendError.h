@@ -17,6 +17,8 @@ enum class BackendErrorCode {
     AccountAlreadyLinked = 1011,
     LinkedAccountAlreadyClaimed = 1012,
     InvalidSignInToken = 1013,
+    /// Another device has written the account's saved game since this one last read or wrote it: nothing was kept.
+    DataChanged = 1014,
     ItemNotFound = 1047,
     WrongPrice = 1053,
     InsufficientFunds = 1059,

@@ -175,9 +175,12 @@ Json Link(Call& call) {
 }
 
 /// A device that takes over a linked account needs a device id for it. Those that exist are stored as hashes and
-/// can't be handed out, so it gets one of its own; only the identity's owner may ask for that.
+/// can't be handed out, so it gets one of its own; only the identity's owner may ask for that. The names linked to the
+/// account come as `FacebookInfo` and `AppleAccountInfo`, so that a device can tell that its name has moved on.
 Json GetAccountInfo(Call& call) {
     Json info = {{"PlayFabId", PublicId(call)}};
+    for (const Row& row : call.Db.All("SELECT provider FROM identities WHERE player = ?", call.Player))
+        info[row.Text(0) == FACEBOOK.Name ? "FacebookInfo" : "AppleAccountInfo"] = {{"Provider", row.Text(0)}};
     if (call.IsSocialLogin) {
         const std::string deviceId = NewSecret();
         AddDevice(call, deviceId);

@@ -15,6 +15,8 @@ enum class ErrorCode {
     AccountAlreadyLinked = 1011,
     LinkedAccountAlreadyClaimed = 1012,
     InvalidSignInToken = 1013,
+    /// Another device has written the account's saved game since the caller last read or wrote it.
+    DataChanged = 1014,
     ItemNotFound = 1047,
     WrongPrice = 1053,
     InsufficientFunds = 1059,

@@ -38,6 +38,9 @@ CREATE TABLE recent_marks (player INTEGER, name TEXT, value INTEGER, PRIMARY KEY
 
 CREATE TABLE documents (player INTEGER, key TEXT, value TEXT, UNIQUE (player, key));
 CREATE TABLE tags (player INTEGER, tag TEXT, PRIMARY KEY (player, tag)) WITHOUT ROWID;
+-- The version of the saved game that each device last wrote; the highest is the account's (accounts/PlayerData.cpp).
+CREATE TABLE document_writers (
+    player INTEGER, writer TEXT, version INTEGER, PRIMARY KEY (player, writer)) WITHOUT ROWID;
 
 -- A booster has uses; an entitlement has none, and expires unless that is 0.
 CREATE TABLE items (
@@ -68,13 +71,14 @@ CREATE TABLE support_tickets (player INTEGER PRIMARY KEY, state INTEGER, info TE
 CREATE TABLE support_messages (
     player INTEGER, at INTEGER, from_agent INTEGER, agent TEXT, text TEXT, UNIQUE (player, at, from_agent));
 
-PRAGMA user_version = 4;
+PRAGMA user_version = 5;
 )sql";
 
 /// Each step takes a database from the version before it to the next. The balance has moved beside the player's other
 /// numbers, which the calls that change it change too, so that a call writes one page of the player's rather than two;
 /// then a change of a mark has gone to a small table of recent changes first, whose pages the players share; then
-/// names have been compared in Unicode, by a key that is filled in as the last step is taken.
+/// names have been compared in Unicode, by a key that is filled in as the last step is taken; then the saved game has
+/// had a version, which starts at 0 for every account that had one.
 constexpr Sql MIGRATIONS[] = {
     R"sql(
 INSERT INTO marks SELECT id, 'gems', gems FROM players WHERE gems != 0;
@@ -90,12 +94,17 @@ ALTER TABLE identities ADD COLUMN folded TEXT;
 CREATE INDEX identities_by_folded ON identities (provider, folded);
 PRAGMA user_version = 4;
 )sql",
+    R"sql(
+CREATE TABLE document_writers (
+    player INTEGER, writer TEXT, version INTEGER, PRIMARY KEY (player, writer)) WITHOUT ROWID;
+PRAGMA user_version = 5;
+)sql",
 };
 constexpr std::int64_t VERSION = std::ssize(MIGRATIONS) + 1;
 
 /// What sets the current version, which a statement must name as it stands.
-constexpr Sql SET_VERSION = "PRAGMA user_version = 4";
-static_assert(VERSION == 4, "SET_VERSION names the latest version");
+constexpr Sql SET_VERSION = "PRAGMA user_version = 5";
+static_assert(VERSION == 5, "SET_VERSION names the latest version");
 /// The first version whose names have keys.
 constexpr std::int64_t FOLDED_NAMES = 4;
 

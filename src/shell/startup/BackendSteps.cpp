@@ -3,10 +3,12 @@
 #include "backend/PlayFabDataStore.h"
 #include "backend/PlayFabTitleDataStore.h"
 #include "backend/ServiceContainer.h"
+#include "backend/cloudsave/PlayFabDataTransferModule.h"
 #include "backend/commands/AdCommands.h"
 #include "backend/commands/ConfigCommands.h"
 #include "backend/commands/MiniGameCommands.h"
 #include "backend/commands/offers/RemoveAdsCommands.h"
+#include "backend/login/LoginService.h"
 #include "backend/service/PlayFabService.h"
 #include "data/RepositoryManager.h"
 #include "data/minigame/MiniGameRepository.h"
@@ -169,12 +171,23 @@ void OfferInitializer::Ready() {
 }
 
 void CloudDataInitializer::OnInit() {
+    Services().Login->BeginStartCloudStep();
     PlayFabService& backend = *Services().PlayFab;
     backend.OnPlayFabWriteStorageObjectsSuccessEvent.Add(this, [this] {
         Log("OnPlayFabWriteStorageObjectsSuccess");
         Services().PlayFab->SendReadRequest();
     });
-    backend.OnPlayFabWriteStorageObjectsFailedEvent.Add(this, [this] { Finish("OnPlayFabWriteStorageObjectsFailed"); });
+    backend.OnPlayFabWriteStorageObjectsFailedEvent.Add(this, [this] {
+        if (!Services().PlayFab->DataTransferModule->HasChangedGame()) {
+            Finish("OnPlayFabWriteStorageObjectsFailed");
+            return;
+        }
+        // Another device has written the account's game since: this one takes it, or will ask which to play.
+        Log("OnSavedGameChanged");
+        RemoveEvents();
+        Services().Login->OnSavedGameSettledEvent.Add(this, [this] { Finish("OnSavedGameSettled"); });
+        Services().Login->HoldStartUntilSettled();
+    });
     backend.OnPlayFabReadStorageObjectsSuccessEvent.Add(this, [this] { Finish("OnPlayFabReadStorageObjectsSuccess"); });
     backend.OnPlayFabReadStorageObjectsFailedEvent.Add(this, [this] { Finish("OnPlayFabReadStorageObjectsFailed"); });
     backend.SendWriteAllRequest();
@@ -186,11 +199,13 @@ void CloudDataInitializer::RemoveEvents() {
     backend.OnPlayFabWriteStorageObjectsFailedEvent.RemoveAll(this);
     backend.OnPlayFabReadStorageObjectsSuccessEvent.RemoveAll(this);
     backend.OnPlayFabReadStorageObjectsFailedEvent.RemoveAll(this);
+    Services().Login->OnSavedGameSettledEvent.RemoveAll(this);
 }
 
 void CloudDataInitializer::Finish(std::string_view log) {
     Log(log);
     RemoveEvents();
+    Services().Login->EndStartCloudStep();
     InitNext();
 }
 

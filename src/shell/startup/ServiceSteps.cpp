@@ -1,6 +1,7 @@
 #include "shell/startup/ServiceSteps.h"
 
 #include "backend/ServiceContainer.h"
+#include "backend/cloudsave/PlayFabDataTransferModule.h"
 #include "backend/service/PlayFabService.h"
 #include "backend/sync/DataIntegrityManager.h"
 #include "data/RepositoryManager.h"
@@ -123,6 +124,7 @@ void ConfigRepositoryInitializer::OnInit() {
 
 void RepositoryInitializer::OnInit() {
     Repositories().Begin();
+    Services().PlayFab->DataTransferModule->RememberStartDocuments();
     InitNextIfLoaded(Repositories());
 }
 

@@ -35,7 +35,7 @@ constexpr float CONTENT_FADE_SECONDS = 0.2f;
 bool IsOfTheSettings(PopupName name) {
     using enum PopupName;
     return name == SettingsPopup || name == LoginPopup || name == LoginFailedPopup || name == LoginChooseSidePopup ||
-           name == LoginCompletedPopup;
+           name == LoginCompletedPopup || name == LoginMovedPopup;
 }
 
 /// A step starts on what ends the one before it, so what it waits for is what ends it.
@@ -259,8 +259,8 @@ void TutorialUIContainer::FadeContent(bool isShown, bool withEase) {
 /// player no way to close them.
 bool TutorialUIContainer::IsPlayerElsewhere() const {
     using enum PopupName;
-    constexpr std::array popups = {SettingsPopup,        ReviewPopup,         LoginPopup,           LoginFailedPopup,
-                                   LoginChooseSidePopup, LoginCompletedPopup, FollowAndEarnGemPopup};
+    constexpr std::array popups = {SettingsPopup,        ReviewPopup,         LoginPopup,      LoginFailedPopup,
+                                   LoginChooseSidePopup, LoginCompletedPopup, LoginMovedPopup, FollowAndEarnGemPopup};
     const PopupManager& manager = *Managers().Popup;
     return Services().Support->IsConversationActive() ||
            std::ranges::any_of(popups, [&](PopupName popup) { return manager.IsPopupOpen(popup); }) ||

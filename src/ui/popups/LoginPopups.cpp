@@ -2,6 +2,8 @@
 
 #include "backend/ServiceContainer.h"
 #include "backend/login/LoginService.h"
+#include "engine/render/Text.h"
+#include "engine/scene/Binder.h"
 #include "framework/widgets/ZButton.h"
 
 namespace vantrel {
@@ -10,6 +12,7 @@ REGISTER_COMPONENT(LoginPopup);
 REGISTER_COMPONENT(LoginFailedPopup);
 REGISTER_COMPONENT(LoginChooseSidePopup);
 REGISTER_COMPONENT(LoginCompletedPopup);
+REGISTER_COMPONENT(LoginMovedPopup);
 
 void LoginDialog::AddChoice(Binder& scene, std::string_view button, Answer answer) {
     _choices.push_back({.Answer = answer});
@@ -17,6 +20,7 @@ void LoginDialog::AddChoice(Binder& scene, std::string_view button, Answer answe
 }
 
 void LoginDialog::OnShow() {
+    OnShowDialog();
     for (const Choice& choice : _choices) {
         choice.Button->AddOnClickListener(this, [this, answer = choice.Answer] {
             // First, because an attempt that fails at once asks for this very popup again.
@@ -46,9 +50,27 @@ void LoginFailedPopup::Bind(Binder& scene) {
 void LoginChooseSidePopup::Bind(Binder& scene) {
     AddChoice(scene, "BtnKeep", &LoginService::KeepProgress);
     AddChoice(scene, "BtnDownload", &LoginService::StartDownloadProgress);
+    scene("TxtQuestion", _question.Label)("SideDevice/TxtInfo", _deviceInfo.Label)("SideSaved/TxtInfo",
+                                                                                   _savedInfo.Label);
+    for (Wording* wording : {&_question, &_deviceInfo, &_savedInfo})
+        wording->Own = wording->Label->Value();
+}
+
+void LoginChooseSidePopup::OnShowDialog() {
+    const Shared<LoginPopupData> data = SharedData();
+    const auto say = [](Wording& wording, const std::string& text) {
+        wording.Label->SetText(text.empty() ? wording.Own : text);
+    };
+    say(_question, data ? data->Question : "");
+    say(_deviceInfo, data ? data->DeviceInfo : "");
+    say(_savedInfo, data ? data->SavedInfo : "");
 }
 
 void LoginCompletedPopup::Bind(Binder& scene) {
+    AddChoice(scene, "BtnOk");
+}
+
+void LoginMovedPopup::Bind(Binder& scene) {
     AddChoice(scene, "BtnOk");
 }
 

@@ -5,9 +5,15 @@
 namespace vantrel {
 
 class LoginService;
+class Text;
 class ZButton;
 
-struct LoginPopupData {};
+/// What a popup of the login says in place of its template's words; an empty text keeps them.
+struct LoginPopupData {
+    std::string Question;
+    std::string DeviceInfo; ///< Of the choose-side popup: what keeping this device's game holds and does.
+    std::string SavedInfo;  ///< And what loading the account's does.
+};
 
 /// A question of the login service. Each of its buttons passes an answer on, and closes it.
 class LoginDialog : public ZPopup<LoginPopupData> {
@@ -16,6 +22,8 @@ protected:
 
     /// For Bind. Without an answer the button only closes.
     void AddChoice(Binder& scene, std::string_view button, Answer answer = nullptr);
+    /// As it shows, with its data.
+    virtual void OnShowDialog() {}
 
 private:
     struct Choice {
@@ -40,8 +48,26 @@ public:
     void Bind(Binder& scene) override;
 };
 
-/// The identity holds another account already: this device's progress, or that one's?
+/// The identity holds another account already, or another device has saved the account's game since: this device's
+/// progress, or the saved one's?
 class LoginChooseSidePopup final : public LoginDialog {
+public:
+    void Bind(Binder& scene) override;
+
+private:
+    void OnShowDialog() override;
+
+    struct Wording {
+        Ref<Text> Label;
+        std::string Own; ///< The template's.
+    };
+    Wording _question;
+    Wording _deviceInfo;
+    Wording _savedInfo;
+};
+
+/// The name that this device was connected with now reaches a game that another device keeps.
+class LoginMovedPopup final : public LoginDialog {
 public:
     void Bind(Binder& scene) override;
 };
