@@ -271,7 +271,9 @@ void LoginService::OnRestoreSuccess() {
 void LoginService::OnRestoreFailed() {
     if (std::exchange(_isTakingSavedGame, false)) {
         // It plays on with its own game, and writes none of it: the next write finds the account's game changed again.
+        // The restore starts the game again once the login is back, as after a failed download.
         Settle(std::nullopt);
+        Module().Login(PlayFabLoginTypes::Custom);
         return;
     }
     // No popup can show while the layers are down.
