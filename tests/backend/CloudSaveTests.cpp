@@ -237,11 +237,49 @@ TEST_F(CloudSave, AGameSavedElsewhereIsTakenWhereThisDeviceHasPlayedNothingSince
     EXPECT_NE(held(), own);
 
     // Told to keep its own, it writes it over the account's.
-    Services().Login->KeepProgress();
+    Services().Login->KeepThisGame();
     RunFor(2);
     EXPECT_FALSE(Cloud.DataTransferModule->HasChangedGame());
     EXPECT_EQ(held(), own);
     EXPECT_EQ(Worker().Level, 5);
+}
+
+TEST_F(CloudSave, KeepingThisGameWritesAllOfItOverTheAccountsThoughTheWriteFailsOnTheWay) {
+    constexpr std::string_view KEY = "Data.Sectors.Sector_1.Worker";
+    const auto held = [this, KEY] {
+        return CallBackend("GetUserData", fmt::format(R"({{"Keys": ["{}"]}})", KEY))["Data"][KEY]["Value"].AsString();
+    };
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the write fails" : "the write goes");
+        // All of it uploaded in the first sector, and played on in the second.
+        Repositories().Sector->DboCollection().CurrentSectorDbo = Repositories().Sector->GetSectorDbo("1");
+        Cloud.SendWriteAllRequest();
+        RunFor(1);
+        Repositories().Sector->DboCollection().CurrentSectorDbo = Repositories().Sector->GetSectorDbo("2");
+        const std::string own = Prefs().GetString("Data/Sectors/Sector_1/Worker");
+
+        // Another device writes the first sector's workers; this one, having played on, is asked and keeps its own.
+        Worker().Level += 30;
+        Repositories().Worker->Save();
+        CallBackend(
+            "UpdateUserData",
+            Json::Object(
+                {{"Data", Json::Object({{std::string(KEY), Prefs().GetString("Data/Sectors/Sector_1/Worker")}})}})
+                .Dump());
+        Worker().Level -= 30;
+        Repositories().Worker->Save();
+        ASSERT_EQ(Prefs().GetString("Data/Sectors/Sector_1/Worker"), own);
+        SaveGems(Gems() + 1);
+        Write();
+        ASSERT_TRUE(Cloud.DataTransferModule->HasChangedGame());
+        if (fails)
+            Network.Fail(UPDATE);
+        Services().Login->KeepThisGame();
+        RunFor(20);
+        Network.Heal();
+        Write();
+        EXPECT_EQ(Json::Parse(held()), Json::Parse(own));
+    }
 }
 
 TEST_F(CloudSave, ADamagedRecordOfTheSavedGameIsNoneAndADamagedWriterIsMadeAnew) {

@@ -203,6 +203,13 @@ bool PlayFabDataTransferWriter::IsUploaded(const std::string& key, const std::st
     return uploaded != _uploaded.end() && uploaded->second == value;
 }
 
+void PlayFabDataTransferWriter::ForgetUploaded(bool isAllToGo) {
+    _uploaded.clear();
+    if (isAllToGo)
+        for (const Ref<ZRepositoryBase>& repository : SavableRepositories())
+            repository->IsDirty = true;
+}
+
 SavedGameVersion::Documents PlayFabDataTransferWriter::CurrentDocuments() const {
     SavedGameVersion::Documents documents;
     for (const Ref<ZRepositoryBase>& repository : SavableRepositories())
