@@ -1,9 +1,11 @@
 #include "backend/cloudsave/PlayFabDataTransferModule.h"
+#include "backend/cloudsave/PlayFabRestoreDataModule.h"
 #include "backend/login/LoginService.h"
 #include "data/line/SectorRepository.h"
 #include "data/line/WorkerRepository.h"
 #include "data/player/CurrencyRepository.h"
 #include "data/tutorial/TutorialRepository.h"
+#include "engine/core/Guid.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/timer/TimerContainer.h"
 #include "shell/startup/InitializerManager.h"
@@ -235,11 +237,90 @@ TEST_F(CloudSave, AGameSavedElsewhereIsTakenWhereThisDeviceHasPlayedNothingSince
     EXPECT_NE(held(), own);
 
     // Told to keep its own, it writes it over the account's.
-    Services().Login->KeepProgress();
+    Services().Login->KeepThisGame();
     RunFor(2);
     EXPECT_FALSE(Cloud.DataTransferModule->HasChangedGame());
     EXPECT_EQ(held(), own);
     EXPECT_EQ(Worker().Level, 5);
+}
+
+TEST_F(CloudSave, KeepingThisGameWritesAllOfItOverTheAccountsThoughTheWriteFailsOnTheWay) {
+    constexpr std::string_view KEY = "Data.Sectors.Sector_1.Worker";
+    const auto held = [this, KEY] {
+        return CallBackend("GetUserData", fmt::format(R"({{"Keys": ["{}"]}})", KEY))["Data"][KEY]["Value"].AsString();
+    };
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the write fails" : "the write goes");
+        // All of it uploaded in the first sector, and played on in the second.
+        Repositories().Sector->DboCollection().CurrentSectorDbo = Repositories().Sector->GetSectorDbo("1");
+        Cloud.SendWriteAllRequest();
+        RunFor(1);
+        Repositories().Sector->DboCollection().CurrentSectorDbo = Repositories().Sector->GetSectorDbo("2");
+        const std::string own = Prefs().GetString("Data/Sectors/Sector_1/Worker");
+
+        // Another device writes the first sector's workers; this one, having played on, is asked and keeps its own.
+        Worker().Level += 30;
+        Repositories().Worker->Save();
+        CallBackend(
+            "UpdateUserData",
+            Json::Object(
+                {{"Data", Json::Object({{std::string(KEY), Prefs().GetString("Data/Sectors/Sector_1/Worker")}})}})
+                .Dump());
+        Worker().Level -= 30;
+        Repositories().Worker->Save();
+        ASSERT_EQ(Prefs().GetString("Data/Sectors/Sector_1/Worker"), own);
+        SaveGems(Gems() + 1);
+        Write();
+        ASSERT_TRUE(Cloud.DataTransferModule->HasChangedGame());
+        if (fails)
+            Network.Fail(UPDATE);
+        Services().Login->KeepThisGame();
+        RunFor(20);
+        Network.Heal();
+        Write();
+        EXPECT_EQ(Json::Parse(held()), Json::Parse(own));
+    }
+}
+
+TEST_F(CloudSave, ADamagedRecordOfTheSavedGameIsNoneAndADamagedWriterIsMadeAnew) {
+    Cloud.SendWriteAllRequest();
+    RunFor(1);
+    const std::string account = Json::Parse(Prefs().GetString("SavedGameVersion"))["Account"].AsString();
+    const std::string writer = Prefs().GetString("SavedGameWriter");
+    ASSERT_TRUE(IsGuid(writer));
+    const std::string damages[] = {
+        "not json",
+        std::string(70'000, '{'),
+        fmt::format(R"({{"Account": "{}", "Version": -3, "QuitBase": -1}})", account),
+        fmt::format(R"({{"Account": "{}", "Version": 2, "QuitBase": -7}})", account),
+        fmt::format(R"({{"Account": "{}", "Version": "two"}})", account),
+        fmt::format(R"({{"Account": "{}", "Version": 9000000000, "QuitBase": -1}})", account),
+    };
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(damage.substr(0, 60));
+        Prefs().SetString("SavedGameVersion", damage);
+        // The latest version is this device's own, so it writes on, and knows the account's version again.
+        Network.ForgetSent();
+        Outcomes.clear();
+        SaveGems(Gems() + 1);
+        Cloud.SendWriteAllRequest();
+        RunFor(1);
+        EXPECT_EQ(Outcomes, "written ");
+        EXPECT_EQ(Json::Parse(Prefs().GetString("SavedGameVersion"))["Version"].AsInt64(),
+                  CallBackend("GetUserData", R"({"Keys": []})")["DataVersion"].AsInt64());
+        EXPECT_EQ(Network.Sent(UPDATE).at(0)["Writer"].AsString(), writer);
+    }
+
+    const std::string writers[] = {"", "ab\xff", "0123456789abcdef0123456789abcdef0123", std::string(80, 'a')};
+    for (const std::string& damage : writers) {
+        Prefs().SetString("SavedGameWriter", damage);
+        Network.ForgetSent();
+        Cloud.SendWriteAllRequest();
+        RunFor(1);
+        const std::string sent = Network.Sent(UPDATE).at(0)["Writer"].AsString();
+        EXPECT_TRUE(IsGuid(sent)) << sent;
+        EXPECT_EQ(Prefs().GetString("SavedGameWriter"), sent);
+    }
 }
 
 using GameCloudSave = GameTest;
@@ -255,36 +336,73 @@ TEST_F(GameCloudSave, AQuitUploadsWhatHasChangedSinceTheLastUpload) {
     EXPECT_THAT(stored["Data.Common.Sector"]["Value"].AsString(), testing::HasSubstr(R"("SoftCurrency":12345)"));
 }
 
-TEST_F(GameCloudSave, AGameSavedElsewhereThatAStartFindsOnlyAfterItsCloudStepIsTakenByARestart) {
-    StartGame();
-    const int level = Worker().Level + 7;
-    App().Quit();
-    Boot();
-    RunFrames(1);
-    // Another device writes the account's game once this start has passed its own write, and has derived its figures
-    // from the documents: a load in place would lose them.
-    InitializerManager::Instance().OnInitializerReadyEvent.Add(this, [this, level](const InitializerInfo& step) {
-        if (step.ProcessValue != 97)
-            return;
-        InitializerManager::Instance().OnInitializerReadyEvent.RemoveAll(this);
-        const std::string own = Prefs().GetString("Data/Sectors/Sector_1/Worker");
-        Worker().Level = level;
-        Repositories().Worker->Save();
-        const std::string further = Prefs().GetString("Data/Sectors/Sector_1/Worker");
-        Prefs().SetString("Data/Sectors/Sector_1/Worker", own);
-        Worker().Level = level - 7;
-        CallBackend("UpdateUserData",
-                    Json::Object({{"Data", Json::Object({{"Data.Sectors.Sector_1.Worker", further}})}}).Dump());
-        Services().PlayFab->DataTransferModule->CheckForChanges();
-    });
-    RunToMainScreen();
-    bool restarted = false;
-    Game::Instance().GameRestartGameCompletedEvent.Add(this, [&restarted] { restarted = true; });
-    ASSERT_TRUE(RunUntil([&restarted] { return restarted; }, 60));
-    RunToMainScreen();
+/// A start that another device's write reaches only once it has passed its own.
+class GameSavedElsewhere : public GameTest {
+protected:
+    /// Starts again while another device writes the worker `levels` further, once this start has passed its own write
+    /// and has derived its figures from the documents: a load in place would lose them. Returns the account's level.
+    int StartWhileAnotherDeviceWrites(int levels) {
+        StartGame();
+        const int level = Worker().Level + levels;
+        App().Quit();
+        Boot();
+        RunFrames(1);
+        InitializerManager::Instance().OnInitializerReadyEvent.Add(this, [this, level](const InitializerInfo& step) {
+            if (step.ProcessValue != 97)
+                return;
+            InitializerManager::Instance().OnInitializerReadyEvent.RemoveAll(this);
+            const std::string own = Prefs().GetString("Data/Sectors/Sector_1/Worker");
+            const int ownLevel = Worker().Level;
+            Worker().Level = level;
+            Repositories().Worker->Save();
+            const std::string further = Prefs().GetString("Data/Sectors/Sector_1/Worker");
+            Prefs().SetString("Data/Sectors/Sector_1/Worker", own);
+            Worker().Level = ownLevel;
+            CallBackend("UpdateUserData",
+                        Json::Object({{"Data", Json::Object({{"Data.Sectors.Sector_1.Worker", further}})}}).Dump());
+            Services().PlayFab->DataTransferModule->CheckForChanges();
+        });
+        RunToMainScreen();
+        return level;
+    }
+
+    /// Until the game has started again and shows its main screen.
+    void RunThroughRestart() {
+        bool restarted = false;
+        Game::Instance().GameRestartGameCompletedEvent.Add(this, [&restarted] { restarted = true; });
+        ASSERT_TRUE(RunUntil([&restarted] { return restarted; }, 60));
+        RunToMainScreen();
+    }
+};
+
+TEST_F(GameSavedElsewhere, AndFoundAfterTheStartsCloudStepIsTakenByARestart) {
+    const int level = StartWhileAnotherDeviceWrites(7);
+    RunThroughRestart();
     EXPECT_FALSE(Services().PlayFab->DataTransferModule->HasChangedGame());
     EXPECT_EQ(Worker().Level, level);
     EXPECT_FALSE(Worker().ProductDbo->LevelDataList.empty());
+}
+
+TEST_F(GameSavedElsewhere, AndTakenByARestartWhoseReadFailsPlaysOnWithItsOwn) {
+    const int level = StartWhileAnotherDeviceWrites(7);
+    const int ownLevel = level - 7;
+    // The network goes as the restart reads the account's game.
+    Services().PlayFab->RestoreDataModule->OnRestoreDataModuleRequestEndLayers.Add(
+        this, [this] { Network.Fail("GetUserData"); });
+    RunThroughRestart();
+    Services().PlayFab->RestoreDataModule->OnRestoreDataModuleRequestEndLayers.RemoveAll(this);
+    EXPECT_EQ(Worker().Level, ownLevel);
+    EXPECT_FALSE(Worker().ProductDbo->LevelDataList.empty());
+
+    // Back online, it finds the account's game written elsewhere again, and writes nothing over it.
+    Network.Heal();
+    Services().PlayFab->SendWriteRequest();
+    RunFor(5);
+    EXPECT_TRUE(Services().PlayFab->DataTransferModule->HasChangedGame());
+    const Json stored = CallBackend("GetUserData", R"({"Keys": ["Data.Sectors.Sector_1.Worker"]})")["Data"];
+    const Json workers = Json::Parse(stored["Data.Sectors.Sector_1.Worker"]["Value"].AsString());
+    EXPECT_EQ(workers["WorkerDboList"].AsArray().at(0)["Level"].AsDouble(), level);
+    EXPECT_EQ(Worker().Level, ownLevel);
 }
 
 } // namespace

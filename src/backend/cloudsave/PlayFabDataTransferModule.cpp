@@ -104,6 +104,9 @@ void PlayFabDataTransferModule::OnEnd() {
 }
 
 void PlayFabDataTransferModule::SettleChangedGame(std::optional<std::int64_t> version) {
+    // What this run uploaded is no longer what the account holds: a game kept goes over the other whole, every
+    // document of it until each has gone, as a write may fail on the way.
+    _writer.ForgetUploaded(version.has_value());
     if (version)
         SavedGameVersion::Read(PlayFabDataStore::PlayFabId(), *version, {});
     _hasChangedGame = false;

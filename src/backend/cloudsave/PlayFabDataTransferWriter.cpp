@@ -60,6 +60,9 @@ void PlayFabDataTransferWriter::SendWriteRequest(bool allData) {
 
 void PlayFabDataTransferWriter::OnGetHeldSuccess(const PFCommand_UserDataGet::SuccessEventArgs& args) {
     const std::string& account = PlayFabDataStore::PlayFabId();
+    // Read in turn with this device's writes, so that no later one of its own can have raised the version known.
+    if (args.Result.DataVersion)
+        SavedGameVersion::HeardAccountVersion(account, *args.Result.DataVersion);
     if (args.Result.WriterVersion)
         SavedGameVersion::HeardOwnVersion(account, *args.Result.WriterVersion);
     // Another device has written the account's game since this one last read or wrote it: nothing goes over it. Where
@@ -198,6 +201,13 @@ bool PlayFabDataTransferWriter::IsUploaded(const ZRepositoryBase& repository) co
 bool PlayFabDataTransferWriter::IsUploaded(const std::string& key, const std::string& value) const {
     const auto uploaded = _uploaded.find(key);
     return uploaded != _uploaded.end() && uploaded->second == value;
+}
+
+void PlayFabDataTransferWriter::ForgetUploaded(bool isAllToGo) {
+    _uploaded.clear();
+    if (isAllToGo)
+        for (const Ref<ZRepositoryBase>& repository : SavableRepositories())
+            repository->IsDirty = true;
 }
 
 SavedGameVersion::Documents PlayFabDataTransferWriter::CurrentDocuments() const {

@@ -32,6 +32,9 @@ public:
     bool FoundChanged() const { return _foundChanged; }
     /// Every document that may be uploaded, as the device holds it.
     SavedGameVersion::Documents CurrentDocuments() const;
+    /// The account holds another device's texts now. With `isAllToGo`, every repository stays dirty until a write
+    /// has taken all of its documents.
+    void ForgetUploaded(bool isAllToGo);
 
 private:
     struct Document {

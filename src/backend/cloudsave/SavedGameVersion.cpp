@@ -42,7 +42,11 @@ Record Load() {
     if (text.empty() || text.size() > MAX_RECORD_LENGTH || Json::FindMistake(text))
         return {};
     try {
-        return FromJson<Record>(Json::Parse(text));
+        Record record = FromJson<Record>(Json::Parse(text));
+        // No version the backend counts is below 0.
+        if (record.Version < 0 || record.QuitBase < NO_QUIT)
+            return {};
+        return record;
     } catch (const std::exception&) {
         return {};
     }
@@ -64,7 +68,7 @@ Record LoadFor(const std::string& account) {
 
 std::string Writer() {
     std::string writer = Prefs().GetString(WRITER_KEY);
-    if (writer.empty() || writer.size() > 64) {
+    if (!IsGuid(writer)) {
         writer = NewGuid();
         Prefs().SetString(WRITER_KEY, writer);
     }
@@ -98,6 +102,17 @@ void SentUnanswered(const std::string& account, const Documents& documents) {
     for (const auto& [key, value] : documents)
         record.QuitDigests[key] = Digest(value);
     Store(record);
+}
+
+void HeardAccountVersion(const std::string& account, std::int64_t version) {
+    const Record record = Load();
+    if (record.Account != account || record.Version <= version)
+        return;
+    ZLog::Log(fmt::format("SavedGameVersion.HeardAccountVersion: the account's game is at version {}, before the {} "
+                          "of this device's record, which it forgets",
+                          version, record.Version),
+              ZLogName::PlayFab);
+    Store({.Account = account});
 }
 
 void HeardOwnVersion(const std::string& account, std::int64_t writerVersion) {

@@ -30,6 +30,8 @@ void Written(const std::string& account, std::int64_t version, const Documents& 
 void Read(const std::string& account, std::int64_t version, const Documents& documents);
 /// Sent at a quit or a pause, on the version known then, without hearing the answers.
 void SentUnanswered(const std::string& account, const Documents& documents);
+/// The backend says which version the account's game is at: a record of a later one is no record of this account's.
+void HeardAccountVersion(const std::string& account, std::int64_t version);
 /// The backend says which version this device's writes last reached: where that is past the one known, what was sent
 /// without an answer was kept.
 void HeardOwnVersion(const std::string& account, std::int64_t writerVersion);

@@ -76,17 +76,21 @@ void LoginService::ShowLoginCompletedPopup() {
 }
 
 void LoginService::KeepProgress() {
-    if (_isAskingWhichGame)
-        KeepOwnGame();
-    else if (_currentPlayFabLoginType != PlayFabLoginTypes::Custom)
+    if (_currentPlayFabLoginType != PlayFabLoginTypes::Custom)
         UnlinkAccount();
 }
 
-void LoginService::StartDownloadProgress() {
-    if (_isAskingWhichGame) {
+void LoginService::KeepThisGame() {
+    if (_isAskingWhichGame)
+        KeepOwnGame();
+}
+
+void LoginService::LoadSavedGame() {
+    if (_isAskingWhichGame)
         TakeSavedGame();
-        return;
-    }
+}
+
+void LoginService::StartDownloadProgress() {
     if (_currentPlayFabAccountRequest != PlayFabAccountRequest::Link)
         return;
     _currentLoginProcess = LoginProcess::DownloadData;
@@ -147,7 +151,7 @@ void LoginService::OnEnd() {
 }
 
 void LoginService::StartLink(PlayFabLoginTypes type) {
-    // A link would go to the account that is being downloaded, or answer the question of which game to play.
+    // A link would go to the account that is being downloaded, or change the account of the game asked about.
     if (_isDownloading || _isAskingWhichGame)
         return;
     _currentLoginProcess = LoginProcess::Link;
@@ -271,7 +275,9 @@ void LoginService::OnRestoreSuccess() {
 void LoginService::OnRestoreFailed() {
     if (std::exchange(_isTakingSavedGame, false)) {
         // It plays on with its own game, and writes none of it: the next write finds the account's game changed again.
+        // The restore starts the game again once the login is back, as after a failed download.
         Settle(std::nullopt);
+        Module().Login(PlayFabLoginTypes::Custom);
         return;
     }
     // No popup can show while the layers are down.
@@ -398,7 +404,8 @@ void LoginService::AskWhichGame() {
     ShowWhenPlaying(PopupName::LoginChooseSidePopup,
                     {.Question = "Another device has saved this game since.\nWhich one do you want to play?",
                      .DeviceInfo = ownSummary + "\nPlay on here. The account's saved game is replaced.",
-                     .SavedInfo = _changedSummary + "\nLoad it. The progress on this device is replaced."});
+                     .SavedInfo = _changedSummary + "\nLoad it. The progress on this device is replaced.",
+                     .IsSavedGameQuestion = true});
 }
 
 void LoginService::KeepOwnGame() {

@@ -53,8 +53,12 @@ public:
     // The popups' choices.
     void LinkFacebook() { StartLink(PlayFabLoginTypes::Facebook); }
     void LinkApple() { StartLink(PlayFabLoginTypes::Apple); }
+    /// The answers to a name that holds another account already.
     void KeepProgress();
     void StartDownloadProgress();
+    /// The answers to another device's write of the account's game: this device's game goes over it, or is replaced.
+    void KeepThisGame();
+    void LoadSavedGame();
     void TryAgain();
     void Cancelled() { _currentLoginProcess = LoginProcess::None; }
 

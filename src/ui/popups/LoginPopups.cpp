@@ -58,6 +58,10 @@ void LoginChooseSidePopup::Bind(Binder& scene) {
 
 void LoginChooseSidePopup::OnShowDialog() {
     const Shared<LoginPopupData> data = SharedData();
+    // Each question is answered by its own: a link's popup and the saved game's may both be on their way.
+    const bool isSavedGame = data && data->IsSavedGameQuestion;
+    SetAnswer(0, isSavedGame ? &LoginService::KeepThisGame : &LoginService::KeepProgress);
+    SetAnswer(1, isSavedGame ? &LoginService::LoadSavedGame : &LoginService::StartDownloadProgress);
     const auto say = [](Wording& wording, const std::string& text) {
         wording.Label->SetText(text.empty() ? wording.Own : text);
     };

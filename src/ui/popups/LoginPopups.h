@@ -13,6 +13,8 @@ struct LoginPopupData {
     std::string Question;
     std::string DeviceInfo; ///< Of the choose-side popup: what keeping this device's game holds and does.
     std::string SavedInfo;  ///< And what loading the account's does.
+    /// Of the choose-side popup: it asks which saved game to play, rather than what becomes of a name's link.
+    bool IsSavedGameQuestion = false;
 };
 
 /// A question of the login service. Each of its buttons passes an answer on, and closes it.
@@ -22,6 +24,8 @@ protected:
 
     /// For Bind. Without an answer the button only closes.
     void AddChoice(Binder& scene, std::string_view button, Answer answer = nullptr);
+    /// For OnShowDialog: the answer of the choice added in that place.
+    void SetAnswer(std::size_t choice, Answer answer) { _choices.at(choice).Answer = answer; }
     /// As it shows, with its data.
     virtual void OnShowDialog() {}
 
