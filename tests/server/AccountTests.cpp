@@ -2,6 +2,7 @@
 #include "server/accounts/NewAccounts.h"
 #include "server/accounts/Passphrases.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <fstream>
 #include <future>
@@ -190,22 +191,66 @@ TEST_F(Accounts, SignInsBeyondThoseThatHashOrWaitToAreToldToComeBackAndHoldNoThr
     EXPECT_TRUE(Send(Request("SignIn", SignInBody("Known", "open sesame"))).contains("Result"));
 }
 
+TEST_F(Accounts, AStoredHashThatTheServerWouldNotWriteIsRefusedAtOnceAndToldOfOnce) {
+    std::atomic<int> hashes = 0;
+    WhileHashing = [&] { ++hashes; };
+    StopServer();
+    StartServer();
+    SignIn("Intact");
+    const std::string made = Db().First("SELECT passphrase_hash FROM identities WHERE name = 'Intact'")->Text(0);
+    const std::string prefix = "$argon2id$v=19$m=65536,t=2,p=1$";
+    const std::string parts = made.substr(prefix.size());
+    // A salt that ended the server, costs that held a slot for hours or took 3 GiB, and what was never a hash.
+    const std::optional<std::string> damaged[] = {prefix + std::string(1 << 20, 'A') + parts.substr(22),
+                                                  "$argon2id$v=19$m=65536,t=4000000000,p=1$" + parts,
+                                                  "$argon2id$v=19$m=3145728,t=2,p=1$" + parts, "", std::nullopt};
+    for (std::size_t i = 0; i < std::size(damaged); ++i) {
+        SignIn(fmt::format("Damaged {}", i));
+        if (damaged[i])
+            Db().Run("UPDATE identities SET passphrase_hash = ? WHERE name = ?", *damaged[i],
+                     fmt::format("Damaged {}", i));
+        else
+            Db().Run("UPDATE identities SET passphrase_hash = NULL WHERE name = ?", fmt::format("Damaged {}", i));
+    }
+    hashes = 0;
+
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < std::size(damaged); ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            const Json reply = Send(Request("SignIn", SignInBody(fmt::format("Damaged {}", i), "open sesame")));
+            EXPECT_EQ(reply["Error"]["Code"], ErrorCode::InvalidNameOrPassphrase) << i << ": " << reply;
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << i;
+        }
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(hashes, 0) << "a damaged hash took a slot";
+    EXPECT_EQ(std::ranges::count(told, '\n'), std::ssize(damaged)) << told;
+    EXPECT_THAT(told, testing::HasSubstr("is not in the form that this server writes"));
+    EXPECT_EQ(Send(Request("SignIn", SignInBody("Intact", "open sesame")))["Result"]["NewlyCreated"], false);
+    EXPECT_EQ(hashes, 1);
+}
+
 TEST_F(Accounts, AnAddressMakesNewAccountsAsFastAsItsBucketFillsAndIsToldOfItInALineAMinute) {
     SignIn("Known");
     const std::string crowded = "198.51.100.7";
     const auto logIn = [&](const std::string& device, const std::string& address) {
         return Send(Request("LoginWithCustomID", {{"CustomId", device}, {"CreateAccount", true}}), address);
     };
+    // Names made up without a ticket, as a client that makes up names without end sends them.
+    const auto signUp = [&](const std::string& name) {
+        Json request = Request("SignIn", SignInBody(name, "x"));
+        request.erase("Ticket");
+        return Send(request, crowded);
+    };
     testing::internal::CaptureStderr();
     for (int i = 0; i < NewAccounts::BURST - 1; ++i)
         ASSERT_TRUE(logIn(fmt::format("device {}", i), crowded).contains("Result")) << i;
-    EXPECT_EQ(Send(Request("SignIn", SignInBody("New", "open sesame")), crowded)["Result"]["NewlyCreated"], true);
+    EXPECT_EQ(signUp("New")["Result"]["NewlyCreated"], true);
 
     // Neither a device, nor a new name, until the bucket fills; and the rest many times over, as a crowd asks.
     for (int i = 0; i < 100; ++i) {
         for (const Json& refusal :
-             {logIn(fmt::format("one more {}", i), crowded)["Error"],
-              Send(Request("SignIn", SignInBody(fmt::format("Newer {}", i), "x")), crowded)["Error"]}) {
+             {logIn(fmt::format("one more {}", i), crowded)["Error"], signUp(fmt::format("Newer {}", i))["Error"]}) {
             EXPECT_EQ(refusal["Code"], ErrorCode::TooManyTries) << refusal;
             EXPECT_EQ(refusal["IsBusy"], true) << refusal;
             EXPECT_EQ(refusal["RetryAfterSeconds"], SecondsUp(NewAccounts::REFILL)) << refusal;
@@ -222,6 +267,77 @@ TEST_F(Accounts, AnAddressMakesNewAccountsAsFastAsItsBucketFillsAndIsToldOfItInA
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
     EXPECT_THAT(told, testing::HasSubstr("New accounts were refused to an address"));
+}
+
+TEST_F(Accounts, APlayerBehindASharedAddressCostsItOneAccountAndNotTwo) {
+    const std::string shared = "198.51.100.9";
+    std::vector<std::string> tickets;
+    for (int i = 0; i < NewAccounts::BURST; ++i) {
+        const Json reply = Send(
+            Request("LoginWithCustomID", {{"CustomId", fmt::format("pupil {}", i)}, {"CreateAccount", true}}), shared);
+        ASSERT_TRUE(reply.contains("Result")) << i << ": " << reply;
+        tickets.push_back(reply["Result"]["SessionTicket"]);
+    }
+    const auto signUp = [&](const std::string& ticket, const std::string& name) {
+        Json request = Request("SignIn", SignInBody(name, "open sesame"));
+        request["Ticket"] = ticket;
+        return Send(request, shared);
+    };
+    // The address has made all the accounts that it may for now, and each of them still signs up its names: one for
+    // each provider, on its own allowance.
+    EXPECT_EQ(signUp(tickets[0], "Pupil 0")["Result"]["NewlyCreated"], true);
+    EXPECT_EQ(signUp(tickets[0], "Pupil 0 again")["Result"]["NewlyCreated"], true);
+    EXPECT_EQ(signUp(tickets[1], "Pupil 1")["Result"]["NewlyCreated"], true);
+    // Beyond that, a name counts on the address like any other new account, and so does an account made for a name,
+    // which would have names of its own.
+    const Json freeName = signUp(tickets[1], "Pupil 1 again")["Result"];
+    Json social = Request("LoginWithFacebook", {{"AccessToken", freeName["Token"]}, {"CreateAccount", true}});
+    social.erase("Ticket");
+    for (const Json& refusal :
+         {signUp(tickets[0], "Pupil 0 thrice")["Error"], signUp("", "Anonymous")["Error"],
+          Send(Request("LoginWithCustomID", {{"CustomId", "one more"}, {"CreateAccount", true}}), shared)["Error"],
+          Send(social, shared)["Error"]}) {
+        EXPECT_EQ(refusal["Code"], ErrorCode::TooManyTries) << refusal;
+        EXPECT_EQ(refusal["IsBusy"], true) << refusal;
+        EXPECT_THAT(refusal["Message"].get<std::string>(), testing::HasSubstr("Too many new accounts")) << refusal;
+    }
+    Now += NewAccounts::REFILL;
+    EXPECT_EQ(signUp(tickets[0], "Pupil 0 thrice")["Result"]["NewlyCreated"], true);
+    EXPECT_EQ(Db().Int("SELECT count(*) FROM identities"), 5);
+}
+
+TEST(NewAccountsBucket, FourHundredPlayersBehindOneAddressGetInOverTenMinutesAndAFloodIsKeptOut) {
+    testing::internal::CaptureStderr();
+    const std::string shared = "198.51.100.10";
+    NewAccounts bucket;
+    const auto isAllowed = [&](Millis now, std::int64_t account) {
+        try {
+            bucket.Take(shared, now, account);
+            return true;
+        } catch (const CallError&) {
+            return false;
+        }
+    };
+    // A player a second and a half: a device's account, and then a name signed up with its ticket.
+    int refused = 0;
+    for (int player = 1; player <= 400; ++player) {
+        const Millis now = player * 1500;
+        refused += !isAllowed(now, 0) || !isAllowed(now + 20 * SECOND, player);
+    }
+    EXPECT_EQ(refused, 0);
+
+    // 20,000 accounts asked for in 21 s from another address: a few hundred are made.
+    const std::string flood = "198.51.100.11";
+    int made = 0;
+    for (int i = 0; i < 20'000; ++i) {
+        try {
+            bucket.Take(flood, i * 21 * SECOND / 20'000);
+            ++made;
+        } catch (const CallError&) {
+        }
+    }
+    EXPECT_EQ(made, NewAccounts::BURST + 21 * SECOND / NewAccounts::REFILL);
+    testing::internal::GetCapturedStderr();
 }
 
 TEST_F(Accounts, OfTwoFirstSignInsUnderANameTheLaterIsCheckedAgainstTheEarlier) {

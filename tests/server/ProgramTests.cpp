@@ -1,16 +1,27 @@
 // vantrel-server as it is started from a shell.
 
+#include "server/Server.h"
+#include "server/accounts/NewAccounts.h"
+#include "server/core/Database.h"
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <nlohmann/json.hpp>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace vantrel::server {
 namespace {
@@ -55,6 +66,147 @@ TEST(ServerProgram, APortThatCantBeListenedOnIsNamedWithWhyBeforeTheDataFolderIs
     EXPECT_THAT(run.Output, testing::AllOf(testing::HasSubstr(listen), testing::HasSubstr("in use")));
     EXPECT_FALSE(std::filesystem::exists(folder));
     std::filesystem::remove_all(folder.parent_path());
+}
+
+/// vantrel-server serving a data folder of its own on a free port of loopback, for as long as this lives.
+class ServedProgram {
+public:
+    ServedProgram() {
+        std::string pattern = std::filesystem::temp_directory_path() / "vantrel-program-XXXXXX";
+        Folder = mkdtemp(pattern.data());
+        std::array<int, 2> out{};
+        EXPECT_EQ(pipe(out.data()), 0);
+        _pid = fork();
+        if (_pid == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            execl(VANTREL_SERVER_PROGRAM, "vantrel-server", "--data", Folder.c_str(), "--listen", "127.0.0.1:0",
+                  nullptr);
+            _exit(127);
+        }
+        close(out[1]);
+        _output = out[0];
+        // "Listening on 127.0.0.1:PORT"
+        std::string line;
+        for (char letter = 0; line.size() < 200 && read(_output, &letter, 1) == 1 && letter != '\n';)
+            line += letter;
+        Port = std::atoi(line.substr(line.rfind(':') + 1).c_str());
+        EXPECT_GT(Port, 0) << line;
+    }
+    ~ServedProgram() {
+        if (_pid > 0) {
+            kill(_pid, SIGKILL);
+            waitpid(_pid, nullptr, 0);
+        }
+        close(_output);
+        std::filesystem::remove_all(Folder);
+    }
+    ServedProgram(const ServedProgram&) = delete;
+    ServedProgram& operator=(const ServedProgram&) = delete;
+
+    /// The reply's JSON, or a null one when the server ends the connection without one or takes longer than `limit`.
+    nlohmann::json Call(const nlohmann::json& request,
+                        std::chrono::milliseconds limit = std::chrono::seconds(30)) const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(Port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        std::string reply;
+        if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+            const std::string body = request.dump();
+            const std::string sent =
+                fmt::format("POST /call HTTP/1.1\r\nHost: test\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                            body.size(), body);
+            send(socket, sent.data(), sent.size(), MSG_NOSIGNAL);
+            const auto end = std::chrono::steady_clock::now() + limit;
+            std::array<char, 4096> buffer{};
+            for (pollfd ready{.fd = socket, .events = POLLIN, .revents = 0};
+                 std::chrono::steady_clock::now() < end && poll(&ready, 1, 100) >= 0;) {
+                if (ready.revents == 0)
+                    continue;
+                const ssize_t part = recv(socket, buffer.data(), buffer.size(), 0);
+                if (part <= 0)
+                    break;
+                reply.append(buffer.data(), static_cast<std::size_t>(part));
+            }
+        }
+        close(socket);
+        const std::size_t body = reply.find("\r\n\r\n");
+        return body == std::string::npos ? nlohmann::json()
+                                         : nlohmann::json::parse(reply.substr(body + 4), nullptr, false);
+    }
+
+    /// Whether SIGTERM ends it, well, within `limit`.
+    bool EndsOnSigtermWithin(std::chrono::milliseconds limit) {
+        kill(_pid, SIGTERM);
+        for (const auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
+            int status = 0;
+            if (waitpid(_pid, &status, WNOHANG) == _pid) {
+                _pid = 0;
+                return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    std::filesystem::path Folder;
+    int Port = 0;
+
+private:
+    pid_t _pid = 0;
+    int _output = -1;
+};
+
+nlohmann::json SignIn(const std::string& name) {
+    return {{"Call", "SignIn"}, {"Body", {{"Provider", "Facebook"}, {"Name", name}, {"Passphrase", "open sesame"}}}};
+}
+
+TEST(ServerProgram, StoredHashesThatItWouldNotWriteAreRefusedAtOnceAndHoldNothingThatKeepsItFromEnding) {
+    ServedProgram server;
+    for (const char* name : {"Intact", "Long salt", "Hours 0", "Hours 1", "Hours 2", "Hours 3", "Gigabytes"})
+        ASSERT_EQ(server.Call(SignIn(name))["Result"]["NewlyCreated"], true) << name;
+    {
+        Database db(server.Folder / DATABASE_FILE);
+        const std::string made = db.First("SELECT passphrase_hash FROM identities WHERE name = 'Intact'")->Text(0);
+        const std::string parts = made.substr(made.find("p=1$") + 4);
+        const auto store = [&](const std::string& like, const std::string& hash) {
+            db.Run("UPDATE identities SET passphrase_hash = ? WHERE name LIKE ?", hash, like);
+        };
+        store("Long salt", "$argon2id$v=19$m=65536,t=2,p=1$" + std::string(1'000'000, 'A') + parts.substr(22));
+        store("Hours %", "$argon2id$v=19$m=65536,t=4000000000,p=1$" + parts);
+        store("Gigabytes", "$argon2id$v=19$m=3145728,t=2,p=1$" + parts);
+    }
+    // All at once, as a crowd of them would take every slot for hashes.
+    std::vector<std::future<nlohmann::json>> damaged;
+    const auto start = std::chrono::steady_clock::now();
+    for (const char* name : {"Long salt", "Hours 0", "Hours 1", "Hours 2", "Hours 3", "Gigabytes"})
+        damaged.push_back(std::async(std::launch::async, [&, name] { return server.Call(SignIn(name)); }));
+    for (std::future<nlohmann::json>& reply : damaged)
+        EXPECT_EQ(reply.get()["Error"]["Code"], 1003);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(server.Call(SignIn("Intact"), std::chrono::seconds(5))["Result"]["NewlyCreated"], false);
+    EXPECT_TRUE(server.EndsOnSigtermWithin(std::chrono::seconds(5)));
+}
+
+TEST(ServerProgram, PlayersBehindOneAddressEachCostItOneNewAccount) {
+    ServedProgram server;
+    // As many new devices from loopback as an address may make at once, each of which then signs up its name.
+    std::vector<std::string> tickets;
+    for (int i = 0; i < NewAccounts::BURST; ++i) {
+        const nlohmann::json reply =
+            server.Call({{"Call", "LoginWithCustomID"},
+                         {"Body", {{"CustomId", fmt::format("pupil {}", i)}, {"CreateAccount", true}}}});
+        ASSERT_TRUE(reply.contains("Result")) << i << ": " << reply;
+        tickets.push_back(reply["Result"]["SessionTicket"]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        nlohmann::json request = SignIn(fmt::format("Pupil {}", i));
+        request["Ticket"] = tickets[static_cast<std::size_t>(i)];
+        EXPECT_EQ(server.Call(request)["Result"]["NewlyCreated"], true) << i;
+    }
+    const nlohmann::json refusal = server.Call(
+        {{"Call", "LoginWithCustomID"}, {"Body", {{"CustomId", "one more"}, {"CreateAccount", true}}}})["Error"];
+    EXPECT_EQ(refusal["Code"], 1199) << refusal;
+    EXPECT_EQ(refusal["IsBusy"], true) << refusal;
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "data/player/CurrencyRepository.h"
 #include "economy/boosters/BoosterHelper.h"
 #include "engine/input/Device.h"
+#include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "monetization/store/StoreManager.h"
+#include "platform/backend/BackendError.h"
 #include "services/abtesting/ABTestingService.h"
 #include "shell/AppConfig.h"
 #include "shell/IntroDataStore.h"
@@ -12,6 +14,7 @@
 #include "shell/startup/InitializerManager.h"
 #include "support/game/GameTest.h"
 #include "support/game/SentAnalytics.h"
+#include "ui/PopupManager.h"
 
 namespace vantrel {
 namespace {
@@ -136,6 +139,30 @@ TEST_F(StartUpTest, AStartWithoutTheBackendCatchesUpOnTheNextLogin) {
     RestartGame();
     EXPECT_EQ(Gems(), 40);
     EXPECT_EQ(Network.Sent("request_Reward_PastProgressGive_v3").size(), 1U);
+}
+
+TEST_F(StartUpTest, ALoginThatTheBackendIsTooBusyForIsTriedAgainWhenItAsksAndThePlayerIsToldSo) {
+    StartGame();
+    // As a server refuses a new device behind an address that has made too many new accounts lately.
+    Network.Busy("LoginWithCustomID", 4, "Too many new accounts from this address: try again in 4 s");
+    RestartGame();
+    EXPECT_FALSE(Services().PlayFab->CheckAllowRequest());
+    PopupManager::ShowModal(PopupName::NoInternetPopup);
+    RunFor(0.6);
+    EXPECT_EQ(TextOf("NoInternetPopup/TxtTitle"), BUSY_TITLE);
+    EXPECT_THAT(TextOf("NoInternetPopup/TxtInfo"), HasSubstr("The backend is busy.\nThe game will try again in "));
+    EXPECT_EQ(Find("NoInternetPopup/ImgCause").GetComponent<Image>()->Sprite().Name(), "Icon_Warning");
+    const std::size_t logins = Network.Sent("LoginWithCustomID").size();
+    RunFor(5);
+    EXPECT_GT(Network.Sent("LoginWithCustomID").size(), logins) << "tried again as it was asked, and refused again";
+
+    Network.Heal();
+    RunFor(5);
+    EXPECT_TRUE(Services().PlayFab->CheckAllowRequest());
+    EXPECT_EQ(Managers().Store->State(), StoreManagerState::Ready);
+    PopupManager::ShowModal(PopupName::NoInternetPopup);
+    RunFor(0.6);
+    EXPECT_EQ(TextOf("NoInternetPopup/TxtTitle"), "NO CONNECTION");
 }
 
 TEST_F(StartUpTest, ASlowStartIsReportedOnceWithTheTimeOfEachStep) {

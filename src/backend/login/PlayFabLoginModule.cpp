@@ -7,10 +7,16 @@
 #include "framework/log/ZEventExtension.h"
 #include "framework/log/ZLog.h"
 
+#include <algorithm>
+
 namespace vantrel {
 namespace {
 
 using ZEventExtension::Raise;
+
+/// The longest that the game waits, as a busy backend asks, before it logs in again by itself: as long as the backend
+/// service's own check, which would log in again then anyway.
+constexpr int MAX_BUSY_LOGIN_WAIT = 60;
 
 /// A random GUID and the day. It is a credential, so it does not come from the game's seeded generator.
 std::string NewLoginGuid() {
@@ -117,6 +123,7 @@ void PlayFabLoginModule::AddEvents(LoginPlatform& platform) {
 }
 
 void PlayFabLoginModule::OnLoginSuccess(const LoginPlatformLoginPlayFabEventArgs& args) {
+    _busyLoginWait = 0;
     if (args.LoginType == PlayFabLoginTypes::Custom)
         Raise(OnPlayFabLoginSuccessEvent, this);
     else
@@ -127,11 +134,14 @@ void PlayFabLoginModule::OnLoginSuccess(const LoginPlatformLoginPlayFabEventArgs
 void PlayFabLoginModule::OnLoginFailed(const LoginPlatformLoginPlayFabEventArgs& args) {
     LogLogin("Fail\n" + args.Error.Message);
     PlayFabDataStore::Instance().LoggedIn = false;
+    const bool isBusy = args.LoginType == PlayFabLoginTypes::Custom && args.Error.IsBusy;
+    _busyLoginWait = isBusy ? std::clamp(args.Error.RetryAfterSeconds, 1, MAX_BUSY_LOGIN_WAIT) : 0;
     Raise(OnPlayFabLoginFailedEvent, this);
     Raise(OnPlayFabLoginModuleReadyEvent, this);
 }
 
 void PlayFabLoginModule::OnLoginTimeOut() {
+    _busyLoginWait = 0;
     LogLogin("TimeOut\n");
     PlayFabDataStore::Instance().LoggedIn = false;
     Raise(OnPlayFabLoginTimeOutEvent, this);

@@ -34,6 +34,9 @@ public:
     void Login(PlayFabLoginTypes loginType);
     /// A backend login waits for its answer. Only the current platform can have one.
     bool IsLoggingIn() const { return _currentLoginPlatform && _currentLoginPlatform->IsLoggingIn(); }
+    /// After a device login that the backend was too busy for, as when its address has made too many new accounts
+    /// lately: the seconds that it asked the game to wait before it logs in again. 0 after any other outcome.
+    int BusyLoginWait() const { return _busyLoginWait; }
     void LoginToPlatform(PlayFabLoginTypes loginType);
     void LinkAccount(PlayFabLoginTypes linkType);
     void UnLinkAccount(PlayFabLoginTypes linkType);
@@ -57,6 +60,7 @@ private:
 
     std::map<PlayFabLoginTypes, std::unique_ptr<LoginPlatform>> _platforms;
     Ref<LoginPlatform> _currentLoginPlatform;
+    int _busyLoginWait = 0;
     PFCommand_AccountInfoGet _command_AccountInfoGet;
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Application.h"
 
+#include <optional>
+
 namespace vantrel {
 
 /// Why the latest call that the backend answered, or that went unanswered, failed, for the messages that tell the
@@ -12,10 +14,22 @@ public:
 
     /// Whether that call failed for want of room on the backend's disk. A device without a network blames the network.
     bool IsForWantOfRoom() const;
-    void Record(bool isForWantOfRoom) { _isForWantOfRoom = isForWantOfRoom; }
+    void Record(bool isForWantOfRoom) {
+        _isForWantOfRoom = isForWantOfRoom;
+        _loginAgainAt.reset();
+    }
+    /// Whole seconds until the game logs in again by itself, when the latest failure was of a login that the backend
+    /// was too busy for; nothing otherwise, and on a device without a network.
+    std::optional<int> SecondsUntilLoginAgain() const;
+    /// The backend was too busy to log the device in, and the game logs in again at `frameTime` (`App().Time()`).
+    void RecordBusyLogin(double frameTime) {
+        _isForWantOfRoom = false;
+        _loginAgainAt = frameTime;
+    }
 
 private:
     bool _isForWantOfRoom = false;
+    std::optional<double> _loginAgainAt;
 };
 
 } // namespace vantrel

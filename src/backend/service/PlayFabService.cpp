@@ -6,6 +6,7 @@
 #include "backend/cloudsave/PlayFabRestoreDataModule.h"
 #include "backend/login/LoginService.h"
 #include "backend/login/PlayFabLoginModule.h"
+#include "backend/protocol/LatestRefusal.h"
 #include "backend/service/PlayFabConfigModule.h"
 #include "backend/service/PlayFabTagModule.h"
 #include "framework/log/ZLog.h"
@@ -79,6 +80,7 @@ void PlayFabService::OnBegin() {
     ZLog::Log("Step-3: PlayFabService.Begin()", ZLogName::DataInitialize);
     // The start-up that begins it fetches all that a login brings.
     _isLoggingInAgain = _isCatchingUp = false;
+    _loginAgainAt = 0;
     RemoveEvents();
     AddEvents();
     for (PlayFabModule* module : Modules())
@@ -95,6 +97,10 @@ void PlayFabService::OnEnd() {
 }
 
 void PlayFabService::Update() {
+    if (_loginAgainAt > 0 && App().Time() >= _loginAgainAt) {
+        _loginAgainAt = 0;
+        LogInAgain();
+    }
     _allowRequestTimeCounter += App().DeltaTime();
     if (_allowRequestTimeCounter >= ALLOW_REQUEST_CHECK_SECONDS) {
         _allowRequestTimeCounter = 0;
@@ -116,6 +122,11 @@ void PlayFabService::LogInAgain() {
 }
 
 void PlayFabService::OnLoginModuleReady() {
+    _loginAgainAt = 0;
+    if (const int wait = LoginModule->BusyLoginWait(); wait > 0 && !PlayFabDataStore::Instance().LoggedIn) {
+        _loginAgainAt = App().Time() + wait;
+        LatestRefusal::Instance().RecordBusyLogin(_loginAgainAt);
+    }
     _isCatchingUp = std::exchange(_isLoggingInAgain, false) && PlayFabDataStore::Instance().LoggedIn &&
                     !Services().Login->IsDownloading();
     GetPlayerTags();

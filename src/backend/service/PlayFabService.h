@@ -22,7 +22,8 @@ struct PlayFabConfigGetFailedEventArgs {
 };
 
 /// The game's gateway to the backend. Beginning it logs the device in and starts the periodic cloud save. Once a
-/// minute it checks the connection, and logs in again where it finds a network but no login.
+/// minute it checks the connection, and logs in again where it finds a network but no login; after a login that the
+/// backend was too busy for, it logs in again as soon as the backend asked, and tells the messages of refused calls.
 class PlayFabService final : public ZServiceBehaviour {
 public:
     /// A login and the read of the tags are over, well or badly. Later logins and tag changes raise it again.
@@ -83,6 +84,8 @@ private:
     bool _wasRefused = false;       ///< A check has found no backend since the last periodic check that found one.
     bool _isLoggingInAgain = false; ///< A login of the periodic check is under way.
     bool _isCatchingUp = false;     ///< It has succeeded, and the tags are being read.
+    /// The frame time at which the device logs in again, as a backend too busy for its login asked; 0 for none.
+    double _loginAgainAt = 0;
 };
 
 } // namespace vantrel

@@ -48,6 +48,13 @@ inline constexpr std::string_view NO_ROOM_MESSAGE = "The backend's disk is full"
 inline constexpr std::string_view NO_ROOM_TITLE = "DISK FULL";
 inline constexpr std::string_view NO_ROOM_TEXT = "That can't be saved: the disk is full. Try again once there is room.";
 
+/// What those messages say in their place while the backend is too busy to log the device in: the game logs in again
+/// by itself after the wait that the backend asked for, `seconds` from now.
+inline constexpr std::string_view BUSY_TITLE = "BACKEND BUSY";
+inline std::string BusyLoginText(int seconds) {
+    return "The backend is busy.\nThe game will try again in " + std::to_string(seconds) + " s.";
+}
+
 /// Whether the backend could not keep what the call changed for want of room on its disk.
 inline bool IsForWantOfRoom(const BackendError& error) {
     return error.Code == BackendErrorCode::InternalServerError && error.Message == NO_ROOM_MESSAGE;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <iterator>
 
 namespace vantrel::server {
@@ -68,6 +69,10 @@ CallError Wait(std::string_view why, Millis wait) {
     return {ErrorCode::TooManyTries, fmt::format("{}: try again in {} s", why, SecondsUp(wait)), wait};
 }
 
+CallError WrongPassphrase() {
+    return {ErrorCode::InvalidNameOrPassphrase, "The passphrase does not belong to this name"};
+}
+
 } // namespace
 
 Passphrases::Passphrases(std::function<Millis()> clock, std::function<void()> whileHashing)
@@ -80,8 +85,28 @@ std::string Passphrases::Hash(Place& place, std::string_view passphrase) {
     return place.Run([&](HashMemory& memory) { return HashPassphrase(passphrase, memory); });
 }
 
+void Passphrases::RefuseDamaged(std::int64_t identity, std::string_view storedHash) {
+    if (IsStoredHash(storedHash))
+        return;
+    bool isNew = false;
+    {
+        const std::scoped_lock lock(_mutex);
+        if (_damaged.size() >= MAX_REMEMBERED)
+            _damaged.clear();
+        isNew = _damaged.insert(identity).second;
+    }
+    if (isNew)
+        fmt::print(stderr,
+                   "The stored passphrase hash of identity {} is not in the form that this server writes: it is "
+                   "damaged, and every sign-in to it is refused as a wrong passphrase\n",
+                   identity);
+    throw WrongPassphrase();
+}
+
 void Passphrases::Check(Place& place, std::string_view provider, std::string_view name, std::int64_t caller,
                         const std::string& storedHash, std::string_view passphrase, Millis now) {
+    if (!IsStoredHash(storedHash))
+        throw WrongPassphrase();
     const std::string key = KeyOf(provider, name);
     Admit(key, caller, now);
     bool matches = false;
@@ -94,7 +119,7 @@ void Passphrases::Check(Place& place, std::string_view provider, std::string_vie
     }
     Settle(key, caller, matches, now);
     if (!matches)
-        throw CallError(ErrorCode::InvalidNameOrPassphrase, "The passphrase does not belong to this name");
+        throw WrongPassphrase();
 }
 
 std::string Passphrases::KeyOf(std::string_view provider, std::string_view name) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -84,9 +85,16 @@ public:
     /// The stored form of a new name's passphrase.
     std::string Hash(Place& place, std::string_view passphrase);
 
+    /// Throws `CallError` 1003, as for a wrong passphrase, when the stored hash of the identity `identity` is not one
+    /// that this server writes (`IsStoredHash`): it is damaged or foreign, and no passphrase can match it. Nothing is
+    /// hashed and no place is needed for that, so it is asked before a `Place` is taken. Standard error is told once
+    /// for each such identity.
+    void RefuseDamaged(std::int64_t identity, std::string_view storedHash);
+
     /// Throws `CallError` when `passphrase` is not the one of `storedHash`, and, without hashing, one that says how
     /// long to wait when it is not the turn of `caller` (a player's row, or 0 for whoever shows no ticket) to try
-    /// `name`. `name` is the name's key, and its letter case in ASCII makes no difference.
+    /// `name`. `name` is the name's key, and its letter case in ASCII makes no difference. A damaged stored hash is
+    /// refused as `RefuseDamaged` would, without a turn or a slot.
     void Check(Place& place, std::string_view provider, std::string_view name, std::int64_t caller,
                const std::string& storedHash, std::string_view passphrase, Millis now);
 
@@ -133,6 +141,8 @@ private:
     std::mutex _mutex;
     std::map<std::string, Name, std::less<>> _names;
     std::map<CallerKey, Caller> _callers;
+    /// The identities whose damaged hashes have been told of, at most `MAX_REMEMBERED`.
+    std::set<std::int64_t> _damaged;
 };
 
 } // namespace vantrel::server

@@ -6,8 +6,6 @@
 #include <sys/mman.h>
 
 #include <array>
-#include <charconv>
-#include <regex>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -70,45 +68,46 @@ std::string Base64(const unsigned char* bytes, std::size_t length) {
     return sodium_bin2base64(text.data(), text.size(), bytes, length, sodium_base64_VARIANT_ORIGINAL_NO_PADDING);
 }
 
-/// Decodes `text` into `bytes`; false unless it is all one well-formed run that fits.
-bool FromBase64(std::string_view text, std::vector<unsigned char>& bytes) {
-    bytes.resize(text.size());
-    std::size_t length = 0;
-    const char* end = nullptr;
-    if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &length, &end,
-                          sodium_base64_VARIANT_ORIGINAL_NO_PADDING) != 0 ||
-        end != text.data() + text.size())
-        return false;
-    bytes.resize(length);
-    return true;
+/// The text of a stored hash before its salt: the only cost and kind that this server writes, as libsodium wrote them
+/// for it before.
+const std::string& StoredPrefix() {
+    static const std::string prefix =
+        fmt::format("$argon2id$v={}$m={},t={},p=1$", static_cast<int>(ARGON2_VERSION_13), KIBIBYTES, PASSES);
+    return prefix;
 }
 
-/// A stored hash in the form that `HashPassphrase` writes, with one lane and the current version.
+/// The length in unpadded base64 of `bytes` bytes.
+constexpr std::size_t Base64Length(std::size_t bytes) {
+    return sodium_base64_ENCODED_LEN(bytes, sodium_base64_VARIANT_ORIGINAL_NO_PADDING) - 1;
+}
+
+/// Decodes `text`, which must be exactly the encoding of `bytes.size()` bytes, into `bytes`.
+bool FromBase64(std::string_view text, std::span<unsigned char> bytes) {
+    std::size_t length = 0;
+    const char* end = nullptr;
+    return sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &length, &end,
+                             sodium_base64_VARIANT_ORIGINAL_NO_PADDING) == 0 &&
+           end == text.data() + text.size() && length == bytes.size();
+}
+
+/// A stored hash in the one form that `HashPassphrase` writes: its cost and kind, and a salt and a hash of their own
+/// lengths. It is compared with that form piece by piece, its length first, so that whatever is stored costs no more
+/// to refuse than its length says, and a cost that this server does not ask for is never run.
 struct StoredHash {
-    /// The shortest hash that libsodium would check.
-    static constexpr std::size_t LEAST_HASH_BYTES = 16;
+    std::array<unsigned char, crypto_pwhash_SALTBYTES> Salt{};
+    std::array<unsigned char, HASH_BYTES> Hash{};
 
-    argon2_type Type = Argon2_id;
-    std::uint32_t Kibibytes = 0;
-    std::uint32_t Passes = 0;
-    std::vector<unsigned char> Salt;
-    std::vector<unsigned char> Hash;
+    static constexpr std::size_t SALT_TEXT = Base64Length(crypto_pwhash_SALTBYTES);
+    static constexpr std::size_t HASH_TEXT = Base64Length(HASH_BYTES);
 
-    /// False when `encoded` is in any other form, numbers written otherwise included: a damaged hash must not match,
-    /// nor ask for a cost that it does not show.
-    bool Read(const std::string& encoded) {
-        static const std::regex FORM(
-            R"(\$argon2(id|i)\$v=19\$m=([1-9][0-9]{0,9}),t=([1-9][0-9]{0,9}),p=1\$([A-Za-z0-9+/]+)\$([A-Za-z0-9+/]+))");
-        std::smatch parts;
-        if (!std::regex_match(encoded, parts, FORM))
+    /// False when `encoded` is in any other form, numbers written otherwise included.
+    bool Read(std::string_view encoded) {
+        const std::string& prefix = StoredPrefix();
+        if (encoded.size() != prefix.size() + SALT_TEXT + 1 + HASH_TEXT || !encoded.starts_with(prefix))
             return false;
-        Type = parts[1] == "id" ? Argon2_id : Argon2_i;
-        return Number(parts[2].str(), Kibibytes) && Number(parts[3].str(), Passes) &&
-               FromBase64(parts[4].str(), Salt) && FromBase64(parts[5].str(), Hash) && Hash.size() >= LEAST_HASH_BYTES;
-    }
-
-    static bool Number(const std::string& digits, std::uint32_t& number) {
-        return std::from_chars(digits.data(), digits.data() + digits.size(), number).ec == std::errc();
+        const std::string_view salt = encoded.substr(prefix.size(), SALT_TEXT);
+        const std::string_view hash = encoded.substr(prefix.size() + SALT_TEXT + 1);
+        return encoded[prefix.size() + SALT_TEXT] == '$' && FromBase64(salt, Salt) && FromBase64(hash, Hash);
     }
 };
 
@@ -163,16 +162,19 @@ std::string HashPassphrase(std::string_view passphrase, HashMemory& memory) {
             result == ARGON2_MEMORY_ALLOCATION_ERROR
                 ? "There is not enough memory to hash a passphrase"
                 : fmt::format("A passphrase could not be hashed: {}", argon2_error_message(result)));
-    return fmt::format("$argon2id$v={}$m={},t={},p=1${}${}", ARGON2_VERSION_13, KIBIBYTES, PASSES,
-                       Base64(salt.data(), salt.size()), Base64(hash.data(), hash.size()));
+    return fmt::format("{}{}${}", StoredPrefix(), Base64(salt.data(), salt.size()), Base64(hash.data(), hash.size()));
 }
 
-bool MatchesPassphrase(const std::string& hash, std::string_view passphrase, HashMemory& memory) {
+bool IsStoredHash(std::string_view hash) {
+    return StoredHash().Read(hash);
+}
+
+bool MatchesPassphrase(std::string_view hash, std::string_view passphrase, HashMemory& memory) {
     StoredHash stored;
-    if (!stored.Read(hash) || stored.Kibibytes > KIBIBYTES)
-        return crypto_pwhash_str_verify(hash.c_str(), passphrase.data(), passphrase.size()) == 0;
-    std::vector<unsigned char> made(stored.Hash.size());
-    const int result = Run(stored.Type, stored.Passes, stored.Kibibytes, passphrase, stored.Salt, made, memory);
+    if (!stored.Read(hash))
+        return false;
+    std::array<unsigned char, HASH_BYTES> made{};
+    const int result = Run(Argon2_id, PASSES, KIBIBYTES, passphrase, stored.Salt, made, memory);
     if (result == ARGON2_MEMORY_ALLOCATION_ERROR)
         throw std::runtime_error("There is not enough memory to check a passphrase");
     return result == ARGON2_OK && sodium_memcmp(made.data(), stored.Hash.data(), made.size()) == 0;

@@ -43,8 +43,10 @@ private:
 
 /// A salted and deliberately slow hash, for what a person made up, in the standard encoded form.
 std::string HashPassphrase(std::string_view passphrase, HashMemory& memory);
-/// Whether `passphrase` is the one that `hash` was made of. A stored hash that needs more than `memory` is checked
-/// in memory of its own.
-bool MatchesPassphrase(const std::string& hash, std::string_view passphrase, HashMemory& memory);
+/// Whether `hash` is in the one form that `HashPassphrase` writes, at its cost, as libsodium wrote them before. Any
+/// other stored hash is damaged or foreign: it matches no passphrase, and is refused without hashing anything.
+bool IsStoredHash(std::string_view hash);
+/// Whether `passphrase` is the one that `hash` was made of; false at once for a hash that `IsStoredHash` refuses.
+bool MatchesPassphrase(std::string_view hash, std::string_view passphrase, HashMemory& memory);
 
 } // namespace vantrel::server

@@ -82,12 +82,15 @@ Json PrepareSignIn(Call& call) {
         call.Passphrases.Knock(call.Address);
     const std::optional<Row> known = FindIdentity(call, request);
     if (!known) {
-        // An address out of new accounts is refused before it takes a place that another would have had.
-        call.NewAccounts.Check(call.Address, call.Now);
+        // An address out of new accounts is refused before it takes a place that another would have had. A device
+        // that shows its account's ticket signs up on that account's allowance first.
+        call.NewAccounts.Check(call.Address, call.Now, call.Player);
         Passphrases::Place place(call.Passphrases, call.Address, SignInLine::Kind::NewName);
-        call.NewAccounts.Take(call.Address, call.Now);
+        call.NewAccounts.Take(call.Address, call.Now, call.Player);
         return {{"NewHash", call.Passphrases.Hash(place, request.Passphrase)}};
     }
+    // A damaged hash matches nothing, and takes no place from those that can.
+    call.Passphrases.RefuseDamaged(known->Int(0), known->Text(1));
     // The device of the account that the name is linked to signs in on a share of its own, so that strangers at its
     // address can't spend it.
     const bool isLinkedDevice = call.Player != 0 && known->Int(2) == call.Player;
@@ -148,6 +151,8 @@ Json Login(Call& call) {
         return CompleteLogin(call, false);
     if (!mayCreate)
         throw CallError(ErrorCode::AccountNotFound, "No account is linked to this identity");
+    // Counted as a device's new account is: it could sign up names of its own, on an allowance of its own.
+    call.NewAccounts.Take(call.Address, call.Now);
     CreatePlayer(call, NewSecret());
     Attach(call, identity);
     return CompleteLogin(call, true);

@@ -28,10 +28,13 @@ void RefusalText::SetUsual(std::string words) {
 }
 
 void RefusalText::Refresh() {
-    if (!LatestRefusal::Instance().IsForWantOfRoom())
-        _text->SetText(Usual());
-    else
+    const LatestRefusal& latest = LatestRefusal::Instance();
+    if (latest.IsForWantOfRoom())
         _text->SetText(_part == RefusalTextPart::Title ? NO_ROOM_TITLE : NO_ROOM_TEXT);
+    else if (const std::optional<int> wait = latest.SecondsUntilLoginAgain())
+        _text->SetText(_part == RefusalTextPart::Title ? std::string(BUSY_TITLE) : BusyLoginText(*wait));
+    else
+        _text->SetText(Usual());
 }
 
 } // namespace vantrel

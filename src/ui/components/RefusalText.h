@@ -14,8 +14,8 @@ class Text;
 NAMED_ENUM(RefusalTextPart, Reason, Title);
 
 /// A text that tells the player of a refused call: as its template or its popup words it, or, when the backend had no
-/// room to keep the call, in the words that every such message shares. It chooses as it shows, so a popup shows it
-/// after the refusal: `<text component="RefusalText" part="Title"/>`.
+/// room to keep the call or was too busy to log the device in, in the words that every such message shares. It chooses
+/// as it shows, so a popup shows it after the refusal: `<text component="RefusalText" part="Title"/>`.
 class RefusalText final : public Component {
 public:
     void Bind(Binder& scene) override;

@@ -23,8 +23,11 @@ void NoInternetPopup::Bind(Binder& scene) {
 }
 
 void NoInternetPopup::OnShow() {
-    // Its texts choose their words by themselves; a full disk is no fault of the network, so neither is its picture.
-    _imgCause->SetSprite(LatestRefusal::Instance().IsForWantOfRoom() ? "Icon_Warning" : "Icon_NoInternet");
+    // Its texts choose their words by themselves; a full disk or a busy backend is no fault of the network, so neither
+    // is its picture.
+    const LatestRefusal& latest = LatestRefusal::Instance();
+    const bool isNetwork = !latest.IsForWantOfRoom() && !latest.SecondsUntilLoginAgain();
+    _imgCause->SetSprite(isNetwork ? "Icon_NoInternet" : "Icon_Warning");
     Services().Haptic->PlayWarningHaptic();
     _btnOk->AddOnClickListener(this, &NoInternetPopup::OnOk);
     _timer = TimerContainer::Instance().CreateTimer("NoInternetPopupTimer");

@@ -44,6 +44,14 @@ void TestNetwork::Fail(std::string_view call, BackendErrorCode code, std::string
     _faults[std::string(call)] = {.Reply = Json::Object({{"Error", error}}).Dump()};
 }
 
+void TestNetwork::Busy(std::string_view call, int retryAfterSeconds, std::string_view message) {
+    const Json error = Json::Object({{"Code", static_cast<int>(BackendErrorCode::TooManyTries)},
+                                     {"Message", message},
+                                     {"RetryAfterSeconds", retryAfterSeconds},
+                                     {"IsBusy", true}});
+    _faults[std::string(call)] = {.Reply = Json::Object({{"Error", error}}).Dump()};
+}
+
 void TestNetwork::Reply(std::string_view call, std::string_view result) {
     _faults[std::string(call)] = {.Reply = fmt::format(R"({{"Result": {}}})", result)};
 }

@@ -21,6 +21,8 @@ public:
     void DropReply(std::string_view call);
     void Fail(std::string_view call, BackendErrorCode code = BackendErrorCode::InternalServerError,
               std::string_view message = "Made to fail");
+    /// Answers as a backend too busy for the call, which asks to be left for that long.
+    void Busy(std::string_view call, int retryAfterSeconds, std::string_view message = "Made to be busy");
     /// Answers with this JSON result in the backend's place.
     void Reply(std::string_view call, std::string_view result);
     /// Answers a cloud function with this JSON as its data.
