@@ -223,36 +223,35 @@ struct Sides {
     return _mm256_shuffle_epi8(_mm256_cvtepu32_epi64(four), fourTimes);
 }
 
-/// Groups of eight pixels of a row, with the same sums as `FourAtOnce`'s in registers twice as wide, which hold four
+/// Eight pixels of a row at once, with the same sums as `FourAtOnce`'s in registers twice as wide, which hold four
 /// pixels each.
 template <bool IS_OVER, bool IS_TINTED>
-[[gnu::target("avx2")]] void LayEightTurned(const Bitmap& picture, Pixel* row, int groups, int atU, int atV, int stepU,
-                                            int stepV, Pixel tint) {
-    const Pixel* pixels = picture.Pixels.data();
-    const __m256i width = _mm256_set1_epi32(picture.Width);
-    const __m256i wideTint = _mm256_broadcastsi128_si256(WideTint(tint));
-    const __m256i stepsU =
-        _mm256_setr_epi32(0, stepU, 2 * stepU, 3 * stepU, 4 * stepU, 5 * stepU, 6 * stepU, 7 * stepU);
-    const __m256i stepsV =
-        _mm256_setr_epi32(0, stepV, 2 * stepV, 3 * stepV, 4 * stepV, 5 * stepV, 6 * stepV, 7 * stepV);
-    const __m256i fraction = _mm256_set1_epi32(0xFF);
-    // A pixel's share in each of its four channels, from the shares of two pixels to each half in 64 bits.
-    const __m256i fourTimes = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 8, 9, 8, 9, 8, 9, 8, 9, 0, 1, 0, 1, 0, 1, 0, 1,
-                                               8, 9, 8, 9, 8, 9, 8, 9);
-    for (int group = 0; group < groups; ++group, row += 8, atU += 8 * stepU, atV += 8 * stepV) {
-        const __m256i u = _mm256_add_epi32(_mm256_set1_epi32(atU), stepsU);
-        const __m256i v = _mm256_add_epi32(_mm256_set1_epi32(atV), stepsV);
+class EightTurned {
+public:
+    [[gnu::target("avx2")]] EightTurned(const Bitmap& picture, int stepU, int stepV, Pixel tint)
+        : _pixels(picture.Pixels.data()), _width(picture.Width), _wideTint(_mm256_broadcastsi128_si256(WideTint(tint))),
+          _stepsU(_mm256_setr_epi32(0, stepU, 2 * stepU, 3 * stepU, 4 * stepU, 5 * stepU, 6 * stepU, 7 * stepU)),
+          _stepsV(_mm256_setr_epi32(0, stepV, 2 * stepV, 3 * stepV, 4 * stepV, 5 * stepV, 6 * stepV, 7 * stepV)) {}
+
+    /// The eight pixels from `row` on, from what lies there, into `laid`; false where they would stay as they are.
+    [[gnu::target("avx2")]] bool Lay(const Pixel* row, int atU, int atV, __m256i& laid) const {
+        const __m256i fraction = _mm256_set1_epi32(0xFF);
+        // A pixel's share in each of its four channels, from the shares of two pixels to each half in 64 bits.
+        const __m256i fourTimes = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 8, 9, 8, 9, 8, 9, 8, 9, 0, 1, 0, 1, 0, 1, 0,
+                                                   1, 8, 9, 8, 9, 8, 9, 8, 9);
+        const __m256i u = _mm256_add_epi32(_mm256_set1_epi32(atU), _stepsU);
+        const __m256i v = _mm256_add_epi32(_mm256_set1_epi32(atV), _stepsV);
         alignas(32) std::int32_t at[8];
-        _mm256_store_si256(
-            reinterpret_cast<__m256i*>(at),
-            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, 16), width), _mm256_srai_epi32(u, 16)));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at),
+                           _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, 16), _mm256_set1_epi32(_width)),
+                                            _mm256_srai_epi32(u, 16)));
         // Of each pixel, the two pixels of the picture on its left and right, above it and below it.
         __m128i above[8];
         __m128i below[8];
         for (int i = 0; i < 8; ++i) {
-            const Pixel* sampled = pixels + at[i];
+            const Pixel* sampled = _pixels + at[i];
             above[i] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(sampled));
-            below[i] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(sampled + picture.Width));
+            below[i] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(sampled + _width));
         }
         if constexpr (IS_OVER) {
             // What samples only clear pixels leaves the row as it is.
@@ -260,11 +259,11 @@ template <bool IS_OVER, bool IS_TINTED>
             for (int i = 0; i < 8; ++i)
                 any = _mm_or_si128(any, _mm_or_si128(above[i], below[i]));
             if (_mm_testz_si128(any, _mm_set1_epi32(static_cast<int>(0xFF000000))))
-                continue;
+                return false;
         }
         const __m256i sharesAcross = _mm256_and_si256(_mm256_srli_epi32(u, 8), fraction);
         const __m256i sharesDown = _mm256_and_si256(_mm256_srli_epi32(v, 8), fraction);
-        __m256i laid[2];
+        __m256i quads[2];
         for (int quad = 0; quad < 2; ++quad) {
             const int i = 4 * quad;
             const __m256i across = FourTimesEach(sharesAcross, quad, fourTimes);
@@ -274,15 +273,41 @@ template <bool IS_OVER, bool IS_TINTED>
                 Between(Between(aboveSides.Left, aboveSides.Right, across),
                         Between(belowSides.Left, belowSides.Right, across), FourTimesEach(sharesDown, quad, fourTimes));
             if constexpr (IS_TINTED)
-                sample = Tinted(sample, wideTint);
+                sample = Tinted(sample, _wideTint);
             if constexpr (IS_OVER)
                 sample = Over(_mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i))), sample);
-            laid[quad] = sample;
+            quads[quad] = sample;
         }
         // Packing works within each half of a register, so the middle quarters change places after.
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row),
-                            _mm256_permute4x64_epi64(_mm256_packus_epi16(laid[0], laid[1]), 0xD8));
+        laid = _mm256_permute4x64_epi64(_mm256_packus_epi16(quads[0], quads[1]), 0xD8);
+        return true;
     }
+
+private:
+    const Pixel* _pixels;
+    int _width;
+    __m256i _wideTint;
+    __m256i _stepsU; ///< Of each of the eight pixels from the first, in 16.16.
+    __m256i _stepsV;
+};
+
+/// Lays a row of eight pixels or more, eight at a time. Where it is not a whole number of eights, its last eight
+/// overlap the eight before them: they are laid from what lies there before any eight is laid, and kept until all are,
+/// so that each pixel comes out as it would on its own, and none is left over to be laid four or one at a time.
+template <bool IS_OVER, bool IS_TINTED>
+[[gnu::target("avx2")]] void LayEightsTurned(const Bitmap& picture, Pixel* row, int count, int atU, int atV, int stepU,
+                                             int stepV, Pixel tint) {
+    const EightTurned<IS_OVER, IS_TINTED> eight(picture, stepU, stepV, tint);
+    const int lastAt = count - 8;
+    __m256i last;
+    const bool hasLast = count % 8 != 0 && eight.Lay(row + lastAt, atU + lastAt * stepU, atV + lastAt * stepV, last);
+    for (int x = 0; x + 8 <= count; x += 8, atU += 8 * stepU, atV += 8 * stepV) {
+        __m256i laid;
+        if (eight.Lay(row + x, atU, atV, laid))
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), laid);
+    }
+    if (hasLast)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + lastAt), last);
 }
 #endif
 
@@ -294,12 +319,8 @@ void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int at
     const ptrdiff_t width = picture.Width;
     int x = from;
 #if defined(__x86_64__)
-    if (const int groups = (to - x) / 8; groups > 0 && HasWideRegisters()) {
-        LayEightTurned<IS_OVER, IS_TINTED>(picture, row + x, groups, atU, atV, stepU, stepV, tint);
-        x += 8 * groups;
-        atU += 8 * groups * stepU;
-        atV += 8 * groups * stepV;
-    }
+    if (to - from >= 8 && HasWideRegisters())
+        return LayEightsTurned<IS_OVER, IS_TINTED>(picture, row + from, to - from, atU, atV, stepU, stepV, tint);
 #endif
 #if defined(__SSE2__)
     const FourAtOnce four(tint);
