@@ -18,29 +18,30 @@ int Fixed(float value) {
     return static_cast<int>(std::lround(std::clamp(value, -30000.0f, 30000.0f) * 65536));
 }
 
+/// Of two whole numbers, the quotient rounded down, whatever their signs; `by` is above 0.
+std::int64_t FloorDivided(std::int64_t value, std::int64_t by) {
+    return value / by - (value % by < 0 ? 1 : 0);
+}
+
 /// The columns, from the first and up to the last, at which a coordinate that starts at `first` and moves by `step` in
-/// each column, both in 16.16, lies at least 0 and below `limit`; `perStep` is 1 over the step.
-std::pair<int, int> ColumnsWithin(int first, int step, double perStep, int limit, int columns) {
-    const auto within = [&](int column) {
-        const std::int64_t at = first + static_cast<std::int64_t>(step) * column;
-        return at >= 0 && at < limit;
-    };
-    int from = 0;
-    int to = columns;
-    if (step != 0) {
-        // Nearly right in floating point, and then exact.
-        const double start = -static_cast<double>(first) * perStep;
-        const double end = static_cast<double>(limit - first) * perStep;
-        const double low = std::min(start, end);
-        const double high = std::max(start, end);
-        from = static_cast<int>(std::clamp(std::floor(low), 0.0, static_cast<double>(columns)));
-        to = static_cast<int>(std::clamp(std::ceil(high) + 1, 0.0, static_cast<double>(columns)));
+/// each column, both in 16.16, lies at least 0 and below `limit`. They are found by division, exactly; where there
+/// are none, the first is the last.
+std::pair<int, int> ColumnsWithin(int first, int step, int limit, int columns) {
+    std::int64_t from = 0;
+    std::int64_t to = columns;
+    if (step > 0) {
+        // From the first column at or past 0, and up to the first at or past the limit.
+        from = -FloorDivided(first, step);
+        to = -FloorDivided(static_cast<std::int64_t>(first) - limit, step);
+    } else if (step < 0) {
+        from = FloorDivided(static_cast<std::int64_t>(first) - limit, -step) + 1;
+        to = FloorDivided(first, -step) + 1;
+    } else if (first < 0 || first >= limit) {
+        from = columns;
     }
-    while (from < to && !within(from))
-        ++from;
-    while (to > from && !within(to - 1))
-        --to;
-    return {from, to};
+    from = std::clamp<std::int64_t>(from, 0, columns);
+    to = std::clamp<std::int64_t>(to, from, columns);
+    return {static_cast<int>(from), static_cast<int>(to)};
 }
 
 #if defined(__SSE2__)
@@ -515,15 +516,11 @@ PixelRect Sampled(const Transform& back, const PixelRect& output) {
 
 /// Of a picture laid by a transform, where the output's rows sample it, in 16.16 from their pixel at column 0.
 struct Steps {
-    explicit Steps(const Transform& toArea)
-        : Back(toArea.Inverse()), U(Fixed(Back.AxisX.X)), V(Fixed(Back.AxisX.Y)), PerU(U != 0 ? 1.0 / U : 0),
-          PerV(V != 0 ? 1.0 / V : 0) {}
+    explicit Steps(const Transform& toArea) : Back(toArea.Inverse()), U(Fixed(Back.AxisX.X)), V(Fixed(Back.AxisX.Y)) {}
 
     Transform Back;
     int U;
     int V;
-    double PerU;
-    double PerV;
 };
 
 /// Walks the pixels of `part` of an area of `Element`s that the picture reaches, in tiles of a few rows and columns,
@@ -560,8 +557,8 @@ void WalkTiles(const Bitmap& picture, const Steps& steps, Element* first, PixelA
             const int u = Fixed(start.X);
             const int v = Fixed(start.Y);
             // Each pixel is sampled from the four around it, which must all lie within the picture.
-            const auto [fromU, toU] = ColumnsWithin(u, steps.U, steps.PerU, (picture.Width - 1) << 16, area.Width);
-            const auto [fromV, toV] = ColumnsWithin(v, steps.V, steps.PerV, (picture.Height - 1) << 16, area.Width);
+            const auto [fromU, toU] = ColumnsWithin(u, steps.U, (picture.Width - 1) << 16, area.Width);
+            const auto [fromV, toV] = ColumnsWithin(v, steps.V, (picture.Height - 1) << 16, area.Width);
             const int from = std::clamp(std::max(fromU, fromV), left, right);
             const int to = std::clamp(std::min(toU, toV), from, right);
             if (fills) {
