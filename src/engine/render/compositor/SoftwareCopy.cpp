@@ -40,23 +40,29 @@ template <bool IS_TINTED>
     return true;
 }
 
-/// As `LayRow`, eight pixels at a time, in the wider registers that most processors of the kind have, for a row of
-/// eight pixels or more.
+/// As `LayRow` lays each row of a part of a picture, eight pixels at a time, in the wider registers that most
+/// processors of the kind have, for rows of eight pixels or more.
 template <bool IS_TINTED>
-[[gnu::target("avx2")]] void LayEightAtOnce(const Pixel* from, Pixel* to, int count, Pixel tint) {
+[[gnu::target("avx2")]] void LayRowsEightAtOnce(const Bitmap& picture, const PixelRect& part, Pixel* first, int stride,
+                                                Pixel tint) {
     const __m256i wideTint = _mm256_broadcastsi128_si256(WideTint(tint));
-    // Where the row is not a whole number of eights, its last eight overlap the eight before them. They are laid from
-    // what lies there before any eight is laid, and kept until all are: each pixel comes out as it would on its own,
-    // with no pixels left over to be laid one at a time.
-    __m256i last;
-    const bool hasLast = count % 8 != 0 && EightLaid<IS_TINTED>(from + count - 8, to + count - 8, wideTint, last);
-    for (int x = 0; x + 8 <= count; x += 8) {
-        __m256i laid;
-        if (EightLaid<IS_TINTED>(from + x, to + x, wideTint, laid))
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x), laid);
+    const int count = part.Width;
+    for (int y = 0; y < part.Height; ++y) {
+        const Pixel* from = &picture.At(part.X, part.Y + y);
+        Pixel* to = first + static_cast<ptrdiff_t>(y) * stride;
+        // Where a row is not a whole number of eights, its last eight overlap the eight before them. They are laid
+        // from what lies there before any eight is laid, and kept until all are: each pixel comes out as it would on
+        // its own, with no pixels left over to be laid one at a time.
+        __m256i last;
+        const bool hasLast = count % 8 != 0 && EightLaid<IS_TINTED>(from + count - 8, to + count - 8, wideTint, last);
+        for (int x = 0; x + 8 <= count; x += 8) {
+            __m256i laid;
+            if (EightLaid<IS_TINTED>(from + x, to + x, wideTint, laid))
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x), laid);
+        }
+        if (hasLast)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + count - 8), last);
     }
-    if (hasLast)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + count - 8), last);
 }
 #endif
 
@@ -64,10 +70,6 @@ template <bool IS_TINTED>
 template <bool IS_TINTED>
 void LayRow(const Pixel* from, Pixel* to, int count, Pixel tint) {
     int x = 0;
-#if defined(__x86_64__)
-    if (count >= 8 && HasWideRegisters())
-        return LayEightAtOnce<IS_TINTED>(from, to, count, tint);
-#endif
 #if defined(__SSE2__)
     const __m128i wideTint = WideTint(tint);
     const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000));
@@ -107,6 +109,11 @@ void LayRow(const Pixel* from, Pixel* to, int count, Pixel tint) {
 void CopyPixels(const Bitmap& picture, const PixelRect& part, Color tint, Pixel* first, int stride, bool replaces) {
     const Pixel tintPixel = ToPixel(tint);
     const bool isTinted = tintPixel != Pixel{255, 255, 255, 255};
+#if defined(__x86_64__)
+    if (!replaces && part.Width >= 8 && HasWideRegisters())
+        return isTinted ? LayRowsEightAtOnce<true>(picture, part, first, stride, tintPixel)
+                        : LayRowsEightAtOnce<false>(picture, part, first, stride, tintPixel);
+#endif
     for (int y = 0; y < part.Height; ++y) {
         const Pixel* from = &picture.At(part.X, part.Y + y);
         Pixel* to = first + static_cast<ptrdiff_t>(y) * stride;
