@@ -79,8 +79,8 @@ bool Compositor::DrawFrame(const std::vector<Stroke>& strokes, const PixelRect& 
     _background = background;
     _isValid = false;
 
-    // Each changed rectangle looks through all of the blits for those that reach into it, by their edges side by side,
-    // which take a few lines of the processor's cache where the blits take a line each.
+    // Each changed rectangle looks through all of the blits for those that reach into it, by their edges kept side by
+    // side, four to a line of the processor's cache, where a blit takes more than two lines.
     _reaches.clear();
     for (const Blit& blit : _blits)
         _reaches.push_back(Edges::Of(blit.Reach));
