@@ -900,20 +900,21 @@ TEST(PicturesTest, APictureIsCopiedAlikeManyPixelsAtOnceAndOneByOne) {
     for (size_t i = 0; i < under.Pixels.size(); ++i)
         under.Pixels[i] = {static_cast<std::uint8_t>(i * 5), static_cast<std::uint8_t>(i * 11),
                            static_cast<std::uint8_t>(i * 3), static_cast<std::uint8_t>(i * 7)};
-    const PixelRect part{2, 1, 34, 7};
-    for (const Color tint : {Color{}, Color{0.9f, 0.5f, 0.2f, 0.6f}})
-        for (const bool replaces : {false, true}) {
-            Bitmap wholeRows = under;
-            CopyPixels(picture, part, tint, &wholeRows.At(3, 2), wholeRows.Width, replaces);
-            Bitmap columns = under;
-            for (int x = 0; x < part.Width; ++x)
-                CopyPixels(picture, {part.X + x, part.Y, 1, part.Height}, tint, &columns.At(3 + x, 2), columns.Width,
-                           replaces);
-            ASSERT_EQ(wholeRows.Pixels, columns.Pixels) << "replaces: " << replaces;
-            if (!replaces) {
-                EXPECT_EQ(wholeRows.At(3, 2), under.At(3, 2)) << "clear ink leaves the pixel as it was";
+    // Rows of whole eights and rows whose last eight overlap the eight before them, over translucent pixels too.
+    for (const PixelRect& part : {PixelRect{2, 1, 34, 7}, PixelRect{9, 1, 19, 7}, PixelRect{5, 0, 24, 9}})
+        for (const Color tint : {Color{}, Color{0.9f, 0.5f, 0.2f, 0.6f}})
+            for (const bool replaces : {false, true}) {
+                Bitmap wholeRows = under;
+                CopyPixels(picture, part, tint, &wholeRows.At(3, 2), wholeRows.Width, replaces);
+                Bitmap columns = under;
+                for (int x = 0; x < part.Width; ++x)
+                    CopyPixels(picture, {part.X + x, part.Y, 1, part.Height}, tint, &columns.At(3 + x, 2),
+                               columns.Width, replaces);
+                ASSERT_EQ(wholeRows.Pixels, columns.Pixels) << "replaces: " << replaces << ", from " << part.X;
+                if (!replaces && part.X < 8) {
+                    EXPECT_EQ(wholeRows.At(3, 2), under.At(3, 2)) << "clear ink leaves the pixel as it was";
+                }
             }
-        }
 }
 
 TEST_F(RenderTest, ACameraMapsWorldUnitsBothWays) {

@@ -86,9 +86,20 @@ std::vector<PlacedGraphic> GraphicsInDrawOrder(const Node& top, const std::optio
     Collect(top, parent ? DrawState{parent->WorldTransform(), parent->LocalRect()} : DrawState{}, graphics, leaving);
 
     const auto order = [](const PlacedGraphic& graphic) { return graphic.State.SortingOrder; };
-    if (!std::ranges::is_sorted(graphics, {}, order))
-        std::ranges::stable_sort(graphics, {}, order);
-    return graphics;
+    if (std::ranges::is_sorted(graphics, {}, order))
+        return graphics;
+    // Sorted as a stable sort would, by order and then place, from small keys, so that each graphic, which is large,
+    // moves once.
+    std::vector<std::pair<int, std::uint32_t>> keys;
+    keys.reserve(graphics.size());
+    for (std::uint32_t i = 0; i < graphics.size(); ++i)
+        keys.emplace_back(order(graphics[i]), i);
+    std::ranges::sort(keys);
+    std::vector<PlacedGraphic> sorted;
+    sorted.reserve(graphics.size());
+    for (const auto& [_, i] : keys)
+        sorted.push_back(graphics[i]);
+    return sorted;
 }
 
 Graphic* GraphicAt(const Node& top, Vec2 point) {

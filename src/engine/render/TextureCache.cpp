@@ -4,6 +4,7 @@
 #include "engine/render/compositor/Ink.h"
 
 #include <SDL.h>
+#include <boost/unordered/unordered_flat_map.hpp>
 #include <fmt/format.h>
 
 #ifdef __GLIBC__
@@ -31,9 +32,13 @@ bool IsSoftware(SDL_Renderer* renderer) {
 
 } // namespace
 
+struct TextureCache::Index : boost::unordered_flat_map<std::uint64_t, std::list<Entry>::iterator> {};
+
 TextureCache::TextureCache(SDL_Renderer* renderer, TextureMaker make)
     : _renderer(renderer), _keepsPixels(IsSoftware(renderer)),
-      _make(make ? std::move(make) : TextureMaker(SDL_CreateTexture)) {}
+      _make(make ? std::move(make) : TextureMaker(SDL_CreateTexture)), _byKey(std::make_unique<Index>()) {}
+
+TextureCache::~TextureCache() = default;
 
 std::shared_ptr<SDL_Texture> TextureCache::MakeHandle(std::uint32_t format, int access, int width, int height) const {
     SDL_Texture* handle = _make(_renderer, format, access, width, height);
@@ -80,7 +85,7 @@ void TextureCache::EndFrame() {
 }
 
 void TextureCache::Clear() {
-    _byKey.clear();
+    _byKey->clear();
     _entries.clear();
     _bytes = 0;
 }
@@ -155,8 +160,8 @@ std::vector<PixelRect> FindOpaqueParts(const Bitmap& picture) {
 } // namespace
 
 const TextureCache::Texture* TextureCache::Find(std::uint64_t key) {
-    const auto found = _byKey.find(key);
-    if (found == _byKey.end())
+    const auto found = _byKey->find(key);
+    if (found == _byKey->end())
         return nullptr;
     found->second->LastFrame = _frame;
     return &found->second->Texture;
@@ -169,7 +174,8 @@ TextureCache::Examined::Examined(Bitmap picture)
                (OpaqueParts.size() == 1 && OpaqueParts[0] == PixelRect{0, 0, Picture.Width, Picture.Height})),
       IsClear(std::ranges::all_of(Picture.Pixels, [](Pixel pixel) { return pixel.A == 0; })) {}
 
-const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& source, Examined examined) {
+const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& source, Examined examined,
+                                               bool isLaid) {
     Ages(source);
     Bitmap& picture = examined.Picture;
     Texture texture{.Width = picture.Width,
@@ -178,7 +184,9 @@ const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& 
                     .OpaqueParts = std::move(examined.OpaqueParts)};
     const size_t bytes = examined.IsClear ? 0 : picture.Pixels.size() * sizeof(Pixel);
     if (bytes > 0 && _keepsPixels) {
-        texture.Ink = std::make_shared<const Ink>(picture);
+        // Only what is laid asks where its picture has ink, and most of what a frame makes, its numbers, is copied.
+        if (isLaid)
+            texture.Ink = std::make_shared<const Ink>(picture);
         texture.Pixels = std::move(picture);
     } else if (bytes > 0) {
         // Without an alpha channel, an opaque texture fades several times quicker in software.
@@ -189,13 +197,13 @@ const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& 
     }
     _bytes += bytes;
     _entries.push_front({key, std::move(texture), source.Data().Pointer(), bytes, _frame, _frame});
-    _byKey.emplace(key, _entries.begin());
+    _byKey->emplace(key, _entries.begin());
     return _entries.front().Texture;
 }
 
 std::list<TextureCache::Entry>::iterator TextureCache::Drop(std::list<Entry>::iterator entry) {
     _bytes -= entry->Bytes;
-    _byKey.erase(entry->Key);
+    _byKey->erase(entry->Key);
     return _entries.erase(entry);
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <list>
+#include <memory>
 #include <unordered_map>
 
 struct SDL_Renderer;
@@ -34,7 +35,8 @@ public:
     struct Texture {
         std::shared_ptr<SDL_Texture> Handle; ///< Null for a picture that is all transparent, or that is kept as pixels.
         Bitmap Pixels;                       ///< Only for one kept as pixels, as a software renderer's all are.
-        std::shared_ptr<const vantrel::Ink> Ink; ///< Of one kept as pixels, which a blit may hold beyond the texture.
+        /// Of one kept as pixels that is laid turned or scaled, which a blit may hold beyond the texture.
+        std::shared_ptr<const vantrel::Ink> Ink;
         int Width = 0;
         int Height = 0;
         bool IsOpaque = false;
@@ -56,18 +58,20 @@ public:
     /// Without a maker, SDL makes the textures. A software renderer's pictures are kept as pixels, which the compositor
     /// lays itself.
     explicit TextureCache(SDL_Renderer* renderer, TextureMaker make = {});
+    ~TextureCache();
 
     /// The texture with that key, made if need be. A key may rest on the address of the sprite given with it, and
     /// `make` may read only that sprite's page.
     template <class Make>
     const Texture& Get(std::uint64_t key, const Sprite& source, Make make) {
         const Texture* texture = Find(key);
-        return texture ? *texture : Add(key, source, Examined(make()));
+        return texture ? *texture : Add(key, source, Examined(make()), false);
     }
     /// The texture with that key, if it is kept; from now on it counts as used in this frame.
     const Texture* Find(std::uint64_t key);
-    /// Keeps a picture that was made for that key as `Get` would.
-    const Texture& Add(std::uint64_t key, const Sprite& source, Examined picture);
+    /// Keeps a picture that was made for that key as `Get` would. One that `isLaid` turned or scaled, rather than
+    /// copied, is kept with its ink.
+    const Texture& Add(std::uint64_t key, const Sprite& source, Examined picture, bool isLaid);
 
     /// A texture of the renderer's that nothing keeps, made as the cache makes its own; throws when it cannot be had.
     std::shared_ptr<SDL_Texture> MakeHandle(std::uint32_t format, int access, int width, int height) const;
@@ -90,13 +94,17 @@ private:
         bool IsStale(std::int64_t frame) const;
     };
 
+    /// The entries by key, in one flat table: each frame looks up some hundreds of keys, and a table of nodes takes
+    /// several trips to memory for each.
+    struct Index;
+
     std::list<Entry>::iterator Drop(std::list<Entry>::iterator entry);
 
     SDL_Renderer* _renderer;
     bool _keepsPixels;
     TextureMaker _make;
     std::list<Entry> _entries; ///< The most recently made first.
-    std::unordered_map<std::uint64_t, std::list<Entry>::iterator> _byKey;
+    std::unique_ptr<Index> _byKey;
     size_t _bytes = 0;
     std::int64_t _frame = 0;
     std::unordered_map<const SpritePage*, std::weak_ptr<SpritePage>> _pages; ///< That hold pixels that were read.

@@ -55,15 +55,21 @@ void Blitter::BeginFrame() {
 }
 
 void Blitter::Clear(const PixelRect& within, Pixel background) {
+    if (_target)
+        return FillTarget(within, background);
     ApplyClip(within);
     FillRect(_renderer, within, background, SDL_BLENDMODE_NONE);
 }
 
 void Blitter::Execute(const Blit& blit, const PixelRect& within) {
     const PixelRect clip = Intersection(blit.Reach, within);
-    ApplyClip(clip);
+    const bool isStraight = IsStraight(blit);
+    // What goes straight into the target is cut to the clip as it goes.
+    if (!isStraight)
+        ApplyClip(clip);
     switch (blit.Kind) {
-    case Blit::Kind::Fill: return FillRect(_renderer, clip, ToPixel(blit.Color));
+    case Blit::Kind::Fill:
+        return isStraight ? FillTarget(clip, ToPixel(blit.Color)) : FillRect(_renderer, clip, ToPixel(blit.Color));
     case Blit::Kind::SoftwareStretch: return LaySoftwareStretch(blit, within);
     case Blit::Kind::Copy: {
         if (!blit.Texture->Pixels.Pixels.empty())
@@ -86,6 +92,27 @@ void Blitter::Execute(const Blit& blit, const PixelRect& within) {
 
 void Blitter::EndFrame() {
     SDL_RenderFlush(_renderer);
+}
+
+bool Blitter::IsStraight(const Blit& blit) const {
+    if (!_target)
+        return false;
+    switch (blit.Kind) {
+    case Blit::Kind::Fill: return ToPixel(blit.Color).A == 255;
+    case Blit::Kind::SoftwareStretch: return true;
+    case Blit::Kind::Copy: return !blit.Texture->Pixels.Pixels.empty();
+    case Blit::Kind::Stretch: return false;
+    }
+    return false;
+}
+
+void Blitter::FillTarget(const PixelRect& area, Pixel color) {
+    // Once what was asked before is drawn, and mapped to the target's format as the renderer maps a colour. The
+    // renderer sets the target's clip again before it draws.
+    SDL_RenderFlush(_renderer);
+    const SDL_Rect rect = ToSdl(area);
+    SDL_SetClipRect(_target, nullptr);
+    SDL_FillRect(_target, &rect, SDL_MapRGBA(_target->format, color.R, color.G, color.B, color.A));
 }
 
 void Blitter::LaySoftwareStretch(const Blit& blit, const PixelRect& within) {

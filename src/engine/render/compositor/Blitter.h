@@ -32,6 +32,11 @@ public:
 
 private:
     void ApplyClip(const PixelRect& clip);
+    /// Whether software carries a blit out straight in the target's pixels, rather than through the renderer.
+    bool IsStraight(const Blit& blit) const;
+    /// Replaces a rectangle of the target's pixels with a colour, as the renderer fills without blending, but without
+    /// the calls, the queue and the clip that it takes for each.
+    void FillTarget(const PixelRect& area, Pixel color);
     void LaySoftwareStretch(const Blit& blit, const PixelRect& within);
     /// The quarters of a blit that can be laid so, made at its first use in the frame.
     const TurnedQuarters& QuartersOf(const Blit& blit);

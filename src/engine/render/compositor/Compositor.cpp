@@ -79,14 +79,20 @@ bool Compositor::DrawFrame(const std::vector<Stroke>& strokes, const PixelRect& 
     _background = background;
     _isValid = false;
 
+    // Each changed rectangle looks through all of the blits for those that reach into it, by their edges kept side by
+    // side, four to a line of the processor's cache, where a blit takes more than two lines.
+    _reaches.clear();
+    for (const Blit& blit : _blits)
+        _reaches.push_back(Edges::Of(blit.Reach));
     _blitter.BeginFrame();
     bool isDrawn = true;
     for (const PixelRect& within : _changes.Changed()) {
         const int from = std::min(_changes.FirstShown(within), static_cast<int>(_blits.size()));
         if (from < 0)
             _blitter.Clear(within, background);
+        const Edges changed = Edges::Of(within);
         for (size_t i = std::max(from, 0); i < _blits.size(); ++i) {
-            if (Intersection(_blits[i].Reach, within).IsEmpty())
+            if (!_reaches[i].Overlaps(changed))
                 continue;
             try {
                 _blitter.Execute(_blits[i], within);

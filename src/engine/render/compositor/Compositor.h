@@ -50,7 +50,22 @@ private:
     FrameChanges _changes;
     std::vector<Blit> _blits;
     std::vector<Blit> _lastBlits;
-    bool _isValid = false; ///< Whether the output shows the last frame.
+    /// Of a rectangle of pixels, where it begins and ends.
+    struct Edges {
+        int Left;
+        int Top;
+        int Right;
+        int Bottom;
+
+        static Edges Of(const PixelRect& rect) { return {rect.X, rect.Y, rect.X + rect.Width, rect.Y + rect.Height}; }
+        /// Whether they have pixels in common, as their `Intersection` does.
+        bool Overlaps(const Edges& other) const {
+            return std::max(Left, other.Left) < std::min(Right, other.Right) &&
+                   std::max(Top, other.Top) < std::min(Bottom, other.Bottom);
+        }
+    };
+    std::vector<Edges> _reaches; ///< Of this frame's blits, in their order.
+    bool _isValid = false;       ///< Whether the output shows the last frame.
     PixelRect _output;
     Pixel _background;
     /// Of the stroke that covered all of the last frame's output opaquely, what it draws; 0 if none did. While it stays

@@ -5,11 +5,19 @@
 namespace vantrel {
 
 void Damage::Reset(int width, int height) {
+    const bool isResized = std::max(width, 0) != _width || std::max(height, 0) != _height || _areas.empty();
     _width = std::max(width, 0);
     _height = std::max(height, 0);
     _columns = (_width + SQUARE_SIZE - 1) / SQUARE_SIZE;
     _rows = (_height + SQUARE_SIZE - 1) / SQUARE_SIZE;
     _squares.assign(static_cast<size_t>(_columns) * static_cast<size_t>(_rows), 0);
+    if (!isResized)
+        return;
+    _areas.resize(_squares.size());
+    for (size_t square = 0; square < _areas.size(); ++square) {
+        const PixelRect rect = SquareRect(square);
+        _areas[square] = rect.Width * rect.Height;
+    }
 }
 
 void Damage::Mark(const PixelRect& rect) {

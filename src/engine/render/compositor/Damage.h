@@ -56,6 +56,8 @@ public:
     size_t SquareCount() const { return _squares.size(); }
     /// Its pixels, cut short at the output's edge.
     PixelRect SquareRect(size_t square) const;
+    /// How many pixels it has, as its `SquareRect`: fewer at the output's right and bottom edges.
+    int SquareArea(size_t square) const { return _areas[square]; }
     void MarkSquare(size_t square) { _squares[square] = 1; }
 
     /// Rectangles that do not overlap and cover all that is marked, within the output; runs of squares on one row
@@ -68,6 +70,7 @@ private:
     int _columns = 0;
     int _rows = 0;
     std::vector<std::uint8_t> _squares; ///< By row, from the top left.
+    std::vector<int> _areas;            ///< Of each square, kept while the output keeps its size.
 };
 
 } // namespace vantrel

@@ -103,8 +103,7 @@ void FrameChanges::FindCovers(const std::vector<Blit>& now, const std::vector<si
             });
         size_t coveredSquares = 0;
         for (const size_t square : touched) {
-            const PixelRect whole = _damage.SquareRect(square);
-            if (covered[square] == whole.Width * whole.Height) {
+            if (covered[square] == _damage.SquareArea(square)) {
                 _covers[square] = first[square];
                 ++coveredSquares;
             }

@@ -47,6 +47,7 @@ const TextureCache::Texture& PictureMaker::TextTexture(std::uint64_t key, const 
     return Ordered({.Key = key,
                     .Text = &picture.Layout,
                     .Area = static_cast<size_t>(area.Width) * static_cast<size_t>(area.Height),
+                    .IsLaid = hasSoftEdge,
                     .Make = [this, picture, hasSoftEdge] {
                         return hasSoftEdge ? WithSoftEdge(picture.Make(_covers)) : picture.Make(_covers);
                     }});
@@ -59,7 +60,7 @@ const TextureCache::Texture& PictureMaker::Ordered(Order order) {
     };
     _lackedArea += order.Area;
     if (!_takesOrders || (_lackedArea <= PIXELS_PER_MAKING_THREAD && !(order.Text && hasNewLetters())))
-        return _textures.Add(order.Key, order.Sprite, TextureCache::Examined(order.Make()));
+        return _textures.Add(order.Key, order.Sprite, TextureCache::Examined(order.Make()), order.IsLaid);
     if (std::ranges::find(_orders, order.Key, &Order::Key) == _orders.end())
         _orders.push_back(std::move(order));
     ++_placeholders;
@@ -94,7 +95,7 @@ void PictureMaker::MakeOrders() {
     for (Order& order : _orders) {
         try {
             if (order.Made)
-                _textures.Add(order.Key, order.Sprite, std::move(*order.Made));
+                _textures.Add(order.Key, order.Sprite, std::move(*order.Made), order.IsLaid);
         } catch (const std::exception&) {
             // The same, for a texture that cannot be had.
         }

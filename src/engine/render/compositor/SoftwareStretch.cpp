@@ -18,29 +18,30 @@ int Fixed(float value) {
     return static_cast<int>(std::lround(std::clamp(value, -30000.0f, 30000.0f) * 65536));
 }
 
+/// Of two whole numbers, the quotient rounded down, whatever their signs; `by` is above 0.
+std::int64_t FloorDivided(std::int64_t value, std::int64_t by) {
+    return value / by - (value % by < 0 ? 1 : 0);
+}
+
 /// The columns, from the first and up to the last, at which a coordinate that starts at `first` and moves by `step` in
-/// each column, both in 16.16, lies at least 0 and below `limit`; `perStep` is 1 over the step.
-std::pair<int, int> ColumnsWithin(int first, int step, double perStep, int limit, int columns) {
-    const auto within = [&](int column) {
-        const std::int64_t at = first + static_cast<std::int64_t>(step) * column;
-        return at >= 0 && at < limit;
-    };
-    int from = 0;
-    int to = columns;
-    if (step != 0) {
-        // Nearly right in floating point, and then exact.
-        const double start = -static_cast<double>(first) * perStep;
-        const double end = static_cast<double>(limit - first) * perStep;
-        const double low = std::min(start, end);
-        const double high = std::max(start, end);
-        from = static_cast<int>(std::clamp(std::floor(low), 0.0, static_cast<double>(columns)));
-        to = static_cast<int>(std::clamp(std::ceil(high) + 1, 0.0, static_cast<double>(columns)));
+/// each column, both in 16.16, lies at least 0 and below `limit`. They are found by division, exactly; where there
+/// are none, the first is the last.
+std::pair<int, int> ColumnsWithin(int first, int step, int limit, int columns) {
+    std::int64_t from = 0;
+    std::int64_t to = columns;
+    if (step > 0) {
+        // From the first column at or past 0, and up to the first at or past the limit.
+        from = -FloorDivided(first, step);
+        to = -FloorDivided(static_cast<std::int64_t>(first) - limit, step);
+    } else if (step < 0) {
+        from = FloorDivided(static_cast<std::int64_t>(first) - limit, -step) + 1;
+        to = FloorDivided(first, -step) + 1;
+    } else if (first < 0 || first >= limit) {
+        from = columns;
     }
-    while (from < to && !within(from))
-        ++from;
-    while (to > from && !within(to - 1))
-        --to;
-    return {from, to};
+    from = std::clamp<std::int64_t>(from, 0, columns);
+    to = std::clamp<std::int64_t>(to, from, columns);
+    return {static_cast<int>(from), static_cast<int>(to)};
 }
 
 #if defined(__SSE2__)
@@ -223,36 +224,35 @@ struct Sides {
     return _mm256_shuffle_epi8(_mm256_cvtepu32_epi64(four), fourTimes);
 }
 
-/// Groups of eight pixels of a row, with the same sums as `FourAtOnce`'s in registers twice as wide, which hold four
+/// Eight pixels of a row at once, with the same sums as `FourAtOnce`'s in registers twice as wide, which hold four
 /// pixels each.
 template <bool IS_OVER, bool IS_TINTED>
-[[gnu::target("avx2")]] void LayEightTurned(const Bitmap& picture, Pixel* row, int groups, int atU, int atV, int stepU,
-                                            int stepV, Pixel tint) {
-    const Pixel* pixels = picture.Pixels.data();
-    const __m256i width = _mm256_set1_epi32(picture.Width);
-    const __m256i wideTint = _mm256_broadcastsi128_si256(WideTint(tint));
-    const __m256i stepsU =
-        _mm256_setr_epi32(0, stepU, 2 * stepU, 3 * stepU, 4 * stepU, 5 * stepU, 6 * stepU, 7 * stepU);
-    const __m256i stepsV =
-        _mm256_setr_epi32(0, stepV, 2 * stepV, 3 * stepV, 4 * stepV, 5 * stepV, 6 * stepV, 7 * stepV);
-    const __m256i fraction = _mm256_set1_epi32(0xFF);
-    // A pixel's share in each of its four channels, from the shares of two pixels to each half in 64 bits.
-    const __m256i fourTimes = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 8, 9, 8, 9, 8, 9, 8, 9, 0, 1, 0, 1, 0, 1, 0, 1,
-                                               8, 9, 8, 9, 8, 9, 8, 9);
-    for (int group = 0; group < groups; ++group, row += 8, atU += 8 * stepU, atV += 8 * stepV) {
-        const __m256i u = _mm256_add_epi32(_mm256_set1_epi32(atU), stepsU);
-        const __m256i v = _mm256_add_epi32(_mm256_set1_epi32(atV), stepsV);
+class EightTurned {
+public:
+    [[gnu::target("avx2")]] EightTurned(const Bitmap& picture, int stepU, int stepV, Pixel tint)
+        : _pixels(picture.Pixels.data()), _width(picture.Width), _wideTint(_mm256_broadcastsi128_si256(WideTint(tint))),
+          _stepsU(_mm256_setr_epi32(0, stepU, 2 * stepU, 3 * stepU, 4 * stepU, 5 * stepU, 6 * stepU, 7 * stepU)),
+          _stepsV(_mm256_setr_epi32(0, stepV, 2 * stepV, 3 * stepV, 4 * stepV, 5 * stepV, 6 * stepV, 7 * stepV)) {}
+
+    /// The eight pixels from `row` on, from what lies there, into `laid`; false where they would stay as they are.
+    [[gnu::target("avx2")]] bool Lay(const Pixel* row, int atU, int atV, __m256i& laid) const {
+        const __m256i fraction = _mm256_set1_epi32(0xFF);
+        // A pixel's share in each of its four channels, from the shares of two pixels to each half in 64 bits.
+        const __m256i fourTimes = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 8, 9, 8, 9, 8, 9, 8, 9, 0, 1, 0, 1, 0, 1, 0,
+                                                   1, 8, 9, 8, 9, 8, 9, 8, 9);
+        const __m256i u = _mm256_add_epi32(_mm256_set1_epi32(atU), _stepsU);
+        const __m256i v = _mm256_add_epi32(_mm256_set1_epi32(atV), _stepsV);
         alignas(32) std::int32_t at[8];
-        _mm256_store_si256(
-            reinterpret_cast<__m256i*>(at),
-            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, 16), width), _mm256_srai_epi32(u, 16)));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at),
+                           _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, 16), _mm256_set1_epi32(_width)),
+                                            _mm256_srai_epi32(u, 16)));
         // Of each pixel, the two pixels of the picture on its left and right, above it and below it.
         __m128i above[8];
         __m128i below[8];
         for (int i = 0; i < 8; ++i) {
-            const Pixel* sampled = pixels + at[i];
+            const Pixel* sampled = _pixels + at[i];
             above[i] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(sampled));
-            below[i] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(sampled + picture.Width));
+            below[i] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(sampled + _width));
         }
         if constexpr (IS_OVER) {
             // What samples only clear pixels leaves the row as it is.
@@ -260,11 +260,11 @@ template <bool IS_OVER, bool IS_TINTED>
             for (int i = 0; i < 8; ++i)
                 any = _mm_or_si128(any, _mm_or_si128(above[i], below[i]));
             if (_mm_testz_si128(any, _mm_set1_epi32(static_cast<int>(0xFF000000))))
-                continue;
+                return false;
         }
         const __m256i sharesAcross = _mm256_and_si256(_mm256_srli_epi32(u, 8), fraction);
         const __m256i sharesDown = _mm256_and_si256(_mm256_srli_epi32(v, 8), fraction);
-        __m256i laid[2];
+        __m256i quads[2];
         for (int quad = 0; quad < 2; ++quad) {
             const int i = 4 * quad;
             const __m256i across = FourTimesEach(sharesAcross, quad, fourTimes);
@@ -274,15 +274,41 @@ template <bool IS_OVER, bool IS_TINTED>
                 Between(Between(aboveSides.Left, aboveSides.Right, across),
                         Between(belowSides.Left, belowSides.Right, across), FourTimesEach(sharesDown, quad, fourTimes));
             if constexpr (IS_TINTED)
-                sample = Tinted(sample, wideTint);
+                sample = Tinted(sample, _wideTint);
             if constexpr (IS_OVER)
                 sample = Over(_mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i))), sample);
-            laid[quad] = sample;
+            quads[quad] = sample;
         }
         // Packing works within each half of a register, so the middle quarters change places after.
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row),
-                            _mm256_permute4x64_epi64(_mm256_packus_epi16(laid[0], laid[1]), 0xD8));
+        laid = _mm256_permute4x64_epi64(_mm256_packus_epi16(quads[0], quads[1]), 0xD8);
+        return true;
     }
+
+private:
+    const Pixel* _pixels;
+    int _width;
+    __m256i _wideTint;
+    __m256i _stepsU; ///< Of each of the eight pixels from the first, in 16.16.
+    __m256i _stepsV;
+};
+
+/// Lays a row of eight pixels or more, eight at a time. Where it is not a whole number of eights, its last eight
+/// overlap the eight before them: they are laid from what lies there before any eight is laid, and kept until all are,
+/// so that each pixel comes out as it would on its own, and none is left over to be laid four or one at a time.
+template <bool IS_OVER, bool IS_TINTED>
+[[gnu::target("avx2")]] void LayEightsTurned(const Bitmap& picture, Pixel* row, int count, int atU, int atV, int stepU,
+                                             int stepV, Pixel tint) {
+    const EightTurned<IS_OVER, IS_TINTED> eight(picture, stepU, stepV, tint);
+    const int lastAt = count - 8;
+    __m256i last;
+    const bool hasLast = count % 8 != 0 && eight.Lay(row + lastAt, atU + lastAt * stepU, atV + lastAt * stepV, last);
+    for (int x = 0; x + 8 <= count; x += 8, atU += 8 * stepU, atV += 8 * stepV) {
+        __m256i laid;
+        if (eight.Lay(row + x, atU, atV, laid))
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), laid);
+    }
+    if (hasLast)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + lastAt), last);
 }
 #endif
 
@@ -294,12 +320,8 @@ void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int at
     const ptrdiff_t width = picture.Width;
     int x = from;
 #if defined(__x86_64__)
-    if (const int groups = (to - x) / 8; groups > 0 && HasWideRegisters()) {
-        LayEightTurned<IS_OVER, IS_TINTED>(picture, row + x, groups, atU, atV, stepU, stepV, tint);
-        x += 8 * groups;
-        atU += 8 * groups * stepU;
-        atV += 8 * groups * stepV;
-    }
+    if (to - from >= 8 && HasWideRegisters())
+        return LayEightsTurned<IS_OVER, IS_TINTED>(picture, row + from, to - from, atU, atV, stepU, stepV, tint);
 #endif
 #if defined(__SSE2__)
     const FourAtOnce four(tint);
@@ -494,15 +516,11 @@ PixelRect Sampled(const Transform& back, const PixelRect& output) {
 
 /// Of a picture laid by a transform, where the output's rows sample it, in 16.16 from their pixel at column 0.
 struct Steps {
-    explicit Steps(const Transform& toArea)
-        : Back(toArea.Inverse()), U(Fixed(Back.AxisX.X)), V(Fixed(Back.AxisX.Y)), PerU(U != 0 ? 1.0 / U : 0),
-          PerV(V != 0 ? 1.0 / V : 0) {}
+    explicit Steps(const Transform& toArea) : Back(toArea.Inverse()), U(Fixed(Back.AxisX.X)), V(Fixed(Back.AxisX.Y)) {}
 
     Transform Back;
     int U;
     int V;
-    double PerU;
-    double PerV;
 };
 
 /// Walks the pixels of `part` of an area of `Element`s that the picture reaches, in tiles of a few rows and columns,
@@ -539,8 +557,8 @@ void WalkTiles(const Bitmap& picture, const Steps& steps, Element* first, PixelA
             const int u = Fixed(start.X);
             const int v = Fixed(start.Y);
             // Each pixel is sampled from the four around it, which must all lie within the picture.
-            const auto [fromU, toU] = ColumnsWithin(u, steps.U, steps.PerU, (picture.Width - 1) << 16, area.Width);
-            const auto [fromV, toV] = ColumnsWithin(v, steps.V, steps.PerV, (picture.Height - 1) << 16, area.Width);
+            const auto [fromU, toU] = ColumnsWithin(u, steps.U, (picture.Width - 1) << 16, area.Width);
+            const auto [fromV, toV] = ColumnsWithin(v, steps.V, (picture.Height - 1) << 16, area.Width);
             const int from = std::clamp(std::max(fromU, fromV), left, right);
             const int to = std::clamp(std::min(toU, toV), from, right);
             if (fills) {
