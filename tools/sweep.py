@@ -476,7 +476,8 @@ PACK = ("iap_hc_2", 550 + 60)  # With the gems of a first payment.
 DEVICES = ("first", "second")
 SHARED_READY = ["until BtnSkip", "wait 1", "tap BtnSkip", "until Game", "wait 1", "debug UnlockTutorialAndAllLocks",
                 "restart", "until Game", "wait 3"]
-SETTLE = ["away 30", "wait 10", "list"]
+# What the devices show is read 5 s after each resume; the question of which game to play may come later.
+SETTLE = ["away 30", "wait 5", "holdings", "wait 5", "list"]
 # A device that finds at its resume that the other has written the account's game since, and has played on itself,
 # asks which game to play: the player loads the account's.
 CHOOSE = "LoginChooseSidePopup/BtnDownload"
@@ -564,20 +565,22 @@ def play_shared_account(command, folder, trial, timeout):
     gems = 0
 
     def resume(device, lines):
-        if any(line.startswith("tap ") and "BtnDownload" in line.split() for line in device.play(lines)):
-            device.play(LOAD_THE_SAVED_GAME)
+        """Returns what the device printed, and what it printed after taking the account's game where it asked."""
+        printed = device.play(lines)
+        if any(line.startswith("tap ") and "BtnDownload" in line.split() for line in printed):
+            printed += device.play([*LOAD_THE_SAVED_GAME, "holdings"])
+        return printed
 
     def settled(what):
         shown = {}
         for name, device in devices.items():
-            resume(device, SETTLE)
-            blocks = read_holdings(device.play(["holdings"]))
-            shown[name] = blocks[-1] if blocks else (set(), None)
-            if shown[name][1] != gems:
-                raise RuntimeError(f"after {what}, the {name} device shows {shown[name][1]} gems, the backend {gems}")
-        boosters = {name: {line for line in lines if line.startswith("booster ")} for name, (lines, _) in shown.items()}
-        if boosters["first"] != boosters["second"]:
-            raise RuntimeError(f"after {what}, the devices show other boosters: {boosters}")
+            blocks = read_holdings(resume(device, SETTLE))
+            for block in blocks or [(set(), None)]:
+                if block[1] != gems:
+                    raise RuntimeError(f"after {what}, the {name} device shows {block[1]} gems, the backend {gems}")
+            shown[name] = [frozenset(line for line in lines if line.startswith("booster ")) for lines, _ in blocks]
+        if len({boosters for blocks in shown.values() for boosters in blocks}) > 1:
+            raise RuntimeError(f"after {what}, the devices show other boosters: {shown}")
 
     other = {"first": "second", "second": "first"}
     try:
