@@ -133,7 +133,7 @@ const std::vector<Figure>& Figures() {
          }},
         {"Launched: processor time to the main screen", "s", Bound::None, 0,
          [](const Measured& at) { return std::vector{at("LaunchToMainScreen", "cpu_s")}; }},
-        // Means over the same 300 s.
+        // Means over the same seconds.
         {"At rest in a 720x1280 window: game; OpenTTD's menu", "% of a core", Bound::None, 0,
          [](const Measured& at) {
              return std::vector{at("WindowedAtRest", "game_percent"), at("WindowedAtRest", "peer_percent")};

@@ -25,12 +25,13 @@ using namespace std::chrono_literals;
 constexpr std::pair<int, int> WINDOW = {720, 1280};
 /// For the start, the main screen's arrival and the first saves.
 constexpr auto SETTLING = 20s;
-/// OpenTTD's title game alternates a still camera, some 7 to 23 % of a core, with pans of 30 to 90 %, each for 15 to
-/// 40 s, and the pans take the more the busier the machine is. So its mean over 120 s, which holds about two of each,
-/// ranged from 25 to 37 % of a core on one machine as the window began a little earlier or later, and its mean over
-/// 60 s from 21 to 38 %; over 300 s, it kept within 29.5 to 32 %. All three processes are read over the same seconds,
+/// OpenTTD's title game alternates a still camera, some 5 to 20 % of a core, with pans of 25 to 45 %, each for 15 to
+/// 35 s, and the pans take the more the busier the machine is. Its sequence of views comes round again every 218 to
+/// 219 s, so that its mean over a part of a round depends on where the part begins: read each second for 15 minutes
+/// on one machine, its means over 120 s ranged from 19.5 to 26.8 % of a core, over 300 s from 20.9 to 24.8 %, and over
+/// two whole rounds from 22.1 to 23.4 %. So all three processes are read over two rounds, and over the same seconds,
 /// so that whatever else the machine does weighs on the game and the peer at once.
-constexpr auto MEASURED = 300s;
+constexpr auto MEASURED = 440s;
 /// Of the measured seconds, for the least and the most that a process took in a part of them.
 constexpr auto SLICE = 10s;
 /// OpenTTD 13's menu at 720x1280 in software, as a mean over 120 s beside the game on this kind of machine: the
