@@ -289,6 +289,7 @@ void FigureTable::Finalize() {
         bool holds = false;
         if (isMeasured) {
             std::vector<std::string> numbers;
+            numbers.reserve(values.size());
             for (const double value : values)
                 numbers.push_back(Number(value));
             text = WithUnit(fmt::format("{}", fmt::join(numbers, "; ")), figure.Unit);
