@@ -1,15 +1,21 @@
 #include "engine/render/DrawOrder.h"
 
+#include "engine/core/Prefetch.h"
+
 namespace vantrel {
 namespace {
 
-/// What the walk leaves out.
+/// What the walk leaves out, and where it notes what it reads.
 struct Leaving {
     const Rect* View = nullptr;
     const Cover* Hiding = nullptr;
     const Node* HidingNode = nullptr;
     bool HasPassedCover = false;
+    WalkTrail* Trail = nullptr;
 };
+
+/// Of a component, what the walk reads: whether it is enabled, what it draws and how it changes what it inherits.
+constexpr size_t COMPONENT_BYTES_READ = 2 * CACHE_LINE_BYTES;
 
 /// Whether each graphic of a subtree, whose own canvases give it orders no higher than that, would come before the
 /// cover: a lower order, or the same and before it in the tree, which is walked in order.
@@ -25,6 +31,8 @@ bool LiesUnderCover(const Node& node, const DrawState& state, const Leaving& lea
 void Collect(const Node& node, DrawState state, std::vector<PlacedGraphic>& graphics, Leaving& leaving) {
     if (leaving.Hiding && LiesUnderCover(node, state, leaving))
         return;
+    if (leaving.Trail)
+        leaving.Trail->Add(node);
     // The walk waits on memory far more than it computes, so what it reads next is asked for before it is needed.
     for (const auto& component : node.Components())
         __builtin_prefetch(component.get());
@@ -64,6 +72,23 @@ void Collect(const Node& node, DrawState state, std::vector<PlacedGraphic>& grap
 
 } // namespace
 
+void WalkTrail::Fetch() const {
+    for (const Read& read : _reads)
+        Prefetch(read.First, read.Bytes);
+}
+
+void WalkTrail::Add(const Node& node) {
+    const auto add = [this](const void* first, size_t bytes) {
+        _reads.push_back({first, static_cast<std::uint32_t>(bytes)});
+    };
+    add(&node, sizeof(Node));
+    const auto& components = node.Components();
+    add(components.data(), components.size() * sizeof(components[0]));
+    for (const auto& component : components)
+        add(component.get(), COMPONENT_BYTES_READ);
+    add(node.Children().data(), node.Children().size() * sizeof(node.Children()[0]));
+}
+
 bool PlacedGraphic::Catches(Vec2 point) const {
     if (!Graphic->CatchesPointers || !State.BlocksPointers || !State.Clip.Contains(point))
         return false;
@@ -73,12 +98,14 @@ bool PlacedGraphic::Catches(Vec2 point) const {
 }
 
 std::vector<PlacedGraphic> GraphicsInDrawOrder(const Node& top, const std::optional<Rect>& view,
-                                               const std::optional<Cover>& cover) {
+                                               const std::optional<Cover>& cover, WalkTrail* trail) {
     std::vector<PlacedGraphic> graphics;
+    if (trail)
+        trail->Clear();
     if (!top.IsActiveSelf())
         return graphics;
     const Node* parent = top.Parent();
-    Leaving leaving{.View = view ? &*view : nullptr};
+    Leaving leaving{.View = view ? &*view : nullptr, .Trail = trail};
     if (view && cover) {
         leaving.Hiding = &*cover;
         leaving.HidingNode = &cover->Graphic->Node();

@@ -5,9 +5,10 @@
 
 namespace vantrel {
 
-std::vector<Stroke> Painter::Paint(const Node& top, const Rect& view, const std::optional<Cover>& cover) {
+std::vector<Stroke> Painter::Paint(const Node& top, const Rect& view, const std::optional<Cover>& cover,
+                                   WalkTrail* trail) {
     Painter painter;
-    for (const PlacedGraphic& placed : GraphicsInDrawOrder(top, view, cover)) {
+    for (const PlacedGraphic& placed : GraphicsInDrawOrder(top, view, cover, trail)) {
         painter._graphic = placed.Graphic;
         DrawState& state = painter._state = placed.State;
         state.Clip = Intersection(state.Clip, view);

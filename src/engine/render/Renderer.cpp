@@ -43,6 +43,8 @@ struct Renderer::Device {
     std::shared_ptr<SDL_Texture> Target;
     std::optional<vantrel::Compositor> Compositor;
     bool IsSoftware = false;
+    /// Of the last walk of the scene, for the next.
+    WalkTrail Trail;
 
     PixelRect Output() const {
         PixelRect output;
@@ -98,10 +100,11 @@ void Renderer::Draw(const Node& top) {
     std::optional<Cover> cover;
     if (const Graphic* graphic = _cover.Get())
         cover = Cover{graphic, _coverOrder};
-    std::vector<Stroke> strokes = Painter::Paint(top, SCREEN, cover);
+    _device->Trail.Fetch();
+    std::vector<Stroke> strokes = Painter::Paint(top, SCREEN, cover, &_device->Trail);
     Compositor& compositor = *_device->Compositor;
     if (!compositor.Draw(strokes, Viewport(), NIGHT, cover.has_value())) {
-        strokes = Painter::Paint(top, SCREEN);
+        strokes = Painter::Paint(top, SCREEN, std::nullopt, &_device->Trail);
         compositor.Draw(strokes, Viewport(), NIGHT);
     }
     const int covering = compositor.CoveringStroke();

@@ -1,5 +1,6 @@
 #include "engine/render/compositor/Blitter.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/compositor/SoftwareCopy.h"
 #include "engine/render/compositor/SoftwareStretch.h"
@@ -52,6 +53,15 @@ void Blitter::BeginFrame() {
     ++_frame;
     _appliedClip = {};
     _target = FindTarget();
+}
+
+void Blitter::Prefetch(const PixelRect& within) const {
+    if (!_target || within.IsEmpty())
+        return;
+    const auto* first = static_cast<const std::byte*>(_target->pixels) +
+                        static_cast<ptrdiff_t>(within.Y) * _target->pitch +
+                        static_cast<ptrdiff_t>(within.X) * static_cast<ptrdiff_t>(sizeof(Pixel));
+    PrefetchRows(first, static_cast<size_t>(within.Width) * sizeof(Pixel), within.Height, _target->pitch);
 }
 
 void Blitter::Clear(const PixelRect& within, Pixel background) {

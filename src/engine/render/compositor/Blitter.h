@@ -23,6 +23,8 @@ public:
 
     /// Readies a frame, whose blits are carried out within the rectangles that changed.
     void BeginFrame();
+    /// Asks for the pixels of a rectangle of the output that its blits are about to lay over, where software has them.
+    void Prefetch(const PixelRect& within) const;
     /// Replaces what is there with the background, as a clear would, even a transparent one.
     void Clear(const PixelRect& within, Pixel background);
     /// Carries out a blit where it falls within a rectangle of the output.

@@ -87,6 +87,7 @@ bool Compositor::DrawFrame(const std::vector<Stroke>& strokes, const PixelRect& 
     _blitter.BeginFrame();
     bool isDrawn = true;
     for (const PixelRect& within : _changes.Changed()) {
+        _blitter.Prefetch(within);
         const int from = std::min(_changes.FirstShown(within), static_cast<int>(_blits.size()));
         if (from < 0)
             _blitter.Clear(within, background);

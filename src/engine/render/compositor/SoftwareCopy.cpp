@@ -1,5 +1,6 @@
 #include "engine/render/compositor/SoftwareCopy.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/compositor/Blend.h"
 
@@ -107,6 +108,11 @@ void LayRow(const Pixel* from, Pixel* to, int count, Pixel tint) {
 } // namespace
 
 void CopyPixels(const Bitmap& picture, const PixelRect& part, Color tint, Pixel* first, int stride, bool replaces) {
+    if (part.IsEmpty())
+        return;
+    // The rows are short, so each would wait for its lines on its own.
+    PrefetchRows(&picture.At(part.X, part.Y), static_cast<size_t>(part.Width) * sizeof(Pixel), part.Height,
+                 static_cast<ptrdiff_t>(picture.Width) * static_cast<ptrdiff_t>(sizeof(Pixel)));
     const Pixel tintPixel = ToPixel(tint);
     const bool isTinted = tintPixel != Pixel{255, 255, 255, 255};
 #if defined(__x86_64__)

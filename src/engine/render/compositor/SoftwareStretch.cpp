@@ -1,5 +1,6 @@
 #include "engine/render/compositor/SoftwareStretch.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/compositor/Blend.h"
 #include "engine/render/compositor/Ink.h"
@@ -602,6 +603,14 @@ constexpr int MOST_FOR_ONE_COLOUR = 32767; // Pixels on a side, as it works out 
 void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint, Pixel* first, PixelArea area,
                      const PixelRect& part, bool isOver, const Ink* ink) {
     const Steps steps(toArea);
+    const PixelRect written = Intersection(part, {0, 0, area.Width, area.Height});
+    if (written.IsEmpty())
+        return;
+    // What it samples, asked for at once rather than row by row.
+    if (const PixelRect sampled = Intersection(Sampled(steps.Back, written), {0, 0, picture.Width, picture.Height});
+        !sampled.IsEmpty())
+        PrefetchRows(&picture.At(sampled.X, sampled.Y), static_cast<size_t>(sampled.Width) * sizeof(Pixel),
+                     sampled.Height, picture.Width * static_cast<ptrdiff_t>(sizeof(Pixel)));
     const Pixel tintPixel = ToPixel(tint);
     const bool isTinted = tintPixel != Pixel{255, 255, 255, 255};
     const std::optional<Pixel> colour = isOver && ink ? ink->Colour() : std::nullopt;
