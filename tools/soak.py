@@ -229,14 +229,18 @@ def grant_sweep(options, chance):
         yield "tutorial", trial.name, None, partial(kept_grant, trial=trial, least_gems=least)
 
 
-def second_device(game, trial, servers):
-    """Two devices of one account against a vantrel-server, their clocks starting at the server's."""
-    command = game.command(start=sweep.server_start())
-    command[-1:-1] = ["--backend", servers.url()]
-    try:
-        sweep.play_second_device(command, game.folder, trial, LIMIT_SECONDS)
-    except RuntimeError as failure:
-        raise Failure(str(failure)) from None
+def on_own_server(game, play, trial):
+    """Plays a trial of several devices that sign up names against a vantrel-server of its own, their clocks starting
+    at the server's. A server gives one address a few places at once to hash passphrases in and tells the rest to come
+    back, by its own clock, while a device's clock runs ahead of it: trials beside them, all from one address, would
+    take those places."""
+    with sweep.Server(game.program, game.folder / "server") as server:
+        command = game.command(start=sweep.server_start())
+        command[-1:-1] = ["--backend", server.url]
+        try:
+            play(command, game.folder, trial, LIMIT_SECONDS)
+        except RuntimeError as failure:
+            raise Failure(str(failure)) from None
 
 
 def second_device_sweep(options, moments, chance):
@@ -244,44 +248,21 @@ def second_device_sweep(options, moments, chance):
     tutorial's sample, or all of them."""
     every = list(sweep.second_device_trials(moments))
     for trial in chance.sample(every, min(len(every), max(1, options.moments // 20))):
-        yield "tutorial", trial.name, None, partial(second_device, trial=trial, servers=options.servers)
-
-
-def shared_account(game, trial):
-    """Two devices of one account against a vantrel-server of their own, since a server paces the sign-ups of new
-    names from one address by its own clock, which trials beside them would meet: both play on, their clocks
-    starting at the server's."""
-    with sweep.Server(game.program, game.folder / "server") as server:
-        command = game.command(start=sweep.server_start())
-        command[-1:-1] = ["--backend", server.url]
-        try:
-            sweep.play_shared_account(command, game.folder, trial, LIMIT_SECONDS)
-        except RuntimeError as failure:
-            raise Failure(str(failure)) from None
+        yield "tutorial", trial.name, None, partial(on_own_server, play=sweep.play_second_device, trial=trial)
 
 
 def shared_account_sweep(options, chance):
     """Purchases and booster uses on both devices of one account: a twentieth of the tutorial's sample, or all."""
     every = list(sweep.shared_account_trials())
     for trial in chance.sample(every, min(len(every), max(1, options.moments // 20))):
-        yield "tutorial", trial.name, None, partial(shared_account, trial=trial)
-
-
-def old_device(game, trial, servers):
-    """An old device of an account against a vantrel-server, beside two others that play the account on."""
-    command = game.command(start=sweep.server_start())
-    command[-1:-1] = ["--backend", servers.url()]
-    try:
-        sweep.play_old_device(command, game.folder, trial, LIMIT_SECONDS)
-    except RuntimeError as failure:
-        raise Failure(str(failure)) from None
+        yield "tutorial", trial.name, None, partial(on_own_server, play=sweep.play_shared_account, trial=trial)
 
 
 def old_device_sweep(options):
     """An old device of an account that is opened, quits, resumes and comes back online after another device has
     played on: each of them once."""
     for trial in sweep.old_device_trials():
-        yield "tutorial", trial.name, None, partial(old_device, trial=trial, servers=options.servers)
+        yield "tutorial", trial.name, None, partial(on_own_server, play=sweep.play_old_device, trial=trial)
 
 
 def unsurveyed(game, complaint):

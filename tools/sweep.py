@@ -261,7 +261,7 @@ class Server:
 class Servers:
     """vantrel-servers beside vantrel-drive for as long as the `with` lasts, a new one for each `TRIALS_PER_SERVER` of
     the trials that ask for one. Every trial comes from 127.0.0.1, and a server makes an address 300 new accounts at
-    once before it asks it to wait, as it would a crowd; a trial makes up to three (two devices and a name)."""
+    once before it asks it to wait, as it would a crowd; a trial here makes one, for its device, and signs up no name."""
 
     TRIALS_PER_SERVER = 50
 
