@@ -20,9 +20,16 @@ public:
 
 private:
     void OnFrame(float deltaTime) {
-        for (size_t i = 0, count = _animators.size(); i < count; ++i)
+        // The animators, their players and what they write lie far apart, and between frames none of it is cached:
+        // what the last step read is asked for at once, so that it arrives together rather than one piece at a time.
+        _trail.Fetch();
+        _trail.Clear();
+        for (size_t i = 0, count = _animators.size(); i < count; ++i) {
             if (Animator* animator = _animators[i].Get(); animator && animator->NeedsFrames())
                 Guarded([&] { animator->Step(deltaTime); });
+            if (const Animator* stepped = _animators[i].Get())
+                stepped->NoteReads(_trail);
+        }
         std::erase_if(_animators, [](const Ref<Animator>& animator) {
             if (animator)
                 animator->_isInList = animator->NeedsFrames();
@@ -31,6 +38,7 @@ private:
     }
 
     std::vector<Ref<Animator>> _animators;
+    Trail _trail;
 };
 
 void Animator::Bind(Binder& scene) {
@@ -218,6 +226,17 @@ void Animator::Advance(float deltaTime) {
             _isHolding = true;
         }
     }
+}
+
+void Animator::NoteReads(Trail& trail) const {
+    trail.Note(this, sizeof(Animator));
+    if (!_state)
+        return;
+    trail.Note(&_set->Clips[*_state], sizeof(Clip));
+    const std::vector<TrackPlayer>& players = _tracks[*_state];
+    trail.Note(players.data(), players.size() * sizeof(TrackPlayer));
+    for (const TrackPlayer& player : players)
+        player.NoteReads(trail);
 }
 
 /// False when a listener has changed the state.

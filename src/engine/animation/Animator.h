@@ -67,6 +67,8 @@ private:
     void Advance(float deltaTime);
     bool RaiseEvents(const Clip& clip, double until);
     void Pose(double time);
+    /// What the next step will read of the animator, its clip and its players.
+    void NoteReads(Trail& trail) const;
 
     std::shared_ptr<const ClipSet> _set = std::make_shared<const ClipSet>();
     std::vector<std::vector<TrackPlayer>> _tracks; ///< For each clip.

@@ -103,4 +103,14 @@ void TrackPlayer::Release() {
             *field.Value = field.Own;
 }
 
+void TrackPlayer::NoteReads(Trail& trail) const {
+    trail.Note(_track, sizeof(Track));
+    trail.Note(_track->Keys.data(), _track->Keys.size() * sizeof(Track::Key));
+    for (const Field& field : _fields)
+        if (field.Value)
+            trail.Note(field.Value, sizeof(float));
+    if (_image)
+        trail.Note(_image, sizeof(Image));
+}
+
 } // namespace vantrel

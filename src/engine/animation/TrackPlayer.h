@@ -2,6 +2,7 @@
 
 #include "engine/animation/Track.h"
 #include "engine/assets/Sprite.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Node.h"
 
 namespace vantrel {
@@ -18,6 +19,8 @@ public:
     void Show(float time);
     /// Puts the node's own value back.
     void Release();
+    /// What Show reads beyond the player: the track, its keys and what it writes.
+    void NoteReads(Trail& trail) const;
 
 private:
     /// One number of the property.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace vantrel {
 
@@ -36,5 +38,24 @@ inline void PrefetchRows(const void* first, std::size_t rowBytes, int rows, std:
     for (int y = 0; y < rows; ++y, row += stride)
         Prefetch(row, rowBytes);
 }
+
+/// What one pass over memory read here and there, so that the next pass asks for all of it before it reads it again.
+class Trail {
+public:
+    void Note(const void* first, std::size_t bytes) { _reads.push_back({first, static_cast<std::uint32_t>(bytes)}); }
+    /// Asks for all that was noted, which may since have been freed.
+    void Fetch() const {
+        for (const Read& read : _reads)
+            Prefetch(read.First, read.Bytes);
+    }
+    void Clear() { _reads.clear(); }
+
+private:
+    struct Read {
+        const void* First;
+        std::uint32_t Bytes;
+    };
+    std::vector<Read> _reads;
+};
 
 } // namespace vantrel

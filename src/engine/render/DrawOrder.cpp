@@ -11,7 +11,7 @@ struct Leaving {
     const Cover* Hiding = nullptr;
     const Node* HidingNode = nullptr;
     bool HasPassedCover = false;
-    WalkTrail* Trail = nullptr;
+    vantrel::Trail* Trail = nullptr;
 };
 
 /// Of a component, what the walk reads: whether it is enabled, what it draws and how it changes what it inherits.
@@ -26,13 +26,23 @@ bool LiesUnderCover(const Node& node, const DrawState& state, const Leaving& lea
     return most < cover || (most == cover && !leaving.HasPassedCover && !leaving.HidingNode->IsWithin(node));
 }
 
+/// What the walk reads of a node: itself, its components and the lists of both.
+void NoteReads(const Node& node, Trail& trail) {
+    trail.Note(&node, sizeof(Node));
+    const auto& components = node.Components();
+    trail.Note(components.data(), components.size() * sizeof(components[0]));
+    for (const auto& component : components)
+        trail.Note(component.get(), COMPONENT_BYTES_READ);
+    trail.Note(node.Children().data(), node.Children().size() * sizeof(node.Children()[0]));
+}
+
 /// Without a `view`, all of them; with one, less the subtrees that show nothing there, since a clip only narrows and an
 /// opacity only falls further down, and less those that would lie under a cover.
 void Collect(const Node& node, DrawState state, std::vector<PlacedGraphic>& graphics, Leaving& leaving) {
     if (leaving.Hiding && LiesUnderCover(node, state, leaving))
         return;
     if (leaving.Trail)
-        leaving.Trail->Add(node);
+        NoteReads(node, *leaving.Trail);
     // The walk waits on memory far more than it computes, so what it reads next is asked for before it is needed.
     for (const auto& component : node.Components())
         __builtin_prefetch(component.get());
@@ -72,23 +82,6 @@ void Collect(const Node& node, DrawState state, std::vector<PlacedGraphic>& grap
 
 } // namespace
 
-void WalkTrail::Fetch() const {
-    for (const Read& read : _reads)
-        Prefetch(read.First, read.Bytes);
-}
-
-void WalkTrail::Add(const Node& node) {
-    const auto add = [this](const void* first, size_t bytes) {
-        _reads.push_back({first, static_cast<std::uint32_t>(bytes)});
-    };
-    add(&node, sizeof(Node));
-    const auto& components = node.Components();
-    add(components.data(), components.size() * sizeof(components[0]));
-    for (const auto& component : components)
-        add(component.get(), COMPONENT_BYTES_READ);
-    add(node.Children().data(), node.Children().size() * sizeof(node.Children()[0]));
-}
-
 bool PlacedGraphic::Catches(Vec2 point) const {
     if (!Graphic->CatchesPointers || !State.BlocksPointers || !State.Clip.Contains(point))
         return false;
@@ -98,7 +91,7 @@ bool PlacedGraphic::Catches(Vec2 point) const {
 }
 
 std::vector<PlacedGraphic> GraphicsInDrawOrder(const Node& top, const std::optional<Rect>& view,
-                                               const std::optional<Cover>& cover, WalkTrail* trail) {
+                                               const std::optional<Cover>& cover, Trail* trail) {
     std::vector<PlacedGraphic> graphics;
     if (trail)
         trail->Clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Prefetch.h"
 #include "engine/render/Graphic.h"
 
 #include <cstdint>
@@ -23,30 +24,13 @@ struct Cover {
     int SortingOrder;
 };
 
-/// The memory that a walk of the scene read: nodes, their components and their lists of both. The walk follows links
-/// from node to node and waits on each in turn when nothing of the scene is cached, as between frames it is not; the
-/// next walk asks for all of it at once beforehand, so that it arrives together.
-class WalkTrail {
-public:
-    /// Asks for all that the walk read, which may since have been freed.
-    void Fetch() const;
-    void Clear() { _reads.clear(); }
-    void Add(const Node& node);
-
-private:
-    struct Read {
-        const void* First;
-        std::uint32_t Bytes;
-    };
-    std::vector<Read> _reads;
-};
-
 /// The enabled graphics on the active nodes of a subtree, from back to front; with a `view`, a part of the screen, only
 /// those that can show there: what is clipped out of it or faded out is left out. With a `cover` as well, the subtrees
 /// all of whose graphics would come before it are left out too, and it comes first, unless it is not among them. A
-/// `trail` is given what the walk reads, and nothing else.
+/// `trail` is given what the walk reads, the nodes, their components and the lists of both, for the next walk to ask
+/// for beforehand: it follows links from node to node, and between frames nothing of the scene is cached.
 std::vector<PlacedGraphic> GraphicsInDrawOrder(const Node& top, const std::optional<Rect>& view = {},
-                                               const std::optional<Cover>& cover = {}, WalkTrail* trail = nullptr);
+                                               const std::optional<Cover>& cover = {}, Trail* trail = nullptr);
 
 /// The frontmost graphic that catches a pointer at this point of the screen; null when there is none.
 Graphic* GraphicAt(const Node& top, Vec2 point);

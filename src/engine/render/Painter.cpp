@@ -5,8 +5,7 @@
 
 namespace vantrel {
 
-std::vector<Stroke> Painter::Paint(const Node& top, const Rect& view, const std::optional<Cover>& cover,
-                                   WalkTrail* trail) {
+std::vector<Stroke> Painter::Paint(const Node& top, const Rect& view, const std::optional<Cover>& cover, Trail* trail) {
     Painter painter;
     for (const PlacedGraphic& placed : GraphicsInDrawOrder(top, view, cover, trail)) {
         painter._graphic = placed.Graphic;

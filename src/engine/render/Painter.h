@@ -40,7 +40,7 @@ public:
     /// The strokes that show a subtree within a part of the screen, from back to front; with a `cover`, less those of
     /// the subtrees that would all be drawn before it. A `trail` is given what the walk of the subtree reads.
     static std::vector<Stroke> Paint(const Node& top, const Rect& view, const std::optional<Cover>& cover = {},
-                                     WalkTrail* trail = nullptr);
+                                     Trail* trail = nullptr);
 
     void Fill(const Rect& rect, Color color);
     void Draw(const Sprite& sprite, const Rect& rect, Color color, const SpriteOptions& options = {});

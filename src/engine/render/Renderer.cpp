@@ -44,7 +44,7 @@ struct Renderer::Device {
     std::optional<vantrel::Compositor> Compositor;
     bool IsSoftware = false;
     /// Of the last walk of the scene, for the next.
-    WalkTrail Trail;
+    Trail Walked;
 
     PixelRect Output() const {
         PixelRect output;
@@ -100,11 +100,11 @@ void Renderer::Draw(const Node& top) {
     std::optional<Cover> cover;
     if (const Graphic* graphic = _cover.Get())
         cover = Cover{graphic, _coverOrder};
-    _device->Trail.Fetch();
-    std::vector<Stroke> strokes = Painter::Paint(top, SCREEN, cover, &_device->Trail);
+    _device->Walked.Fetch();
+    std::vector<Stroke> strokes = Painter::Paint(top, SCREEN, cover, &_device->Walked);
     Compositor& compositor = *_device->Compositor;
     if (!compositor.Draw(strokes, Viewport(), NIGHT, cover.has_value())) {
-        strokes = Painter::Paint(top, SCREEN, std::nullopt, &_device->Trail);
+        strokes = Painter::Paint(top, SCREEN, std::nullopt, &_device->Walked);
         compositor.Draw(strokes, Viewport(), NIGHT);
     }
     const int covering = compositor.CoveringStroke();
