@@ -1,5 +1,6 @@
 #include "engine/render/Pictures.h"
 
+#include "engine/core/SideBySide.h"
 #include "engine/render/GlyphCovers.h"
 #include "engine/render/Hash.h"
 #include "engine/render/TextLayout.h"
@@ -297,8 +298,8 @@ Bitmap SpritePicture::Make(const PixelRect& part, const PixelView& pixels) const
         }
     };
     // A background is made in bands side by side: a new screen makes dozens of pictures before its first frame.
-    const int bands = static_cast<int>(std::clamp<size_t>(
-        picture.Pixels.size() / PIXELS_PER_BAND, 1, std::min(MAX_BANDS, size_t{std::thread::hardware_concurrency()})));
+    const int bands =
+        static_cast<int>(std::clamp<size_t>(picture.Pixels.size() / PIXELS_PER_BAND, 1, std::min(MAX_BANDS, Cores())));
     std::vector<std::jthread> helpers;
     for (int band = 1; band < bands; ++band)
         helpers.emplace_back(makeRows, part.Height * band / bands, part.Height * (band + 1) / bands);
