@@ -338,12 +338,20 @@ void Window::Sync() {
         isTyping ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
-void Window::Draw() {
+void Window::Draw(bool isShown) {
+    _isHeld = false;
     // Drawn now, a new screen would flash by as a blank frame between the two.
     if (App().Scene().IsStarting())
         return;
     _renderer->Draw(App().Scene().Root());
-    _renderer->Present();
+    if (isShown)
+        _renderer->Present();
+    _isHeld = !isShown;
+}
+
+void Window::Present() {
+    if (std::exchange(_isHeld, false))
+        _renderer->Present();
 }
 
 } // namespace vantrel

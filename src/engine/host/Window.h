@@ -36,7 +36,9 @@ public:
     /// Fits the window and its borders on the display, once they are known. Tells `Screen` what the display is like,
     /// and follows what the game has asked for.
     void Sync();
-    void Draw();
+    /// Draws a frame, and shows it unless it is drawn ahead of its time, for `Present` to show then.
+    void Draw(bool isShown = true);
+    void Present();
 
 private:
     struct Video {
@@ -61,6 +63,7 @@ private:
     Vec2 _mouse;
     bool _isResized = true;
     bool _isTyping = false;
+    bool _isHeld = false; ///< A frame drawn ahead waits to be shown.
     /// Whether its borders have been fitted on the display, or are known to be none.
     bool _isFramed = false;
 };

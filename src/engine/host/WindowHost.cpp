@@ -1,6 +1,7 @@
 #include "engine/host/WindowHost.h"
 
 #include "engine/audio/Mixer.h"
+#include "engine/host/FramePacer.h"
 #include "engine/host/Window.h"
 #include "engine/input/Device.h"
 #include "engine/input/Screen.h"
@@ -18,7 +19,6 @@ namespace vantrel {
 namespace {
 
 constexpr double SLEEP_GAP_SECONDS = 60;
-constexpr float LONGEST_FRAME_SECONDS = 1.0f / 3;
 /// How often a paused game looks for what resumes or quits it. SDL's own wait for events would look every millisecond
 /// under some video drivers and whenever a gamepad is plugged in, which costs a minimised game a percent of a core.
 constexpr int PAUSED_LOOK_MILLISECONDS = 100;
@@ -46,29 +46,6 @@ void KeepFewHeaps() {
     mallopt(M_ARENA_MAX, HEAPS);
 #endif
 }
-
-/// Measures frames and keeps them to a rate.
-class Pacer {
-public:
-    /// The seconds since the last call.
-    float BeginFrame() {
-        const Time last = std::exchange(_frameStart, Now());
-        return std::min(std::chrono::duration<float>(_frameStart - last).count(), LONGEST_FRAME_SECONDS);
-    }
-
-    void AwaitNextFrame(int framesPerSecond) {
-        _due = std::max(_due + std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(framesPerSecond, 1), Now());
-        std::this_thread::sleep_until(_due);
-    }
-
-private:
-    using Time = std::chrono::steady_clock::time_point;
-
-    static Time Now() { return std::chrono::steady_clock::now(); }
-
-    Time _frameStart = Now();
-    Time _due = Now();
-};
 
 } // namespace
 
@@ -106,28 +83,45 @@ void WindowHost::Run() {
     Launch(_clock);
     _window->Show();
     KeepLastFrame();
-    Pacer pacer;
+    const auto now = [] { return std::chrono::steady_clock::now(); };
+    FramePacer pacer(now());
     while (true) {
         NoticeSleep();
-        for (SDL_Event event; SDL_PollEvent(&event);)
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            pacer.Touched(now());
             Handle(event);
+        }
         if (App().IsQuitRequested())
             return Quit();
 
         if (App().IsPaused()) {
             SDL_Delay(PAUSED_LOOK_MILLISECONDS);
             Guarded([this] { OnPausedWait(); });
-            pacer = {};
+            pacer = FramePacer(now());
             continue;
         }
-        KeepLastFrame();
-        App().Step(pacer.BeginFrame());
-        const auto drawStart = std::chrono::steady_clock::now();
-        _window->Sync();
-        Guarded([this] { _window->Draw(); });
-        App().AddMainThreadSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count());
-        pacer.AwaitNextFrame(Screen::Instance().TargetFrameRate);
+        const int rate = Screen::Instance().TargetFrameRate;
+        RunFrame(pacer.BeginFrame(now()), true);
+        pacer.EndDrawing(now());
+        auto due = pacer.AwaitNext(now(), rate);
+        // Left alone, the game draws the next frame at once, while what this one read is still cached.
+        if (pacer.MayDrawAhead(now()) && !App().IsPaused() && !App().IsQuitRequested()) {
+            RunFrame(pacer.BeginFrameAhead(rate), false);
+            std::this_thread::sleep_until(pacer.ShowAhead());
+            Guarded([this] { _window->Present(); });
+            due = pacer.AwaitNext(now(), rate);
+        }
+        std::this_thread::sleep_until(due);
     }
+}
+
+void WindowHost::RunFrame(float seconds, bool isShown) {
+    KeepLastFrame();
+    App().Step(seconds);
+    const auto drawStart = std::chrono::steady_clock::now();
+    _window->Sync();
+    Guarded([&] { _window->Draw(isShown); });
+    App().AddMainThreadSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count());
 }
 
 void WindowHost::KeepLastFrame() {

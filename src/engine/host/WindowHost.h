@@ -13,7 +13,8 @@ class Window;
 /// Runs the game in a window, in real time.
 ///
 /// Closing the window, SIGTERM and SIGINT are quit. Minimising is pause; losing the focus is not. A gap of more than a
-/// minute between frames, in which the machine slept, is a pause at the last frame's time and a resume.
+/// minute between frames, in which the machine slept, is a pause at the last frame's time and a resume. While the
+/// player leaves it alone, each wake draws two frames and shows the second at its own time (`FramePacer`).
 class WindowHost final : public Host {
 public:
     /// The clock must outlive the host. The window is of that size in pixels, or as tall as fits the display. Throws
@@ -51,6 +52,8 @@ private:
     };
 
     void Equip() override;
+    /// Steps and draws a frame of that many seconds, and shows it unless it is drawn ahead of its time.
+    void RunFrame(float seconds, bool isShown);
     void KeepLastFrame();
     void NoticeSleep();
     void Handle(const SDL_Event& event);
