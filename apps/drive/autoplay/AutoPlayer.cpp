@@ -11,8 +11,10 @@
 #include "data/line/WorkerDbo.h"
 #include "economy/boosters/BoosterHelper.h"
 #include "economy/research/ResearchProductManager.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Error.h"
 #include "engine/core/Text.h"
+#include "engine/host/HeadlessHost.h"
 #include "shell/ManagerContainer.h"
 #include "tutorial/TutorialHelper.h"
 
@@ -73,8 +75,12 @@ double ResearchGain(const Shared<WorkerDbo>& worker) {
 
 } // namespace
 
+double AutoPlayer::Seconds() const {
+    return _game.DeviceClock().Passed().TotalSeconds();
+}
+
 void AutoPlayer::Play(double seconds) {
-    const DateTime end = DateTime::UtcNow().AddSeconds(seconds);
+    const double end = Seconds() + seconds;
     // What a start brings comes a moment after it.
     _hands.Wait(1);
     _hands.ReturnToPlanet();
@@ -89,27 +95,27 @@ void AutoPlayer::Play(double seconds) {
     for (const std::string& id : sectors) {
         TravelTo(id);
         const double share = id == newest ? seconds * NEWEST_SECTOR_SHARE : secondsForOlder;
-        PlaySector(id == sectors.back() ? end : DateTime::UtcNow().AddSeconds(share));
+        PlaySector(id == sectors.back() ? end : Seconds() + share);
     }
     fmt::print("{} longest wait {:.0f} s\n", DateTime::UtcNow().ToString(), _longestWait);
 }
 
-void AutoPlayer::PlaySector(DateTime end) {
-    DateTime lastPurchase = DateTime::UtcNow();
-    for (int failedRounds = 0; DateTime::UtcNow() < end; PrintGains()) {
+void AutoPlayer::PlaySector(double end) {
+    double lastPurchase = Seconds();
+    for (int failedRounds = 0; Seconds() < end; PrintGains()) {
         JoinTapEvents();
         WatchBoostAd();
         StartResearch();
 
         const Shared<SectorDbo> next = NextSector();
         const ShoppingList list = ShoppingList::For(Sector(), next ? next->UnLockPrice : INFINITY);
-        const DateTime listed = DateTime::UtcNow();
+        const double listed = Seconds();
         failedRounds = BuildFactory() && Buy(list) ? 0 : failedRounds + 1;
         if (failedRounds > MOST_FAILED_ROUNDS)
             throw Error("the player cannot buy what there is cash for");
-        _longestWait = std::max(_longestWait, (listed - lastPurchase).TotalSeconds());
+        _longestWait = std::max(_longestWait, listed - lastPurchase);
         if (!list.IsEmpty)
-            lastPurchase = DateTime::UtcNow();
+            lastPurchase = Seconds();
 
         _hands.Wait(SECONDS_BETWEEN_ROUNDS);
         _hands.ReturnToPlanet();
@@ -134,23 +140,23 @@ void AutoPlayer::JoinTapEvents() {
 }
 
 void AutoPlayer::WatchBoostAd() {
-    if (DateTime::UtcNow() < _nextAd || BoosterHelper::GetTotal_TimeLeft(BoosterType::Ad_Campaign) > 0)
+    if (Seconds() < _nextAd || BoosterHelper::GetTotal_TimeLeft(BoosterType::Ad_Campaign) > 0)
         return;
-    _nextAd = DateTime::UtcNow().AddSeconds(SECONDS_BETWEEN_ADS);
+    _nextAd = Seconds() + SECONDS_BETWEEN_ADS;
     if (_hands.Open("BtnAdCampaign", "AdCampaignPopup") && (_hands.Press("BtnWatchAd") || _hands.Press("BtnAdsFree")))
         _hands.Wait(1);
     _hands.ReturnToPlanet();
 }
 
 void AutoPlayer::StartResearch() {
-    if (DateTime::UtcNow() < _nextResearch || !TutorialHelper::IsPartComplete(TutorialPartId::Product) ||
+    if (Seconds() < _nextResearch || !TutorialHelper::IsPartComplete(TutorialPartId::Product) ||
         Managers().Research->IsResearchInProgress())
         return;
     const SharedList<WorkerDbo> workers = Repositories().Sector->GetUnlockedWorkerDboListOnCurrentSector();
     const auto best = std::ranges::max_element(workers, {}, ResearchGain);
     if (best == workers.end() || ResearchGain(*best) == 0)
         return;
-    _nextResearch = DateTime::UtcNow().AddSeconds(SECONDS_BETWEEN_RESEARCH_TRIES);
+    _nextResearch = Seconds() + SECONDS_BETWEEN_RESEARCH_TRIES;
     if (_hands.Open("BtnUpgrade_" + (*best)->Id, "WorkerPopup") &&
         _hands.Open("WorkerPopup/BtnProduct", "ProductPopup"))
         _hands.Open("BtnResearch_ProductItem_" + (*best)->ProductId, "ProductResearchPopup");

@@ -2,7 +2,6 @@
 
 #include "Hands.h"
 #include "ShoppingList.h"
-#include "engine/core/DateTime.h"
 
 #include <set>
 
@@ -16,14 +15,17 @@ struct SectorDbo;
 /// It prints each worker, factory and sector as it is gained, with the time. See docs/pacing.md.
 class AutoPlayer {
 public:
-    explicit AutoPlayer(HeadlessHost& game) : _hands(game) {}
+    explicit AutoPlayer(HeadlessHost& game) : _game(game), _hands(game) {}
 
     /// One visit. It ends at the planet, and so may run over. Throws when the game will not sell what the player can
     /// afford.
     void Play(double seconds);
 
 private:
-    void PlaySector(DateTime end);
+    /// The seconds played, by the time that passes on the device, which neither its clock's setting nor the
+    /// backend's clock moves.
+    double Seconds() const;
+    void PlaySector(double end);
     void TravelTo(const std::string& sectorId);
 
     void JoinTapEvents();
@@ -36,10 +38,11 @@ private:
 
     void PrintGains();
 
+    HeadlessHost& _game;
     Hands _hands;
     std::set<std::string> _gains;
-    DateTime _nextAd;
-    DateTime _nextResearch;
+    double _nextAd = 0;
+    double _nextResearch = 0;
     double _longestWait = 0; ///< The most seconds between two purchases of this visit.
 };
 
