@@ -159,6 +159,28 @@ TEST_F(RenderTest, ACutoutIsOpenWhereTheCapturedCopiesWere) {
     EXPECT_EQ(ColorsAt({{250, 300}, {250, -300}, {0, 0}}), "brr");
 }
 
+TEST_F(RenderTest, ACapturedPictureIsMadeAfterThePagesThatItShows) {
+    // A page that takes a while to decode, shown on its own and in a capture, which reads it as it is made, beside
+    // other pages that the frame decodes at once.
+    for (int other = 0; other < 6; ++other)
+        Show(fmt::format("size='40' at='{} -500'", other * 60 - 200));
+    std::atomic<int> decodes = 0;
+    SpritePage slowPage([&] {
+        ++decodes;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return Bitmap(20, 20, BLUE);
+    });
+    const Sprite slow({"Slow", Share(std::move(slowPage)), {0, 0, 20, 20}});
+    Node& copy = Show("size='200' at='200 300'", slow).Node().Clone(Root());
+    const Sprite captured = Renderer::Capture(copy);
+    copy.Destroy();
+    Show("size='200' at='-200 300'", slow);
+    Show("anchor='fill'", captured);
+
+    EXPECT_EQ(ColorsAt({{-200, 300}, {200, 300}, {0, 0}}), "bbg");
+    EXPECT_EQ(decodes, 1);
+}
+
 TEST_F(RenderTest, WhatIsClippedOrFadedOutOfSightIsNotWalkedToBeDrawn) {
     // A list scrolled partly out of its window, a window out of sight, a faded group, and a nested window that
     // clips its own graphic with the rest.

@@ -23,20 +23,25 @@ public:
     static constexpr int WHOLE_PAGE_FRAMES = 600;
     static constexpr int AREA_FRAMES = 18000;
 
+    /// What `make` does: decode pixels, or draw other sprites, and so read their pages.
+    enum class Making { Decoding, Drawing };
+
     /// `make` is called each time that the page is decoded.
-    explicit SpritePage(std::function<Bitmap()> make) : _make(std::move(make)) {}
+    explicit SpritePage(std::function<Bitmap()> make, Making making = Making::Decoding)
+        : _make(std::move(make)), _making(making) {}
 
     /// Lasts until the next `Age`. Empty where the page has no such area. Throws the first time if the page cannot be
     /// made, and is empty from then on.
     PixelView Pixels(const PixelRect& area);
     /// Decodes the whole page ahead of the reads that need it, unless it holds its pixels. Pages may decode on
-    /// threads of their own at once, but not beside any other use of the same page. A page that cannot be made is
-    /// left to the next read, which throws.
+    /// threads of their own at once, but not beside any other use of the same page, which a drawn page makes of the
+    /// pages that it shows. A page that cannot be made is left to the next read, which throws.
     void Decode();
     /// Counts a frame and lets go of what has gone unread for long enough. Returns the bytes that it let go of.
     size_t Age();
     /// Whether it holds any pixels.
     bool IsDecoded() const { return !_whole.Pixels.empty() || !_areas.empty(); }
+    bool IsDrawn() const { return _making == Making::Drawing; }
 
 private:
     struct Area {
@@ -53,6 +58,7 @@ private:
     static Bitmap Unpack(const std::vector<std::uint32_t>& packed, int width, int height);
 
     std::function<Bitmap()> _make;
+    Making _making;
     Bitmap _whole;
     int _framesSinceNewArea = 0;
     std::vector<Area> _areas;

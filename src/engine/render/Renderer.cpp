@@ -176,13 +176,15 @@ void Renderer::Invalidate() {
 
 Sprite Renderer::Capture(const Node& top) {
     const PixelRect area = {0, 0, Snap(DESIGN_SIZE.X), Snap(DESIGN_SIZE.Y)};
-    SpritePage page([area, strokes = Painter::Paint(top, SCREEN)] {
-        Renderer renderer(area.Width, area.Height);
-        renderer.DrawStrokes(strokes, {});
-        Bitmap picture = renderer._device->Read();
-        DivideByAlpha(picture);
-        return picture;
-    });
+    SpritePage page(
+        [area, strokes = Painter::Paint(top, SCREEN)] {
+            Renderer renderer(area.Width, area.Height);
+            renderer.DrawStrokes(strokes, {});
+            Bitmap picture = renderer._device->Read();
+            DivideByAlpha(picture);
+            return picture;
+        },
+        SpritePage::Making::Drawing);
     return Sprite({top.Name(), Share(std::move(page)), area});
 }
 

@@ -27,11 +27,16 @@ void PictureMaker::DecodePages(const std::vector<Sprite>& sprites) {
     }
     std::ranges::sort(pages);
     pages.erase(std::ranges::unique(pages).begin(), pages.end());
-    if (pages.empty())
-        return;
-    // The first on this thread, which readies the decoder for the others.
-    pages.front()->Decode();
-    SideBySide(pages.size() - 1, MAX_DECODING_THREADS, [&](size_t page) { pages[page + 1]->Decode(); });
+    // A drawn page reads the pages that it shows, as may another drawn page, so those are drawn after the rest, and
+    // one at a time: each draws side by side itself.
+    const auto drawn = std::ranges::partition(pages, [](const SpritePage* page) { return !page->IsDrawn(); });
+    if (const size_t decoded = pages.size() - drawn.size(); decoded > 0) {
+        // The first on this thread, which readies the decoder for the others.
+        pages.front()->Decode();
+        SideBySide(decoded - 1, MAX_DECODING_THREADS, [&](size_t page) { pages[page + 1]->Decode(); });
+    }
+    for (SpritePage* page : drawn)
+        page->Decode();
 }
 
 void PictureMaker::TakeOrders() {
