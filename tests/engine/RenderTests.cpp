@@ -181,6 +181,35 @@ TEST_F(RenderTest, ACapturedPictureIsMadeAfterThePagesThatItShows) {
     EXPECT_EQ(decodes, 1);
 }
 
+TEST_F(RenderTest, ACapturedPictureMadeAgainLeavesThePagesOfTheFrameWhole) {
+    // A capture reads the pages that it shows as it is made, and ages them as a frame does. Made again as a frame is
+    // planned, it leaves whole the pixels that the frame holds until every stroke is planned, those of a picture over
+    // all of the screen that are made side by side, in whichever frame of their page's ageing it falls.
+    for (int lead = 0; lead < 6; ++lead) {
+        Image& backdrop = Show("anchor='fill'");
+        Node& shown = Show("size='200' at='200 300'", backdrop.Sprite()).Node();
+        const Sprite captured = Renderer::Capture(shown);
+        shown.Destroy();
+        Image& capture = Show("size='600 1000' at='-200 -300'", captured);
+        Output.Draw(Root());
+
+        // The capture goes unread for long enough to be let go of, drawn all the while from its textures.
+        for (int frame = 0; frame < SpritePage::AREA_FRAMES; ++frame)
+            captured.Data()->Page->Age();
+        ASSERT_FALSE(captured.Data()->Page->IsDecoded());
+        for (int frame = 0; frame < SpritePage::WHOLE_PAGE_FRAMES - 6 + lead; ++frame)
+            backdrop.Sprite().Data()->Page->Age();
+        // Both are drawn at new sizes: the backdrop's pictures wait to be made, and the capture is made again after.
+        backdrop.Node().SizeDelta = {-40, -40};
+        capture.Node().SizeDelta = {20, 20};
+        EXPECT_EQ(ColorsAt({{-300, 500}, {300, -500}}), "rb") << lead;
+
+        backdrop.Node().Destroy();
+        capture.Node().Destroy();
+        RunFrames(1);
+    }
+}
+
 TEST_F(RenderTest, WhatIsClippedOrFadedOutOfSightIsNotWalkedToBeDrawn) {
     // A list scrolled partly out of its window, a window out of sight, a faded group, and a nested window that
     // clips its own graphic with the rest.

@@ -179,6 +179,9 @@ Sprite Renderer::Capture(const Node& top) {
     SpritePage page(
         [area, strokes = Painter::Paint(top, SCREEN)] {
             Renderer renderer(area.Width, area.Height);
+            // Made within another renderer's frame, which holds pixels of the pages that it shows until all of its
+            // strokes are planned: those pages are aged by the frames that show them.
+            renderer._device->Compositor->Textures().LeaveAgeing();
             renderer.DrawStrokes(strokes, {});
             Bitmap picture = renderer._device->Read();
             DivideByAlpha(picture);

@@ -53,7 +53,7 @@ bool TextureCache::Entry::IsStale(std::int64_t frame) const {
 }
 
 void TextureCache::Ages(const Sprite& source) {
-    if (source)
+    if (source && _agesPages)
         _pages.insert_or_assign(source.Data()->Page.Get(), source.Data()->Page.Pointer());
 }
 

@@ -78,6 +78,9 @@ public:
 
     /// From now on it ages the sprite's page, as it does those that it has read.
     void Ages(const Sprite& source);
+    /// Leaves the pages that it reads to be aged by the caches that draw the frames that they are read in: for one
+    /// that draws a picture for another's frame, which holds pixels of those pages until it has been planned.
+    void LeaveAgeing() { _agesPages = false; }
     void EndFrame();
     void Clear();
     size_t Bytes() const { return _bytes; }
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<Index> _byKey;
     size_t _bytes = 0;
     std::int64_t _frame = 0;
+    bool _agesPages = true;
     std::unordered_map<const SpritePage*, std::weak_ptr<SpritePage>> _pages; ///< That hold pixels that were read.
 };
 
