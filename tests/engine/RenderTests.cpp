@@ -454,6 +454,44 @@ TEST_F(RenderTest, WhatTurnsIsDrawnAgainOnlyWhereItHasInkAndLooksAsIfDrawnWhole)
     }
 }
 
+TEST_F(RenderTest, WhatTurnsByLessThanHalfAPixelStaysWhereItLayUntilItHasMoved) {
+    // Of a picture some 100 pixels across, turned by 0.15° a frame, a corner moves by about a fifth of a pixel; each
+    // frame of a window either leaves it as it lay or shows it where a still shows it. A turn of a few degrees shows at
+    // once, and so does one of half a degree after frames that held it.
+    Build("<node><image tint='#3080C0' anchor='fill'/><image name='Turner' size='400' rotation='10'/></node>");
+    Find("Turner").GetComponent<Image>()->SetSprite(Halves());
+    Node& turner = Find("Turner");
+    SoftwareOutput window(true, true);
+    SoftwareOutput still(false, true);
+    const auto draw = [&](float degrees) {
+        turner.Rotation += degrees;
+        RunFrames(1);
+        window.Draw(Root());
+        still.Draw(Root());
+    };
+    draw(0);
+    ASSERT_EQ(window.Pixels(), still.Pixels());
+    int held = 0;
+    int moved = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        const std::vector<Pixel> before = window.Pixels();
+        draw(0.15f);
+        if (window.Pixels() == before) {
+            ++held;
+            EXPECT_NE(window.Pixels(), still.Pixels()) << "frame " << frame;
+        } else {
+            ++moved;
+            EXPECT_EQ(window.Pixels(), still.Pixels()) << "frame " << frame;
+        }
+    }
+    EXPECT_GE(held, 6);
+    EXPECT_GE(moved, 3);
+    for (const float degrees : {4.0f, -0.5f}) {
+        draw(degrees);
+        EXPECT_EQ(window.Pixels(), still.Pixels()) << degrees << "°";
+    }
+}
+
 TEST_F(RenderTest, AFrameThatFailsLeavesTheNextWhole) {
     // Nothing opaque covers the screen, so that a blit left over from a frame would show.
     Root().Child(0).SetActive(false);

@@ -16,10 +16,17 @@ namespace {
 constexpr int PIECE_SIZE = 128;
 constexpr float MAX_STRETCHED_SIZE = 2048;
 constexpr float MAX_TEXT_SIZE = 4096;
+/// How far, in pixels, any point of a turned or scaled picture may lie from where it should before it moves there.
+constexpr float HELD_DRIFT = 0.5f;
 
 /// The next value up a ladder with three rungs to each doubling.
 float NextRung(float value) {
     return std::exp2(std::ceil(std::log2(value) * 3) / 3);
+}
+
+/// The nearest value on that ladder, at most an eighth above or below.
+float NearestRung(float value) {
+    return std::exp2(std::round(std::log2(value) * 3) / 3);
 }
 
 /// Drops the rounding errors of a scale, which would otherwise make new keys.
@@ -129,6 +136,9 @@ std::vector<size_t> Planner::Plan(std::span<const Stroke> strokes, const Transfo
 }
 
 void Planner::EndFrame() {
+    std::ranges::sort(_laid, {}, &Laid::Key);
+    std::swap(_laid, _lastLaid);
+    _laid.clear();
     std::ranges::sort(_traits);
     std::swap(_traits, _lastTraits);
     _traits.clear();
@@ -137,6 +147,9 @@ void Planner::EndFrame() {
 }
 
 void Planner::Forget() {
+    _laid.clear();
+    for (Laid& laid : _lastLaid)
+        laid.IsTaken = false;
     _traits.clear();
     _sprites.clear();
 }
@@ -215,9 +228,9 @@ void Planner::PlanSprite(const Stroke& stroke, const Pose& pose) {
     if (!isCopied) {
         const Vec2 native = stroke.Sprite.Size();
         if (!isSteady && isSliced)
-            size = stroke.Rect.Size * Vec2{NextRung(pose.Scale.X), NextRung(pose.Scale.Y)};
+            size = stroke.Rect.Size * Vec2{NearestRung(pose.Scale.X), NearestRung(pose.Scale.Y)};
         else if (!isSteady)
-            size = {NextRung(size.X), NextRung(size.Y)};
+            size = {NearestRung(size.X), NearestRung(size.Y)};
         if (stroke.Sprite && !isSliced)
             size = {std::min(size.X, native.X), std::min(size.Y, native.Y)};
         size = size * std::min(MAX_STRETCHED_SIZE / std::max(size.X, size.Y), 1.0f);
@@ -374,6 +387,7 @@ void Planner::AddSoftwareStretch(std::uint64_t key, const TextureCache::Texture&
     if (texture.Ink)
         toPixels = TurnedQuarters::Snapped(picture, *texture.Ink, toPixels);
     const Vec2 size{static_cast<float>(picture.Width), static_cast<float>(picture.Height)};
+    toPixels = Held(key, color, toPixels, size);
     const PixelRect reach = Intersection(SnapEdges(toPixels.Bounds({{}, size})), _clip);
     if (reach.IsEmpty())
         return;
@@ -388,6 +402,31 @@ void Planner::AddSoftwareStretch(std::uint64_t key, const TextureCache::Texture&
                        .Picture = &picture,
                        .ToPixels = toPixels,
                        .Ink = texture.Ink});
+}
+
+Transform Planner::Held(std::uint64_t key, Color color, const Transform& toPixels, Vec2 size) {
+    Transform held = toPixels;
+    if (!_drawsStills) {
+        // An affine map moves no point of a rectangle further than it moves one of its corners.
+        const auto drifts = [&](const Transform& other) {
+            const Vec2 across = (other.AxisX - toPixels.AxisX) * size.X;
+            const Vec2 down = (other.AxisY - toPixels.AxisY) * size.Y;
+            const Vec2 origin = other.Origin - toPixels.Origin;
+            for (const Vec2 corner : {origin, origin + across, origin + down, origin + across + down})
+                if (corner.Length() >= HELD_DRIFT)
+                    return true;
+            return false;
+        };
+        const auto [first, last] = std::ranges::equal_range(_lastLaid, key, {}, &Laid::Key);
+        for (auto laid = first; laid != last; ++laid)
+            if (!laid->IsTaken && laid->Color == color && !drifts(laid->ToPixels)) {
+                laid->IsTaken = true;
+                held = laid->ToPixels;
+                break;
+            }
+    }
+    _laid.push_back({.Key = key, .Color = color, .ToPixels = held});
+    return held;
 }
 
 bool Planner::Recurs(std::uint64_t trait) {

@@ -13,9 +13,12 @@ struct SpritePicture;
 /// Plans each frame as blits: which pictures its strokes need, and how each is laid.
 ///
 /// What stands upright at a steady size is scaled once and then copied pixel for pixel, which is both sharp and, in
-/// software, quick. What turns, grows or shrinks is stretched from a picture of nearly its size, one of a few sizes to
-/// each doubling, and drawn sharp again once it rests. A large picture is made in pieces of 128 pixels, so that only
-/// what is seen is made and an opaque middle needs no blending; the pieces of one stroke never overlap.
+/// software, quick. What turns, grows or shrinks is stretched from a picture of nearly its size, the nearest of a few
+/// sizes to each doubling, so that it reads few more pixels than it shows, and drawn sharp again once it rests. It
+/// stays where the last frame laid it until some point of it would lie half a pixel from there, as what stands upright
+/// moves by whole pixels, so that what turns slowly is drawn again only as often as that shows. A large picture is made
+/// in pieces of 128 pixels, so that only what is seen is made and an opaque middle needs no blending; the pieces of one
+/// stroke never overlap.
 class Planner {
 public:
     /// With `drawsStills` each frame is a picture in its own right, and nothing in it counts as changing. In software
@@ -35,6 +38,13 @@ public:
 
 private:
     struct Pose;
+    /// A picture that a frame turned or scaled, and where.
+    struct Laid {
+        std::uint64_t Key = 0;
+        vantrel::Color Color;
+        Transform ToPixels;
+        bool IsTaken = false; ///< By a stroke of this frame, which lays it there again.
+    };
 
     void PlanStroke(const Stroke& stroke, const Transform& toPixels);
     void PlanFill(const Stroke& stroke, const Pose& pose);
@@ -53,6 +63,9 @@ private:
     /// its own that it makes anew on every draw.
     void AddSoftwareStretch(std::uint64_t key, const TextureCache::Texture& texture, const Pose& pose, const Rect& rect,
                             Color color);
+    /// Where a picture of that size, laid by `toPixels` from its pixels to the output's, goes: where the last frame
+    /// laid it, unless some point of it lies half a pixel or more from there.
+    Transform Held(std::uint64_t key, Color color, const Transform& toPixels, Vec2 size);
     /// Notes a trait of what this frame shows, and tells whether the last frame showed it too.
     bool Recurs(std::uint64_t trait);
 
@@ -68,6 +81,9 @@ private:
     /// The sprites of this frame and the last, so that no other takes an address that a trait or a key rests on.
     std::vector<Sprite> _sprites;
     std::vector<Sprite> _lastSprites;
+    /// What this frame turned or scaled, and what the last did, sorted by key.
+    std::vector<Laid> _laid;
+    std::vector<Laid> _lastLaid;
 };
 
 } // namespace vantrel
