@@ -1,5 +1,6 @@
 #include "backend/ServiceContainer.h"
 
+#include "backend/cloudsave/SavedGameConflict.h"
 #include "backend/login/LoginService.h"
 #include "backend/service/PlayFabService.h"
 #include "backend/support/RealtimeDatabaseService.h"
@@ -40,6 +41,7 @@ void ServiceContainer::Awake() {
     for (IZService* service : _plainServices)
         service->Build();
     Login->Begin();
+    SavedGame->Begin();
 }
 
 // This is also the order in which they are built.
@@ -58,6 +60,7 @@ void ServiceContainer::CreateServices() {
     Create(Booster);
     Create(Offer);
     Create(Login);
+    Create(SavedGame);
 }
 
 void ServiceContainer::End() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/SceneSingleton.h"
 #include "shell/AppBuildConfig.h"
@@ -18,11 +19,12 @@ class OfferService;
 class PlayFabService;
 class RealtimeDatabaseService;
 class ResourceService;
+class SavedGameConflict;
 class StoreService;
 class SupportService;
 
-/// Makes and builds every service as it wakes, after the timer container. It begins only the login service; the others
-/// are begun by the start-up steps and by their users.
+/// Makes and builds every service as it wakes, after the timer container. It begins only the login service and the
+/// saved game's conflict; the others are begun by the start-up steps and by their users.
 class ServiceContainer final : public Component, public SceneSingleton<ServiceContainer> {
 public:
     vantrel::AppBuildConfig AppBuildConfig;
@@ -42,6 +44,11 @@ public:
     Shared<BoosterService> Booster;
     Shared<OfferService> Offer;
     Shared<LoginService> Login;
+    Shared<SavedGameConflict> SavedGame;
+
+    /// The main screen shows, with its popups: the game raises it on the frame after each time its layers have begun,
+    /// at a start, a restart, a change of sector or of state, where they are still up.
+    Event<> OnPlayingEvent;
 
     void End();
 

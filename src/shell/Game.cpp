@@ -70,6 +70,11 @@ void Game::BeginLayers() {
     Log("BeginLayers");
     _applicationLayer->Begin();
     _presentationLayer->Begin();
+    // Once the frame that began them is over: what opens then opens over the screen as it has settled.
+    App().Post(Callback(this, [this] {
+        if (AreLayersBegun())
+            Services().OnPlayingEvent();
+    }));
 }
 
 void Game::ReBeginLayers() {

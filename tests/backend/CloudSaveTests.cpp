@@ -1,15 +1,24 @@
+#include "backend/PlayFabDataStore.h"
 #include "backend/cloudsave/PlayFabDataTransferModule.h"
 #include "backend/cloudsave/PlayFabRestoreDataModule.h"
+#include "backend/cloudsave/SavedGameConflict.h"
 #include "backend/login/LoginService.h"
+#include "data/line/BaseStationDbo.h"
+#include "data/line/PlanetDbo.h"
 #include "data/line/SectorRepository.h"
+#include "data/line/TransporterDbo.h"
 #include "data/line/WorkerRepository.h"
 #include "data/player/CurrencyRepository.h"
 #include "data/tutorial/TutorialRepository.h"
 #include "engine/core/Guid.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/timer/TimerContainer.h"
+#include "platform/backend/BackendClient.h"
+#include "server/Server.h"
 #include "shell/startup/InitializerManager.h"
 #include "support/game/GameTest.h"
+
+#include <filesystem>
 
 namespace vantrel {
 namespace {
@@ -237,7 +246,7 @@ TEST_F(CloudSave, AGameSavedElsewhereIsTakenWhereThisDeviceHasPlayedNothingSince
     EXPECT_NE(held(), own);
 
     // Told to keep its own, it writes it over the account's.
-    Services().Login->KeepThisGame();
+    Services().SavedGame->KeepThisGame();
     RunFor(2);
     EXPECT_FALSE(Cloud.DataTransferModule->HasChangedGame());
     EXPECT_EQ(held(), own);
@@ -274,7 +283,7 @@ TEST_F(CloudSave, KeepingThisGameWritesAllOfItOverTheAccountsThoughTheWriteFails
         ASSERT_TRUE(Cloud.DataTransferModule->HasChangedGame());
         if (fails)
             Network.Fail(UPDATE);
-        Services().Login->KeepThisGame();
+        Services().SavedGame->KeepThisGame();
         RunFor(20);
         Network.Heal();
         Write();
@@ -403,6 +412,127 @@ TEST_F(GameSavedElsewhere, AndTakenByARestartWhoseReadFailsPlaysOnWithItsOwn) {
     const Json workers = Json::Parse(stored["Data.Sectors.Sector_1.Worker"]["Value"].AsString());
     EXPECT_EQ(workers["WorkerDboList"].AsArray().at(0)["Level"].AsDouble(), level);
     EXPECT_EQ(Worker().Level, ownLevel);
+}
+
+/// Another device of the player's account, which logs in with this device's id and writes as a writer of its own.
+class OtherDevice {
+public:
+    explicit OtherDevice(server::Server& server) : _server(server) {
+        const Json login = Ask("LoginWithCustomID", Json::Object({{"CustomId", PlayFabDataStore::PlayerLoginGuid()}}));
+        _ticket = login["SessionTicket"].AsString();
+    }
+
+    /// Takes the account's game and plays on: reads what the account holds, and writes one document of it changed.
+    void TakesAndPlays() {
+        constexpr std::string_view KEY = "Data.Common.Player";
+        const Json read = Ask("GetUserData", Json::Object({{"Keys", Json::Array({Json(KEY)})}}));
+        Json document = Json::Parse(read["Data"][KEY]["Value"].AsString());
+        Json player = document["Player"];
+        player.Set("GameOpenCount", player["GameOpenCount"].AsInt() + 1);
+        document.Set("Player", std::move(player));
+        Ask("UpdateUserData", Json::Object({{"Data", Json::Object({{std::string(KEY), document.Dump()}})},
+                                            {"DataVersion", read["DataVersion"]},
+                                            {"Writer", "another-device"}}));
+    }
+
+private:
+    Json Ask(std::string_view call, const Json& body) {
+        Json request = Json::Object({{"Call", call}, {"Id", BackendClient::NewCallId()}, {"Body", body}});
+        if (!_ticket.empty())
+            request.Set("Ticket", _ticket);
+        const Json reply = Json::Parse(_server.Handle(request.Dump()));
+        EXPECT_NE(reply.Find("Result"), nullptr) << call << ": " << reply.Dump().substr(0, 300);
+        return reply["Result"];
+    }
+
+    server::Server& _server;
+    std::string _ticket;
+};
+
+using SavedInPart = GameTest;
+
+// A pause or a quit sends its batches without hearing their answers. Where one of them was lost on the way and another
+// device took the account's game meanwhile, what this device played is not on the account: it asks, and keeps its own
+// until it is told.
+TEST_F(SavedInPart, APauseOrQuitWhoseBatchWasLostIsNotTakenForWritten) {
+    constexpr std::string_view WORKERS = "Data.Sectors.Sector_1.Worker";
+    for (const bool isQuit : {false, true}) {
+        SCOPED_TRACE(isQuit ? "a quit" : "a pause");
+        StartGame();
+        // The account holds the whole game as it was.
+        Services().PlayFab->SendWriteAllRequest();
+        RunFor(2);
+        // Played on in every sector, so that the pause sends more than one batch.
+        const int own = Worker().Level += 80;
+        for (int sector = 2; sector <= 3; ++sector)
+            Worker(0, 0, sector).Level += 1;
+        for (int sector = 1; sector <= 3; ++sector) {
+            Factory(0, sector).Level += 1;
+            Factory(0, sector).TransporterDbo->Level += 1;
+            Sector(sector).PlanetDbo->BaseStationDbo->Level += 1;
+        }
+        Network.ForgetSent();
+        Network.Drop(UPDATE, [WORKERS](const Json& body) { return body["Data"].Find(WORKERS) != nullptr; });
+        if (isQuit)
+            App().Quit();
+        else
+            Host().Pause();
+        ASSERT_FALSE(Network.Sent(UPDATE).empty());
+        OtherDevice(*Server).TakesAndPlays();
+        Network.Heal();
+        if (isQuit)
+            KillGame();
+        else
+            Host().Away(0);
+        RunFor(30);
+        EXPECT_EQ(Worker().Level, own);
+        EXPECT_TRUE(WasLogged("ShowDefault: LoginChooseSidePopup"));
+        Services().SavedGame->KeepThisGame();
+        RunFor(2);
+    }
+}
+
+// A kill may come a moment after any send. What the account then holds of this device's is on the device's disk too:
+// a start would otherwise write the older game of the disk over the newer one that the device has sent.
+TEST_F(SavedInPart, WhatAWriteSendsIsOnTheDiskBeforeItGoes) {
+    StartGame();
+    RunFor(2);
+    int checked = 0;
+    Network.OnSend = [&checked, folder = Host().Settings().DataFolder](std::string_view call, const Json& body) {
+        if (call != UPDATE)
+            return;
+        // As a start after a kill would find it: the file as the disk holds it, opened beside the running game.
+        const TemporaryFolder copy;
+        for (const char* name : {"/preferences.db", "/preferences.db-wal"})
+            if (std::filesystem::exists(folder + name))
+                std::filesystem::copy_file(folder + name, copy.Path() + name);
+        const Preferences disk(copy.Path());
+        for (const auto& [key, value] : body["Data"].AsObject()) {
+            std::string name = key;
+            std::ranges::replace(name, '.', '/');
+            const std::string held = disk.GetString(name);
+            EXPECT_TRUE(!held.empty() && Json::Parse(held) == Json::Parse(value.AsString())) << key;
+            ++checked;
+        }
+    };
+    const auto play = [this] {
+        Sector().SoftCurrency += 1000;
+        Repositories().SaveRepositories();
+    };
+    const std::pair<std::string_view, std::function<void()>> sends[] = {
+        {"a write", [] { Services().PlayFab->SendWriteRequest(); }},
+        {"a pause", [this] { Host().Away(10); }},
+        {"a quit", [this] { RestartGame(); }},
+    };
+    for (const auto& [what, send] : sends) {
+        SCOPED_TRACE(what);
+        checked = 0;
+        play();
+        send();
+        RunFor(1);
+        EXPECT_GT(checked, 0);
+    }
+    Network.OnSend = nullptr;
 }
 
 } // namespace

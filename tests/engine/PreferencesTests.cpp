@@ -56,9 +56,12 @@ TEST_F(PreferencesTest, AKillLeavesAllOfAFramesKeysOrNone) {
             for (int frame = 0;; ++frame) {
                 for (int key = 0; key < KEYS; ++key)
                     prefs.SetString(std::to_string(key), std::string(20'000, 'x') + std::to_string(frame));
-                frame == 0 ? prefs.Flush() : prefs.Commit();
-                if (frame == 0)
+                if (frame == 0) {
+                    prefs.Flush();
                     close(started[1]);
+                } else {
+                    prefs.Commit();
+                }
             }
         }
         close(started[1]);

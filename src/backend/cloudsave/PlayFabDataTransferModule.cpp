@@ -32,7 +32,7 @@ void PlayFabDataTransferModule::SendChangesAtQuit() {
     // A read under way may be a download, whose documents must not go back before they are this game's.
     if (_isHoldingWrites || _hasChangedGame || _state == State::Reading)
         return;
-    _writer.SendChangesAtQuit();
+    _writer.SendWithoutAnswers();
     _state = State::Idle;
 }
 
@@ -40,7 +40,7 @@ void PlayFabDataTransferModule::SendChangesAtPause() {
     // A write under way goes on at the resume: what it leaves out counts as played since.
     if (_isHoldingWrites || _hasChangedGame || _state != State::Idle)
         return;
-    _writer.SendChangesAtQuit();
+    _writer.SendWithoutAnswers();
     _restDocuments = CurrentDocuments();
 }
 
@@ -68,12 +68,9 @@ void PlayFabDataTransferModule::CheckForChanges() {
 }
 
 void PlayFabDataTransferModule::OnVersionRead(const PFCommand_UserDataGet::SuccessEventArgs& args) {
-    const std::string& account = PlayFabDataStore::PlayFabId();
-    // What the pause sent counts as written once the backend has kept it.
-    if (args.Result.WriterVersion)
-        SavedGameVersion::HeardOwnVersion(account, *args.Result.WriterVersion);
-    const bool isChanged = args.Result.DataVersion && *args.Result.DataVersion > SavedGameVersion::Known(account) &&
-                           !(args.Result.WriterVersion && *args.Result.WriterVersion >= *args.Result.DataVersion);
+    // What the pause sent counts as written once the backend has kept all of it.
+    const bool isChanged = SavedGameVersion::IsWrittenElsewhere(PlayFabDataStore::PlayFabId(), args.Result.DataVersion,
+                                                                args.Result.WriterVersion);
     if (_hasChangedGame || _isHoldingWrites || !isChanged) {
         _restDocuments.clear();
         return;

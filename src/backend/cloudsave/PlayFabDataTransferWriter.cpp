@@ -6,6 +6,7 @@
 #include "backend/cloudsave/SavedGameVersion.h"
 #include "data/RepositoryManager.h"
 #include "data/tutorial/TutorialRepository.h"
+#include "engine/prefs/Preferences.h"
 #include "framework/log/ZLog.h"
 #include "framework/repository/JsonDataProvider.h"
 #include "framework/repository/ZRepositoryBase.h"
@@ -59,19 +60,10 @@ void PlayFabDataTransferWriter::SendWriteRequest(bool allData) {
 }
 
 void PlayFabDataTransferWriter::OnGetHeldSuccess(const PFCommand_UserDataGet::SuccessEventArgs& args) {
-    const std::string& account = PlayFabDataStore::PlayFabId();
     // Read in turn with this device's writes, so that no later one of its own can have raised the version known.
-    if (args.Result.DataVersion)
-        SavedGameVersion::HeardAccountVersion(account, *args.Result.DataVersion);
-    if (args.Result.WriterVersion)
-        SavedGameVersion::HeardOwnVersion(account, *args.Result.WriterVersion);
-    // Another device has written the account's game since this one last read or wrote it: nothing goes over it. Where
-    // the latest version is this device's own, whatever it has not heard of is its own too, as after a kill.
-    const bool isOwnLatest =
-        args.Result.WriterVersion && args.Result.DataVersion && *args.Result.WriterVersion >= *args.Result.DataVersion;
-    if (args.Result.DataVersion && *args.Result.DataVersion > SavedGameVersion::Known(account) && !isOwnLatest) {
-        Log(fmt::format("OnGetHeldSuccess: the account's game is at version {}, and this device knows {}",
-                        *args.Result.DataVersion, SavedGameVersion::Known(account)));
+    // Another device has written the account's game since this one last read or wrote it: nothing goes over it.
+    if (SavedGameVersion::IsWrittenElsewhere(PlayFabDataStore::PlayFabId(), args.Result.DataVersion,
+                                             args.Result.WriterVersion)) {
         _foundChanged = true;
         Finish(false);
         return;
@@ -88,10 +80,25 @@ void PlayFabDataTransferWriter::Write(bool allData) {
     for (const Ref<ZRepositoryBase>& repository : SavableRepositories())
         if (allData || repository->IsDirty)
             Collect(*repository);
+    if (!IsOnTheDisk()) {
+        Finish(false);
+        return;
+    }
     SendNextBatch();
 }
 
-void PlayFabDataTransferWriter::SendChangesAtQuit() {
+bool PlayFabDataTransferWriter::IsOnTheDisk() {
+    // A kill may come a moment after the send: the device must then hold at least what the account holds of its own,
+    // or its next start would write its disk's older game over the newer one that it has sent.
+    if (Prefs().Flush())
+        return true;
+    Log("IsOnTheDisk: the documents can't be saved on the device, so none is sent");
+    return false;
+}
+
+void PlayFabDataTransferWriter::SendWithoutAnswers() {
+    // A batch whose answer is on its way may yet be kept.
+    const bool isAnswerAwaited = _command_UserDataUpdate.State() == PFCommandRequestState::Waiting;
     Cancel();
     if (!AllowStorageEngineRequests("PlayFabDataTransferWriter"))
         return;
@@ -100,13 +107,16 @@ void PlayFabDataTransferWriter::SendChangesAtQuit() {
     for (const Ref<ZRepositoryBase>& repository : SavableRepositories())
         if (repository->IsDirty && !IsUploaded(*repository))
             Collect(*repository);
-    Log(fmt::format("SendChangesAtQuit: {} documents", _documents.size()));
+    Log(fmt::format("SendWithoutAnswers: {} documents", _documents.size()));
     SavedGameVersion::Documents sent;
     for (const Document& document : _documents)
         sent.emplace_back(document.Key, document.Value);
-    SavedGameVersion::SentUnanswered(PlayFabDataStore::PlayFabId(), sent);
-    while (_sentCount < _documents.size())
-        SendNextBatch();
+    const auto batches = static_cast<std::int64_t>((_documents.size() + KEYS_PER_CALL - 1) / KEYS_PER_CALL);
+    SavedGameVersion::SentUnanswered(PlayFabDataStore::PlayFabId(), sent, batches + (isAnswerAwaited ? 1 : 0));
+    // The record of what goes, and what goes, are on the disk before the first batch leaves.
+    if (IsOnTheDisk())
+        while (_sentCount < _documents.size())
+            SendNextBatch();
     Cancel();
 }
 
@@ -183,11 +193,15 @@ void PlayFabDataTransferWriter::OnUpdateUserDataFail(const PFCommand_UserDataUpd
     Log(fmt::format("OnUpdateUserDataFail: ErrorCode: {}: ErrorMessage: {})", static_cast<int>(args.Error.Code),
                     args.Error.Message));
     _foundChanged = args.Error.Code == BackendErrorCode::DataChanged;
+    // Without the backend's word, the batch may have been kept.
+    if (args.Error.Code == BackendErrorCode::ConnectionError || args.Error.Code == BackendErrorCode::MalformedReply)
+        SavedGameVersion::LostAnswer(PlayFabDataStore::PlayFabId());
     Finish(false);
 }
 
 void PlayFabDataTransferWriter::OnUserDataUpdateRequestTimeOut() {
     Log("OnUserDataUpdateRequestTimeOut");
+    SavedGameVersion::LostAnswer(PlayFabDataStore::PlayFabId());
     Finish(false);
 }
 

@@ -23,9 +23,10 @@ public:
     void SendWriteRequest(bool allData);
     /// Sends nothing more, and raises nothing.
     void Cancel();
-    /// At a quit, when no later frame will send the next batch: sends every document that the account is not known to
-    /// hold as it is now, all its batches at once, and raises nothing. The transport sends them as the game ends.
-    void SendChangesAtQuit();
+    /// At a quit or a pause, when no later frame may send the next batch: sends every document that the account is not
+    /// known to hold as it is now, all its batches at once once they are on the device's disk, and raises nothing. The
+    /// transport sends them as the game ends or sleeps; their answers go unheard, and SavedGameVersion keeps what went.
+    void SendWithoutAnswers();
 
     /// Whether the last write ended because another device had written the account's game since this one last read
     /// or wrote it. Nothing of this write was kept then.
@@ -45,6 +46,8 @@ private:
     /// All the repositories that may be uploaded, the A/B tests' last.
     std::vector<Ref<ZRepositoryBase>> SavableRepositories() const;
     void Write(bool allData);
+    /// Has everything changed so far reach the device's disk; false where it can't.
+    static bool IsOnTheDisk();
     void OnGetHeldSuccess(const PFCommand_UserDataGet::SuccessEventArgs& args);
     void Collect(ZRepositoryBase& repository);
     /// Whether that text of the repository's must not replace what the account holds under `key`.

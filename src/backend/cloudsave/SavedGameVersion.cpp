@@ -17,15 +17,22 @@ constexpr std::string_view WRITER_KEY = "SavedGameWriter";
 /// Far more than the digests of every document take: a longer text is no record of ours.
 constexpr std::size_t MAX_RECORD_LENGTH = 64 << 10;
 constexpr std::int64_t NO_QUIT = -1;
+/// The count of a record that an older game kept, which did not count its updates.
+constexpr std::int64_t UNCOUNTED = -1;
 
 struct Record {
     std::string Account;
     std::int64_t Version = 0;
     std::map<std::string, std::string> Digests; ///< By key, of the documents of that version.
-    std::int64_t QuitBase = NO_QUIT;            ///< The version on which a quit sent `QuitDigests`.
+    /// The version on which a quit or a pause sent `QuitDigests`, and how many updates on it this device has sent
+    /// without hearing their answers, the quit's own and those of earlier writes whose answers were lost.
+    std::int64_t QuitBase = NO_QUIT;
     std::map<std::string, std::string> QuitDigests;
+    std::int64_t QuitSends = UNCOUNTED;
+    /// Updates on `Version` whose answers were lost, before any quit.
+    std::int64_t Unheard = 0;
 
-    void Fields(auto& json) { json(FIELDS(Account, Version, Digests, QuitBase, QuitDigests)); }
+    void Fields(auto& json) { json(FIELDS(Account, Version, Digests, QuitBase, QuitDigests, QuitSends, Unheard)); }
 };
 
 /// FNV-1a: it tells texts apart, and is no secret.
@@ -44,7 +51,7 @@ Record Load() {
     try {
         Record record = FromJson<Record>(Json::Parse(text));
         // No version the backend counts is below 0.
-        if (record.Version < 0 || record.QuitBase < NO_QUIT)
+        if (record.Version < 0 || record.QuitBase < NO_QUIT || record.QuitSends < UNCOUNTED || record.Unheard < 0)
             return {};
         return record;
     } catch (const std::exception&) {
@@ -62,6 +69,30 @@ Record LoadFor(const std::string& account) {
     if (record.Account != account)
         record = {.Account = account};
     return record;
+}
+
+void Log(const std::string& text) {
+    ZLog::Log("SavedGameVersion." + text, ZLogName::PlayFab);
+}
+
+/// The backend says that this device's updates reached `writerVersion`, the last `answered` of them heard of: what the
+/// quit sent counts as written where every update since its base was kept, and not at all otherwise.
+void Resolve(Record& record, std::int64_t writerVersion, std::int64_t answered) {
+    if (record.QuitBase == NO_QUIT)
+        return;
+    const std::int64_t kept = writerVersion - record.QuitBase;
+    const std::int64_t sent = record.QuitSends == UNCOUNTED ? UNCOUNTED : record.QuitSends + answered;
+    if (kept > 0 && kept == sent) {
+        record.Version = std::max(record.Version, writerVersion - answered);
+        for (auto& [key, digest] : record.QuitDigests)
+            record.Digests[key] = std::move(digest);
+    } else if (kept > 0) {
+        Log(fmt::format("Resolve: {} of the updates sent on version {} were kept, of {}: none counts", kept,
+                        record.QuitBase, sent == UNCOUNTED ? std::string("uncounted") : std::to_string(sent)));
+    }
+    record.QuitBase = NO_QUIT;
+    record.QuitDigests.clear();
+    record.QuitSends = UNCOUNTED;
 }
 
 } // namespace
@@ -82,7 +113,9 @@ std::int64_t Known(const std::string& account) {
 
 void Written(const std::string& account, std::int64_t version, const Documents& documents) {
     Record record = LoadFor(account);
+    Resolve(record, version, 1);
     record.Version = std::max(record.Version, version);
+    record.Unheard = 0;
     for (const auto& [key, value] : documents)
         record.Digests[key] = Digest(value);
     Store(record);
@@ -95,38 +128,52 @@ void Read(const std::string& account, std::int64_t version, const Documents& doc
     Store(record);
 }
 
-void SentUnanswered(const std::string& account, const Documents& documents) {
+void SentUnanswered(const std::string& account, const Documents& documents, std::int64_t sends) {
     Record record = LoadFor(account);
-    record.QuitBase = record.Version;
-    record.QuitDigests.clear();
+    // An earlier quit not yet heard of is on the same version: both count once every update of both was kept.
+    if (record.QuitBase == NO_QUIT) {
+        record.QuitBase = record.Version;
+        record.QuitSends = 0;
+    }
+    if (record.QuitSends != UNCOUNTED)
+        record.QuitSends += record.Unheard + sends;
+    record.Unheard = 0;
     for (const auto& [key, value] : documents)
         record.QuitDigests[key] = Digest(value);
     Store(record);
 }
 
-void HeardAccountVersion(const std::string& account, std::int64_t version) {
-    const Record record = Load();
-    if (record.Account != account || record.Version <= version)
-        return;
-    ZLog::Log(fmt::format("SavedGameVersion.HeardAccountVersion: the account's game is at version {}, before the {} "
-                          "of this device's record, which it forgets",
-                          version, record.Version),
-              ZLogName::PlayFab);
-    Store({.Account = account});
-}
-
-void HeardOwnVersion(const std::string& account, std::int64_t writerVersion) {
+void LostAnswer(const std::string& account) {
     Record record = LoadFor(account);
     if (record.QuitBase == NO_QUIT)
-        return;
-    if (writerVersion > record.QuitBase) {
-        record.Version = std::max(record.Version, writerVersion);
-        for (auto& [key, digest] : record.QuitDigests)
-            record.Digests[key] = std::move(digest);
-    }
-    record.QuitBase = NO_QUIT;
-    record.QuitDigests.clear();
+        ++record.Unheard;
+    else if (record.QuitSends != UNCOUNTED)
+        ++record.QuitSends;
     Store(record);
+}
+
+bool IsWrittenElsewhere(const std::string& account, std::optional<std::int64_t> version,
+                        std::optional<std::int64_t> writerVersion) {
+    Record record = Load();
+    if (record.Account == account && version && (record.Version > *version || record.QuitBase > *version)) {
+        Log(fmt::format("IsWrittenElsewhere: the account's game is at version {}, before the {} of this device's "
+                        "record, which it forgets",
+                        *version, record.Version));
+        record = {.Account = account};
+    } else if (record.Account != account) {
+        record = {.Account = account};
+    }
+    if (writerVersion)
+        Resolve(record, *writerVersion, 0);
+    Store(record);
+    // Where the latest version is this device's own, whatever it has not heard of is its own too, as after a kill: what
+    // it sent is on its disk before it went.
+    const bool isOwnLatest = writerVersion && version && *writerVersion >= *version;
+    if (!version || *version <= record.Version || isOwnLatest)
+        return false;
+    Log(fmt::format("IsWrittenElsewhere: the account's game is at version {}, and this device knows {}", *version,
+                    record.Version));
+    return true;
 }
 
 bool HasOwnSince(const std::string& account, const Documents& documents) {
@@ -139,9 +186,7 @@ bool HasOwnSince(const std::string& account, const Documents& documents) {
         return known == record.Digests.end() ? !value.empty() : known->second != Digest(value);
     });
     if (changed != documents.end())
-        ZLog::Log(fmt::format("SavedGameVersion.HasOwnSince: {} has changed since version {}", changed->first,
-                              record.Version),
-                  ZLogName::PlayFab);
+        Log(fmt::format("HasOwnSince: {} has changed since version {}", changed->first, record.Version));
     return changed != documents.end();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,8 +12,11 @@ namespace vantrel {
 /// raises on the backend, and a digest of each document as it was then. So the device can tell that another device
 /// has written the account's game since, and whether it has anything of its own since. Kept in the preferences.
 ///
-/// A quit or a pause sends its documents without hearing the answers: they count only once the backend says that
-/// this device's writes reached a later version.
+/// A quit or a pause sends its documents without hearing the answers, and a write's answer may be lost on the way:
+/// what was sent so counts as written only once the backend says that this device's writes reached the version that
+/// every one of those updates kept would reach. Each update that is kept raises the version by one, and the versions
+/// that this device's updates on one version reach follow one another, since no other device's comes between them;
+/// so where fewer were kept, some were lost on the way, which nobody can tell, and none of them counts.
 namespace SavedGameVersion {
 
 using Documents = std::vector<std::pair<std::string, std::string>>;
@@ -28,13 +32,16 @@ std::int64_t Known(const std::string& account);
 void Written(const std::string& account, std::int64_t version, const Documents& documents);
 /// The device now holds the account's saved game of `version`, with `documents` as they are on the device now.
 void Read(const std::string& account, std::int64_t version, const Documents& documents);
-/// Sent at a quit or a pause, on the version known then, without hearing the answers.
-void SentUnanswered(const std::string& account, const Documents& documents);
-/// The backend says which version the account's game is at: a record of a later one is no record of this account's.
-void HeardAccountVersion(const std::string& account, std::int64_t version);
-/// The backend says which version this device's writes last reached: where that is past the one known, what was sent
-/// without an answer was kept.
-void HeardOwnVersion(const std::string& account, std::int64_t writerVersion);
+/// Sent at a quit or a pause in `sends` updates, on the version known then, without hearing the answers.
+void SentUnanswered(const std::string& account, const Documents& documents, std::int64_t sends);
+/// An update was sent whose answer never came: it may have been kept.
+void LostAnswer(const std::string& account);
+
+/// Learns from a reply that tells the version of the account's game and the latest that this device's writes reached,
+/// either of which it may lack, and tells whether another device has written the account's game since this one last
+/// read or wrote it. A record of a later version than the account's is no record of this account's game.
+bool IsWrittenElsewhere(const std::string& account, std::optional<std::int64_t> version,
+                        std::optional<std::int64_t> writerVersion);
 
 /// Whether any of these documents as the device holds them now is not the one of the version known, or there is no
 /// record of that account's.

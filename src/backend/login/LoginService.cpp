@@ -4,8 +4,7 @@
 #include "backend/ServiceContainer.h"
 #include "backend/cloudsave/PlayFabDataTransferModule.h"
 #include "backend/cloudsave/PlayFabRestoreDataModule.h"
-#include "backend/cloudsave/SavedGameSummary.h"
-#include "backend/cloudsave/SavedGameVersion.h"
+#include "backend/cloudsave/SavedGameConflict.h"
 #include "backend/login/PlayFabLoginModule.h"
 #include "backend/service/PlayFabService.h"
 #include "data/RepositoryManager.h"
@@ -33,11 +32,6 @@ PlayFabDataTransferModule& CloudSave() {
 /// Whether the main screen is up, with its popups.
 bool IsPlaying() {
     return ManagerContainer::HasInstance() && Managers().IsAllManagersReady() && Game::HasInstance();
-}
-
-std::string DeviceText(const SavedGameVersion::Documents& documents, std::string_view key) {
-    const auto document = std::ranges::find(documents, key, &SavedGameVersion::Documents::value_type::first);
-    return document == documents.end() ? std::string() : document->second;
 }
 
 } // namespace
@@ -80,16 +74,6 @@ void LoginService::KeepProgress() {
         UnlinkAccount();
 }
 
-void LoginService::KeepThisGame() {
-    if (_isAskingWhichGame)
-        KeepOwnGame();
-}
-
-void LoginService::LoadSavedGame() {
-    if (_isAskingWhichGame)
-        TakeSavedGame();
-}
-
 void LoginService::StartDownloadProgress() {
     if (_currentPlayFabAccountRequest != PlayFabAccountRequest::Link)
         return;
@@ -125,12 +109,10 @@ void LoginService::OnBegin() {
     restore.OnRestoreDataReadSuccessEvent.Add(this, &LoginService::OnRestoreSuccess);
     restore.OnRestoreDataReadFailedEvent.Add(this, &LoginService::OnRestoreFailed);
 
-    CloudSave().OnSavedGameChangedEvent.Add(this, &LoginService::OnSavedGameChanged);
-    _command_ChangedGameGet.Subscribe(this, &LoginService::OnChangedGameRead, &LoginService::OnChangedGameUnread,
-                                      &LoginService::OnChangedGameUnread);
     _command_AccountInfoGet.Subscribe(
         this, &LoginService::OnAccountInfo, [] {}, [] {});
     App().OnPause.Add(this, &LoginService::OnPause);
+    Services().OnPlayingEvent.Add(this, &LoginService::OnPlaying);
 }
 
 void LoginService::OnEnd() {
@@ -143,16 +125,15 @@ void LoginService::OnEnd() {
              &module.OnLoginPlatformLinkAccountFailedEvent, &module.OnLoginPlatformUnlinkSuccessEvent,
              &module.OnLoginPlatformUnlinkFailedEvent, &module.OnPlayFabLoginSuccessEvent,
              &module.OnPlayFabLoginFailedEvent, &module.OnPlayFabLoginTimeOutEvent,
-             &restore.OnRestoreDataReadSuccessEvent, &restore.OnRestoreDataReadFailedEvent,
-             &CloudSave().OnSavedGameChangedEvent, &App().OnPause})
+             &restore.OnRestoreDataReadSuccessEvent, &restore.OnRestoreDataReadFailedEvent, &App().OnPause,
+             &Services().OnPlayingEvent})
         event->RemoveAll(this);
-    _command_ChangedGameGet.Unsubscribe(this);
     _command_AccountInfoGet.Unsubscribe(this);
 }
 
 void LoginService::StartLink(PlayFabLoginTypes type) {
     // A link would go to the account that is being downloaded, or change the account of the game asked about.
-    if (_isDownloading || _isAskingWhichGame)
+    if (_isDownloading || Services().SavedGame->IsAsking())
         return;
     _currentLoginProcess = LoginProcess::Link;
     _currentPlayFabLoginType = type;
@@ -262,10 +243,9 @@ void LoginService::OnStepFailed() {
 }
 
 void LoginService::OnRestoreSuccess() {
-    if (std::exchange(_isTakingSavedGame, false)) {
-        Settle(std::nullopt);
+    // A restart that takes the account's own game restores it too.
+    if (Services().SavedGame->OnRestored(true))
         return;
-    }
     PlayFabDataStore::SetPlayerLoginGuid(PlayFabDataStore::Instance().LastPlayerLoginGuid);
     CompleteProcess();
     _isDownloading = false;
@@ -273,13 +253,8 @@ void LoginService::OnRestoreSuccess() {
 }
 
 void LoginService::OnRestoreFailed() {
-    if (std::exchange(_isTakingSavedGame, false)) {
-        // It plays on with its own game, and writes none of it: the next write finds the account's game changed again.
-        // The restore starts the game again once the login is back, as after a failed download.
-        Settle(std::nullopt);
-        Module().Login(PlayFabLoginTypes::Custom);
+    if (Services().SavedGame->OnRestored(false))
         return;
-    }
     // No popup can show while the layers are down.
     Game::Instance().GameRestartGameCompletedEvent.Add(this, &LoginService::OnRestartedAfterFailure);
     AbandonDownload();
@@ -291,132 +266,13 @@ void LoginService::OnRestartedAfterFailure() {
 }
 
 void LoginService::OnPause(bool isPaused) {
-    if (isPaused || !PlayFabDataStore::Instance().LoggedIn)
-        return;
-    CheckLinkedName();
-    CloudSave().CheckForChanges();
+    if (!isPaused && PlayFabDataStore::Instance().LoggedIn)
+        CheckLinkedName();
 }
 
-void LoginService::OnSavedGameChanged() {
-    _command_ChangedGameGet.Request(
-        {.PlayFabId = PlayFabDataStore::PlayFabId(),
-         .KeyList = {std::string(SavedGameSummary::SECTORS_KEY), std::string(SavedGameSummary::PLAYER_KEY)}});
-}
-
-void LoginService::OnChangedGameRead(const PFCommand_UserDataGet::SuccessEventArgs& args) {
-    _changedVersion = args.Result.DataVersion;
-    const auto text = [&](std::string_view key) {
-        if (!args.Result.Data)
-            return std::string();
-        const auto found = args.Result.Data->find(std::string(key));
-        return found != args.Result.Data->end() ? found->second.Value : std::string();
-    };
-    _changedSummary =
-        SavedGameSummary::Describe(text(SavedGameSummary::SECTORS_KEY), text(SavedGameSummary::PLAYER_KEY));
-    // What time alone changes, the cash and the stamps, is this device's own too: only a device that has not played
-    // since it last read or wrote the account's game is known to hold nothing of its own.
-    if (SavedGameVersion::HasOwnSince(PlayFabDataStore::PlayFabId(), CloudSave().PlayedDocuments(!IsPlaying())))
-        AskWhichGame();
-    else
-        TakeSavedGame();
-}
-
-void LoginService::OnChangedGameUnread() {
-    // Nothing is written meanwhile; the next write finds the account's game changed again, and asks once more.
-    Settle(std::nullopt);
-}
-
-void LoginService::BeginStartCloudStep() {
-    _startCloudStep = StartCloudStep::Under;
-}
-
-void LoginService::EndStartCloudStep() {
-    _startCloudStep = StartCloudStep::Past;
-}
-
-void LoginService::HoldStartUntilSettled() {
-    _startCloudStep = StartCloudStep::Held;
-    // A take that was waiting for the game to show is made here instead, since the start waits for it now.
-    if (std::exchange(_isTakingWhenPlaying, false)) {
-        _isTakingSavedGame = false;
-        TakeSavedGameInPlace();
-    }
-}
-
-void LoginService::TakeSavedGame() {
-    _isAskingWhichGame = false;
-    if (_startCloudStep == StartCloudStep::Held || (_startCloudStep != StartCloudStep::Past && !IsPlaying())) {
-        TakeSavedGameInPlace();
-        return;
-    }
-    // Past its cloud step, a start has derived links and figures from the documents that a load in place would lose:
-    // the game restarts with the account's, once it shows. Nothing is written meanwhile.
-    _isTakingSavedGame = true;
-    _isTakingWhenPlaying = true;
-    RestartWhenPlaying();
-}
-
-void LoginService::RestartWhenPlaying() {
-    if (!_isTakingWhenPlaying)
-        return;
-    if (!IsPlaying()) {
-        App().Post(Callback(this, [this] { RestartWhenPlaying(); }));
-        return;
-    }
-    _isTakingWhenPlaying = false;
-    Game::Instance().RestartGame();
-}
-
-void LoginService::TakeSavedGameInPlace() {
-    // The start waits before anything is derived from the documents: they are read in its place, and loaded again.
-    PlayFabDataTransferModule& cloud = CloudSave();
-    cloud.OnPlayFabReadStorageObjectsSuccessEvent.Add(this, [this] {
-        CloudSave().OnPlayFabReadStorageObjectsSuccessEvent.RemoveAll(this);
-        CloudSave().OnPlayFabReadStorageObjectsFailedEvent.RemoveAll(this);
-        Repositories().Begin();
-        Settle(std::nullopt);
-    });
-    cloud.OnPlayFabReadStorageObjectsFailedEvent.Add(this, [this] {
-        CloudSave().OnPlayFabReadStorageObjectsSuccessEvent.RemoveAll(this);
-        CloudSave().OnPlayFabReadStorageObjectsFailedEvent.RemoveAll(this);
-        Settle(std::nullopt);
-    });
-    cloud.SendReadAllRequest();
-}
-
-void LoginService::ShowWhenPlaying(PopupName name, LoginPopupData data) {
-    // The question may have been settled meanwhile, as by a download.
-    if (name == PopupName::LoginChooseSidePopup && !_isAskingWhichGame)
-        return;
-    if (IsPlaying())
-        PopupManager::ShowDefault(name, std::move(data), false);
-    else
-        App().Post(Callback(this, [this, name, data = std::move(data)] { ShowWhenPlaying(name, data); }));
-}
-
-void LoginService::AskWhichGame() {
-    _isAskingWhichGame = true;
-    // The start goes on, and nothing is written until the player has chosen.
-    OnSavedGameSettledEvent();
-    const SavedGameVersion::Documents own = CloudSave().CurrentDocuments();
-    const std::string ownSummary = SavedGameSummary::Describe(DeviceText(own, SavedGameSummary::SECTORS_KEY),
-                                                              DeviceText(own, SavedGameSummary::PLAYER_KEY));
-    ShowWhenPlaying(PopupName::LoginChooseSidePopup,
-                    {.Question = "Another device has saved this game since.\nWhich one do you want to play?",
-                     .DeviceInfo = ownSummary + "\nPlay on here. The account's saved game is replaced.",
-                     .SavedInfo = _changedSummary + "\nLoad it. The progress on this device is replaced.",
-                     .IsSavedGameQuestion = true});
-}
-
-void LoginService::KeepOwnGame() {
-    _isAskingWhichGame = false;
-    Settle(_changedVersion);
-    Services().PlayFab->SendWriteAllRequest();
-}
-
-void LoginService::Settle(std::optional<std::int64_t> version) {
-    CloudSave().SettleChangedGame(version);
-    OnSavedGameSettledEvent();
+void LoginService::OnPlaying() {
+    if (std::exchange(_isMoveToTell, false))
+        PopupManager::ShowDefault(PopupName::LoginMovedPopup, {}, false);
 }
 
 void LoginService::CheckLinkedName() {
@@ -434,7 +290,9 @@ void LoginService::OnAccountInfo(const PFCommand_AccountInfoGet::SuccessEventArg
         return;
     // Another device kept its own game under the name: this one plays on unconnected.
     PlayFabDataStore::SetPlayFabLinkedAccountType(ToString(PlayFabLoginTypes::Custom));
-    ShowWhenPlaying(PopupName::LoginMovedPopup, {});
+    _isMoveToTell = true;
+    if (IsPlaying())
+        OnPlaying();
 }
 
 } // namespace vantrel

@@ -1,17 +1,12 @@
 #pragma once
 
 #include "backend/commands/AccountCommands.h"
-#include "backend/commands/StorageCommands.h"
 #include "backend/login/PlayFabLoginTypes.h"
 #include "framework/lifecycle/ZService.h"
-#include "ui/PopupName.h"
-
-#include <optional>
 
 namespace vantrel {
 
 struct LoginPlatformLinkFailedEventArgs;
-struct LoginPopupData;
 
 /// Unlink is the forced link, which keeps this device's progress.
 enum class PlayFabAccountRequest { Link, Unlink };
@@ -22,20 +17,8 @@ enum class LoginProcess { None, Link, DownloadData };
 ///
 /// A download changes nothing for good until the other account's documents are on the device. Until then the cloud save
 /// writes nothing, and any failure logs in as before.
-///
-/// The same popup settles an account's game that another device has written since this one last read or wrote it:
-/// a device with nothing of its own since plays the account's game, and one with something asks which to play.
 class LoginService final : public ZService {
 public:
-    /// The start may go on: the device plays the account's game, or will ask once the main screen shows.
-    Event<> OnSavedGameSettledEvent;
-    /// Where the start is: before its cloud step ends nothing has been derived from the documents, and the account's
-    /// game can be loaded in their place; after it, only a restart takes it.
-    void BeginStartCloudStep();
-    /// The cloud step waits until OnSavedGameSettledEvent.
-    void HoldStartUntilSettled();
-    void EndStartCloudStep();
-
     PlayFabLoginTypes CurrentPlayFabLoginType() const { return _currentPlayFabLoginType; }
     PlayFabAccountRequest CurrentPlayFabAccountRequest() const { return _currentPlayFabAccountRequest; }
     LoginProcess CurrentLoginProcess() const { return _currentLoginProcess; }
@@ -56,9 +39,6 @@ public:
     /// The answers to a name that holds another account already.
     void KeepProgress();
     void StartDownloadProgress();
-    /// The answers to another device's write of the account's game: this device's game goes over it, or is replaced.
-    void KeepThisGame();
-    void LoadSavedGame();
     void TryAgain();
     void Cancelled() { _currentLoginProcess = LoginProcess::None; }
 
@@ -87,19 +67,7 @@ private:
     void OnRestoreFailed();
     void OnRestartedAfterFailure();
     void OnPause(bool isPaused);
-
-    // The account's game written elsewhere.
-    void OnSavedGameChanged();
-    void OnChangedGameRead(const PFCommand_UserDataGet::SuccessEventArgs& args);
-    void OnChangedGameUnread();
-    void TakeSavedGame();
-    void TakeSavedGameInPlace();
-    void RestartWhenPlaying();
-    void AskWhichGame();
-    void KeepOwnGame();
-    void Settle(std::optional<std::int64_t> version);
-    /// Once the main screen shows.
-    void ShowWhenPlaying(PopupName name, LoginPopupData data);
+    void OnPlaying();
 
     /// Whether the name that this device was connected with still reaches its account.
     void CheckLinkedName();
@@ -111,17 +79,9 @@ private:
     /// An attempt is under way. The process outlasts a failed one, for the player may try again.
     bool _isDownloading = false;
 
-    PFCommand_UserDataGet _command_ChangedGameGet;
     PFCommand_AccountInfoGet _command_AccountInfoGet;
-    /// The version of the account's game that the device found written elsewhere, and what it holds.
-    std::optional<std::int64_t> _changedVersion;
-    std::string _changedSummary;
-    bool _isAskingWhichGame = false;
-    bool _isTakingSavedGame = false;
-    /// The account's game is to be taken by a restart once the game shows.
-    bool _isTakingWhenPlaying = false;
-    enum class StartCloudStep { Under, Held, Past };
-    StartCloudStep _startCloudStep = StartCloudStep::Under;
+    /// NAME MOVED waits for the main screen.
+    bool _isMoveToTell = false;
 };
 
 } // namespace vantrel

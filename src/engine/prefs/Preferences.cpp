@@ -81,9 +81,10 @@ void Preferences::Commit() {
     ReportWriteState();
 }
 
-void Preferences::Flush() {
+bool Preferences::Flush() {
     FlushAtCommit();
     Commit();
+    return !_isFailing;
 }
 
 void Preferences::ReportWriteState() {

@@ -56,8 +56,9 @@ public:
     /// `RETRY_FRAMES`th commit tries again, so that the player learns within moments of play that the disk has room
     /// again, however fast the frames run.
     void Commit();
-    /// Commits, and waits until the changes are on the disk or have failed.
-    void Flush();
+    /// Commits, and waits until the changes are on the disk or have failed: true when every change so far is on the
+    /// disk.
+    bool Flush();
     /// Has the next commit flush, so that the frame that has changed these keys is not drawn before they are on the
     /// disk. It costs the frame the wait for the disk, so it is for what the player must not lose to a crash a moment
     /// later, such as what the backend has granted.

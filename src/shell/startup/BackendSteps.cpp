@@ -4,11 +4,11 @@
 #include "backend/PlayFabTitleDataStore.h"
 #include "backend/ServiceContainer.h"
 #include "backend/cloudsave/PlayFabDataTransferModule.h"
+#include "backend/cloudsave/SavedGameConflict.h"
 #include "backend/commands/AdCommands.h"
 #include "backend/commands/ConfigCommands.h"
 #include "backend/commands/MiniGameCommands.h"
 #include "backend/commands/offers/RemoveAdsCommands.h"
-#include "backend/login/LoginService.h"
 #include "backend/service/PlayFabService.h"
 #include "data/RepositoryManager.h"
 #include "data/minigame/MiniGameRepository.h"
@@ -171,7 +171,7 @@ void OfferInitializer::Ready() {
 }
 
 void CloudDataInitializer::OnInit() {
-    Services().Login->BeginStartCloudStep();
+    Services().SavedGame->BeginStartCloudStep();
     PlayFabService& backend = *Services().PlayFab;
     backend.OnPlayFabWriteStorageObjectsSuccessEvent.Add(this, [this] {
         Log("OnPlayFabWriteStorageObjectsSuccess");
@@ -185,8 +185,8 @@ void CloudDataInitializer::OnInit() {
         // Another device has written the account's game since: this one takes it, or will ask which to play.
         Log("OnSavedGameChanged");
         RemoveEvents();
-        Services().Login->OnSavedGameSettledEvent.Add(this, [this] { Finish("OnSavedGameSettled"); });
-        Services().Login->HoldStartUntilSettled();
+        Services().SavedGame->OnSettledEvent.Add(this, [this] { Finish("OnSavedGameSettled"); });
+        Services().SavedGame->HoldStartUntilSettled();
     });
     backend.OnPlayFabReadStorageObjectsSuccessEvent.Add(this, [this] { Finish("OnPlayFabReadStorageObjectsSuccess"); });
     backend.OnPlayFabReadStorageObjectsFailedEvent.Add(this, [this] { Finish("OnPlayFabReadStorageObjectsFailed"); });
@@ -199,13 +199,13 @@ void CloudDataInitializer::RemoveEvents() {
     backend.OnPlayFabWriteStorageObjectsFailedEvent.RemoveAll(this);
     backend.OnPlayFabReadStorageObjectsSuccessEvent.RemoveAll(this);
     backend.OnPlayFabReadStorageObjectsFailedEvent.RemoveAll(this);
-    Services().Login->OnSavedGameSettledEvent.RemoveAll(this);
+    Services().SavedGame->OnSettledEvent.RemoveAll(this);
 }
 
 void CloudDataInitializer::Finish(std::string_view log) {
     Log(log);
     RemoveEvents();
-    Services().Login->EndStartCloudStep();
+    Services().SavedGame->EndStartCloudStep();
     InitNext();
 }
 

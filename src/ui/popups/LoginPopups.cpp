@@ -14,9 +14,16 @@ REGISTER_COMPONENT(LoginChooseSidePopup);
 REGISTER_COMPONENT(LoginCompletedPopup);
 REGISTER_COMPONENT(LoginMovedPopup);
 
-void LoginDialog::AddChoice(Binder& scene, std::string_view button, Answer answer) {
-    _choices.push_back({.Answer = answer});
+void LoginDialog::AddChoice(Binder& scene, std::string_view button, Action answer) {
+    _choices.push_back({.Name = std::string(button), .Answer = std::move(answer)});
     scene(button, _choices.back().Button);
+}
+
+void LoginDialog::SetAnswer(std::string_view button, Action answer) {
+    const auto choice = std::ranges::find(_choices, button, &Choice::Name);
+    if (choice == _choices.end())
+        throw Error(fmt::format("{} has no choice {}", Node().Name(), button));
+    choice->Answer = std::move(answer);
 }
 
 void LoginDialog::OnShow() {
@@ -26,7 +33,7 @@ void LoginDialog::OnShow() {
             // First, because an attempt that fails at once asks for this very popup again.
             Hide();
             if (answer)
-                std::invoke(answer, *Services().Login);
+                answer();
         });
     }
 }
@@ -37,19 +44,19 @@ void LoginDialog::OnHide() {
 }
 
 void LoginPopup::Bind(Binder& scene) {
-    AddChoice(scene, "BtnFacebookLogin", &LoginService::LinkFacebook);
-    AddChoice(scene, "BtnAppleLogin", &LoginService::LinkApple);
-    AddChoice(scene, "BtnNotNow", &LoginService::Cancelled);
+    AddChoice(scene, "BtnFacebookLogin", [] { Services().Login->LinkFacebook(); });
+    AddChoice(scene, "BtnAppleLogin", [] { Services().Login->LinkApple(); });
+    AddChoice(scene, "BtnNotNow", [] { Services().Login->Cancelled(); });
 }
 
 void LoginFailedPopup::Bind(Binder& scene) {
-    AddChoice(scene, "BtnTryAgain", &LoginService::TryAgain);
-    AddChoice(scene, "BtnNotNow", &LoginService::Cancelled);
+    AddChoice(scene, "BtnTryAgain", [] { Services().Login->TryAgain(); });
+    AddChoice(scene, "BtnNotNow", [] { Services().Login->Cancelled(); });
 }
 
 void LoginChooseSidePopup::Bind(Binder& scene) {
-    AddChoice(scene, "BtnKeep", &LoginService::KeepProgress);
-    AddChoice(scene, "BtnDownload", &LoginService::StartDownloadProgress);
+    AddChoice(scene, "BtnKeep");
+    AddChoice(scene, "BtnDownload");
     scene("TxtQuestion", _question.Label)("SideDevice/TxtInfo", _deviceInfo.Label)("SideSaved/TxtInfo",
                                                                                    _savedInfo.Label);
     for (Wording* wording : {&_question, &_deviceInfo, &_savedInfo})
@@ -58,10 +65,11 @@ void LoginChooseSidePopup::Bind(Binder& scene) {
 
 void LoginChooseSidePopup::OnShowDialog() {
     const Shared<LoginPopupData> data = SharedData();
-    // Each question is answered by its own: a link's popup and the saved game's may both be on their way.
-    const bool isSavedGame = data && data->IsSavedGameQuestion;
-    SetAnswer(0, isSavedGame ? &LoginService::KeepThisGame : &LoginService::KeepProgress);
-    SetAnswer(1, isSavedGame ? &LoginService::LoadSavedGame : &LoginService::StartDownloadProgress);
+    // Each question brings its own answers: a link's popup and the saved game's may both be on their way.
+    SetAnswer(
+        "BtnKeep", data && data->Keep ? data->Keep : [] { Services().Login->KeepProgress(); });
+    SetAnswer(
+        "BtnDownload", data && data->Download ? data->Download : [] { Services().Login->StartDownloadProgress(); });
     const auto say = [](Wording& wording, const std::string& text) {
         wording.Label->SetText(text.empty() ? wording.Own : text);
     };

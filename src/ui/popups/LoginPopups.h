@@ -4,7 +4,6 @@
 
 namespace vantrel {
 
-class LoginService;
 class Text;
 class ZButton;
 
@@ -13,26 +12,27 @@ struct LoginPopupData {
     std::string Question;
     std::string DeviceInfo; ///< Of the choose-side popup: what keeping this device's game holds and does.
     std::string SavedInfo;  ///< And what loading the account's does.
-    /// Of the choose-side popup: it asks which saved game to play, rather than what becomes of a name's link.
-    bool IsSavedGameQuestion = false;
+    /// The choose-side popup's answers to the question that it asks; without them, those to a name that holds another
+    /// account already.
+    Action Keep;
+    Action Download;
 };
 
 /// A question of the login service. Each of its buttons passes an answer on, and closes it.
 class LoginDialog : public ZPopup<LoginPopupData> {
 protected:
-    using Answer = void (LoginService::*)();
-
     /// For Bind. Without an answer the button only closes.
-    void AddChoice(Binder& scene, std::string_view button, Answer answer = nullptr);
-    /// For OnShowDialog: the answer of the choice added in that place.
-    void SetAnswer(std::size_t choice, Answer answer) { _choices.at(choice).Answer = answer; }
+    void AddChoice(Binder& scene, std::string_view button, Action answer = {});
+    /// For OnShowDialog: the answer of the choice on that button.
+    void SetAnswer(std::string_view button, Action answer);
     /// As it shows, with its data.
     virtual void OnShowDialog() {}
 
 private:
     struct Choice {
+        std::string Name;
         Ref<ZButton> Button;
-        LoginDialog::Answer Answer = nullptr;
+        Action Answer;
     };
 
     void OnShow() final;

@@ -12,8 +12,12 @@ public:
         : _network(network), _inner(std::move(inner)) {}
 
     void Send(std::string request, ReplyHandler onReply) override {
-        const Json& sent = _network._requests.emplace_back(Json::Parse(request));
-        const auto fault = _network._faults.find(sent["Call"].AsString());
+        const Json sent = _network._requests.emplace_back(Json::Parse(request));
+        if (_network.OnSend)
+            _network.OnSend(sent["Call"].AsString(), sent["Body"]);
+        auto fault = _network._faults.find(sent["Call"].AsString());
+        if (fault != _network._faults.end() && fault->second.Applies && !fault->second.Applies(sent["Body"]))
+            fault = _network._faults.end();
         if (fault == _network._faults.end())
             _inner->Send(std::move(request), std::move(onReply));
         else if (fault->second.ReachesBackend)
@@ -31,8 +35,8 @@ std::unique_ptr<BackendTransport> TestNetwork::Wrap(std::unique_ptr<BackendTrans
     return std::make_unique<Transport>(*this, std::move(transport));
 }
 
-void TestNetwork::Drop(std::string_view call) {
-    _faults[std::string(call)] = {};
+void TestNetwork::Drop(std::string_view call, Filter filter) {
+    _faults[std::string(call)] = {.Applies = std::move(filter)};
 }
 
 void TestNetwork::DropReply(std::string_view call) {

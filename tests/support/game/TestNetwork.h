@@ -4,6 +4,7 @@
 #include "platform/backend/BackendError.h"
 #include "platform/backend/BackendTransport.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -15,8 +16,11 @@ public:
     /// A transport that passes through this network, which must outlive it.
     std::unique_ptr<BackendTransport> Wrap(std::unique_ptr<BackendTransport> transport);
 
-    /// The request never arrives.
-    void Drop(std::string_view call);
+    /// Which sends of a call a fault applies to, by their body.
+    using Filter = std::function<bool(const Json& body)>;
+
+    /// The request never arrives; with a filter, only the sends that it picks.
+    void Drop(std::string_view call, Filter filter = {});
     /// The backend runs the call, but its reply never arrives.
     void DropReply(std::string_view call);
     void Fail(std::string_view call, BackendErrorCode code = BackendErrorCode::InternalServerError,
@@ -35,12 +39,16 @@ public:
     std::set<std::string> Calls() const;
     void ForgetSent() { _requests.clear(); }
 
+    /// Sees each request as it is sent, before any fault: its call and its body.
+    std::function<void(std::string_view call, const Json& body)> OnSend;
+
 private:
     class Transport;
 
     struct Fault {
         bool ReachesBackend = false;
         std::string Reply; ///< Empty for silence.
+        Filter Applies;    ///< Empty for every send.
     };
 
     std::map<std::string, Fault> _faults;
