@@ -9,7 +9,9 @@
 #include "data/line/TransporterDbo.h"
 #include "data/line/WorkerRepository.h"
 #include "data/player/CurrencyRepository.h"
+#include "data/store/StoreRepository.h"
 #include "data/tutorial/TutorialRepository.h"
+#include "economy/boosters/BoosterHelper.h"
 #include "engine/core/Guid.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/timer/TimerContainer.h"
@@ -533,6 +535,94 @@ TEST_F(SavedInPart, WhatAWriteSendsIsOnTheDiskBeforeItGoes) {
         EXPECT_GT(checked, 0);
     }
     Network.OnSend = nullptr;
+}
+
+/// The account's game holds the ad campaign's x2 as it ran when it was written; another device has since lengthened it
+/// by a video, and has written the account's game but not its boosters, as when it is killed between the two.
+class GameTakenWithABoosterLengthenedElsewhere : public GameSavedElsewhere {
+protected:
+    /// Plays until the account's game holds the x2, and quits.
+    void StartWithAdCampaign() {
+        StartGame();
+        WatchAdCampaignElsewhere(1);
+        RestartGame();
+        ASSERT_EQ(BoosterHelper::GetTotal_Multiplier(), 2);
+        _level = Worker().Level + 7;
+        _workers = WorkersFurther(7);
+        _listed = Repositories().Store->GetStoreDbo()->StoreItemDbos.size();
+        ASSERT_GT(_listed, 0U);
+        App().Quit();
+    }
+
+    void LengthenAndWriteElsewhere() {
+        WatchAdCampaignElsewhere(2);
+        CallBackend(UPDATE,
+                    Json::Object({{"Data", Json::Object({{"Data.Sectors.Sector_1.Worker", _workers}})}}).Dump());
+    }
+
+    /// The game plays the account's game with the backend's x2, and the store of the backend.
+    void ExpectTheAccountsGameWithTheBackendsState() {
+        ASSERT_EQ(Worker().Level, _level) << "the account's game is taken";
+        EXPECT_EQ(Repositories().Store->GetStoreDbo()->StoreItemDbos.size(), _listed);
+        for (const double seconds : {5, 10}) {
+            RunFor(seconds);
+            EXPECT_NEAR(BoosterHelper::GetTotal_TimeLeft(BoosterType::Cash_Multiplier), BackendAdCampaignSecondsLeft(),
+                        2);
+        }
+    }
+
+private:
+    /// The first sector's workers as another device would have them, `levels` further on.
+    static std::string WorkersFurther(int levels) {
+        const std::string own = Prefs().GetString("Data/Sectors/Sector_1/Worker");
+        Worker().Level += levels;
+        Repositories().Worker->Save();
+        const std::string further = Prefs().GetString("Data/Sectors/Sector_1/Worker");
+        Worker().Level -= levels;
+        Prefs().SetString("Data/Sectors/Sector_1/Worker", own);
+        return further;
+    }
+
+    /// The day's `count`th video of the ad campaign, which starts its x2 or lengthens it.
+    void WatchAdCampaignElsewhere(int count) {
+        CallBackend("request_IncreaseAdCount",
+                    fmt::format(R"({{"PlacementName": "AD_CAMPAIGN_X2_CASH", "AdCount": {}}})", count));
+        const Json used = CallBackend("request_UseBooster", R"({"BoosterId": "Ad_Campaign_600", "UseCount": 1,
+                                                                "CatalogVersion": "StoreCatalog_v2"})");
+        ASSERT_TRUE(used["responseResult"]["Data"]["IsUsed"].AsBool());
+    }
+
+    double BackendAdCampaignSecondsLeft() {
+        const Json reply =
+            CallBackend("request_GetBoosters", R"({"CatalogVersion": "StoreCatalog_v2"})")["responseResult"]["Data"];
+        for (const Json& group : reply["ActiveBoosterGroupList"].AsArray())
+            if (group["Type"].AsString() == "Cash_Multiplier" && group["MultiplierValue"].AsString() == "2")
+                return group["TimeLeft"].AsDouble() / 1000;
+        return 0;
+    }
+
+    int _level = 0;
+    std::string _workers;
+    size_t _listed = 0;
+};
+
+TEST_F(GameTakenWithABoosterLengthenedElsewhere, AndTakenAtTheStartsCloudStepShowsTheBackendsBooster) {
+    StartWithAdCampaign();
+    LengthenAndWriteElsewhere();
+    KillGame(5);
+    ExpectTheAccountsGameWithTheBackendsState();
+}
+
+TEST_F(GameTakenWithABoosterLengthenedElsewhere, AndLoadedByARestartShowsTheBackendsBooster) {
+    StartWithAdCampaign();
+    KillGame(5);
+    // The x2 has run on here since this device's last write, so it asks which game to play.
+    LengthenAndWriteElsewhere();
+    Services().PlayFab->DataTransferModule->CheckForChanges();
+    ASSERT_TRUE(RunUntil([] { return Root().Find("LoginChooseSidePopup/BtnDownload", true) != nullptr; }, 10));
+    Tap("LoginChooseSidePopup/BtnDownload");
+    RunThroughRestart();
+    ExpectTheAccountsGameWithTheBackendsState();
 }
 
 } // namespace

@@ -14,10 +14,12 @@
 #include "data/minigame/MiniGameRepository.h"
 #include "data/player/CurrencyRepository.h"
 #include "data/reward/RewardRepository.h"
+#include "engine/core/Application.h"
 #include "framework/log/ZLog.h"
 #include "framework/util/RemoveFromAll.h"
 #include "monetization/offers/OfferService.h"
 #include "services/abtesting/ABTestingService.h"
+#include "shell/startup/ServiceSteps.h"
 
 namespace vantrel {
 namespace {
@@ -171,7 +173,14 @@ void OfferInitializer::Ready() {
 }
 
 void CloudDataInitializer::OnInit() {
+    _hasLoadedAgain = false;
     Services().SavedGame->BeginStartCloudStep();
+    // A take of the account's game loads its documents in place of those that the steps before this one have brought
+    // in line with the backend: the boosters, the offers, the store and the configurations would be the account's old
+    // copies until the next start.
+    const auto loadedAgain = [this] { _hasLoadedAgain = true; };
+    Repositories().OnReady.Add(this, loadedAgain);
+    Repositories().OnFail.Add(this, loadedAgain);
     PlayFabService& backend = *Services().PlayFab;
     backend.OnPlayFabWriteStorageObjectsSuccessEvent.Add(this, [this] {
         Log("OnPlayFabWriteStorageObjectsSuccess");
@@ -205,8 +214,16 @@ void CloudDataInitializer::RemoveEvents() {
 void CloudDataInitializer::Finish(std::string_view log) {
     Log(log);
     RemoveEvents();
+    RemoveFromAll(this, Repositories().OnReady, Repositories().OnFail);
     Services().SavedGame->EndStartCloudStep();
-    InitNext();
+    if (!_hasLoadedAgain) {
+        InitNext();
+        return;
+    }
+    // The start goes on from that load as from its own: the backend's replies are applied to these documents, and
+    // they are written back with them. On the next frame, since the take that has loaded them is still on the stack.
+    Log("OnDocumentsLoadedAgain");
+    App().Post(Callback(this, [this] { InitAgainFrom<RepositoryInitializer>(); }));
 }
 
 void InventoryInitializer::OnInit() {

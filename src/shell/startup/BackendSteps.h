@@ -74,7 +74,8 @@ private:
     void OnAnswer(std::string_view functionName, std::string_view handler);
 };
 
-/// Writes all of the player's documents to the cloud, and reads them back.
+/// Writes all of the player's documents to the cloud, and reads them back. Where it takes the account's game in their
+/// place instead, the start goes on again from the load of the documents.
 class CloudDataInitializer final : public Initializer {
 public:
     CloudDataInitializer() : Initializer("CloudDataInitializer") {}
@@ -83,6 +84,8 @@ private:
     void OnInit() override;
     void RemoveEvents();
     void Finish(std::string_view log);
+
+    bool _hasLoadedAgain = false; ///< The documents have been loaded anew while this step ran.
 };
 
 /// Reads the gem balance and the owned items.

@@ -1,10 +1,13 @@
 #include "shell/startup/Initializer.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/Error.h"
 #include "framework/log/ZLog.h"
 #include "shell/startup/InitializerChain.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace vantrel {
 
@@ -24,6 +27,16 @@ void Initializer::InitNext() {
     _chain->OnInitializerReady(*this);
     if (_nextInitializer)
         _nextInitializer->Init();
+}
+
+void Initializer::InitAgainFrom(bool (*isStep)(const Initializer&)) {
+    const auto& steps = _chain->Steps();
+    const auto self = std::ranges::find(steps, this, &std::unique_ptr<Initializer>::get);
+    const auto from = std::find_if(std::make_reverse_iterator(self), steps.rend(),
+                                   [isStep](const std::unique_ptr<Initializer>& step) { return isStep(*step); });
+    if (from == steps.rend())
+        throw Error(fmt::format("{} has no step before it to run again from", _name));
+    (*from)->Init();
 }
 
 void Initializer::OnFail(InitializerFailReason reason, std::string detail) {

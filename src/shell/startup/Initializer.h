@@ -31,12 +31,19 @@ protected:
     virtual void OnInit() = 0;
 
     void InitNext();
+    /// Runs the chain's steps again from the latest `Step` before this one, and so this one again after them.
+    template <class Step>
+    void InitAgainFrom() {
+        InitAgainFrom([](const Initializer& step) { return dynamic_cast<const Step*>(&step) != nullptr; });
+    }
     void OnFail(InitializerFailReason reason, std::string detail = {});
     /// Logs the text after the step's name.
     void Log(std::string_view text) const;
 
 private:
     friend class InitializerChain;
+
+    void InitAgainFrom(bool (*isStep)(const Initializer&));
 
     std::string_view _name;
     InitializerChain* _chain = nullptr;
