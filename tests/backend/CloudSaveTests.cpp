@@ -176,8 +176,9 @@ TEST_F(CloudSave, AStartLeavesTheAccountATutorialThatHasComeFurther) {
     // Another device of the account has played the first part; this one has not, and the player keeps its game.
     const std::string own = Prefs().GetString("Data/Common/Tutorial");
     const std::string further = complete(TutorialPartId::Core);
-    const Json written =
-        CallBackend("UpdateUserData", Json::Object({{"Data", Json::Object({{std::string(KEY), further}})}}).Dump());
+    const Json written = CallBackend(
+        "UpdateUserData",
+        Json::Object({{"Data", Json::Object({{std::string(KEY), further}})}, {"Writer", "another-device"}}).Dump());
     Services().PlayFab->DataTransferModule->SettleChangedGame(written["DataVersion"].AsInt64());
     Prefs().SetString("Data/Common/Tutorial", own);
     LoadData();
@@ -208,7 +209,8 @@ TEST_F(CloudSave, AGameSavedElsewhereIsTakenWhereThisDeviceHasPlayedNothingSince
         CallBackend(
             "UpdateUserData",
             Json::Object(
-                {{"Data", Json::Object({{std::string(KEY), Prefs().GetString("Data/Sectors/Sector_1/Worker")}})}})
+                {{"Data", Json::Object({{std::string(KEY), Prefs().GetString("Data/Sectors/Sector_1/Worker")}})},
+                 {"Writer", "another-device"}})
                 .Dump());
         Prefs().SetString("Data/Sectors/Sector_1/Worker", own);
         LoadData();
@@ -275,7 +277,8 @@ TEST_F(CloudSave, KeepingThisGameWritesAllOfItOverTheAccountsThoughTheWriteFails
         CallBackend(
             "UpdateUserData",
             Json::Object(
-                {{"Data", Json::Object({{std::string(KEY), Prefs().GetString("Data/Sectors/Sector_1/Worker")}})}})
+                {{"Data", Json::Object({{std::string(KEY), Prefs().GetString("Data/Sectors/Sector_1/Worker")}})},
+                 {"Writer", "another-device"}})
                 .Dump());
         Worker().Level -= 30;
         Repositories().Worker->Save();
@@ -370,7 +373,9 @@ protected:
             Prefs().SetString("Data/Sectors/Sector_1/Worker", own);
             Worker().Level = ownLevel;
             CallBackend("UpdateUserData",
-                        Json::Object({{"Data", Json::Object({{"Data.Sectors.Sector_1.Worker", further}})}}).Dump());
+                        Json::Object({{"Data", Json::Object({{"Data.Sectors.Sector_1.Worker", further}})},
+                                      {"Writer", "another-device"}})
+                            .Dump());
             Services().PlayFab->DataTransferModule->CheckForChanges();
         });
         RunToMainScreen();
@@ -437,7 +442,18 @@ public:
                                             {"Writer", "another-device"}}));
     }
 
-private:
+    /// Writes these documents as a game from before the versions did: ten to an update, naming no version and no
+    /// writer.
+    void WritesAsAnOlderGame(const SavedGameVersion::Documents& documents) {
+        for (std::size_t first = 0; first < documents.size(); first += 10) {
+            Json batch = Json::Object();
+            for (std::size_t i = first; i < std::min(first + 10, documents.size()); ++i)
+                if (!documents[i].second.empty())
+                    batch.Set(documents[i].first, documents[i].second);
+            Ask("UpdateUserData", Json::Object({{"Data", std::move(batch)}}));
+        }
+    }
+
     Json Ask(std::string_view call, const Json& body) {
         Json request = Json::Object({{"Call", call}, {"Id", BackendClient::NewCallId()}, {"Body", body}});
         if (!_ticket.empty())
@@ -447,6 +463,7 @@ private:
         return reply["Result"];
     }
 
+private:
     server::Server& _server;
     std::string _ticket;
 };
@@ -537,6 +554,27 @@ TEST_F(SavedInPart, WhatAWriteSendsIsOnTheDiskBeforeItGoes) {
     Network.OnSend = nullptr;
 }
 
+// A device that played on a game from before the versions, against a backend brought up to date, wrote versions that
+// name no writer. Brought up to date itself, it finds its own game there, and asks nothing.
+TEST_F(SavedInPart, ADeviceThatOnlyChangedItsReleaseFindsItsOwnGameAndAsksNothing) {
+    Network.Drop(UPDATE);
+    StartGame();
+    RunFor(2);
+    App().Quit();
+    Network.Heal();
+    OtherDevice(*Server).WritesAsAnOlderGame(Services().PlayFab->DataTransferModule->CurrentDocuments());
+    Prefs().DeleteKey("SavedGameVersion");
+    Prefs().DeleteKey("SavedGameWriter");
+    const int level = Worker().Level;
+    KillGame();
+    RunFor(5);
+    EXPECT_FALSE(WasLogged("ShowDefault: LoginChooseSidePopup"));
+    EXPECT_EQ(Worker().Level, level);
+    const Json held = CallBackend(
+        "GetUserData", fmt::format(R"({{"Keys": [], "Writer": "{}"}})", Prefs().GetString("SavedGameWriter")));
+    EXPECT_EQ(held["WriterVersion"].AsInt64(), held["DataVersion"].AsInt64());
+}
+
 /// The account's game holds the ad campaign's x2 as it ran when it was written; another device has since lengthened it
 /// by a video, and has written the account's game but not its boosters, as when it is killed between the two.
 class GameTakenWithABoosterLengthenedElsewhere : public GameSavedElsewhere {
@@ -556,8 +594,9 @@ protected:
 
     void LengthenAndWriteElsewhere() {
         WatchAdCampaignElsewhere(2);
-        CallBackend(UPDATE,
-                    Json::Object({{"Data", Json::Object({{"Data.Sectors.Sector_1.Worker", _workers}})}}).Dump());
+        CallBackend(UPDATE, Json::Object({{"Data", Json::Object({{"Data.Sectors.Sector_1.Worker", _workers}})},
+                                          {"Writer", "another-device"}})
+                                .Dump());
     }
 
     /// The game plays the account's game with the backend's x2, and the store of the backend.

@@ -340,6 +340,18 @@ TEST_F(TwoDevices, KeepingMovesTheNameAndTheDeviceThatItLeavesIsTold) {
     EXPECT_EQ(ask("LoginWithFacebook", Json::Object({{"AccessToken", token}}))["PlayFabId"].AsString(), SecondPlayer);
 }
 
+/// An older backend's reply names no name: it tells nothing of the link, which stays.
+TEST_F(TwoDevices, AReplyThatSaysNothingOfTheNameLeavesItConnected) {
+    Host().Settings().DataFolder = First.Path();
+    Network.Reply("GetAccountInfo", fmt::format(R"({{"AccountInfo": {{"PlayFabId": "{}"}}}})", FirstPlayer));
+    StartGame();
+    RunFor(2);
+    Away(600);
+    RunFor(2);
+    EXPECT_FALSE(WasShown("LoginMovedPopup"));
+    EXPECT_EQ(PlayFabDataStore::PlayFabLinkedAccountType(), "Facebook");
+}
+
 /// Where another device keeps its progress under the name while this one is closed, this one is told as it starts.
 TEST_F(TwoDevices, TheDeviceThatTheNameLeftIsToldAtItsNextStart) {
     Flow().KeepProgress();

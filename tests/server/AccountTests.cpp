@@ -115,7 +115,7 @@ TEST_F(Accounts, OnlyAForcedLinkMovesAnIdentity) {
     EXPECT_EQ(Ask("GetAccountInfo")["AccountInfo"]["FacebookInfo"], Json({{"Provider", "Facebook"}}));
     // The account that it left learns that no name reaches it.
     LogIn("first device");
-    EXPECT_FALSE(Ask("GetAccountInfo")["AccountInfo"].contains("FacebookInfo"));
+    EXPECT_EQ(Ask("GetAccountInfo")["AccountInfo"]["FacebookInfo"], nullptr);
 }
 
 /// Two devices of one account, each naming itself as a writer of the saved game.
@@ -144,14 +144,32 @@ TEST_F(Accounts, ASavedGameIsWrittenOnlyOverTheVersionThatItsWriterLastReadOrWro
     EXPECT_EQ(Send(update("B", 2, "b"))["Result"], Json({{"DataVersion", 3}}));
     EXPECT_EQ(Send(update("A", 2, "a3"))["Error"]["Code"], ErrorCode::DataChanged);
     EXPECT_EQ(read({})["Data"]["Save"]["Value"], "b");
-    // An older game, which sends no version, writes as it always did.
-    EXPECT_EQ(Ask("UpdateUserData", {{"Data", {{"Save", "old game"}}}}), Json({{"DataVersion", 4}}));
+    // A game from before the versions, which names neither a version nor itself, no longer writes over theirs.
+    EXPECT_EQ(Send(Request("UpdateUserData", {{"Data", {{"Save", "old game"}}}}))["Error"]["Code"],
+              ErrorCode::DataChanged);
+    EXPECT_EQ(read({})["Data"]["Save"]["Value"], "b");
+    Ask("UpdateUserData", {{"Data", {{"Save", "b2"}}}, {"DataVersion", 3}, {"Writer", "B"}});
 
     // Only the latest writers are remembered.
     for (int writer = 0; writer < 20; ++writer)
         Ask("UpdateUserData", {{"Data", {{"Save", "x"}}}, {"Writer", fmt::format("W{}", writer)}});
     EXPECT_EQ(Db().Int("SELECT count(*) FROM document_writers"), 16);
     EXPECT_EQ(read({{"Writer", "B"}})["WriterVersion"], 0);
+}
+
+/// Games from before the versions send an update as it always was: the data alone.
+TEST_F(Accounts, OlderGamesWriteInTurnUntilOneThatNamesItselfHasWritten) {
+    const auto old = [this](const std::string& value) {
+        return Send(Request("UpdateUserData", {{"Data", {{"Save", value}}}}));
+    };
+    EXPECT_EQ(old("first old device")["Result"], Json({{"DataVersion", 1}}));
+    EXPECT_EQ(old("second old device")["Result"], Json({{"DataVersion", 2}}));
+    // One that was brought up to date reads the account's game and writes on from it; no older game writes after it.
+    EXPECT_EQ(Ask("UpdateUserData", {{"Data", {{"Save", "new"}}}, {"DataVersion", 2}, {"Writer", "N"}}),
+              Json({{"DataVersion", 3}}));
+    EXPECT_EQ(old("first old device")["Error"]["Code"], ErrorCode::DataChanged);
+    EXPECT_EQ(Ask("GetUserData", {{"Keys", {"Save"}}}),
+              Json({{"Data", {{"Save", {{"Value", "new"}}}}}, {"DataVersion", 3}}));
 }
 
 TEST_F(Accounts, PassphrasesAreHashedAndCheckedWithoutHoldingAnyoneElse) {

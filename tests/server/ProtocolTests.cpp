@@ -392,6 +392,8 @@ TEST_F(Protocol, ADatabaseThatAnEarlierVersionWroteKeepsItsBalances) {
         AllowChests(1);
         Ask("request_DecreaseMiniGameTicketCount", {{"Id", "ClawMachine"}});
         const Json claws = Ask("request_UpdateMiniGameTicketCount", {{"Id", "ClawMachine"}});
+        // As a game from before the versions wrote it, on a database that may not count them yet.
+        Db().Run("DELETE FROM document_writers");
         Ask("UpdateUserData", {{"Data", {{"Save", fmt::format("kept {}", back)}}}});
         StopServer();
         {

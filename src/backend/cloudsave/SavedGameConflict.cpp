@@ -33,6 +33,18 @@ bool IsQuestionUp() {
            popups.ControlWaitingQueue(PopupName::LoginChooseSidePopup);
 }
 
+/// Whether every document that the account holds is this device's, as the device holds it.
+bool IsOwnGame(const PFCommand_UserDataGet::SuccessEventArgs& args, const SavedGameVersion::Documents& played) {
+    if (!args.Result.Data)
+        return false;
+    return std::ranges::all_of(*args.Result.Data, [&](const auto& record) {
+        const auto own = std::ranges::find(played, record.first, &SavedGameVersion::Documents::value_type::first);
+        if (own == played.end() || Json::FindMistake(own->second) || Json::FindMistake(record.second.Value))
+            return false;
+        return Json::Parse(own->second) == Json::Parse(record.second.Value);
+    });
+}
+
 std::string DeviceText(const SavedGameVersion::Documents& documents, std::string_view key) {
     const auto document = std::ranges::find(documents, key, &SavedGameVersion::Documents::value_type::first);
     return document == documents.end() ? std::string() : document->second;
@@ -64,8 +76,11 @@ void SavedGameConflict::HoldStartUntilSettled() {
 }
 
 void SavedGameConflict::KeepThisGame() {
-    if (!IsAsking())
-        return;
+    if (IsAsking())
+        Keep();
+}
+
+void SavedGameConflict::Keep() {
     Settle(_changedVersion);
     Services().PlayFab->SendWriteAllRequest();
 }
@@ -85,9 +100,13 @@ void SavedGameConflict::OnChanged() {
     if (_stage != Stage::Settled)
         return;
     _stage = Stage::Reading;
-    _command_SummaryGet.Request(
-        {.PlayFabId = PlayFabDataStore::PlayFabId(),
-         .KeyList = {std::string(SavedGameSummary::SECTORS_KEY), std::string(SavedGameSummary::PLAYER_KEY)}});
+    std::vector<std::string> keys = {std::string(SavedGameSummary::SECTORS_KEY),
+                                     std::string(SavedGameSummary::PLAYER_KEY)};
+    // A device without a record, as one that was brought up to date since it last wrote, may find its own game there.
+    if (!SavedGameVersion::HasRecord(PlayFabDataStore::PlayFabId()))
+        for (const auto& [key, value] : CloudSave().CurrentDocuments())
+            keys.push_back(key);
+    _command_SummaryGet.Request({.PlayFabId = PlayFabDataStore::PlayFabId(), .KeyList = std::move(keys)});
 }
 
 void SavedGameConflict::OnRead(const PFCommand_UserDataGet::SuccessEventArgs& args) {
@@ -102,9 +121,17 @@ void SavedGameConflict::OnRead(const PFCommand_UserDataGet::SuccessEventArgs& ar
     };
     _changedSummary =
         SavedGameSummary::Describe(text(SavedGameSummary::SECTORS_KEY), text(SavedGameSummary::PLAYER_KEY));
+    const std::string& account = PlayFabDataStore::PlayFabId();
+    const SavedGameVersion::Documents played = CloudSave().PlayedDocuments(!IsPlaying());
+    if (!SavedGameVersion::HasRecord(account) && IsOwnGame(args, played)) {
+        // The account holds this device's game as the device left it, written before it kept a record of versions:
+        // nobody else has played since, and the device writes on.
+        Keep();
+        return;
+    }
     // What time alone changes, the cash and the stamps, is this device's own too: only a device that has not played
     // since it last read or wrote the account's game is known to hold nothing of its own.
-    if (SavedGameVersion::HasOwnSince(PlayFabDataStore::PlayFabId(), CloudSave().PlayedDocuments(!IsPlaying())))
+    if (SavedGameVersion::HasOwnSince(account, played))
         Ask();
     else
         Take();

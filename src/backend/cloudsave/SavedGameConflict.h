@@ -17,7 +17,8 @@ namespace vantrel {
 /// |----------------|---------------------------------------------------------------|----------------|
 /// | Settled        | the cloud save finds the account's game written elsewhere     | Reading        |
 /// | Reading        | read, and the device has played since                         | Asking         |
-/// | Reading        | read, and it has not, before the start derives from the game  | TakingInPlace  |
+/// | Reading        | read, the device has no record, and the account holds its game | Settled, its game written over
+/// that version | | Reading        | read, and it has not, before the start derives from the game  | TakingInPlace  |
 /// | Reading        | read, and it has not, once the start has derived from it      | TakingAtShow   |
 /// | Reading        | unread                                                        | Settled        |
 /// | Asking         | KEEP: this device's game goes over that version               | Settled        |
@@ -68,6 +69,8 @@ private:
     void TakeInPlace();
     void OnPlaying();
     void Ask();
+    /// This device's game goes over the version found.
+    void Keep();
     /// Back to Settled: with a version, this device's game is to go over that one of the account's.
     void Settle(std::optional<std::int64_t> version);
 

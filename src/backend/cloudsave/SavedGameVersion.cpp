@@ -106,6 +106,11 @@ std::string Writer() {
     return writer;
 }
 
+bool HasRecord(const std::string& account) {
+    const Record record = Load();
+    return record.Account == account && (record.Version > 0 || !record.Digests.empty());
+}
+
 std::int64_t Known(const std::string& account) {
     const Record record = Load();
     return record.Account == account ? record.Version : 0;
@@ -154,18 +159,18 @@ void LostAnswer(const std::string& account) {
 
 bool IsWrittenElsewhere(const std::string& account, std::optional<std::int64_t> version,
                         std::optional<std::int64_t> writerVersion) {
-    Record record = Load();
-    if (record.Account == account && version && (record.Version > *version || record.QuitBase > *version)) {
+    Record record = LoadFor(account);
+    if (version && (record.Version > *version || record.QuitBase > *version)) {
         Log(fmt::format("IsWrittenElsewhere: the account's game is at version {}, before the {} of this device's "
                         "record, which it forgets",
                         *version, record.Version));
         record = {.Account = account};
-    } else if (record.Account != account) {
-        record = {.Account = account};
+        Store(record);
     }
-    if (writerVersion)
+    if (writerVersion && record.QuitBase != NO_QUIT) {
         Resolve(record, *writerVersion, 0);
-    Store(record);
+        Store(record);
+    }
     // Where the latest version is this device's own, whatever it has not heard of is its own too, as after a kill: what
     // it sent is on its disk before it went.
     const bool isOwnLatest = writerVersion && version && *writerVersion >= *version;

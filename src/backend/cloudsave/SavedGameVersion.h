@@ -28,6 +28,10 @@ std::string Writer();
 /// count began.
 std::int64_t Known(const std::string& account);
 
+/// Whether the device holds a record of a version of `account`'s saved game that it read or wrote. A game from before
+/// the versions kept none.
+bool HasRecord(const std::string& account);
+
 /// The backend kept these documents of the account's at `version`.
 void Written(const std::string& account, std::int64_t version, const Documents& documents);
 /// The device now holds the account's saved game of `version`, with `documents` as they are on the device now.

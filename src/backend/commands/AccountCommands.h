@@ -2,6 +2,8 @@
 
 #include "backend/protocol/PFCommandApi.h"
 
+#include <optional>
+
 namespace vantrel {
 
 struct LoginRequestData {
@@ -68,8 +70,12 @@ struct GetAccountInfoResult {
 
     /// A login id with which a device can reach the account; empty when there is none.
     std::string CustomId() const { return AccountInfo["CustomIdInfo"]["CustomId"].AsString(); }
-    /// Whether a name of that platform ("FacebookInfo", "AppleAccountInfo") is linked to the account.
-    bool IsLinked(std::string_view platformInfo) const { return AccountInfo[platformInfo].IsObject(); }
+    /// Whether a name of that platform ("FacebookInfo", "AppleAccountInfo") is linked to the account: null where none
+    /// is, and not known where the reply says nothing of it, as an older backend's reply says nothing.
+    std::optional<bool> IsLinked(std::string_view platformInfo) const {
+        const Json* info = AccountInfo.Find(platformInfo);
+        return info ? std::optional(info->IsObject()) : std::nullopt;
+    }
     void Fields(auto& json) { json(FIELDS(AccountInfo)); }
 };
 

@@ -283,10 +283,11 @@ void LoginService::CheckLinkedName() {
 
 void LoginService::OnAccountInfo(const PFCommand_AccountInfoGet::SuccessEventArgs& args) {
     const auto linked = PlayFabLoginModule::ConvertStringToRequestType(PlayFabDataStore::PlayFabLinkedAccountType());
-    const bool isLinked = linked == PlayFabLoginTypes::Facebook ? args.Result.IsLinked("FacebookInfo")
-                          : linked == PlayFabLoginTypes::Apple  ? args.Result.IsLinked("AppleAccountInfo")
-                                                                : true;
-    if (isLinked || _isDownloading || _currentLoginProcess != LoginProcess::None)
+    const std::optional<bool> isLinked = linked == PlayFabLoginTypes::Facebook ? args.Result.IsLinked("FacebookInfo")
+                                         : linked == PlayFabLoginTypes::Apple ? args.Result.IsLinked("AppleAccountInfo")
+                                                                              : true;
+    // A reply that says nothing of the name tells nothing of it.
+    if (isLinked.value_or(true) || _isDownloading || _currentLoginProcess != LoginProcess::None)
         return;
     // Another device kept its own game under the name: this one plays on unconnected.
     PlayFabDataStore::SetPlayFabLinkedAccountType(ToString(PlayFabLoginTypes::Custom));

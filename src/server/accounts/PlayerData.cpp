@@ -61,16 +61,21 @@ Json GetUserData(Call& call) {
 }
 
 /// With `DataVersion`, the version that the device last read or wrote: the update is kept only when nobody else has
-/// written since, and otherwise refused whole (1014). An update without it, as an older game sends, is kept as before.
+/// written since, and otherwise refused whole (1014). An update with neither a version nor a writer comes from a game
+/// from before the versions, which can't tell what it writes over nor ask its player: it is kept only while no game
+/// that names itself has written the account's game, and refused as well from then on, so that an old device opened
+/// for a moment can't put its older game over the newer one.
 Json UpdateUserData(Call& call) {
     const Payload data = call.Args.Object("Data");
     Require(data.Raw().size() <= MAX_KEYS_PER_UPDATE, "An update takes at most ten keys");
     const std::string writer = call.Args.TextOrEmpty("Writer", MAX_WRITER_LENGTH);
     const DataVersion current = CurrentVersion(call);
-    if (call.Args.Has("DataVersion") &&
-        call.Args.Int("DataVersion", 0, std::numeric_limits<std::int64_t>::max()) != current.Version &&
+    const bool isVersioned = call.Args.Has("DataVersion");
+    if (isVersioned && call.Args.Int("DataVersion", 0, std::numeric_limits<std::int64_t>::max()) != current.Version &&
         (writer.empty() || writer != current.Writer))
         throw CallError(ErrorCode::DataChanged, "Another device has saved the account's game since");
+    if (!isVersioned && writer.empty() && !current.Writer.empty())
+        throw CallError(ErrorCode::DataChanged, "A newer game has saved the account's game: this one can't write it");
     for (const auto& [key, value] : data.Raw().items()) {
         Require(!key.empty() && key.size() <= Payload::MAX_ID_LENGTH, "A key is empty or too long");
         call.Db.Run("REPLACE INTO documents VALUES (?, ?, ?)", call.Player, key, data.Text(key, MAX_DOCUMENT_SIZE));

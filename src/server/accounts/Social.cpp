@@ -178,7 +178,9 @@ Json Link(Call& call) {
 /// can't be handed out, so it gets one of its own; only the identity's owner may ask for that. The names linked to the
 /// account come as `FacebookInfo` and `AppleAccountInfo`, so that a device can tell that its name has moved on.
 Json GetAccountInfo(Call& call) {
-    Json info = {{"PlayFabId", PublicId(call)}};
+    // Null where no name of that kind reaches the account, so that a reply that says nothing of it, as an older
+    // backend's, is told apart.
+    Json info = {{"PlayFabId", PublicId(call)}, {"FacebookInfo", nullptr}, {"AppleAccountInfo", nullptr}};
     for (const Row& row : call.Db.All("SELECT provider FROM identities WHERE player = ?", call.Player))
         info[row.Text(0) == FACEBOOK.Name ? "FacebookInfo" : "AppleAccountInfo"] = {{"Provider", row.Text(0)}};
     if (call.IsSocialLogin) {
