@@ -257,6 +257,41 @@ TEST_F(CloudSave, AGameSavedElsewhereIsTakenWhereThisDeviceHasPlayedNothingSince
     EXPECT_EQ(Worker().Level, 5);
 }
 
+// Each move of the conflict, as the write that finds another device's write, and the read of what it holds, go.
+TEST_F(CloudSave, TheConflictIsReadAskedAndSettledAndAnUnreadOneIsFoundAgain) {
+    using Stage = SavedGameConflict::Stage;
+    const SavedGameConflict& conflict = *Services().SavedGame;
+    constexpr std::string_view KEY = "Data.Common.Currency";
+    Cloud.SendWriteAllRequest();
+    RunFor(1);
+    const auto writeElsewhere = [this, KEY] {
+        CallBackend(
+            UPDATE,
+            Json::Object({{"Data", Json::Object({{std::string(KEY), Prefs().GetString("Data/Common/Currency")}})},
+                          {"Writer", "another-device"}})
+                .Dump());
+    };
+
+    // Unread: nothing is written, and the next write finds it again.
+    writeElsewhere();
+    SaveGems(Gems() + 1);
+    Network.Fail("GetUserData");
+    Write();
+    EXPECT_EQ(conflict.CurrentStage(), Stage::Settled);
+    Network.Heal();
+    Write();
+    EXPECT_EQ(conflict.CurrentStage(), Stage::Asking);
+    EXPECT_THAT(Write(), ElementsAre());
+
+    // KEEP settles it, and this device's game goes over that version.
+    Services().SavedGame->KeepThisGame();
+    RunFor(2);
+    EXPECT_EQ(conflict.CurrentStage(), Stage::Settled);
+    EXPECT_FALSE(Cloud.DataTransferModule->HasChangedGame());
+    SaveGems(Gems() + 1);
+    EXPECT_THAT(Write(), testing::Contains(KEY));
+}
+
 TEST_F(CloudSave, KeepingThisGameWritesAllOfItOverTheAccountsThoughTheWriteFailsOnTheWay) {
     constexpr std::string_view KEY = "Data.Sectors.Sector_1.Worker";
     const auto held = [this, KEY] {
