@@ -13,20 +13,20 @@ namespace vantrel {
 ///
 /// Its moves, and nothing else, change its stage:
 ///
-/// | Stage          | Move                                                          | Next           |
-/// |----------------|---------------------------------------------------------------|----------------|
-/// | Settled        | the cloud save finds the account's game written elsewhere     | Reading        |
-/// | Reading        | read, and the device has played since                         | Asking         |
-/// | Reading        | read, the device has no record, and the account holds its game | Settled, its game written over
-/// that version | | Reading        | read, and it has not, before the start derives from the game  | TakingInPlace  |
-/// | Reading        | read, and it has not, once the start has derived from it      | TakingAtShow   |
-/// | Reading        | unread                                                        | Settled        |
-/// | Asking         | KEEP: this device's game goes over that version               | Settled        |
-/// | Asking         | DOWNLOAD                                                      | as if read, with nothing played |
-/// | TakingAtShow   | the start reaches its cloud step, and waits there             | TakingInPlace  |
-/// | TakingAtShow   | the main screen shows                                         | Restarting     |
-/// | TakingInPlace  | every document read in place, or the read failed              | Settled        |
-/// | Restarting     | the restart has read the account's game, or failed to         | Settled        |
+/// | Stage         | Move                                                              | Next          |
+/// |---------------|-------------------------------------------------------------------|---------------|
+/// | Settled       | the cloud save finds the account's game written elsewhere         | Reading       |
+/// | Reading       | read, and the device has played since                             | Asking        |
+/// | Reading       | read, no record, and the account holds this device's game         | Settled, kept |
+/// | Reading       | read, and it has not played, before the start derives from it     | TakingInPlace |
+/// | Reading       | read, and it has not played, once the start has derived from it   | TakingAtShow  |
+/// | Reading       | unread                                                            | Settled       |
+/// | Asking        | KEEP: this device's game goes over that version                   | Settled, kept |
+/// | Asking        | DOWNLOAD                                                          | as not played |
+/// | TakingAtShow  | the start reaches its cloud step, and waits there                 | TakingInPlace |
+/// | TakingAtShow  | the main screen shows                                             | Restarting    |
+/// | TakingInPlace | every document read in place, or the read failed                  | Settled       |
+/// | Restarting    | the restart has read the account's game, or failed to             | Settled       |
 ///
 /// Settled unread, or after a failed take, the device writes nothing of its own game until its next write finds the
 /// account's game changed again, and asks or takes once more.
