@@ -71,7 +71,7 @@ void Game::BeginLayers() {
     _applicationLayer->Begin();
     _presentationLayer->Begin();
     // Once the frame that began them is over: what opens then opens over the screen as it has settled.
-    App().Post(Callback(this, [this] {
+    App().Post(Callback(this, [] {
         if (AreLayersBegun())
             Services().OnPlayingEvent();
     }));
