@@ -24,6 +24,8 @@ void RepositoryManagerBase::SaveChangedRepositories() {
 void RepositoryManagerBase::UnloadRepositories() {
     for (const auto& repository : Repositories)
         repository->Unload();
+    for (ZRepositoryInfo& info : RepositoryInfos)
+        info.State = ZRepositoryState::Waiting;
 }
 
 void RepositoryManagerBase::DropRepositories() {

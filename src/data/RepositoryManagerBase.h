@@ -19,7 +19,7 @@ public:
     SharedList<ZRepositoryBase> Repositories;
     std::vector<ZRepositoryInfo> RepositoryInfos;
 
-    /// Whether the latest load has succeeded for all.
+    /// Whether the latest load has succeeded for all, and they have not been unloaded since.
     bool CheckIsReady() const;
     /// The documents set aside since the last call, for whoever can tell the player only after the start-up.
     std::vector<DocumentSetAsideEventArgs> TakeSetAsideDocuments() { return std::exchange(_setAside, {}); }
@@ -27,6 +27,7 @@ public:
     void SaveRepositories(bool isQuit = false);
     /// Saves them all, and marks for the cloud save only those whose saved copy has changed.
     void SaveChangedRepositories();
+    /// Until they load again, as a restart does: whatever follows a link into them meanwhile throws.
     void UnloadRepositories();
 
 protected:

@@ -105,7 +105,9 @@ void Game::OnApplicationQuit() {
 
 void Game::EnterGame() {
     Log("InitNotifications");
-    Services().MobileNotification->Begin();
+    // A restart's start begins them once it has loaded the documents again, which they read.
+    if (Repositories().CheckIsReady())
+        Services().MobileNotification->Begin();
     if (!_allowReBegin)
         return;
     ReBeginLayers();

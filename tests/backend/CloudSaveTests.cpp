@@ -699,5 +699,66 @@ TEST_F(GameTakenWithABoosterLengthenedElsewhere, AndLoadedByARestartShowsTheBack
     ExpectTheAccountsGameWithTheBackendsState();
 }
 
+// A restart unloads the documents until its own start loads them again, which waits for the login: under a flaky
+// network for many seconds. The upload every two minutes, a pause and its resume, a quit or a kill that comes meanwhile
+// writes and reads nothing of them, and the restart, or the next start, plays the account's game.
+TEST_F(GameSavedElsewhere, AndTakenByARestartWritesNothingWhileItsDocumentsAreUnloaded) {
+    const std::pair<std::string_view, std::function<void()>> meanwhile[] = {
+        {"the upload every two minutes", [] { Services().PlayFab->SendWriteRequest(); }},
+        {"a pause", [this] { Away(5); }},
+        {"a quit", [this] { App().Quit(); }},
+        {"a kill", [] {}},
+    };
+    for (const auto& [what, happens] : meanwhile) {
+        SCOPED_TRACE(what);
+        const int level = StartWhileAnotherDeviceWrites(7);
+        bool isUnloading = false;
+        Services().PlayFab->RestoreDataModule->OnRestoreDataReadSuccessEvent.Add(this, [this, &isUnloading] {
+            Network.Drop("LoginWithCustomID");
+            isUnloading = true;
+        });
+        ASSERT_TRUE(RunUntil([&isUnloading] { return isUnloading; }, 60));
+        Services().PlayFab->RestoreDataModule->OnRestoreDataReadSuccessEvent.RemoveAll(this);
+        RunFrames(2);
+        Network.ForgetSent();
+        happens();
+        EXPECT_TRUE(Network.Sent("UpdateUserData").empty());
+        Network.Heal();
+        if (what == "a quit" || what == "a kill")
+            KillGame(5);
+        else
+            RunThroughRestart();
+        EXPECT_EQ(Worker().Level, level);
+        EXPECT_FALSE(Worker().ProductDbo->LevelDataList.empty());
+    }
+}
+
+// Where the restart's read fails it restarts with the device's own game once the login is back; a write begun
+// meanwhile may be answered only once the documents are unloaded.
+TEST_F(GameSavedElsewhere, AndTakenByARestartWhoseReadFailsEndsAWriteThatItsReplyReachesUnloaded) {
+    const int ownLevel = StartWhileAnotherDeviceWrites(7) - 7;
+    // The read fails, and each login waits for its three sends: the restart unloads the documents after the first.
+    bool isReadFailed = false;
+    Services().PlayFab->RestoreDataModule->OnRestoreDataModuleRequestEndLayers.Add(this, [this] {
+        Network.Fail("GetUserData");
+        Network.Drop("LoginWithCustomID");
+    });
+    Services().PlayFab->RestoreDataModule->OnRestoreDataReadFailedEvent.Add(this,
+                                                                            [&isReadFailed] { isReadFailed = true; });
+    ASSERT_TRUE(RunUntil([&isReadFailed] { return isReadFailed; }, 60));
+    Services().PlayFab->RestoreDataModule->OnRestoreDataModuleRequestEndLayers.RemoveAll(this);
+    Services().PlayFab->RestoreDataModule->OnRestoreDataReadFailedEvent.RemoveAll(this);
+    RunFor(1);
+    // A write whose read of the account's tutorial is answered by its time-out, once the documents are unloaded.
+    Network.Drop("GetUserData");
+    Network.ForgetSent();
+    Services().PlayFab->SendWriteAllRequest();
+    RunFor(20);
+    EXPECT_TRUE(Network.Sent("UpdateUserData").empty());
+    Network.Heal();
+    RunThroughRestart();
+    EXPECT_EQ(Worker().Level, ownLevel);
+}
+
 } // namespace
 } // namespace vantrel

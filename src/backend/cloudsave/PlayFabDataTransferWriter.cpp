@@ -77,6 +77,13 @@ void PlayFabDataTransferWriter::OnGetHeldSuccess(const PFCommand_UserDataGet::Su
 }
 
 void PlayFabDataTransferWriter::Write(bool allData) {
+    // A restart has unloaded the documents until its own start loads and writes them: which of a sector's documents is
+    // the current one cannot be told meanwhile. Under a flaky network that lasts long enough for the upload every two
+    // minutes, or the reply of a write begun before, to come.
+    if (!Repositories().CheckIsReady()) {
+        Finish(false);
+        return;
+    }
     for (const Ref<ZRepositoryBase>& repository : SavableRepositories())
         if (allData || repository->IsDirty)
             Collect(*repository);
