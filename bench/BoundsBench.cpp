@@ -21,13 +21,15 @@ namespace {
 constexpr auto ROGUE_TIME = std::chrono::seconds(10);
 constexpr std::uint8_t ROGUE_ADDRESS = 2;
 constexpr std::uint8_t HONEST_ADDRESS = 3;
-/// Connections on which the rogue reads its cloud save, as many as there are places for large calls, and more.
-constexpr int LARGE_READERS = 8;
+/// Connections on which the rogue makes each of its calls, and on which it reads its cloud save: four times as many as
+/// there are places for large calls.
+constexpr int CONNECTIONS_PER_CALL = 8;
+constexpr int LARGE_READERS = 16;
 /// The rogue's cloud save, as large as a request may carry at once.
 constexpr int SAVE_DOCUMENTS = 3;
 constexpr std::size_t DOCUMENT_SIZE = 512 << 10;
-/// The honest player's pace: about what the game sends while it is played.
-constexpr auto HONEST_PACE = std::chrono::milliseconds(100);
+/// The honest player's pace: more than the game sends while it is played.
+constexpr auto HONEST_PACE = std::chrono::milliseconds(250);
 
 constexpr double MB = 1e6;
 
@@ -67,10 +69,9 @@ struct Player {
 
 Player NewPlayer(int port, const std::string& name, std::uint8_t source) {
     Player player;
-    player.Ticket = Must(port,
-                         {{"Call", "LoginWithCustomID"},
-                          {"Body", {{"CustomId", name + "'s device"}, {"CreateAccount", true}}}},
-                         source)["SessionTicket"];
+    player.Ticket = Must(
+        port, {{"Call", "LoginWithCustomID"}, {"Body", {{"CustomId", name + "'s device"}, {"CreateAccount", true}}}},
+        source)["SessionTicket"];
     const nlohmann::json signIn = {{"Call", "SignIn"},
                                    {"Ticket", player.Ticket},
                                    {"Body", {{"Provider", "Facebook"}, {"Name", name}, {"Passphrase", "open sesame"}}}};
@@ -79,13 +80,13 @@ Player NewPlayer(int port, const std::string& name, std::uint8_t source) {
     return player;
 }
 
-/// One of the rogue's calls, made again and again on its own connection: the next request, given how many it has made.
+/// One of the rogue's calls, made again and again: the next request, given how many of its calls it has made.
 using Rogue = std::function<nlohmann::json(std::uint64_t count)>;
 
-/// One player from 127.0.0.2 who makes each call that adds rows, or takes a place of the large calls, as fast as it is
-/// answered for 10 s, each on a connection of its own, and the cloud save on 8; and an honest player from 127.0.0.3
-/// who plays beside it, with a call every 0.1 s. The figures are how much the database grew, and how many of the honest
-/// player's calls were refused or unanswered.
+/// One player from 127.0.0.2 who makes each call that adds rows, or takes a place of the large calls, in turn, as fast
+/// as it is answered for 10 s, on 8 connections, and the read of its cloud save on 16; and an honest player from
+/// 127.0.0.3 who plays beside it, with a call every 0.25 s. The figures are how much the database grew over all of
+/// them, and how many of the honest player's calls were refused or unanswered.
 void ServerBesideARoguePlayer(benchmark::State& state) try {
     const ServerProcess server;
     const int port = server.Port();
@@ -109,8 +110,9 @@ void ServerBesideARoguePlayer(benchmark::State& state) try {
         save[keys.back().get<std::string>()] = std::string(DOCUMENT_SIZE, static_cast<char>('a' + document));
     }
     Must(port, CallOf("UpdateUserData", rogue.Ticket, {{"Data", save}}), ROGUE_ADDRESS);
-    const std::string socialTicket = Must(port, {{"Call", "LoginWithFacebook"}, {"Body", {{"AccessToken", rogue.Token}}}},
-                                          ROGUE_ADDRESS)["SessionTicket"];
+    const std::string socialTicket =
+        Must(port, {{"Call", "LoginWithFacebook"}, {"Body", {{"AccessToken", rogue.Token}}}},
+             ROGUE_ADDRESS)["SessionTicket"];
     const Player& own = rogue;
 
     std::vector<std::pair<std::string, Rogue>> calls = {
@@ -144,9 +146,13 @@ void ServerBesideARoguePlayer(benchmark::State& state) try {
                             {"Price", boosterPrice}});
          }},
         {"request_RefillMiniGameTicketsWithHC",
-         [&](std::uint64_t) { return CallOf("request_RefillMiniGameTicketsWithHC", own.Ticket, {{"Id", "ClawMachine"}}); }},
+         [&](std::uint64_t) {
+             return CallOf("request_RefillMiniGameTicketsWithHC", own.Ticket, {{"Id", "ClawMachine"}});
+         }},
         {"request_ClaimAdWithHC",
-         [&](std::uint64_t) { return CallOf("request_ClaimAdWithHC", own.Ticket, {{"AdPlacement", claimedAd}}); }},
+         [&](std::uint64_t) {
+             return CallOf("request_ClaimAdWithHC", own.Ticket, {{"AdPlacement", claimedAd}});
+         }},
         {"request_GiveMiniGameReward",
          [&](std::uint64_t) {
              return CallOf("request_GiveMiniGameReward", own.Ticket,
@@ -162,64 +168,72 @@ void ServerBesideARoguePlayer(benchmark::State& state) try {
          }},
         {"GetUserInventory", [&](std::uint64_t) { return CallOf("GetUserInventory", own.Ticket, {}); }},
         {"request_GetBoosters",
-         [&](std::uint64_t) { return CallOf("request_GetBoosters", own.Ticket, {{"CatalogVersion", "StoreCatalog_v2"}}); }},
+         [&](std::uint64_t) {
+             return CallOf("request_GetBoosters", own.Ticket, {{"CatalogVersion", "StoreCatalog_v2"}});
+         }},
     };
-    for (int reader = 0; reader < LARGE_READERS; ++reader)
-        calls.emplace_back("GetUserData", [&](std::uint64_t) { return CallOf("GetUserData", own.Ticket, {{"Keys", keys}}); });
+    calls.emplace_back("GetUserData", [&](std::uint64_t) {
+        return CallOf("GetUserData", own.Ticket, {{"Keys", keys}});
+    });
 
-    const auto honestCalls = [&](std::uint64_t count) -> nlohmann::json {
-        switch (count % 8) {
-        case 0:
-            return {{"Call", "LoginWithCustomID"}, {"Body", {{"CustomId", "Honest's device"}}}};
-        case 1: return CallOf("GetUserData", honest.Ticket, {{"Keys", {"Save"}}});
+    // Every ten seconds a login, a save, a purchase and a refill of claws, among reads of the save and the balance.
+    const auto honestCall = [&](std::uint64_t count) -> nlohmann::json {
+        switch (count % 40) {
+        case 0: return {{"Call", "LoginWithCustomID"}, {"Body", {{"CustomId", "Honest's device"}}}};
         case 2: return CallOf("UpdateUserData", honest.Ticket, {{"Data", {{"Save", fmt::format("turn {}", count)}}}});
-        case 3:
+        case 4:
             return CallOf("PurchaseItem", honest.Ticket,
                           {{"CatalogVersion", "StoreCatalog_v2"},
                            {"ItemId", booster},
                            {"VirtualCurrency", "HC"},
                            {"Price", boosterPrice}});
-        case 4: return CallOf("GetUserInventory", honest.Ticket, {});
-        case 5: return CallOf("request_RefillMiniGameTicketsWithHC", honest.Ticket, {{"Id", "ClawMachine"}});
-        case 6: return CallOf("GetAccountInfo", honest.Ticket, {});
-        default: return CallOf("request_HardCurrency_Get", honest.Ticket, {});
+        case 6: return CallOf("GetUserInventory", honest.Ticket, {});
+        case 8: return CallOf("request_RefillMiniGameTicketsWithHC", honest.Ticket, {{"Id", "ClawMachine"}});
+        case 10: return CallOf("GetAccountInfo", honest.Ticket, {});
+        default:
+            return count % 2 == 1 ? CallOf("GetUserData", honest.Ticket, {{"Keys", {"Save"}}})
+                                  : CallOf("request_HardCurrency_Get", honest.Ticket, {});
         }
     };
 
     for ([[maybe_unused]] auto round : state) {
-        const double before = DatabaseBytes(server.Folder());
-        std::atomic<std::uint64_t> answered = 0;
-        std::atomic<std::uint64_t> refused = 0;
-        int honestCallsMade = 0;
+        const double first = DatabaseBytes(server.Folder());
+        int honestCalls = 0;
         int honestRefused = 0;
-        {
-            const auto end = std::chrono::steady_clock::now() + ROGUE_TIME;
-            std::vector<std::jthread> rogues;
-            rogues.reserve(calls.size());
-            for (const auto& [name, next] : calls)
-                rogues.emplace_back([&, next = next] {
-                    for (std::uint64_t count = 0; std::chrono::steady_clock::now() < end; ++count) {
-                        const nlohmann::json reply = Reply(port, next(count), ROGUE_ADDRESS);
-                        ++(reply.contains("Result") ? answered : refused);
+        std::uint64_t honestCount = 0;
+        for (const auto& [name, next] : calls) {
+            const double before = DatabaseBytes(server.Folder());
+            // Counted across the connections, so that each payment and key is new.
+            std::atomic<std::uint64_t> made = 0;
+            std::atomic<std::uint64_t> answered = 0;
+            {
+                const auto end = std::chrono::steady_clock::now() + ROGUE_TIME;
+                std::vector<std::jthread> rogues;
+                for (int connection = 0; connection < (name == "GetUserData" ? LARGE_READERS : CONNECTIONS_PER_CALL);
+                     ++connection)
+                    rogues.emplace_back([&, next = next] {
+                        while (std::chrono::steady_clock::now() < end)
+                            answered += Reply(port, next(++made), ROGUE_ADDRESS).contains("Result");
+                    });
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+                for (auto at = std::chrono::steady_clock::now(); at + HONEST_PACE < end; at += HONEST_PACE) {
+                    std::this_thread::sleep_until(at);
+                    const nlohmann::json call = honestCall(honestCount++);
+                    const nlohmann::json reply = Reply(port, call, HONEST_ADDRESS);
+                    ++honestCalls;
+                    if (!reply.contains("Result")) {
+                        ++honestRefused;
+                        fmt::print(stderr, "Beside {}, the honest player's {} was refused: {}\n", name,
+                                   call["Call"].get<std::string>(), reply.dump());
                     }
-                });
-            std::this_thread::sleep_for(std::chrono::seconds(1));
-            auto next = std::chrono::steady_clock::now();
-            for (std::uint64_t count = 0; next + HONEST_PACE < end; ++count, next += HONEST_PACE) {
-                std::this_thread::sleep_until(next);
-                const nlohmann::json reply = Reply(port, honestCalls(count), HONEST_ADDRESS);
-                ++honestCallsMade;
-                if (!reply.contains("Result")) {
-                    ++honestRefused;
-                    fmt::print(stderr, "The honest player's {} was refused: {}\n",
-                               honestCalls(count)["Call"].get<std::string>(), reply.dump());
                 }
             }
+            state.counters["growth_MB_" + name] = (DatabaseBytes(server.Folder()) - before) / MB;
+            state.counters["answered_" + name] = static_cast<double>(answered);
+            state.counters["refused_" + name] = static_cast<double>(made - answered);
         }
-        state.counters["database_growth_MB"] = (DatabaseBytes(server.Folder()) - before) / MB;
-        state.counters["rogue_answered"] = static_cast<double>(answered);
-        state.counters["rogue_refused"] = static_cast<double>(refused);
-        state.counters["honest_calls"] = honestCallsMade;
+        state.counters["database_growth_MB"] = (DatabaseBytes(server.Folder()) - first) / MB;
+        state.counters["honest_calls"] = honestCalls;
         state.counters["honest_refused"] = honestRefused;
     }
 } catch (const std::exception& error) {

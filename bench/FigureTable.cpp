@@ -184,7 +184,7 @@ const std::vector<Figure>& Figures() {
         {"Crowds: honest reads unanswered within 2 s", "", Bound::AtMost, 0, OfEachCrowd("honest_unanswered")},
         {"An honest read beside 16 readers of large saves, slowest", "ms", Bound::AtMost, 100,
          [](const Measured& at) { return std::vector{at("ServerBesideLargeReaders", "honest_ms_slowest")}; }},
-        {"One player making every call that adds rows for 10 s: growth of the database", "MB", Bound::AtMost, 2,
+        {"One player making each call that adds rows for 10 s: growth of the database", "MB", Bound::AtMost, 2,
          [](const Measured& at) { return std::vector{at("ServerBesideARoguePlayer", "database_growth_MB")}; }},
         {"Beside that player: an honest player's calls refused", "", Bound::AtMost, 0,
          [](const Measured& at) { return std::vector{at("ServerBesideARoguePlayer", "honest_refused")}; }},

@@ -127,7 +127,8 @@ TEST_F(Bounds, LoginsToOneAccountAreBoundedAndHoldNoOtherAccountAtItsAddress) {
 
 TEST_F(Bounds, PaymentsWithoutEndAreBoundedAndARefusalIsNotKeptForTheCallsCopy) {
     const auto redeem = [&](int payment) {
-        Json request = Request("RedeemPurchase", {{"ItemId", "iap_hc_1"}, {"TransactionId", fmt::format("{}", payment)}});
+        Json request =
+            Request("RedeemPurchase", {{"ItemId", "iap_hc_1"}, {"TransactionId", fmt::format("{}", payment)}});
         request["Id"] = fmt::format("payment {}", payment);
         return request;
     };

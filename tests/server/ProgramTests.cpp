@@ -196,14 +196,16 @@ TEST(ServerProgram, StoredHashesThatItWouldNotWriteAreRefusedAtOnceAndHoldNothin
 
 TEST(ServerProgram, ASecondServerOnTheFolderOfOneThatRunsIsRefusedAndTheFirstServesOn) {
     ServedProgram server;
-    const std::string ticket = server.Call({{"Call", "LoginWithCustomID"},
-                                            {"Body", {{"CustomId", "device"}, {"CreateAccount", true}}}})["Result"]["SessionTicket"];
+    const std::string ticket =
+        server.Call({{"Call", "LoginWithCustomID"},
+                     {"Body", {{"CustomId", "device"}, {"CreateAccount", true}}}})["Result"]["SessionTicket"];
     const Ran second = RunServer(fmt::format("--data '{}' --listen 127.0.0.1:0", server.Folder.string()), 5);
     EXPECT_EQ(second.Status, 1) << second.Output;
     EXPECT_THAT(second.Output, testing::HasSubstr(fmt::format("Another vantrel-server is already running on {}",
                                                               server.Folder.string())));
-    EXPECT_EQ(server.Call({{"Call", "request_HardCurrency_Get"}, {"Ticket", ticket}})["Result"].contains("responseResult"),
-              true);
+    EXPECT_EQ(
+        server.Call({{"Call", "request_HardCurrency_Get"}, {"Ticket", ticket}})["Result"].contains("responseResult"),
+        true);
     // The support commands work beside it.
     EXPECT_EQ(RunServer(fmt::format("--data '{}' tickets", server.Folder.string())).Status, 0);
     // Once it has ended, however, another may serve the folder.
@@ -221,10 +223,10 @@ std::string ForwardedFor(const std::string& address) {
 /// Makes new accounts from `address`, as `server`'s front reads it, until one is refused; returns how many it made.
 int NewAccountsFrom(const ServedProgram& server, const std::string& address, int most) {
     for (int made = 0; made < most; ++made) {
-        const nlohmann::json reply = server.Call(
-            {{"Call", "LoginWithCustomID"},
-             {"Body", {{"CustomId", fmt::format("{} {}", address, made)}, {"CreateAccount", true}}}},
-            std::chrono::seconds(30), ForwardedFor(address));
+        const nlohmann::json reply =
+            server.Call({{"Call", "LoginWithCustomID"},
+                         {"Body", {{"CustomId", fmt::format("{} {}", address, made)}, {"CreateAccount", true}}}},
+                        std::chrono::seconds(30), ForwardedFor(address));
         if (!reply.contains("Result"))
             return made;
     }

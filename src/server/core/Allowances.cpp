@@ -29,8 +29,10 @@ void Allowances::Take(const Allowance& kind, std::int64_t player, const std::str
     {
         const std::scoped_lock lock(_mutex);
         MakeRoom(now);
-        Bucket& own = Fill(fmt::format("{} of account {}", kind.What, player), kind.PlayerBurst, kind.PlayerRefill, now);
-        Bucket& shared = Fill(fmt::format("{} from {}", kind.What, address), kind.AddressBurst, kind.AddressRefill, now);
+        Bucket& own =
+            Fill(fmt::format("{} of account {}", kind.What, player), kind.PlayerBurst, kind.PlayerRefill, now);
+        Bucket& shared =
+            Fill(fmt::format("{} from {}", kind.What, address), kind.AddressBurst, kind.AddressRefill, now);
         if (own.Left < 1) {
             wait = Wait(own.Left, own.Refill);
         } else if (shared.Left < 1) {
@@ -43,10 +45,10 @@ void Allowances::Take(const Allowance& kind, std::int64_t player, const std::str
         }
     }
     if (isAddress) {
-        _refusals.Report(fmt::format("Too many {} were refused to an address that had made too many lately", kind.What));
-        throw CallError::Busy(fmt::format("Too many {} from this address: try again in {} s", kind.What,
-                                          SecondsUp(wait)),
-                              wait);
+        _refusals.Report(
+            fmt::format("Too many {} were refused to an address that had made too many lately", kind.What));
+        throw CallError::Busy(
+            fmt::format("Too many {} from this address: try again in {} s", kind.What, SecondsUp(wait)), wait);
     }
     _refusals.Report(fmt::format("Too many {} were refused to an account that had made too many lately", kind.What));
     throw CallError(ErrorCode::TooManyTries,

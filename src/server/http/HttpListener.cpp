@@ -349,7 +349,8 @@ private:
         if (!error && !request.IsCall())
             co_return Reply{.Status = http::status::not_found};
         // A proxy may send the calls of many callers on one connection, so each request says whose it is.
-        const std::string address = isTrusted && !error ? ForwardedAddress(request, connectionAddress) : connectionAddress;
+        const std::string address =
+            isTrusted && !error ? ForwardedAddress(request, connectionAddress) : connectionAddress;
         if (address.empty())
             co_return Reply{.Status = http::status::bad_request};
         if (!error && !request.is_done() && request.ExpectsContinue() && request.Version() == 11)

@@ -41,7 +41,8 @@ TrustedProxies::TrustedProxies(const std::vector<std::string>& proxies) {
             const std::string_view bits = std::string_view(proxy).substr(slash + 1);
             int count = -1;
             const auto [end, error] = std::from_chars(bits.data(), bits.data() + bits.size(), count);
-            isValid = error == std::errc() && end == bits.data() + bits.size() && count >= 0 && count <= (isV4 ? 32 : 128);
+            isValid =
+                error == std::errc() && end == bits.data() + bits.size() && count >= 0 && count <= (isV4 ? 32 : 128);
             network.Bits = isV4 ? 96 + count : count;
         }
         if (!isValid)
@@ -56,7 +57,8 @@ bool TrustedProxies::Trusts(const Address& address) const {
 }
 
 TrustedProxies::Address TrustedProxies::Of(const ip::address& address) {
-    return address.is_v4() ? ip::make_address_v6(ip::v4_mapped, address.to_v4()).to_bytes() : address.to_v6().to_bytes();
+    return address.is_v4() ? ip::make_address_v6(ip::v4_mapped, address.to_v4()).to_bytes()
+                           : address.to_v6().to_bytes();
 }
 
 std::optional<TrustedProxies::Address> TrustedProxies::Read(std::string_view text) {
