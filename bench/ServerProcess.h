@@ -30,6 +30,8 @@ public:
     ServerProcess();
 
     int Port() const { return _port; }
+    /// Its data folder, which holds its database.
+    const std::string& Folder() const { return _folder.Path(); }
     double ResidentMB() const { return _process->ReadMemory().Resident; }
     int Id() const { return _process->Id(); }
     bool HasEnded() { return _process->HasEnded(); }

@@ -1,4 +1,5 @@
 #include "server/Server.h"
+#include "server/core/FolderLock.h"
 #include "server/http/HttpListener.h"
 
 #include <fmt/chrono.h>
@@ -16,6 +17,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* USAGE =
     R"(usage: vantrel-server --data DIR [--listen HOST:PORT]     serve the game (on 127.0.0.1:7450)
+                      [--trusted-proxy ADDRESS[/BITS],...]  take the callers' addresses from these proxies
        vantrel-server --data DIR tickets                  list the support tickets
        vantrel-server --data DIR answer PLAYER AGENT TEXT reply to a player's ticket
        vantrel-server --version                           print the version
@@ -29,6 +31,8 @@ struct Arguments {
     std::string DataFolder;
     std::string Host = "127.0.0.1";
     int Port = 7450;
+    /// The proxies whose `X-Forwarded-For` names the caller, each an address or a network.
+    std::vector<std::string> TrustedProxies;
     /// The support command and what follows it; empty to serve.
     std::vector<std::string> Command;
 };
@@ -41,18 +45,34 @@ void ReadAddress(const std::string& address, Arguments& arguments) {
     arguments.Port = std::stoi(parts[2]);
 }
 
+/// A list of them, each checked, and given as often as wanted.
+void ReadProxies(const std::string& list, Arguments& arguments) {
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        arguments.TrustedProxies.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    try {
+        const TrustedProxies checked(arguments.TrustedProxies);
+    } catch (const std::invalid_argument& error) {
+        throw UsageError(error.what());
+    }
+}
+
 Arguments ReadArguments(const std::vector<std::string>& words) {
     Arguments arguments;
     auto word = words.begin();
     for (; word != words.end() && word->starts_with("-"); word += 2) {
-        if (*word != "--data" && *word != "--listen")
+        if (*word != "--data" && *word != "--listen" && *word != "--trusted-proxy")
             throw UsageError("Unknown option " + *word);
         if (word + 1 == words.end())
             throw UsageError(*word + " needs a value");
         if (*word == "--data")
             arguments.DataFolder = word[1];
-        else
+        else if (*word == "--listen")
             ReadAddress(word[1], arguments);
+        else
+            ReadProxies(word[1], arguments);
     }
     const std::vector<std::string>& command = arguments.Command = {word, words.end()};
 
@@ -101,7 +121,8 @@ void ShareFewHeaps() {
     mallopt(M_ARENA_MAX, HEAPS);
 }
 
-/// The port is held before the database is opened, so that a server that can't listen leaves the folder as it was.
+/// The port is held before the database is opened, so that a server that can't listen leaves the folder as it was, and
+/// the folder is locked before it, so that a second server on it is refused before it touches the database.
 void Serve(const ServerOptions& options, const Arguments& arguments) {
     AllowAllDescriptors();
     MapLargeBlocks();
@@ -113,8 +134,11 @@ void Serve(const ServerOptions& options, const Arguments& arguments) {
     sigaddset(&quit, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &quit, nullptr);
 
+    // Let go of last, once the calls that run have ended.
+    std::optional<FolderLock> lock;
     std::unique_ptr<Server> server;
-    HttpListener listener(arguments.Host, arguments.Port, {});
+    HttpListener listener(arguments.Host, arguments.Port, {.Proxies = TrustedProxies(arguments.TrustedProxies)});
+    lock.emplace(options.DataFolder);
     server = std::make_unique<Server>(options);
     listener.Serve(*server);
     fmt::print("Listening on {}:{}\n", arguments.Host, listener.Port());

@@ -6,7 +6,9 @@
 #include "server/accounts/Passphrases.h"
 #include "server/accounts/Secrets.h"
 #include "server/accounts/Support.h"
+#include "server/core/Allowances.h"
 #include "server/core/FailureLines.h"
+#include "server/core/LargeCalls.h"
 #include "server/core/Marks.h"
 #include "server/core/Readers.h"
 #include "server/core/Schema.h"
@@ -35,10 +37,6 @@ constexpr std::int64_t MAX_REPLIES = 1000;
 /// `SETTLE_INTERVAL` commits. A player's page is then written once for all the calls that changed it meanwhile.
 constexpr std::int64_t MAX_RECENT_MARKS = 4096;
 constexpr std::int64_t SETTLE_INTERVAL = 64;
-/// Large calls that run at once. Each holds its rows, their JSON and its reply, some three times what it answers, so a
-/// crowd that asks for cloud saves would otherwise take the server's memory; one more is asked to come again shortly.
-constexpr int MAX_LARGE_CALLS = 4;
-constexpr Millis LARGE_CALL_RETRY = 1000;
 
 std::string Dump(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -241,23 +239,6 @@ private:
         }
     }
 
-    /// One of the large calls that run at once, for as long as it lives.
-    class LargeCall {
-    public:
-        explicit LargeCall(std::atomic<int>& running) : _running(running) {
-            if (++_running > MAX_LARGE_CALLS) {
-                --_running;
-                throw CallError::Busy("The backend is busy", LARGE_CALL_RETRY);
-            }
-        }
-        ~LargeCall() { --_running; }
-        LargeCall(const LargeCall&) = delete;
-        LargeCall& operator=(const LargeCall&) = delete;
-
-    private:
-        std::atomic<int>& _running;
-    };
-
     /// Throws what fails for the whole batch; a job's own failure is kept with it. False when every job failed, so
     /// that nothing was committed.
     bool RunBatchOnce(const std::vector<Job*>& batch) {
@@ -295,9 +276,6 @@ private:
         // Not a structured binding: clang-tidy 16's optional check crashes on one here.
         const auto& name = found.first;
         const auto& route = found.second;
-        std::optional<LargeCall> large;
-        if (route.IsLarge)
-            large.emplace(_largeCalls);
         const auto callOn = [&](Database& db, Millis now) {
             return Call{.Name = name,
                         .Args = request.ObjectOrEmpty("Body"),
@@ -306,6 +284,7 @@ private:
                         .Config = _config,
                         .Passphrases = _passphrases,
                         .NewAccounts = _newAccounts,
+                        .Allowances = _allowances,
                         .Address = address};
         };
 
@@ -313,6 +292,12 @@ private:
         if (_readers && route.Kind == CallKind::Read)
             return _readers->With([&](Database& db) {
                 const Snapshot snapshot(db);
+                // Before anything else, so that a call refused its place costs little. A ticket's account never
+                // changes, so the share is the account's even before the ticket is checked.
+                std::optional<LargeCalls::Place> place;
+                if (route.IsLarge)
+                    place.emplace(_largeCalls, TicketsAccount(db, request.TextOrEmpty("Ticket"), _knownTickets),
+                                  address);
                 Call call = callOn(db, _clock());
                 Identify(request, route, call);
                 return Run(route, call);
@@ -329,6 +314,9 @@ private:
         Commit([&](Database& db, Millis now) {
             Call call = callOn(db, now);
             Identify(request, route, call);
+            std::optional<LargeCalls::Place> place;
+            if (route.IsLarge)
+                place.emplace(_largeCalls, call.Player, address);
             call.Prepared = !_readers && route.Prepare ? route.Prepare(call) : prepared;
             reply = Answer(request, route, call);
         });
@@ -343,13 +331,17 @@ private:
     }
 
     std::string Answer(const Payload& request, const Route& route, Call& call) {
-        if (route.Kind != CallKind::Once)
+        if (route.Kind != CallKind::Once) {
+            TakeAllowance(route, call);
             return Run(route, call);
+        }
 
         const std::string id = request.Text("Id");
         if (const auto first = call.Db.First("SELECT reply FROM replies WHERE player = ? AND call_id = ? AND name = ?",
                                              call.Player, id, call.Name))
             return first->Text(0);
+        // A copy of a call that ran is answered whatever the allowance says; only a new call takes from it.
+        TakeAllowance(route, call);
         std::string reply = RunOrRefuse(route, call);
         const std::int64_t row = call.Db.Int("INSERT INTO replies VALUES (?, ?, ?, ?, ?) RETURNING rowid", call.Player,
                                              id, call.Name, reply, call.Now);
@@ -362,7 +354,13 @@ private:
         return reply;
     }
 
+    static void TakeAllowance(const Route& route, const Call& call) {
+        if (route.Allowance)
+            call.Allowances.Take(*route.Allowance, call.Player, call.Address, call.Now);
+    }
+
     /// A refusal is remembered like any reply: a late copy of a purchase must not go through once the gems are there.
+    /// One that waiting would mend is not: the device makes the same call again once it has waited.
     std::string RunOrRefuse(const Route& route, Call& call) {
         try {
             Transaction attempt(call.Db);
@@ -370,7 +368,7 @@ private:
             attempt.Commit();
             return reply;
         } catch (const CallError& error) {
-            if (error.Code == ErrorCode::InvalidParams)
+            if (error.Code == ErrorCode::InvalidParams || error.Code == ErrorCode::TooManyTries)
                 throw;
             return ErrorReply(error);
         }
@@ -390,6 +388,7 @@ private:
     std::optional<Readers> _readers;
     Passphrases _passphrases;
     NewAccounts _newAccounts;
+    Allowances _allowances;
     KnownTickets _knownTickets;
     const std::function<void(bool)> _onCanWrite;
     FailureLines _failures{[](const std::string& line) { fmt::print(stderr, "{}\n", line); }};
@@ -400,7 +399,7 @@ private:
     bool _busy = false;
     /// Counted and set by whoever runs a batch.
     std::int64_t _commits = 0;
-    std::atomic<int> _largeCalls = 0;
+    LargeCalls _largeCalls;
     /// Set by whoever runs a batch; read by anyone.
     std::atomic<bool> _canWrite = true;
 };

@@ -32,9 +32,12 @@ struct Ran {
     std::string Output;
 };
 
-Ran RunServer(const std::string& arguments) {
+/// Ended after `seconds`, when they are given, as a server that serves would never end by itself: its status is then
+/// 124.
+Ran RunServer(const std::string& arguments, int seconds = 0) {
     Ran run;
-    FILE* pipe = popen(fmt::format("'{}' {} 2>&1", VANTREL_SERVER_PROGRAM, arguments).c_str(), "r");
+    const std::string limit = seconds > 0 ? fmt::format("timeout {} ", seconds) : "";
+    FILE* pipe = popen(fmt::format("{}'{}' {} 2>&1", limit, VANTREL_SERVER_PROGRAM, arguments).c_str(), "r");
     std::array<char, 4096> buffer{};
     for (std::size_t size = 0; (size = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
         run.Output.append(buffer.data(), size);
@@ -71,7 +74,8 @@ TEST(ServerProgram, APortThatCantBeListenedOnIsNamedWithWhyBeforeTheDataFolderIs
 /// vantrel-server serving a data folder of its own on a free port of loopback, for as long as this lives.
 class ServedProgram {
 public:
-    ServedProgram() {
+    /// With `option` and its value among its arguments, when they are given.
+    explicit ServedProgram(const char* option = nullptr, const char* value = nullptr) {
         std::string pattern = std::filesystem::temp_directory_path() / "vantrel-program-XXXXXX";
         Folder = mkdtemp(pattern.data());
         std::array<int, 2> out{};
@@ -80,8 +84,8 @@ public:
         if (_pid == 0) {
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
-            execl(VANTREL_SERVER_PROGRAM, "vantrel-server", "--data", Folder.c_str(), "--listen", "127.0.0.1:0",
-                  nullptr);
+            execl(VANTREL_SERVER_PROGRAM, "vantrel-server", "--data", Folder.c_str(), "--listen", "127.0.0.1:0", option,
+                  value, nullptr);
             _exit(127);
         }
         close(out[1]);
@@ -104,17 +108,18 @@ public:
     ServedProgram(const ServedProgram&) = delete;
     ServedProgram& operator=(const ServedProgram&) = delete;
 
-    /// The reply's JSON, or a null one when the server ends the connection without one or takes longer than `limit`.
-    nlohmann::json Call(const nlohmann::json& request,
-                        std::chrono::milliseconds limit = std::chrono::seconds(30)) const {
+    /// The reply's JSON, or a null one when the server ends the connection without one or takes longer than `limit`;
+    /// the status line alone, when the reply is not one of JSON.
+    nlohmann::json Call(const nlohmann::json& request, std::chrono::milliseconds limit = std::chrono::seconds(30),
+                        const std::string& fields = "") const {
         const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(Port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         std::string reply;
         if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
             const std::string body = request.dump();
             const std::string sent =
-                fmt::format("POST /call HTTP/1.1\r\nHost: test\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                            body.size(), body);
+                fmt::format("POST /call HTTP/1.1\r\nHost: test\r\n{}Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                            fields, body.size(), body);
             send(socket, sent.data(), sent.size(), MSG_NOSIGNAL);
             const auto end = std::chrono::steady_clock::now() + limit;
             std::array<char, 4096> buffer{};
@@ -130,6 +135,8 @@ public:
         }
         close(socket);
         const std::size_t body = reply.find("\r\n\r\n");
+        if (body != std::string::npos && !reply.starts_with("HTTP/1.1 200 "))
+            return reply.substr(0, reply.find("\r\n"));
         return body == std::string::npos ? nlohmann::json()
                                          : nlohmann::json::parse(reply.substr(body + 4), nullptr, false);
     }
@@ -185,6 +192,64 @@ TEST(ServerProgram, StoredHashesThatItWouldNotWriteAreRefusedAtOnceAndHoldNothin
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(server.Call(SignIn("Intact"), std::chrono::seconds(5))["Result"]["NewlyCreated"], false);
     EXPECT_TRUE(server.EndsOnSigtermWithin(std::chrono::seconds(5)));
+}
+
+TEST(ServerProgram, ASecondServerOnTheFolderOfOneThatRunsIsRefusedAndTheFirstServesOn) {
+    ServedProgram server;
+    const std::string ticket =
+        server.Call({{"Call", "LoginWithCustomID"},
+                     {"Body", {{"CustomId", "device"}, {"CreateAccount", true}}}})["Result"]["SessionTicket"];
+    const Ran second = RunServer(fmt::format("--data '{}' --listen 127.0.0.1:0", server.Folder.string()), 5);
+    EXPECT_EQ(second.Status, 1) << second.Output;
+    EXPECT_THAT(second.Output, testing::HasSubstr(fmt::format("Another vantrel-server is already running on {}",
+                                                              server.Folder.string())));
+    EXPECT_EQ(
+        server.Call({{"Call", "request_HardCurrency_Get"}, {"Ticket", ticket}})["Result"].contains("responseResult"),
+        true);
+    // The support commands work beside it.
+    EXPECT_EQ(RunServer(fmt::format("--data '{}' tickets", server.Folder.string())).Status, 0);
+    // Once it has ended, however, another may serve the folder.
+    EXPECT_TRUE(server.EndsOnSigtermWithin(std::chrono::seconds(5)));
+    const Ran next = RunServer(fmt::format("--data '{}' --listen 127.0.0.1:0", server.Folder.string()), 2);
+    EXPECT_EQ(next.Status, 124) << next.Output;
+    EXPECT_THAT(next.Output, testing::HasSubstr("Listening on 127.0.0.1:"));
+}
+
+/// The address that a call says that it comes from, as a proxy in front would say it.
+std::string ForwardedFor(const std::string& address) {
+    return fmt::format("X-Forwarded-For: 192.0.2.1, {}\r\n", address);
+}
+
+/// Makes new accounts from `address`, as `server`'s front reads it, until one is refused; returns how many it made.
+int NewAccountsFrom(const ServedProgram& server, const std::string& address, int most) {
+    for (int made = 0; made < most; ++made) {
+        const nlohmann::json reply =
+            server.Call({{"Call", "LoginWithCustomID"},
+                         {"Body", {{"CustomId", fmt::format("{} {}", address, made)}, {"CreateAccount", true}}}},
+                        std::chrono::seconds(30), ForwardedFor(address));
+        if (!reply.contains("Result"))
+            return made;
+    }
+    return most;
+}
+
+TEST(ServerProgram, BehindATrustedProxyEachCallerHasTheAddressThatTheProxyNamesAndNoOtherCallerIsBelieved) {
+    const ServedProgram behind("--trusted-proxy", "10.9.8.7,127.0.0.0/8");
+    EXPECT_EQ(NewAccountsFrom(behind, "203.0.113.7", NewAccounts::BURST + 1), NewAccounts::BURST);
+    EXPECT_EQ(NewAccountsFrom(behind, "203.0.113.8", 1), 1);
+    EXPECT_EQ(NewAccountsFrom(behind, "[2001:db8::8]:4433", 1), 1);
+    // A proxy that names nobody that can be read has passed on what its caller said.
+    EXPECT_EQ(behind.Call({{"Call", "GetTitleData"}}, std::chrono::seconds(30), "X-Forwarded-For: somebody\r\n"),
+              "HTTP/1.1 400 Bad Request");
+
+    // The callers of a server that trusts another proxy are all at loopback, whatever they say.
+    const ServedProgram direct("--trusted-proxy", "10.9.8.7");
+    EXPECT_EQ(NewAccountsFrom(direct, "203.0.113.7", NewAccounts::BURST), NewAccounts::BURST);
+    EXPECT_EQ(NewAccountsFrom(direct, "203.0.113.8", 1), 0);
+
+    const Ran wrong = RunServer("--data /nonexistent --trusted-proxy 10.0.0.0/33");
+    EXPECT_EQ(wrong.Status, 2);
+    EXPECT_THAT(wrong.Output, testing::HasSubstr("10.0.0.0/33 is neither an address nor a network"));
 }
 
 TEST(ServerProgram, PlayersBehindOneAddressEachCostItOneNewAccount) {

@@ -20,6 +20,12 @@ std::optional<TicketHolder> KnownTickets::Find(const std::string& hash, Millis n
     return found->second;
 }
 
+std::optional<std::int64_t> KnownTickets::AccountOf(const std::string& hash) {
+    const std::scoped_lock lock(_mutex);
+    const auto found = _holders.find(hash);
+    return found == _holders.end() ? std::nullopt : std::optional(found->second.Player);
+}
+
 void KnownTickets::Add(const std::string& hash, TicketHolder holder, Millis now) {
     const std::scoped_lock lock(_mutex);
     if (_holders.size() >= MAX_KNOWN) {

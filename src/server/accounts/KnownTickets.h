@@ -15,6 +15,8 @@ struct TicketHolder {
     std::int64_t Player = 0;
     std::string TitleId;
     bool IsSocialLogin = false;
+    /// The social identity that the login proved; 0 for a device's, or where it is not known.
+    std::int64_t SocialIdentity = 0;
     Millis Expires = 0;
 };
 
@@ -25,6 +27,8 @@ struct TicketHolder {
 class KnownTickets {
 public:
     std::optional<TicketHolder> Find(const std::string& hash, Millis now);
+    /// The account of a ticket that is known, whether or not it has expired.
+    std::optional<std::int64_t> AccountOf(const std::string& hash);
     void Add(const std::string& hash, TicketHolder holder, Millis now);
 
 private:

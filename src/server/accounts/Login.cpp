@@ -3,6 +3,7 @@
 #include "server/Features.h"
 #include "server/accounts/NewAccounts.h"
 #include "server/accounts/Secrets.h"
+#include "server/core/Allowances.h"
 #include "server/economy/Gems.h"
 
 #include <algorithm>
@@ -45,14 +46,28 @@ void Authenticate(Call& call, std::string_view ticket, KnownTickets& known) {
             "SELECT player, title, social, expires FROM tickets WHERE hash = ? AND expires > ?", hash, call.Now);
         if (!row)
             throw CallError(ErrorCode::NotAuthenticated, "The ticket is unknown or has expired");
-        holder = {
-            .Player = row->Int(0), .TitleId = row->Text(1), .IsSocialLogin = row->Int(2) != 0, .Expires = row->Int(3)};
+        // A social login keeps the identity that it proved, as minus its row; 1 is one from before that was kept.
+        const std::int64_t social = row->Int(2);
+        holder = {.Player = row->Int(0),
+                  .TitleId = row->Text(1),
+                  .IsSocialLogin = social != 0,
+                  .SocialIdentity = social < 0 ? -social : 0,
+                  .Expires = row->Int(3)};
         known.Add(hash, *holder, call.Now);
     }
     call.Player = holder->Player;
     call.TitleId = std::move(holder->TitleId);
     call.IsSocialLogin = holder->IsSocialLogin;
+    call.SocialIdentity = holder->SocialIdentity;
     call.TicketHash = hash;
+    call.Ticket = ticket;
+}
+
+std::int64_t TicketsAccount(Database& db, std::string_view ticket, KnownTickets& known) {
+    const std::string hash = HashSecret(ticket);
+    if (const std::optional<std::int64_t> player = known.AccountOf(hash))
+        return *player;
+    return db.Int("SELECT coalesce(max(player), 0) FROM tickets WHERE hash = ?", hash);
 }
 
 void CreatePlayer(Call& call, const std::string& deviceId) {
@@ -68,13 +83,16 @@ void AddDevice(const Call& call, std::string_view deviceId) {
 }
 
 Json CompleteLogin(const Call& call, bool newlyCreated) {
+    // Each login adds a ticket, which lives a day, however often it is asked for.
+    call.Allowances.Take(LOGINS, call.Player, call.Address, call.Now);
     call.Db.Run("DELETE FROM tickets WHERE expires <= ?", call.Now);
     call.Db.Run("DELETE FROM replies WHERE player = ? AND at < ?", call.Player, call.Now - REPLY_LIFETIME);
 
     const std::string title = call.Args.TextOrEmpty("TitleId");
     const std::string ticket = NewSecret();
     call.Db.Run("INSERT INTO tickets VALUES (?, ?, ?, ?, ?)", HashSecret(ticket), call.Player,
-                title.empty() ? call.Config.TitleId : title, call.IsSocialLogin, call.Now + TICKET_LIFETIME);
+                title.empty() ? call.Config.TitleId : title, call.IsSocialLogin ? -call.SocialIdentity : 0,
+                call.Now + TICKET_LIFETIME);
     return {{"PlayFabId", PublicId(call)}, {"SessionTicket", ticket}, {"NewlyCreated", newlyCreated}};
 }
 

@@ -8,6 +8,9 @@ namespace vantrel::server {
 /// Fills in who is calling, or refuses the call when `ticket` is unknown or has expired.
 void Authenticate(Call& call, std::string_view ticket, KnownTickets& known);
 
+/// The account whose ticket `ticket` is, whether or not it has expired; 0 for one that is unknown. It never changes.
+std::int64_t TicketsAccount(Database& db, std::string_view ticket, KnownTickets& known);
+
 /// Makes a new account, which `deviceId` logs in to, and makes it the caller.
 void CreatePlayer(Call& call, const std::string& deviceId);
 

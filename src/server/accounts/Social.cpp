@@ -6,6 +6,7 @@
 #include "server/accounts/NewAccounts.h"
 #include "server/accounts/Passphrases.h"
 #include "server/accounts/Secrets.h"
+#include "server/core/Allowances.h"
 
 #include <fmt/core.h>
 
@@ -13,6 +14,9 @@ namespace vantrel::server {
 namespace {
 
 constexpr Millis TOKEN_LIFETIME = 30 * DAY;
+/// Live sign-in tokens kept for each identity, the newest: a device signs in and uses its token at once, while a name
+/// may be checked once a second, for a month of tokens.
+constexpr std::int64_t MAX_TOKENS_PER_IDENTITY = 16;
 constexpr std::size_t MAX_NAME_LENGTH = 64;
 
 struct Provider {
@@ -125,6 +129,9 @@ Json SignIn(Call& call) {
     const std::string token = NewSecret();
     call.Db.Run("DELETE FROM sign_in_tokens WHERE expires <= ?", call.Now);
     call.Db.Run("INSERT INTO sign_in_tokens VALUES (?, ?, ?)", HashSecret(token), identity, call.Now + TOKEN_LIFETIME);
+    call.Db.Run("DELETE FROM sign_in_tokens WHERE identity = ?1 AND expires < (SELECT expires FROM sign_in_tokens"
+                " WHERE identity = ?1 ORDER BY expires DESC LIMIT 1 OFFSET ?2)",
+                identity, MAX_TOKENS_PER_IDENTITY - 1);
     return {{"Token", token}, {"NewlyCreated", !known}};
 }
 
@@ -146,6 +153,7 @@ Json Login(Call& call) {
     const Identity identity = ProvenIdentity(call, provider);
     const bool mayCreate = call.Args.Flag("CreateAccount");
     call.IsSocialLogin = true;
+    call.SocialIdentity = identity.Id;
     call.Player = identity.Player;
     if (call.Player != 0)
         return CompleteLogin(call, false);
@@ -174,18 +182,33 @@ Json Link(Call& call) {
     return Json::object();
 }
 
+/// Whether the identity that the caller's social login proved is still linked to the caller's account. A ticket
+/// issued before the identity was kept with it holds while the account has any identity linked.
+bool IsStillLinked(const Call& call) {
+    if (call.SocialIdentity == 0)
+        return call.Db.First("SELECT 1 FROM identities WHERE player = ?", call.Player).has_value();
+    return call.Db.First("SELECT 1 FROM identities WHERE id = ? AND player = ?", call.SocialIdentity, call.Player)
+        .has_value();
+}
+
 /// A device that takes over a linked account needs a device id for it. Those that exist are stored as hashes and
-/// can't be handed out, so it gets one of its own; only the identity's owner may ask for that. The names linked to the
-/// account come as `FacebookInfo` and `AppleAccountInfo`, so that a device can tell that its name has moved on.
+/// can't be handed out, so it gets one of its own, which only the identity's owner may ask for, and only while that
+/// identity is linked to the account: once a forced link has moved it on, its old logins hand out none. The id is
+/// made of the login's ticket, which is never stored, so that a login asking again gets the same one and adds no
+/// row; the devices that logins make so are bounded besides (`DEVICE_IDS`). The names linked to the account come as
+/// `FacebookInfo` and `AppleAccountInfo`, so that a device can tell that its name has moved on.
 Json GetAccountInfo(Call& call) {
     // Null where no name of that kind reaches the account, so that a reply that says nothing of it, as an older
     // backend's, is told apart.
     Json info = {{"PlayFabId", PublicId(call)}, {"FacebookInfo", nullptr}, {"AppleAccountInfo", nullptr}};
     for (const Row& row : call.Db.All("SELECT provider FROM identities WHERE player = ?", call.Player))
         info[row.Text(0) == FACEBOOK.Name ? "FacebookInfo" : "AppleAccountInfo"] = {{"Provider", row.Text(0)}};
-    if (call.IsSocialLogin) {
-        const std::string deviceId = NewSecret();
-        AddDevice(call, deviceId);
+    if (call.IsSocialLogin && IsStillLinked(call)) {
+        const std::string deviceId = HashSecret("device id of the login " + call.Ticket);
+        if (!call.Db.First("SELECT 1 FROM devices WHERE hash = ?", HashSecret(deviceId))) {
+            call.Allowances.Take(DEVICE_IDS, call.Player, call.Address, call.Now);
+            AddDevice(call, deviceId);
+        }
         info["CustomIdInfo"] = {{"CustomId", deviceId}};
     }
     return {{"AccountInfo", info}};

@@ -13,8 +13,10 @@
 
 namespace vantrel::server {
 
+class Allowances;
 class NewAccounts;
 class Passphrases;
+struct Allowance;
 
 /// Everything that a rule may look at while it answers one call, inside that call's transaction.
 struct Call {
@@ -25,6 +27,7 @@ struct Call {
     const server::Config& Config;
     server::Passphrases& Passphrases;
     server::NewAccounts& NewAccounts;
+    server::Allowances& Allowances;
     /// Where the call comes from, as bounds per address count it (`Server::Handle`); empty for the embedded backend.
     const std::string& Address;
     /// What the route's `Prepare` found, for its handler; null when it has none.
@@ -36,6 +39,11 @@ struct Call {
     std::string TitleId = {};
     /// Whether that login proved a social identity rather than a device id.
     bool IsSocialLogin = false;
+    /// The social identity that it proved, while that is known: 0 for a device's login, and for a social one whose
+    /// ticket was issued before the identity was kept with it.
+    std::int64_t SocialIdentity = 0;
+    /// The ticket that the call shows; empty without one. It is a secret, and is never stored.
+    std::string Ticket = {};
     /// The hash of the ticket that the call shows, which names one login of one device; empty without a ticket.
     std::string TicketHash = {};
 
@@ -69,8 +77,12 @@ struct Route {
     /// reads; what it returns is the handler's `Call::Prepared`. A commit may come in between, so the handler checks
     /// what it relies on and throws `StaleCall` when that has changed.
     std::function<Json(Call&)> Prepare = nullptr;
-    /// Whether its reply may run to megabytes, as a whole cloud save does. Few such calls run at once.
+    /// Whether its reply may run to megabytes, as a whole cloud save does. Few such calls run at once, and each account
+    /// and address holds only its share of them (`LargeCalls`).
     bool IsLarge = false;
+    /// For a call that adds rows for good at each call, and has nothing else that bounds them, how often the caller
+    /// may make it; a copy of a `Once` call that ran is answered regardless. Null for every other call.
+    const server::Allowance* Allowance = nullptr;
 };
 
 /// Has a call prepared and run again, since the database changed under its preparation.

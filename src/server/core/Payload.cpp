@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 
 namespace vantrel::server {
 namespace {
@@ -39,10 +40,20 @@ std::string Payload::TextOrEmpty(const std::string& key, std::size_t maxLength) 
 
 std::int64_t Payload::Int(const std::string& key, std::int64_t min, std::int64_t max) const {
     const Json& member = Member(key, &Json::is_number_integer, "a whole number");
-    // Compared as doubles, since an unsigned number may not fit the signed type.
-    if (member.get<double>() < static_cast<double>(min) || member.get<double>() > static_cast<double>(max))
+    // Compared as the whole numbers that they are: as doubles, 2^63 and the numbers just above it would round down to
+    // the largest signed one and pass, and then wrap. A number that the signed type can't hold is above any `max`.
+    bool isInRange = false;
+    if (member.is_number_unsigned()) {
+        const auto number = member.get<std::uint64_t>();
+        isInRange = max >= 0 && number <= static_cast<std::uint64_t>(max) &&
+                    (min <= 0 || number >= static_cast<std::uint64_t>(min));
+    } else {
+        const auto number = member.get<std::int64_t>();
+        isInRange = number >= min && number <= max;
+    }
+    if (!isInRange)
         Refuse(key, fmt::format("from {} to {}", min, max));
-    return member;
+    return member.get<std::int64_t>();
 }
 
 std::int64_t Payload::Time(const std::string& key) const {

@@ -16,7 +16,8 @@ CREATE TABLE players (id INTEGER PRIMARY KEY, public_id TEXT NOT NULL UNIQUE);
 
 CREATE TABLE ledger (id INTEGER PRIMARY KEY, player INTEGER, at INTEGER, amount INTEGER, reason TEXT);
 
--- Credentials, all of them hashed.
+-- Credentials, all of them hashed. A ticket's social is 0 for a device's login, and minus the identity that a social
+-- one proved; 1 in one issued before the identity was kept, which every version reads as a social login.
 CREATE TABLE devices (hash TEXT PRIMARY KEY, player INTEGER) WITHOUT ROWID;
 CREATE TABLE tickets (hash TEXT PRIMARY KEY, player INTEGER, title TEXT, social INTEGER, expires INTEGER) WITHOUT ROWID;
 CREATE INDEX tickets_by_expiry ON tickets (expires);
@@ -27,6 +28,7 @@ CREATE TABLE identities (
 CREATE INDEX identities_by_folded ON identities (provider, folded);
 CREATE TABLE sign_in_tokens (hash TEXT PRIMARY KEY, identity INTEGER, expires INTEGER) WITHOUT ROWID;
 CREATE INDEX sign_in_tokens_by_expiry ON sign_in_tokens (expires);
+CREATE INDEX sign_in_tokens_by_identity ON sign_in_tokens (identity, expires);
 
 -- The first reply to each call that must not run twice.
 CREATE TABLE replies (player INTEGER, call_id TEXT, name TEXT, reply TEXT, at INTEGER, UNIQUE (player, call_id, name));
@@ -74,6 +76,10 @@ CREATE TABLE support_messages (
 PRAGMA user_version = 5;
 )sql";
 
+/// The sign-in tokens of an identity, of which only the newest are kept.
+constexpr Sql TOKENS_BY_IDENTITY =
+    "CREATE INDEX IF NOT EXISTS sign_in_tokens_by_identity ON sign_in_tokens (identity, expires)";
+
 /// Each step takes a database from the version before it to the next. The balance has moved beside the player's other
 /// numbers, which the calls that change it change too, so that a call writes one page of the player's rather than two;
 /// then a change of a mark has gone to a small table of recent changes first, whose pages the players share; then
@@ -120,6 +126,9 @@ void CreateSchema(Database& db, const std::function<void(const std::string&)>& r
     else
         for (std::int64_t step = version; step < VERSION; ++step)
             db.RunScript(MIGRATIONS[step - 1]);
+    // An index and nothing else, which an earlier version keeps up to date as it writes: the version stays, so that
+    // an earlier version still opens the database.
+    db.RunScript(TOKENS_BY_IDENTITY);
     // Told once the upgrade is kept: a start that is killed before then tells them at the next, and only there.
     std::vector<std::string> told;
     if (version != 0 && version < FOLDED_NAMES)

@@ -4,6 +4,7 @@
 
 #include "server/Features.h"
 #include "server/config/Lookup.h"
+#include "server/core/Allowances.h"
 #include "server/economy/Gems.h"
 #include "server/economy/Inventory.h"
 
@@ -131,7 +132,7 @@ void AddAdCalls(Routes& routes) {
         {"request_GetAdPlacementData", {CallKind::Repeatable, GetAdPlacementData}},
         // `Once`, so that a copy that arrives after midnight does not count for the new day.
         {"request_IncreaseAdCount", {CallKind::Once, IncreaseAdCount}},
-        {"request_ClaimAdWithHC", {CallKind::Once, ClaimAdWithGems}},
+        {"request_ClaimAdWithHC", {.Kind = CallKind::Once, .Handler = ClaimAdWithGems, .Allowance = &LASTING_ROWS}},
         {"request_WatchAdStreakReward_Give", {CallKind::Once, GiveStreakReward}},
         {"request_WatchAdForReward_Give", {CallKind::Once, GiveGift}},
         {"request_IsWatchAdForRewardRestocked", {CallKind::Repeatable, CheckGiftRestock}},

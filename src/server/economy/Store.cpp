@@ -1,5 +1,6 @@
 #include "server/Features.h"
 #include "server/config/Lookup.h"
+#include "server/core/Allowances.h"
 #include "server/economy/Gems.h"
 #include "server/economy/Inventory.h"
 #include "server/economy/Offers.h"
@@ -97,8 +98,9 @@ void AddStoreCalls(Routes& routes) {
         {"GetCatalogItems", {CallKind::Read, GetCatalogItems}},
         {"GetStoreItems", {CallKind::Read, GetStoreItems}},
         {"GetUserInventory", {CallKind::Once, GetUserInventory}},
-        {"PurchaseItem", {CallKind::Once, PurchaseItem}},
-        {"RedeemPurchase", {CallKind::Once, RedeemPurchase}},
+        // Each adds a row of the ledger, and a payment adds gems that buy more: see `LASTING_ROWS`.
+        {"PurchaseItem", {.Kind = CallKind::Once, .Handler = PurchaseItem, .Allowance = &LASTING_ROWS}},
+        {"RedeemPurchase", {.Kind = CallKind::Once, .Handler = RedeemPurchase, .Allowance = &LASTING_ROWS}},
         {"GetPurchase", {CallKind::Repeatable, GetPurchase}},
         {"request_HardCurrency_Get", {CallKind::Read, GetHardCurrency}},
     });

@@ -127,13 +127,9 @@ Reply Busy() {
     return {.Status = http::status::service_unavailable};
 }
 
-/// The caller's address as the backend bounds it: an IPv4 address whole, and the first 64 bits of an IPv6 one, which
-/// is what one host is usually given.
-std::string AddressOf(const beast::tcp_stream& stream) {
-    beast::error_code error;
-    const asio::ip::address address = stream.socket().remote_endpoint(error).address();
-    if (error)
-        return "unknown";
+/// An address as the backend bounds it: an IPv4 address whole, and the first 64 bits of an IPv6 one, which is what one
+/// host is usually given.
+std::string BoundedAddress(const asio::ip::address& address) {
     if (address.is_v4())
         return address.to_string();
     const asio::ip::address_v6 v6 = address.to_v6();
@@ -142,6 +138,15 @@ std::string AddressOf(const beast::tcp_stream& stream) {
     asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
     std::fill(bytes.begin() + 8, bytes.end(), 0);
     return asio::ip::address_v6(bytes).to_string() + "/64";
+}
+
+/// The address of the connection's other end, when it can be had.
+std::optional<asio::ip::address> PeerOf(const beast::tcp_stream& stream) {
+    beast::error_code error;
+    const asio::ip::address address = stream.socket().remote_endpoint(error).address();
+    if (error)
+        return std::nullopt;
+    return address;
 }
 
 /// Whether a read failed on what the request holds, which is answered. A failure of the connection, a deadline that
@@ -179,7 +184,7 @@ Reply Refusal(const beast::error_code& error, const RequestReader& request) {
 class HttpListener::Front {
 public:
     Front(const std::string& host, int port, Options options)
-        : _requestDeadline(options.RequestDeadline),
+        : _requestDeadline(options.RequestDeadline), _proxies(std::move(options.Proxies)),
           _budget(options.MemoryBudget > 0 ? options.MemoryBudget : MemoryBudget::TOTAL) {
         beast::error_code error;
         for (const auto& found : tcp::resolver(_io).resolve(
@@ -289,7 +294,9 @@ private:
     asio::awaitable<void> Serve(beast::tcp_stream stream) {
         beast::flat_buffer buffer(BUFFER_SIZE);
         MemoryBudget::Grant grant(_budget);
-        const std::string address = AddressOf(stream);
+        const std::optional<asio::ip::address> peer = PeerOf(stream);
+        const std::string address = peer ? BoundedAddress(*peer) : "unknown";
+        const bool isTrusted = peer && !_proxies.IsEmpty() && _proxies.Trusts(TrustedProxies::Of(*peer));
         for (bool isLast = false; !isLast;) {
             stream.expires_after(IDLE_WAIT);
             if (buffer.size() == 0) {
@@ -305,7 +312,7 @@ private:
             int version = 11;
             {
                 RequestReader request(grant);
-                reply = co_await Answer(stream, buffer, request, grant, address, deadline);
+                reply = co_await Answer(stream, buffer, request, grant, address, isTrusted, deadline);
                 if (!reply)
                     co_return;
                 reply->IsLast = reply->IsLast || !request.keep_alive();
@@ -333,13 +340,19 @@ private:
     }
 
     /// Reads a request whole and runs it, when it is a call. Nothing when the request came too slowly or was cut short.
+    /// On a connection of a trusted proxy, the request itself says whose it is, rather than `connectionAddress`.
     asio::awaitable<std::optional<Reply>> Answer(beast::tcp_stream& stream, beast::flat_buffer& buffer,
                                                  RequestReader& request, MemoryBudget::Grant& grant,
-                                                 const std::string& address,
+                                                 const std::string& connectionAddress, bool isTrusted,
                                                  std::chrono::steady_clock::time_point deadline) {
         beast::error_code error = co_await Read(stream, buffer, request, true, deadline);
         if (!error && !request.IsCall())
             co_return Reply{.Status = http::status::not_found};
+        // A proxy may send the calls of many callers on one connection, so each request says whose it is.
+        const std::string address =
+            isTrusted && !error ? ForwardedAddress(request, connectionAddress) : connectionAddress;
+        if (address.empty())
+            co_return Reply{.Status = http::status::bad_request};
         if (!error && !request.is_done() && request.ExpectsContinue() && request.Version() == 11)
             std::tie(error, std::ignore) = co_await asio::async_write(stream, asio::buffer(CONTINUE), AWAITED);
         if (!error)
@@ -362,6 +375,16 @@ private:
         } catch (const std::exception&) {
             co_return Reply{.Status = http::status::internal_server_error};
         }
+    }
+
+    /// The caller's address that a trusted proxy's request names in the last hop of `X-Forwarded-For`, or the proxy's
+    /// own for a request that it made itself, without the field. Empty when the hop names no address: a proxy that
+    /// adds none passes on what its caller said, which could be anything.
+    static std::string ForwardedAddress(const RequestReader& request, const std::string& proxyAddress) {
+        if (!request.HasForwardedFor())
+            return proxyAddress;
+        const std::optional<TrustedProxies::Address> hop = TrustedProxies::LastHop(request.ForwardedFor());
+        return hop ? BoundedAddress(asio::ip::address_v6(*hop)) : std::string();
     }
 
     /// Reads until the header, or the whole request, is in. The stream's time-out ends a read only when it waits, and
@@ -403,6 +426,7 @@ private:
 
     Server* _backend = nullptr;
     const milliseconds _requestDeadline;
+    const TrustedProxies _proxies;
     MemoryBudget _budget;
     /// Each reads and writes the connections that it is handed. They outlive the rest, since a connection that is
     /// being taken is already theirs.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/http/TrustedProxies.h"
+
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -12,7 +14,8 @@ class Server;
 /// Serves a backend at `POST /call` for as long as it lives. One thread takes the connections, a few read and write
 /// them, each its share, the calls run on a pool of their own and compressed bodies are inflated on another, so a
 /// connection that waits or trickles holds no thread. What all the connections hold together is bounded by one
-/// `MemoryBudget`. It speaks plain HTTP: beyond loopback it belongs behind a proxy that adds TLS.
+/// `MemoryBudget`. It speaks plain HTTP: beyond loopback it belongs behind a proxy that adds TLS, whose word on each
+/// caller's address it takes once it is told to trust it.
 class HttpListener {
 public:
     /// How long a request may take to arrive whole, from its first byte. A device gives up far sooner.
@@ -22,6 +25,8 @@ public:
         std::chrono::milliseconds RequestDeadline = REQUEST_DEADLINE;
         /// In bytes; `MemoryBudget::TOTAL` unless a test needs a smaller one.
         std::size_t MemoryBudget = 0;
+        /// Whose word on the caller's address is taken; none by default.
+        TrustedProxies Proxies = {};
     };
 
     /// Listens, and takes connections only once `Serve` is called. Port 0 takes any free one. Throws

@@ -73,6 +73,13 @@ void RequestReader::on_field_impl(Field name, Text nameText, Text value, Error& 
             _hasUnknownCoding = true;
         break;
     case Field::expect: _expectsContinue = iequals(value, "100-continue"); break;
+    case Field::unknown:
+        // Within the bound of the header. A proxy that finds the field adds its hop to the last of them.
+        if (iequals(nameText, "X-Forwarded-For")) {
+            _hasForwardedFor = true;
+            _forwardedFor.assign(value.data(), value.size());
+        }
+        break;
     default: break;
     }
 }

@@ -40,6 +40,10 @@ public:
     bool IsOverBudget() const { return _isOverBudget; }
     /// Whether the body came in gzip or deflate, and is so still until `Inflate`.
     bool IsCompressed() const { return _isCompressed; }
+    /// The value of the last `X-Forwarded-For` field, whose last hop a proxy adds; empty without one. Only what a
+    /// trusted proxy says is read (`TrustedProxies`).
+    const std::string& ForwardedFor() const { return _forwardedFor; }
+    bool HasForwardedFor() const { return _hasForwardedFor; }
 
     enum class Inflation { Whole, Malformed, TooLarge, OverBudget };
     /// Undoes the body's compression, within the grant, and no further than a request may be. That may take a while,
@@ -83,6 +87,8 @@ private:
     /// What the body may grow to as it comes: its length when it has one.
     std::size_t _mostBody;
     std::size_t _chunkExtensions = 0;
+    bool _hasForwardedFor = false;
+    std::string _forwardedFor;
     std::string _body;
 };
 

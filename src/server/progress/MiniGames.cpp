@@ -6,6 +6,7 @@
 
 #include "server/Features.h"
 #include "server/config/Lookup.h"
+#include "server/core/Allowances.h"
 #include "server/economy/Ads.h"
 #include "server/economy/Gems.h"
 #include "server/economy/Inventory.h"
@@ -72,8 +73,13 @@ struct MiniGame {
     /// claws are given: one ahead of the count, or any number for a player whom the game refills without videos.
     bool RefillAhead() const {
         Update();
-        if (RefillsPaid() > AdCountToday(Call, REFILL_PLACEMENT) && !IsAdFreeForGood(Call))
+        const bool isAdFreeForGood = IsAdFreeForGood(Call);
+        if (RefillsPaid() > AdCountToday(Call, REFILL_PLACEMENT) && !isAdFreeForGood)
             return false;
+        // Videos bound the others' refills, and nothing but this bounds those of a player without them: claws add
+        // prizes, and prizes rows of the ledger.
+        if (isAdFreeForGood)
+            Call.Allowances.Take(LASTING_ROWS, Call.Player, Call.Address, Call.Now);
         SetRefillsPaid(RefillsPaid() + 1);
         AddRefill(Config.AdTickets);
         return true;
@@ -207,7 +213,9 @@ bool TakeClawPrizes(const Call& call, std::int64_t count) {
 void AddMiniGameCalls(Routes& routes) {
     routes.insert({
         {"request_GiveMiniGameReward", {CallKind::Once, GivePrize}},
-        {"request_RefillMiniGameTicketsWithHC", {CallKind::Once, RefillWithGems}},
+        // Refills add claws, whose prizes add rows of the ledger.
+        {"request_RefillMiniGameTicketsWithHC",
+         {.Kind = CallKind::Once, .Handler = RefillWithGems, .Allowance = &LASTING_ROWS}},
         {"request_UpdateMiniGameTicketCount", {CallKind::Repeatable, UpdateTickets}},
         {"request_IncreaseMiniGameTicketCount", {CallKind::Once, IncreaseTickets}},
         {"request_DecreaseMiniGameTicketCount", {CallKind::Once, DecreaseTickets}},
