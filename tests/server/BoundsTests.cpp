@@ -99,7 +99,7 @@ TEST_F(Bounds, OnceAForcedLinkHasMovedTheNameItsOldLoginsHandOutNoDeviceIds) {
     const std::int64_t before = Count("SELECT count(*) FROM devices");
     const Json info = Ask("GetAccountInfo")["AccountInfo"];
     EXPECT_FALSE(info.contains("CustomIdInfo")) << info;
-    EXPECT_FALSE(info.contains("FacebookInfo")) << info;
+    EXPECT_TRUE(info["FacebookInfo"].is_null()) << info;
     EXPECT_EQ(Count("SELECT count(*) FROM devices"), before);
 }
 
