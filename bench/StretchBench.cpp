@@ -52,8 +52,8 @@ void LayTurningRays(benchmark::State& state) {
         // As the game lays them: a quarter of their box sampled, and turned for the rest.
         const Transform toWindow = Transform::From({360, 500}, degrees, {SCALE, SCALE}) *
                                    Transform{.Origin = {-PICTURE_SIZE / 2.0f, -PICTURE_SIZE / 2.0f}};
-        quarters.Make(rays, ink, TurnedQuarters::Snapped(rays, ink, toWindow), {});
-        quarters.Lay(&window.At(box.X, box.Y), area, box);
+        quarters.Make(rays, ink, TurnedQuarters::Snapped(rays, ink, toWindow), {}, WidestRegisters());
+        quarters.Lay(&window.At(box.X, box.Y), area, box, WidestRegisters());
         benchmark::DoNotOptimize(window.Pixels.data());
         degrees += 0.2f;
     }

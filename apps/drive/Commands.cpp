@@ -176,8 +176,8 @@ void PrintDocument(Driver& driver, const Arguments& arguments) {
 }
 
 void PrintTime(Driver& driver, const Arguments&) {
-    const HeadlessHost& game = driver.Game();
-    const DateTime passed = driver.Options().Start + game.DeviceClock().Passed();
+    driver.Game();
+    const DateTime passed = driver.Options().Start + driver.Played().Span();
     fmt::print("{} {}\n", DateTime::UtcNow().ToString(), passed.ToString());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PlayTime.h"
 #include "autoplay/AutoPlayer.h"
 #include "engine/host/HeadlessHost.h"
 #include "platform/backend/SimulatedNetwork.h"
@@ -37,6 +38,8 @@ public:
     /// Sets the device's clock forwards or back, without a word to the game. No time passes.
     void MoveClock(double seconds) { _clock.Shift(seconds); }
     const DriverOptions& Options() const { return _options; }
+    /// Since the drive began.
+    const PlayTime& Played() const { return _played; }
     /// Throws when one of the game's callbacks has.
     void FailIfThrown() const;
 
@@ -50,6 +53,7 @@ private:
     std::optional<std::string> _thrown; ///< The first thing that a callback threw.
     NetworkCondition _network = NetworkCondition::On;
     HeadlessHost _host;
+    PlayTime _played{_host};
     AutoPlayer _player{_host};
 };
 

@@ -2,6 +2,8 @@
 #include "engine/prefs/Preferences.h"
 #include "support/engine/EngineTest.h"
 
+#include <fstream>
+
 namespace vantrel {
 namespace {
 
@@ -10,6 +12,13 @@ protected:
     static double Seconds(DateTime later, DateTime earlier) { return (later - earlier).TotalSeconds(); }
     static DateTime Now() { return DateTime::UtcNow(); }
 };
+
+TEST(SystemClockTest, NamesTheBootAsTheKernelDoes) {
+    std::ifstream file("/proc/sys/kernel/random/boot_id");
+    std::string kernels;
+    std::getline(file, kernels);
+    EXPECT_EQ(SystemClock().BootId(), kernels);
+}
 
 TEST_F(GameClockTest, ADeviceClockSetBackStopsNothingAndTurnsNothingBack) {
     const DateTime start = Now();

@@ -15,6 +15,7 @@
 #include "engine/render/compositor/SoftwareCopy.h"
 #include "engine/render/compositor/SoftwareStretch.h"
 #include "engine/render/compositor/TurnedQuarters.h"
+#include "support/engine/EachWidth.h"
 #include "support/engine/EngineTest.h"
 
 #include <SDL.h>
@@ -41,17 +42,18 @@ Sprite Halves(SpriteBorder border = {}) {
 }
 
 /// A compositor on a software renderer of its own that draws the screen into a picture of 270 by 480, as a `Renderer`
-/// does. Unless it `laysStraight` into that picture, it is not told of it, and lays what it turns, scales and copies
-/// through a streaming texture, as into a window whose pixels cannot be had.
+/// does, laying pixels in those `registers`. Unless it `laysStraight` into that picture, it is not told of it, and lays
+/// what it turns, scales and copies through a streaming texture, as into a window whose pixels cannot be had.
 class SoftwareOutput {
 public:
     static constexpr PixelRect AREA{0, 0, 270, 480};
 
-    SoftwareOutput(bool followsOn, bool laysStraight, TextureMaker make = {})
+    SoftwareOutput(bool followsOn, bool laysStraight, Registers registers, TextureMaker make = {})
         : _surface(SDL_CreateRGBSurfaceWithFormat(0, AREA.Width, AREA.Height, 32, SDL_PIXELFORMAT_BGRA32),
                    SDL_FreeSurface),
           _renderer(SDL_CreateSoftwareRenderer(_surface.get()), SDL_DestroyRenderer),
-          _compositor(_renderer.get(), !followsOn, laysStraight ? _surface.get() : nullptr, std::move(make)) {}
+          _compositor(_renderer.get(), !followsOn, laysStraight ? _surface.get() : nullptr, std::move(make),
+                      registers) {}
 
     void Draw(const Node& top) { _compositor.Draw(Painter::Paint(top, {{}, DESIGN_SIZE}), AREA, {.A = 255}); }
     void Invalidate() { _compositor.Invalidate(); }
@@ -66,9 +68,18 @@ private:
     Compositor _compositor;
 };
 
-class RenderTest : public EngineTest {
+/// Each test runs once in each of the registers that pixels are laid in. What a frame is held up to, drawn whole, is
+/// laid in the narrow registers, which every processor has, so that a frame laid in the wide ones matches them too.
+class RenderTest : public EachWidth<EngineTest> {
 protected:
     RenderTest() { Build("<image tint='#00FF00' anchor='fill' pointer='false'/>"); }
+
+    /// Frames that are stills, laid in this test's registers.
+    static PictureRendering Stills() { return {.Registers = Width()}; }
+    /// Frames that follow on as a window's, laid in this test's registers.
+    static PictureRendering InAWindow() { return {.FollowsOn = true, .Registers = Width()}; }
+    /// Frames drawn whole, to hold the others up to.
+    static PictureRendering HeldUpTo() { return {.FollowsOn = true, .Registers = Registers::Narrow}; }
 
     Image& Show(std::string_view attributes, Sprite sprite = Halves()) {
         Image& image = *Build(fmt::format("<image {}/>", attributes)).GetComponent<Image>();
@@ -88,10 +99,10 @@ protected:
         return colors;
     }
 
-    Renderer Output{270, 480};
+    Renderer Output{270, 480, Stills()};
 };
 
-TEST_F(RenderTest, AnImageCoversItsQuartersAsItsAttributesSay) {
+TEST_P(RenderTest, AnImageCoversItsQuartersAsItsAttributesSay) {
     // Top left, top right, bottom left, bottom right.
     const std::pair<const char*, const char*> cases[] = {
         {"", "rbrb"},
@@ -115,7 +126,7 @@ TEST_F(RenderTest, AnImageCoversItsQuartersAsItsAttributesSay) {
     }
 }
 
-TEST_F(RenderTest, SlicesAndTilesLeaveNoSeamAtAnyScale) {
+TEST_P(RenderTest, SlicesAndTilesLeaveNoSeamAtAnyScale) {
     for (const char* type : {"stretch", "tiled"}) {
         Image& image = Show(fmt::format("type='{}' size='1501 2503' at='0.7 1.3'", type), Halves({7, 5, 6, 3}));
         for (const float scale : {1.0f, 1.13f, 1.77f}) {
@@ -127,7 +138,7 @@ TEST_F(RenderTest, SlicesAndTilesLeaveNoSeamAtAnyScale) {
     }
 }
 
-TEST_F(RenderTest, PointersLandOnWhatIsDrawnOnTop) {
+TEST_P(RenderTest, PointersLandOnWhatIsDrawnOnTop) {
     Build(R"(
         <node>
           <canvas order="1"><image name="Raised" tint="#FF0000" size="100" at="-200 0"/></canvas>
@@ -147,7 +158,7 @@ TEST_F(RenderTest, PointersLandOnWhatIsDrawnOnTop) {
     EXPECT_THAT(names, testing::ElementsAre("Raised", "Clipped", "Wide", "Wide", ""));
 }
 
-TEST_F(RenderTest, ACutoutIsOpenWhereTheCapturedCopiesWere) {
+TEST_P(RenderTest, ACutoutIsOpenWhereTheCapturedCopiesWere) {
     const Image& target = Show("size='200' at='200 300'");
     Node& copy = target.Node().Clone(Root());
     const Sprite opening = Renderer::Capture(copy);
@@ -159,7 +170,7 @@ TEST_F(RenderTest, ACutoutIsOpenWhereTheCapturedCopiesWere) {
     EXPECT_EQ(ColorsAt({{250, 300}, {250, -300}, {0, 0}}), "brr");
 }
 
-TEST_F(RenderTest, ACapturedPictureIsMadeAfterThePagesThatItShows) {
+TEST_P(RenderTest, ACapturedPictureIsMadeAfterThePagesThatItShows) {
     // A page that takes a while to decode, shown on its own and in a capture, which reads it as it is made, beside
     // other pages that the frame decodes at once.
     for (int other = 0; other < 6; ++other)
@@ -181,7 +192,7 @@ TEST_F(RenderTest, ACapturedPictureIsMadeAfterThePagesThatItShows) {
     EXPECT_EQ(decodes, 1);
 }
 
-TEST_F(RenderTest, ACapturedPictureMadeAgainLeavesThePagesOfTheFrameWhole) {
+TEST_P(RenderTest, ACapturedPictureMadeAgainLeavesThePagesOfTheFrameWhole) {
     // A capture reads the pages that it shows as it is made, and ages them as a frame does. Made again as a frame is
     // planned, it leaves whole the pixels that the frame holds until every stroke is planned, those of a picture over
     // all of the screen that are made side by side, in whichever frame of their page's ageing it falls.
@@ -210,7 +221,7 @@ TEST_F(RenderTest, ACapturedPictureMadeAgainLeavesThePagesOfTheFrameWhole) {
     }
 }
 
-TEST_F(RenderTest, WhatIsClippedOrFadedOutOfSightIsNotWalkedToBeDrawn) {
+TEST_P(RenderTest, WhatIsClippedOrFadedOutOfSightIsNotWalkedToBeDrawn) {
     // A list scrolled partly out of its window, a window out of sight, a faded group, and a nested window that
     // clips its own graphic with the rest.
     Build(R"(
@@ -241,7 +252,7 @@ TEST_F(RenderTest, WhatIsClippedOrFadedOutOfSightIsNotWalkedToBeDrawn) {
     EXPECT_THAT(walked, testing::Not(testing::Contains("Hidden")));
 }
 
-TEST_F(RenderTest, WhatWouldAllBeDrawnBeforeACoverIsNotWalked) {
+TEST_P(RenderTest, WhatWouldAllBeDrawnBeforeACoverIsNotWalked) {
     // Before the cover: a subtree of a lower order, one of the same order earlier in the tree, and one beside a nested
     // canvas that rises above it. After it: the rest of its own order, and a lower canvas later in the tree.
     Build(R"(
@@ -276,29 +287,29 @@ TEST_F(RenderTest, WhatWouldAllBeDrawnBeforeACoverIsNotWalked) {
     EXPECT_THAT(names(cover), testing::AllOf(testing::Contains("Added"), testing::Not(testing::Contains("Low"))));
 }
 
-TEST_F(RenderTest, AnImageTakesItsSpritesSizeUnlessItHasOne) {
+TEST_P(RenderTest, AnImageTakesItsSpritesSizeUnlessItHasOne) {
     EXPECT_EQ(Show("").Node().Size(), (Vec2{20, 20}));
     EXPECT_EQ(Show("anchor='fill-top'").Node().Size(), (Vec2{1080, 20}));
     EXPECT_EQ(Show("size='50 60'").Node().Size(), (Vec2{50, 60}));
 }
 
-TEST_F(RenderTest, WhatIsOffTheScreenIsNotDecoded) {
+TEST_P(RenderTest, WhatIsOffTheScreenIsNotDecoded) {
     const Image& image = Show("at='600 0'");
     Output.Draw(Root());
     EXPECT_FALSE(image.Sprite().Data()->Page->IsDecoded());
     EXPECT_EQ(Output.CachedBytes(), 0);
 }
 
-TEST_F(RenderTest, TheCacheStaysWithinItsBudget) {
+TEST_P(RenderTest, TheCacheStaysWithinItsBudget) {
     Image& image = Show("size='1080 1920'");
-    Renderer large(1080, 1920);
+    Renderer large(1080, 1920, Stills());
     for (int frame = 0; frame < 14; ++frame, image.Node().SizeDelta.X -= 1)
         large.Draw(Root());
     EXPECT_LE(large.CachedBytes(), TextureCache::BUDGET_BYTES);
     EXPECT_GT(large.CachedBytes(), TextureCache::BUDGET_BYTES / 2);
 }
 
-TEST_F(RenderTest, ATextureIsKeptForAsLongAsItWasInUse) {
+TEST_P(RenderTest, ATextureIsKeptForAsLongAsItWasInUse) {
     Image& lasting = Show("size='200' at='-200 0'");
     Image& brief = Show("size='200' at='200 0'", Halves({1, 1, 1, 1}));
     brief.Node().SetActive(false);
@@ -320,9 +331,9 @@ TEST_F(RenderTest, ATextureIsKeptForAsLongAsItWasInUse) {
     EXPECT_EQ(Output.CachedBytes(), 0);
 }
 
-TEST_F(RenderTest, AWideOutputGetsBarsThatNothingIsDrawnOn) {
+TEST_P(RenderTest, AWideOutputGetsBarsThatNothingIsDrawnOn) {
     Show("size='5000'");
-    Renderer wide(400, 160);
+    Renderer wide(400, 160, Stills());
     wide.Draw(Root());
     const Bitmap frame = wide.ReadPixels();
     EXPECT_EQ(wide.Viewport(), (PixelRect{155, 0, 90, 160}));
@@ -331,7 +342,7 @@ TEST_F(RenderTest, AWideOutputGetsBarsThatNothingIsDrawnOn) {
     EXPECT_EQ(wide.WindowToScreen({155, 0}), (Vec2{0, 1920}));
 }
 
-TEST_F(RenderTest, AFrameThatKeepsTheLastLooksAsIfDrawnWhole) {
+TEST_P(RenderTest, AFrameThatKeepsTheLastLooksAsIfDrawnWhole) {
     // A window's frames, which follow on, and stills; each beside one that draws everything anew.
     const struct {
         const char* What;
@@ -364,8 +375,8 @@ TEST_F(RenderTest, AFrameThatKeepsTheLastLooksAsIfDrawnWhole) {
         Node& blinker = Find("Blinker");
         Node& lid = Find("Lid"); // Opaque, over what turns and what walks, until it moves aside.
 
-        SoftwareOutput kept(followsOn, laysStraight);
-        SoftwareOutput whole(followsOn, laysStraight);
+        SoftwareOutput kept(followsOn, laysStraight, Width());
+        SoftwareOutput whole(followsOn, laysStraight, Registers::Narrow);
         for (int frame = 0; frame < 90; ++frame) {
             walker.AnchoredPosition.X += 13;
             walker.Scale = Vec2{1, 1} * (frame < 45 ? 1 + frame / 30.0f : 2.5f);
@@ -390,7 +401,7 @@ TEST_F(RenderTest, AFrameThatKeepsTheLastLooksAsIfDrawnWhole) {
     }
 }
 
-TEST_F(RenderTest, WhatTurnsIsDrawnAgainOnlyWhereItHasInkAndLooksAsIfDrawnWhole) {
+TEST_P(RenderTest, WhatTurnsIsDrawnAgainOnlyWhereItHasInkAndLooksAsIfDrawnWhole) {
     // Rings, soft at their edges, whose middles and corners are clear, in many places across the squares of the
     // changes; they turn, grow and shrink over a background and beside what moves through a middle, under a translucent
     // tint that lasts a while and then changes.
@@ -432,8 +443,8 @@ TEST_F(RenderTest, WhatTurnsIsDrawnAgainOnlyWhereItHasInkAndLooksAsIfDrawnWhole)
             rings.back()->SetSprite(i < RINGS ? ring : rays);
         }
         Node& dot = Find("Dot");
-        SoftwareOutput kept(true, laysStraight);
-        SoftwareOutput whole(true, laysStraight);
+        SoftwareOutput kept(true, laysStraight, Width());
+        SoftwareOutput whole(true, laysStraight, Registers::Narrow);
         for (int frame = 0; frame < 60; ++frame) {
             for (size_t i = 0; i < rings.size(); ++i) {
                 Node& node = rings[i]->Node();
@@ -454,15 +465,15 @@ TEST_F(RenderTest, WhatTurnsIsDrawnAgainOnlyWhereItHasInkAndLooksAsIfDrawnWhole)
     }
 }
 
-TEST_F(RenderTest, WhatTurnsByLessThanHalfAPixelStaysWhereItLayUntilItHasMoved) {
+TEST_P(RenderTest, WhatTurnsByLessThanHalfAPixelStaysWhereItLayUntilItHasMoved) {
     // Of a picture some 100 pixels across, turned by 0.15° a frame, a corner moves by about a fifth of a pixel; each
     // frame of a window either leaves it as it lay or shows it where a still shows it. A turn of a few degrees shows at
     // once, and so does one of half a degree after frames that held it.
     Build("<node><image tint='#3080C0' anchor='fill'/><image name='Turner' size='400' rotation='10'/></node>");
     Find("Turner").GetComponent<Image>()->SetSprite(Halves());
     Node& turner = Find("Turner");
-    SoftwareOutput window(true, true);
-    SoftwareOutput still(false, true);
+    SoftwareOutput window(true, true, Width());
+    SoftwareOutput still(false, true, Width());
     const auto draw = [&](float degrees) {
         turner.Rotation += degrees;
         RunFrames(1);
@@ -492,7 +503,7 @@ TEST_F(RenderTest, WhatTurnsByLessThanHalfAPixelStaysWhereItLayUntilItHasMoved) 
     }
 }
 
-TEST_F(RenderTest, AFrameThatFailsLeavesTheNextWhole) {
+TEST_P(RenderTest, AFrameThatFailsLeavesTheNextWhole) {
     // Nothing opaque covers the screen, so that a blit left over from a frame would show.
     Root().Child(0).SetActive(false);
     std::string batch;
@@ -529,7 +540,7 @@ TEST_F(RenderTest, AFrameThatFailsLeavesTheNextWhole) {
     for (const auto& [what, appearing] : cases) {
         bool fails = false;
         SoftwareOutput kept(
-            true, false,
+            true, false, Width(),
             [&](SDL_Renderer* renderer, std::uint32_t format, int access, int width, int height) -> SDL_Texture* {
                 if (fails) {
                     SDL_SetError("the device is out of memory");
@@ -537,7 +548,7 @@ TEST_F(RenderTest, AFrameThatFailsLeavesTheNextWhole) {
                 }
                 return SDL_CreateTexture(renderer, format, access, width, height);
             });
-        SoftwareOutput whole(true, false);
+        SoftwareOutput whole(true, false, Registers::Narrow);
         for (int frame = 0; frame < 12; ++frame) {
             walker.AnchoredPosition.X += 40;
             fails = frame == 4;
@@ -559,7 +570,7 @@ TEST_F(RenderTest, AFrameThatFailsLeavesTheNextWhole) {
     }
 }
 
-TEST_F(RenderTest, WhatMovesUnderAnOpaquePictureIsNotDrawnAgain) {
+TEST_P(RenderTest, WhatMovesUnderAnOpaquePictureIsNotDrawnAgain) {
     // Opaque but for a soft shadow along its foot, or for a soft edge all round, so that no whole row or column of it
     // is; drawn in pieces whose edges miss those of the squares that are drawn again.
     const auto lid = [](bool isSoftAllRound) {
@@ -584,8 +595,8 @@ TEST_F(RenderTest, WhatMovesUnderAnOpaquePictureIsNotDrawnAgain) {
         Find("Lid").GetComponent<Image>()->SetSprite(Sprite({"Lid", Share(lid(isSoftAllRound)), {0, 0, 40, 40}}));
         Node& walker = Find("Walker");
 
-        Renderer kept(270, 480, RendererKind::Software, true);
-        Renderer whole(270, 480, RendererKind::Software, true);
+        Renderer kept(270, 480, InAWindow());
+        Renderer whole(270, 480, HeldUpTo());
         for (int frame = 0; frame < 30; ++frame) {
             walker.AnchoredPosition.X += 18;
             RunFrames(1);
@@ -603,7 +614,7 @@ TEST_F(RenderTest, WhatMovesUnderAnOpaquePictureIsNotDrawnAgain) {
     }
 }
 
-TEST_F(RenderTest, APictureThatLooksAlikeTurnedIsDrawnUprightAndNotAgainAsItTurns) {
+TEST_P(RenderTest, APictureThatLooksAlikeTurnedIsDrawnUprightAndNotAgainAsItTurns) {
     // A soft round glow, as art that says so draws one, and the same drawing of it that does not say so.
     SpritePage page([] {
         Bitmap picture(48, 48);
@@ -627,7 +638,7 @@ TEST_F(RenderTest, APictureThatLooksAlikeTurnedIsDrawnUprightAndNotAgainAsItTurn
         image.SetSprite(sprite);
         image.Node().Rotation = degrees;
         RunFrames(1);
-        Renderer renderer(270, 480, RendererKind::Software, true);
+        Renderer renderer(270, 480, InAWindow());
         renderer.Draw(Root());
         return renderer.ReadPixels().Pixels;
     };
@@ -637,7 +648,7 @@ TEST_F(RenderTest, APictureThatLooksAlikeTurnedIsDrawnUprightAndNotAgainAsItTurn
     EXPECT_NE(frame(drawing, 37), upright) << "a drawing that does not say so is turned";
 
     image.SetSprite(glow);
-    Renderer kept(270, 480, RendererKind::Software, true);
+    Renderer kept(270, 480, InAWindow());
     for (int i = 0; i < 10; ++i) {
         image.Node().Rotation += 7;
         RunFrames(1);
@@ -651,7 +662,7 @@ TEST_F(RenderTest, APictureThatLooksAlikeTurnedIsDrawnUprightAndNotAgainAsItTurn
     RunFrames(1);
 }
 
-TEST_F(RenderTest, WhatAPictureFillingTheScreenHidesShowsAgainAsItGoes) {
+TEST_P(RenderTest, WhatAPictureFillingTheScreenHidesShowsAgainAsItGoes) {
     // What lies under it moves and changes all along; the picture stays, then moves a little, so that a strip of what
     // lies under it shows, then goes.
     Build(R"(
@@ -665,7 +676,7 @@ TEST_F(RenderTest, WhatAPictureFillingTheScreenHidesShowsAgainAsItGoes) {
     Node& walker = Find("Walker");
     Text& label = *Find("Label").GetComponent<Text>();
 
-    Renderer kept(270, 480, RendererKind::Software, true);
+    Renderer kept(270, 480, InAWindow());
     for (int frame = 0; frame < 16; ++frame) {
         walker.AnchoredPosition.X += 20;
         label.SetText(fmt::format("{}", frame));
@@ -678,13 +689,13 @@ TEST_F(RenderTest, WhatAPictureFillingTheScreenHidesShowsAgainAsItGoes) {
             EXPECT_EQ(App().Store<RenderStats>().RedrawnShare, 0) << "frame " << frame;
         }
         // A renderer of its own draws all of the frame, and walks all of the scene.
-        Renderer whole(270, 480, RendererKind::Software, true);
+        Renderer whole(270, 480, HeldUpTo());
         whole.Draw(Root());
         ASSERT_EQ(kept.ReadPixels().Pixels, whole.ReadPixels().Pixels) << "frame " << frame;
     }
 }
 
-TEST_F(RenderTest, WhatRisesFromUnderAPictureFillingTheScreenShowsAtOnce) {
+TEST_P(RenderTest, WhatRisesFromUnderAPictureFillingTheScreenShowsAtOnce) {
     // Many graphics lie under the screen, and are neither walked nor drawn while it covers them; one of them is raised
     // above it, then another is added above it, where a frame that draws everything shows them.
     std::string hidden;
@@ -700,7 +711,7 @@ TEST_F(RenderTest, WhatRisesFromUnderAPictureFillingTheScreenShowsAtOnce) {
     Node& walker = Find("Walker");
     Canvas& below = *Find("Below").GetComponent<Canvas>();
 
-    Renderer kept(270, 480, RendererKind::Software, true);
+    Renderer kept(270, 480, InAWindow());
     for (int frame = 0; frame < 16; ++frame) {
         walker.AnchoredPosition.X += 20;
         below.SetSortingOrder(frame >= 4 && frame < 8 ? 200 : 10);
@@ -712,13 +723,13 @@ TEST_F(RenderTest, WhatRisesFromUnderAPictureFillingTheScreenShowsAtOnce) {
             EXPECT_EQ(App().Store<RenderStats>().DrawCalls, 1) << "frame " << frame;
         }
         // A renderer of its own draws all of the frame, and walks all of the scene.
-        Renderer whole(270, 480, RendererKind::Software, true);
+        Renderer whole(270, 480, HeldUpTo());
         whole.Draw(Root());
         ASSERT_EQ(kept.ReadPixels().Pixels, whole.ReadPixels().Pixels) << "frame " << frame;
     }
 }
 
-TEST_F(RenderTest, PicturesMadeSideBySideAreThoseMadeOneByOne) {
+TEST_P(RenderTest, PicturesMadeSideBySideAreThoseMadeOneByOne) {
     // Sprites at sizes of their own, some turned, and texts, each a new picture. One at a time, each is made at once;
     // together they are far more than a frame makes at once, and most are made side by side.
     std::string nodes;
@@ -739,18 +750,18 @@ TEST_F(RenderTest, PicturesMadeSideBySideAreThoseMadeOneByOne) {
 
     for (Node* node : shown)
         node->SetActive(false);
-    Renderer oneByOne(270, 480);
+    Renderer oneByOne(270, 480, Stills());
     for (Node* node : shown) {
         node->SetActive(true);
         RunFrames(1);
         oneByOne.Draw(Root());
     }
-    Renderer atOnce(270, 480);
+    Renderer atOnce(270, 480, Stills());
     atOnce.Draw(Root());
     EXPECT_EQ(atOnce.ReadPixels().Pixels, oneByOne.ReadPixels().Pixels);
 }
 
-TEST_F(RenderTest, ATextIsMadeAlikeFromTheKeptCoversOfOtherTextsAndFromNewOnes) {
+TEST_P(RenderTest, ATextIsMadeAlikeFromTheKeptCoversOfOtherTextsAndFromNewOnes) {
     // A counter's next number, with its digits where the last one had them; then the same letters fatter, moved, in
     // another face, outlined otherwise and at other scales, each of which covers other pixels.
     const TextStyle outlined{.FontSize = 60, .Outline = 5, .Shadow = {0, -4}};
@@ -780,7 +791,7 @@ TEST_F(RenderTest, ATextIsMadeAlikeFromTheKeptCoversOfOtherTextsAndFromNewOnes) 
     }
 }
 
-TEST_F(RenderTest, TextsAreMadeToTheSamePixelsAsEver) {
+TEST_P(RenderTest, TextsAreMadeToTheSamePixelsAsEver) {
     // A counter as the game shows it, and texts that take each other way through the making of a picture: letters of
     // their own colours, a translucent outline, grey, other scales, a shadow cast up and to the left, and one whose box
     // is narrower than its ink, which cuts its letters, outline and shadow at every edge.
@@ -824,7 +835,11 @@ TEST_F(RenderTest, TextsAreMadeToTheSamePixelsAsEver) {
     }
 }
 
-TEST(PicturesTest, ALargePictureIsMadeAsIfRowByRow) {
+/// Each test runs once in each of the registers that pixels are laid in, and holds what is laid many at once up to
+/// what is laid one by one.
+class PicturesTest : public EachWidth<> {};
+
+TEST_P(PicturesTest, ALargePictureIsMadeAsIfRowByRow) {
     // Large enough to be made in bands side by side, from a sprite whose every pixel differs.
     SpritePage page([] {
         Bitmap picture(64, 48);
@@ -848,7 +863,7 @@ TEST(PicturesTest, ALargePictureIsMadeAsIfRowByRow) {
     }
 }
 
-TEST(PicturesTest, APictureIsTurnedAlikeManyPixelsAtOnceAndOneByOne) {
+TEST_P(PicturesTest, APictureIsTurnedAlikeManyPixelsAtOnceAndOneByOne) {
     // Every pixel differs, and some are clear or opaque, as a picture's soft edge and middle are. Below them lie blocks
     // of flat colour, opaque and not, where the sums are skipped.
     Bitmap picture(40, 42);
@@ -889,13 +904,13 @@ TEST(PicturesTest, APictureIsTurnedAlikeManyPixelsAtOnceAndOneByOne) {
                         const auto lay = [&](const Ink* known) {
                             Bitmap wholeRows = under;
                             DrawTransformed(*laid, toArea, tint, wholeRows.Pixels.data(), area,
-                                            {0, 0, area.Width, area.Height}, isOver, known);
+                                            {0, 0, area.Width, area.Height}, Width(), isOver, known);
                             return wholeRows;
                         };
                         Bitmap columns = under;
                         for (int x = 0; x < area.Width; ++x)
                             DrawTransformed(*laid, toArea, tint, &columns.At(x, 0), area, {x, 0, 1, area.Height},
-                                            isOver, &ink);
+                                            Width(), isOver, &ink);
                         const std::string what = fmt::format("{}° by {}x{}, over: {}, of one colour: {}", degrees,
                                                              scale.X, scale.Y, isOver, laid == &oneColour);
                         ASSERT_EQ(lay(nullptr).Pixels, columns.Pixels) << what;
@@ -903,7 +918,7 @@ TEST(PicturesTest, APictureIsTurnedAlikeManyPixelsAtOnceAndOneByOne) {
                     }
 }
 
-TEST(PicturesTest, APictureAlikeInEachQuarterIsLaidFromOneQuarterAsIfWhole) {
+TEST_P(PicturesTest, APictureAlikeInEachQuarterIsLaidFromOneQuarterAsIfWhole) {
     // Rays of one colour that fade outwards, drawn only roughly alike in each quarter, and made so to the pixel, of an
     // even side and of an odd one.
     const auto rays = [](int side) {
@@ -944,11 +959,11 @@ TEST(PicturesTest, APictureAlikeInEachQuarterIsLaidFromOneQuarterAsIfWhole) {
                                                                          Transform{.Origin = {-half, -half}});
                     ASSERT_TRUE(TurnedQuarters::Fits(picture, ink, toArea)) << what;
                     Bitmap whole = under;
-                    DrawTransformed(picture, toArea, tint, whole.Pixels.data(), area, all, true, &ink);
+                    DrawTransformed(picture, toArea, tint, whole.Pixels.data(), area, all, Width(), true, &ink);
                     TurnedQuarters quarters;
-                    quarters.Make(picture, ink, toArea, tint);
+                    quarters.Make(picture, ink, toArea, tint, Width());
                     Bitmap fromQuarters = under;
-                    quarters.Lay(fromQuarters.Pixels.data(), area, all);
+                    quarters.Lay(fromQuarters.Pixels.data(), area, all, Width());
                     // A sample mixes across before down, and its fractions of a pixel are rounded, so that the same
                     // sample a quarter turn away may come out a level or two of alpha apart.
                     for (size_t i = 0; i < under.Pixels.size(); ++i) {
@@ -963,7 +978,7 @@ TEST(PicturesTest, APictureAlikeInEachQuarterIsLaidFromOneQuarterAsIfWhole) {
                     // Laid a column at a time, as the changed parts of a frame, it comes out the same.
                     Bitmap columns = under;
                     for (int x = 0; x < area.Width; ++x)
-                        quarters.Lay(&columns.At(x, 0), area, {x, 0, 1, area.Height});
+                        quarters.Lay(&columns.At(x, 0), area, {x, 0, 1, area.Height}, Width());
                     ASSERT_EQ(columns.Pixels, fromQuarters.Pixels) << what;
                 }
         // Nothing else is laid so: a picture scaled unevenly, nor one that differs a quarter turn away.
@@ -975,7 +990,7 @@ TEST(PicturesTest, APictureAlikeInEachQuarterIsLaidFromOneQuarterAsIfWhole) {
     }
 }
 
-TEST(PicturesTest, APictureIsCopiedAlikeManyPixelsAtOnceAndOneByOne) {
+TEST_P(PicturesTest, APictureIsCopiedAlikeManyPixelsAtOnceAndOneByOne) {
     // Runs of clear and of opaque pixels among translucent ones, as a sprite's edge and middle have.
     Bitmap picture(37, 9);
     for (int y = 0; y < picture.Height; ++y)
@@ -994,11 +1009,11 @@ TEST(PicturesTest, APictureIsCopiedAlikeManyPixelsAtOnceAndOneByOne) {
         for (const Color tint : {Color{}, Color{0.9f, 0.5f, 0.2f, 0.6f}})
             for (const bool replaces : {false, true}) {
                 Bitmap wholeRows = under;
-                CopyPixels(picture, part, tint, &wholeRows.At(3, 2), wholeRows.Width, replaces);
+                CopyPixels(picture, part, tint, &wholeRows.At(3, 2), wholeRows.Width, replaces, Width());
                 Bitmap columns = under;
                 for (int x = 0; x < part.Width; ++x)
                     CopyPixels(picture, {part.X + x, part.Y, 1, part.Height}, tint, &columns.At(3 + x, 2),
-                               columns.Width, replaces);
+                               columns.Width, replaces, Width());
                 ASSERT_EQ(wholeRows.Pixels, columns.Pixels) << "replaces: " << replaces << ", from " << part.X;
                 if (!replaces && part.X < 8) {
                     EXPECT_EQ(wholeRows.At(3, 2), under.At(3, 2)) << "clear ink leaves the pixel as it was";
@@ -1006,11 +1021,14 @@ TEST(PicturesTest, APictureIsCopiedAlikeManyPixelsAtOnceAndOneByOne) {
             }
 }
 
-TEST_F(RenderTest, ACameraMapsWorldUnitsBothWays) {
+TEST_P(RenderTest, ACameraMapsWorldUnitsBothWays) {
     const Camera& camera = *Build("<node component='Camera' unit='128' at='0 40'/>").GetComponent<Camera>();
     EXPECT_EQ(camera.WorldToScreen({1, -2}), (Vec2{668, 744}));
     EXPECT_EQ(camera.ScreenToWorld({668, 744}), (Vec2{1, -2}));
 }
+
+INSTANTIATE_TEST_SUITE_P(, RenderTest, testing::ValuesIn(WIDTHS), WidthName);
+INSTANTIATE_TEST_SUITE_P(, PicturesTest, testing::ValuesIn(WIDTHS), WidthName);
 
 } // namespace
 } // namespace vantrel

@@ -1,13 +1,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "support/engine/EachWidth.h"
 #include "support/game/GameTest.h"
 
 namespace vantrel {
 namespace {
 
 /// The real game drawn as a window draws it, where each frame keeps what the last drew, beside the same frames drawn
-/// whole.
-class RedrawTest : public GameTest {
+/// whole; once in each of the registers that pixels are laid in, beside frames drawn whole in the narrow ones, which
+/// every processor has.
+class RedrawTest : public EachWidth<GameTest> {
 protected:
     static bool IsShown(std::string_view name) { return App().Scene().Find(name) != nullptr; }
 
@@ -33,11 +35,11 @@ protected:
     }
 
 private:
-    Renderer _kept{360, 640, RendererKind::Software, true};
-    Renderer _whole{360, 640, RendererKind::Software, true};
+    Renderer _kept{360, 640, {.FollowsOn = true, .Registers = Width()}};
+    Renderer _whole{360, 640, {.FollowsOn = true, .Registers = Registers::Narrow}};
 };
 
-TEST_F(RedrawTest, EachScreenLooksAsIfDrawnWhole) {
+TEST_P(RedrawTest, EachScreenLooksAsIfDrawnWhole) {
     StartGame({.Gems = 100, .Prepare = [] {
                    OpenFactory(4);
                    OpenFactory(3, 1);
@@ -55,13 +57,15 @@ TEST_F(RedrawTest, EachScreenLooksAsIfDrawnWhole) {
     EXPECT_EQ(Watch(3), 0) << "the claw machine";
 }
 
-TEST_F(RedrawTest, TheTutorialsDimmingLooksAsIfDrawnWhole) {
+TEST_P(RedrawTest, TheTutorialsDimmingLooksAsIfDrawnWhole) {
     StartGame({.IsPastTutorial = false});
     RunFor(1);
     Tap("VideoPopup/BtnHide");
     ASSERT_TRUE(RunUntil([] { return IsShown("ImgDimming"); }));
     EXPECT_EQ(Watch(3), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(, RedrawTest, testing::ValuesIn(WIDTHS), WidthName);
 
 } // namespace
 } // namespace vantrel

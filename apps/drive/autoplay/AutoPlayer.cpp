@@ -75,10 +75,6 @@ double ResearchGain(const Shared<WorkerDbo>& worker) {
 
 } // namespace
 
-double AutoPlayer::Seconds() const {
-    return _game.DeviceClock().Passed().TotalSeconds();
-}
-
 void AutoPlayer::Play(double seconds) {
     const double end = Seconds() + seconds;
     // What a start brings comes a moment after it.

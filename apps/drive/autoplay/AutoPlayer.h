@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../PlayTime.h"
 #include "Hands.h"
 #include "ShoppingList.h"
 
@@ -15,16 +16,16 @@ struct SectorDbo;
 /// It prints each worker, factory and sector as it is gained, with the time. See docs/pacing.md.
 class AutoPlayer {
 public:
-    explicit AutoPlayer(HeadlessHost& game) : _game(game), _hands(game) {}
+    /// Counts the seconds played from its making.
+    explicit AutoPlayer(HeadlessHost& game) : _hands(game), _played(game) {}
 
     /// One visit. It ends at the planet, and so may run over. Throws when the game will not sell what the player can
     /// afford.
     void Play(double seconds);
 
 private:
-    /// The seconds played, by the time that passes on the device, which neither its clock's setting nor the
-    /// backend's clock moves.
-    double Seconds() const;
+    /// Since the player was made, as the drive began.
+    double Seconds() const { return _played.Seconds(); }
     void PlaySector(double end);
     void TravelTo(const std::string& sectorId);
 
@@ -38,8 +39,8 @@ private:
 
     void PrintGains();
 
-    HeadlessHost& _game;
     Hands _hands;
+    PlayTime _played;
     std::set<std::string> _gains;
     double _nextAd = 0;
     double _nextResearch = 0;

@@ -33,11 +33,7 @@ std::string Progress() {
 
 } // namespace
 
-Leader::Leader(HeadlessHost& game) : _game(game), _hands(game), _startTicks(game.DeviceClock().Passed().Ticks) {}
-
-double Leader::Seconds() const {
-    return TimeSpan{_game.DeviceClock().Passed().Ticks - _startTicks}.TotalSeconds();
-}
+Leader::Leader(HeadlessHost& game) : _game(game), _hands(game), _played(game) {}
 
 void Leader::LeadToTheEnd(double limit) {
     while (Play(limit)) {

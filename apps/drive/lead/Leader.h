@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../PlayTime.h"
 #include "../autoplay/Hands.h"
 #include "MomentWatch.h"
 #include "data/tutorial/TutorialPartId.h"
@@ -28,13 +29,14 @@ private:
     /// While the tutorial lets go of the player.
     void PlayFreely();
     bool TapIfReached(std::string_view name);
-    /// By the time that passes, which no setting of the device's clock moves: the game's may be set by a backend's.
-    double Seconds() const;
+    /// Since the leader began, by the time that passes, which no setting of the device's clock moves: the game's may
+    /// be set by a backend's.
+    double Seconds() const { return _played.Seconds(); }
 
     HeadlessHost& _game;
     Hands _hands;
     MomentWatch _watch;
-    std::int64_t _startTicks;
+    PlayTime _played;
     int _frames = 0;
     std::set<TutorialPartId> _paidFor; ///< The parts whose start the player has been given the cash for.
 };

@@ -33,8 +33,7 @@ PFCommand_HardCurrencyGet::PFCommand_HardCurrencyGet() : PFCommandRequest(PFComm
 void PFCommand_HardCurrencyGet::OnUpdateData(const Reply& data) {
     if (!data)
         return;
-    RepositoryManager::Instance().Currency->DboCollection().HardCurrencyDbo->Value =
-        CurrencyManager::ShownHardCurrency(data->HardCurrency);
+    CurrencyManager::KeepHardCurrency(data->HardCurrency, HardCurrencyReading::Later);
 }
 
 } // namespace vantrel

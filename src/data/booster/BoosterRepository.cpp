@@ -31,6 +31,12 @@ Json BoosterCollectionConverter(const Json& document) {
     return kept;
 }
 
+/// Whether a group is the one of that type and multiplier, by the multiplier's text as the backend writes it: a group
+/// of 2 is "2", and not "2.0".
+bool IsGroupOf(const BoosterGroupDbo& group, BoosterType type, std::string_view multiplier) {
+    return group.Type == type && fmt::to_string(group.MultiplierValue) == multiplier;
+}
+
 bool IsSameBooster(const ExpiredBoosterDbo& a, const ExpiredBoosterDbo& b) {
     return a.Category == b.Category && a.MultiplierValue == b.MultiplierValue && a.Type == b.Type &&
            a.TotalDuration == b.TotalDuration;
@@ -58,44 +64,45 @@ Shared<BoosterGroupDbo> BoosterRepository::GetBoosterGroupDbo(BoosterCategory ca
 
 void BoosterRepository::SyncBoosterGroupData(const std::optional<std::vector<BoosterGroupData>>& serverData) {
     ZLog::Log("BoosterRepository: SyncBoosters.", ZLogName::Booster);
-    if (!serverData) {
+    if (!serverData)
         ZLog::Log("BoosterRepository: SyncBoosters: Server Data is null!", ZLogName::Initializer);
-        return;
-    }
+    MergeBoosterGroupData(serverData, GroupReport::Replaces);
+}
 
+void BoosterRepository::UpdateBoosterGroupData(const std::optional<std::vector<BoosterGroupData>>& serverData) {
+    MergeBoosterGroupData(serverData, GroupReport::GoesOn);
+}
+
+void BoosterRepository::MergeBoosterGroupData(const std::optional<std::vector<BoosterGroupData>>& serverData,
+                                              GroupReport report) {
+    if (!serverData)
+        return;
     // An unreadable reply must throw before it has cost the player the boosters that run.
     for (const BoosterGroupData& group : *serverData)
         BoosterHelper::ParseMultiplier(group.MultiplierValue);
 
     // A group that ran before the answer has not started now.
-    std::vector<std::pair<BoosterType, std::string>> running;
-    for (const Shared<BoosterGroupDbo>& group : GetActiveBoosterGroupDboList())
-        running.emplace_back(group->Type, fmt::to_string(group->MultiplierValue));
-    GetActiveBoosterGroupDboList().clear();
-    for (const BoosterGroupData& group : *serverData)
-        CreateOrUpdateBoosterGroupDbo(group, std::ranges::find(running, std::pair(group.Type, group.MultiplierValue)) ==
-                                                 running.end());
-    Save();
-}
-
-void BoosterRepository::UpdateBoosterGroupData(const std::optional<std::vector<BoosterGroupData>>& serverData) {
-    if (!serverData)
-        return;
-    for (const BoosterGroupData& group : *serverData)
-        BoosterHelper::ParseMultiplier(group.MultiplierValue);
-
+    const SharedList<BoosterGroupDbo> running = GetActiveBoosterGroupDboList();
+    const auto ran = [&](const BoosterGroupData& group) {
+        return std::ranges::any_of(running, [&](const Shared<BoosterGroupDbo>& known) {
+            return IsGroupOf(*known, group.Type, group.MultiplierValue);
+        });
+    };
+    const bool goesOn = report == GroupReport::GoesOn;
     // An ad campaign that ran while the backend was out of reach is handed over at the next start, and runs here
     // until then.
     std::erase_if(GetActiveBoosterGroupDboList(), [&](const Shared<BoosterGroupDbo>& group) {
-        return !group->AdCampaign() && std::ranges::none_of(*serverData, [&](const BoosterGroupData& running) {
-            return running.Type == group->Type && running.MultiplierValue == fmt::to_string(group->MultiplierValue);
-        });
+        return !goesOn || (!group->AdCampaign() && std::ranges::none_of(*serverData, [&](const BoosterGroupData& told) {
+            return IsGroupOf(*group, told.Type, told.MultiplierValue);
+        }));
     });
-    // A group that ends when it did goes on counting here as it was.
     for (const BoosterGroupData& group : *serverData) {
-        const Shared<BoosterGroupDbo> known = FindGroup(group.Type, group.MultiplierValue);
-        if (!known || known->EndDate != group.EndDate.value_or(0) || known->Boosters.size() != group.BoosterList.size())
-            CreateOrUpdateBoosterGroupDbo(group);
+        // A group that ends when it did goes on counting here as it was.
+        if (const Shared<BoosterGroupDbo> known = FindGroup(group.Type, group.MultiplierValue);
+            goesOn && known && known->EndDate == group.EndDate.value_or(0) &&
+            known->Boosters.size() == group.BoosterList.size())
+            continue;
+        CreateOrUpdateBoosterGroupDbo(group, !ran(group));
     }
     Save();
 }
@@ -163,10 +170,8 @@ auto BoosterRepository::OnUpdateData(const Collection& local, const Collection& 
 }
 
 Shared<BoosterGroupDbo> BoosterRepository::FindGroup(BoosterType type, std::string_view multiplier) const {
-    // By the text, as the backend writes it: a group of 2 is "2", and not "2.0".
-    return FirstWhere(GetActiveBoosterGroupDboList(), [&](const auto& group) {
-        return group.Type == type && fmt::to_string(group.MultiplierValue) == multiplier;
-    });
+    return FirstWhere(GetActiveBoosterGroupDboList(),
+                      [&](const BoosterGroupDbo& group) { return IsGroupOf(group, type, multiplier); });
 }
 
 void BoosterRepository::AddGroup(const Shared<BoosterGroupDbo>& group) {

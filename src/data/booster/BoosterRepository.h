@@ -21,6 +21,10 @@ struct BoosterCollection : EntityCollection {
 
 extern template class ZRepository<BoosterCollection>;
 
+/// How a report of the running groups is taken in: in place of all of them, or while the game runs, where the groups
+/// that go on keep their slots and count on as they were.
+enum class GroupReport { Replaces, GoesOn };
+
 /// The boosters as the backend last reported them, and those that the game has started without it.
 class BoosterRepository final : public CommonRepository<BoosterCollection> {
 public:
@@ -50,6 +54,8 @@ public:
 private:
     Collection OnUpdateData(const Collection& local, const Collection& user) override;
 
+    /// The one merge of a report of the running groups, which saves.
+    void MergeBoosterGroupData(const std::optional<std::vector<BoosterGroupData>>& serverData, GroupReport report);
     Shared<BoosterGroupDbo> FindGroup(BoosterType type, std::string_view multiplier) const;
     void AddGroup(const Shared<BoosterGroupDbo>& group);
 };

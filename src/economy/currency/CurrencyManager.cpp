@@ -1,5 +1,6 @@
 #include "economy/currency/CurrencyManager.h"
 
+#include "backend/PlayFabDataStore.h"
 #include "backend/commands/StoreCommands.h"
 #include "data/RepositoryManager.h"
 #include "data/line/SectorRepository.h"
@@ -117,14 +118,31 @@ void CurrencyManager::InvokeSoftCurrencyChangedAnimation() {
 }
 
 void CurrencyManager::SetHardCurrency(int value) {
-    ChangeHardCurrency(ShownHardCurrency(value), false);
+    ChangeHardCurrency(CountedHardCurrency(value, HardCurrencyReading::Later), false);
 }
 
-int CurrencyManager::ShownHardCurrency(int backendBalance) {
-    const int shown = backendBalance + Repositories().MiniGame->WaitingGems() +
-                      Repositories().Reward->UnpaidLevelGems() - Repositories().Reward->PastProgressGems() -
-                      GemsAwaitingPopups::Instance().ToAdd();
-    return std::max(shown, 0);
+int CurrencyManager::CountedHardCurrency(int backendBalance, HardCurrencyReading reading) {
+    const RewardRepository& rewards = *Repositories().Reward;
+    // The prizes that a mini-game has shown won wait for the backend in either reading.
+    int counted = backendBalance + Repositories().MiniGame->WaitingGems();
+    if (reading == HardCurrencyReading::FirstOfStart) {
+        // The first reading after the start leaves out the past progress that the backend has just paid, which its
+        // popup adds, so only the level gems of the past progress that were shown before the start, which its popup
+        // leaves out, are added to it. Those that an earlier report paid, whose reply was lost, are in the reading
+        // already, and so is the past progress of an earlier start whose popup never closed, which waits for its popup
+        // still.
+        const PlayFabDataStore& store = PlayFabDataStore::Instance();
+        counted +=
+            store.ShownLevelGemsPaidAtStart -
+            (rewards.PastProgressGems() - GemsAmong(store.InitialRewardDboList.value_or(SharedList<RewardDbo>{})));
+    } else {
+        counted += rewards.UnpaidLevelGems() - rewards.PastProgressGems() - GemsAwaitingPopups::Instance().ToAdd();
+    }
+    return std::max(counted, 0);
+}
+
+void CurrencyManager::KeepHardCurrency(int backendBalance, HardCurrencyReading reading) {
+    Repositories().Currency->DboCollection().HardCurrencyDbo->Value = CountedHardCurrency(backendBalance, reading);
 }
 
 void CurrencyManager::RefreshHardCurrency() {

@@ -18,6 +18,10 @@ struct SoftCurrencyChangedEventArgs {
     Ref<Node> Position; ///< Where a gain flies from; may be empty.
 };
 
+/// Of the balances that the backend reports: the first after a start, which it reads before the past progress of the
+/// start is counted, and any later one.
+enum class HardCurrencyReading { FirstOfStart, Later };
+
 struct HardCurrencyChangedEventArgs {
     int HardCurrency = 0;
     bool WithAnim = false;
@@ -62,12 +66,15 @@ public:
     /// Has the counters run to the balance, which stays as it is.
     void InvokeSoftCurrencyChangedAnimation();
 
-    /// For the balance that a reply of the backend carries, shown as `ShownHardCurrency` says.
+    /// For the balance that a later reply of the backend carries, counted as `CountedHardCurrency` says.
     void SetHardCurrency(int value);
-    /// The gems to show for a balance that the backend reports: with those that a mini-game has shown won and the
-    /// backend has yet to grant, and without the past progress that the backend has paid and whose popup has yet to
-    /// add it, nor the gems that a purchase's reward popup adds as it closes (`GemsAwaitingPopups`).
-    static int ShownHardCurrency(int backendBalance);
+    /// The one rule for the gems that the device counts (`HardCurrencyValue`) of a balance that the backend reports,
+    /// never below 0: with those that the device has shown and the backend has yet to grant, and without those that the
+    /// backend has granted and a popup has yet to add. What the counters show of it is `ShownHardCurrencyValue`.
+    static int CountedHardCurrency(int backendBalance, HardCurrencyReading reading);
+    /// Stores that count, neither saving it nor telling what shows it: for a reply that may come before this manager
+    /// runs.
+    static void KeepHardCurrency(int backendBalance, HardCurrencyReading reading);
     /// Reads the balance once, as a start does, where another device may have changed it: at a resume, and after a
     /// refusal that shows the device's count to be old. A failure is not asked again, unless a payment is in doubt.
     void CatchUpHardCurrency();

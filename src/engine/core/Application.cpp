@@ -21,7 +21,8 @@ thread_local Application* running = nullptr;
 /// The game clock's latest reading, so that a run whose device clock starts behind it goes on from there.
 constexpr std::string_view CLOCK_READING_KEY = "GameClockLastSeen";
 /// The machine's boot and its steady time at that reading, "BOOT-ID TICKS", stored with it in one transaction, so
-/// that a start within the same boot goes on from it by the steady time.
+/// that a start within the same boot goes on from it by the steady time. It is a text of its own rather than a record
+/// (`Fields`), which reads only JSON, so that the readings that saves hold already read as they did.
 constexpr std::string_view STEADY_READING_KEY = "GameClockSteadyTime";
 /// How often a running game stores that reading, in seconds of its clock.
 constexpr double CLOCK_READING_INTERVAL = 60;

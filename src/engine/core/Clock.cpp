@@ -1,11 +1,11 @@
 #include "engine/core/Clock.h"
 
+#include "engine/core/Guid.h"
 #include "engine/core/Random.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -14,7 +14,7 @@
 namespace vantrel {
 namespace {
 
-/// The kernel's name for this boot, or nothing where it gives none in its usual form.
+/// The kernel's name for this boot, or nothing where it gives none in its usual form, a lower-case id.
 std::string ReadBootId() {
 #ifdef CLOCK_BOOTTIME
     constexpr std::size_t LENGTH = 36; // "6f1d1c3e-2a4b-4c5d-8e9f-0123456789ab"
@@ -22,12 +22,7 @@ std::string ReadBootId() {
     std::string id(LENGTH, '\0');
     if (!file.read(id.data(), LENGTH) || (file.peek() != '\n' && file.peek() != std::ifstream::traits_type::eof()))
         return {};
-    const bool isWellFormed = std::ranges::all_of(id, [&, at = 0](char letter) mutable {
-        const bool isDash = at == 8 || at == 13 || at == 18 || at == 23;
-        ++at;
-        return isDash ? letter == '-' : std::isxdigit(static_cast<unsigned char>(letter)) != 0;
-    });
-    return isWellFormed ? id : std::string{};
+    return IsGuid(id) ? id : std::string{};
 #else
     return {};
 #endif

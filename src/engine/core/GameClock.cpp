@@ -118,11 +118,6 @@ void GameClock::ResumeFrom(DateTime lastSeen) {
     _lastSeenTicks = std::max(_lastSeenTicks, ticks);
 }
 
-DateTime GameClock::LastSeen() const {
-    const std::scoped_lock lock(_mutex);
-    return {_lastSeenTicks, DateTimeKind::Utc};
-}
-
 std::uint64_t GameClock::Jumps() const {
     const std::scoped_lock lock(_mutex);
     return _jumps;

@@ -55,8 +55,6 @@ public:
     void Release();
     /// Goes on from a time at which the game was played, when this clock reads earlier.
     void ResumeFrom(DateTime lastSeen);
-    /// The latest time given.
-    DateTime LastSeen() const;
     /// How often the time has left the course of the steady time: at a start, a resume, a reply from the backend, or
     /// where it would have gone back. A reading kept before the latest of these is not one to go on from.
     std::uint64_t Jumps() const;

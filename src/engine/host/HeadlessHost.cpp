@@ -122,7 +122,7 @@ void HeadlessHost::Type(std::string_view text) {
 }
 
 void HeadlessHost::Screenshot(const std::string& path, const ShotSettings& settings) {
-    Renderer renderer(settings.Width, settings.Height, settings.Renderer);
+    Renderer renderer(settings.Width, settings.Height, {.Kind = settings.Renderer});
     renderer.Draw(App().Scene().Root());
     renderer.SavePng(path);
 }

@@ -338,7 +338,8 @@ void Window::Sync() {
         isTyping ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
-void Window::Draw(bool isShown) {
+void Window::Draw(FrameShowing showing) {
+    const bool isShown = showing == FrameShowing::AtOnce;
     _isHeld = false;
     // Drawn now, a new screen would flash by as a blank frame between the two.
     if (App().Scene().IsStarting())

@@ -17,6 +17,9 @@ class Renderer;
 /// The largest size of the same shape as `wanted` that fits within `room`: `wanted` itself when it fits.
 PixelSize FitWithin(PixelSize wanted, PixelSize room);
 
+/// Whether a frame that is drawn is shown at once, or drawn ahead of its time, to be shown then.
+enum class FrameShowing { AtOnce, Ahead };
+
 /// The game's resizable window: it draws the running application and hands it the player's input.
 class Window {
 public:
@@ -37,7 +40,7 @@ public:
     /// and follows what the game has asked for.
     void Sync();
     /// Draws a frame, and shows it unless it is drawn ahead of its time, for `Present` to show then.
-    void Draw(bool isShown = true);
+    void Draw(FrameShowing showing = FrameShowing::AtOnce);
     void Present();
 
 private:

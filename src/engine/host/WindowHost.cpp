@@ -101,12 +101,12 @@ void WindowHost::Run() {
             continue;
         }
         const int rate = Screen::Instance().TargetFrameRate;
-        RunFrame(pacer.BeginFrame(now()), true);
+        RunFrame(pacer.BeginFrame(now()), FrameShowing::AtOnce);
         pacer.EndDrawing(now());
         auto due = pacer.AwaitNext(now(), rate);
         // Left alone, the game draws the next frame at once, while what this one read is still cached.
         if (pacer.MayDrawAhead(now()) && !App().IsPaused() && !App().IsQuitRequested()) {
-            RunFrame(pacer.BeginFrameAhead(rate), false);
+            RunFrame(pacer.BeginFrameAhead(rate), FrameShowing::Ahead);
             std::this_thread::sleep_until(pacer.ShowAhead());
             Guarded([this] { _window->Present(); });
             due = pacer.AwaitNext(now(), rate);
@@ -115,12 +115,12 @@ void WindowHost::Run() {
     }
 }
 
-void WindowHost::RunFrame(float seconds, bool isShown) {
+void WindowHost::RunFrame(float seconds, FrameShowing showing) {
     KeepLastFrame();
     App().Step(seconds);
     const auto drawStart = std::chrono::steady_clock::now();
     _window->Sync();
-    Guarded([&] { _window->Draw(isShown); });
+    Guarded([&] { _window->Draw(showing); });
     App().AddMainThreadSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count());
 }
 

@@ -9,6 +9,7 @@ union SDL_Event;
 namespace vantrel {
 
 class Window;
+enum class FrameShowing;
 
 /// Runs the game in a window, in real time.
 ///
@@ -53,7 +54,7 @@ private:
 
     void Equip() override;
     /// Steps and draws a frame of that many seconds, and shows it unless it is drawn ahead of its time.
-    void RunFrame(float seconds, bool isShown);
+    void RunFrame(float seconds, FrameShowing showing);
     void KeepLastFrame();
     void NoticeSleep();
     void Handle(const SDL_Event& event);

@@ -45,7 +45,7 @@ void Collect(const Node& node, DrawState state, std::vector<PlacedGraphic>& grap
         NoteReads(node, *leaving.Trail);
     // The walk waits on memory far more than it computes, so what it reads next is asked for before it is needed.
     for (const auto& component : node.Components())
-        __builtin_prefetch(component.get());
+        PrefetchLine(component.get());
     state.ToScreen = state.ToScreen * node.TransformIn(state.LocalRect);
     state.LocalRect = node.RectIn(state.LocalRect);
 
@@ -73,8 +73,7 @@ void Collect(const Node& node, DrawState state, std::vector<PlacedGraphic>& grap
 
     // Each child is asked for before the first is read.
     for (const auto& child : node.Children())
-        for (size_t line = 0; line < sizeof(Node); line += 64)
-            __builtin_prefetch(reinterpret_cast<const char*>(child.get()) + line);
+        Prefetch(child.get(), sizeof(Node));
     for (const auto& child : node.Children())
         if (child->IsActiveSelf())
             Collect(*child, state, graphics, leaving);

@@ -73,11 +73,11 @@ Renderer::Renderer(SDL_Window* window, RendererKind kind) : _device(std::make_un
     _device->Compositor.emplace(_device->Handle.get(), false);
 }
 
-Renderer::Renderer(int width, int height, RendererKind kind, bool followsOn) : _device(std::make_unique<Device>()) {
+Renderer::Renderer(int width, int height, const PictureRendering& how) : _device(std::make_unique<Device>()) {
     Device& device = *_device;
     if (width <= 0 || height <= 0)
         throw Error(fmt::format("Cannot draw a picture of {}x{}", width, height));
-    if (kind == RendererKind::Software) {
+    if (how.Kind == RendererKind::Software) {
         device.Surface =
             Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_BGRA32), SDL_FreeSurface);
         device.Handle = Own(SDL_CreateSoftwareRenderer(device.Surface.get()), SDL_DestroyRenderer);
@@ -90,7 +90,7 @@ Renderer::Renderer(int width, int height, RendererKind kind, bool followsOn) : _
                 SDL_DestroyTexture);
         SDL_SetRenderTarget(device.Handle.get(), device.Target.get());
     }
-    device.Compositor.emplace(device.Handle.get(), !followsOn, device.Surface.get());
+    device.Compositor.emplace(device.Handle.get(), !how.FollowsOn, device.Surface.get(), TextureMaker{}, how.Registers);
 }
 
 Renderer::~Renderer() = default;

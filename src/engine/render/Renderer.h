@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Sprite.h"
+#include "engine/render/compositor/Registers.h"
 #include "engine/scene/Node.h"
 
 #include <memory>
@@ -14,6 +15,16 @@ struct Stroke;
 
 enum class RendererKind { Software, Accelerated };
 
+/// How a renderer draws into a picture in memory.
+struct PictureRendering {
+    RendererKind Kind = RendererKind::Software; ///< The software kind needs no display.
+    /// Each frame is a still in its own right, unless it follows on from the last as in a window, where what grows or
+    /// shrinks is drawn roughly until it rests.
+    bool FollowsOn = false;
+    /// What software lays pixels in, several at a time, to the same pixels whichever it is.
+    vantrel::Registers Registers = WidestRegisters();
+};
+
 /// Of the frame that was drawn last: `App().Store<RenderStats>()`.
 struct RenderStats {
     size_t DrawCalls = 0;
@@ -25,9 +36,8 @@ class Renderer {
 public:
     /// Into a window, which must outlive the renderer. Throws when that kind cannot be had.
     Renderer(SDL_Window* window, RendererKind kind);
-    /// Into a picture of that many pixels. The software kind needs no display. Each frame is a still in its own right,
-    /// unless it `followsOn` from the last as in a window, where what grows or shrinks is drawn roughly until it rests.
-    Renderer(int width, int height, RendererKind kind = RendererKind::Software, bool followsOn = false);
+    /// Into a picture of that many pixels.
+    Renderer(int width, int height, const PictureRendering& how = {});
     ~Renderer();
 
     /// Draws a frame; `top` is usually the scene's root.

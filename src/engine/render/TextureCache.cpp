@@ -175,7 +175,7 @@ TextureCache::Examined::Examined(Bitmap picture)
       IsClear(std::ranges::all_of(Picture.Pixels, [](Pixel pixel) { return pixel.A == 0; })) {}
 
 const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& source, Examined examined,
-                                               bool isLaid) {
+                                               PictureUse use) {
     Ages(source);
     Bitmap& picture = examined.Picture;
     Texture texture{.Width = picture.Width,
@@ -185,7 +185,7 @@ const TextureCache::Texture& TextureCache::Add(std::uint64_t key, const Sprite& 
     const size_t bytes = examined.IsClear ? 0 : picture.Pixels.size() * sizeof(Pixel);
     if (bytes > 0 && _keepsPixels) {
         // Only what is laid asks where its picture has ink, and most of what a frame makes, its numbers, is copied.
-        if (isLaid)
+        if (use == PictureUse::Laid)
             texture.Ink = std::make_shared<const Ink>(picture);
         texture.Pixels = std::move(picture);
     } else if (bytes > 0) {

@@ -19,6 +19,9 @@ class Ink;
 using TextureMaker =
     std::function<SDL_Texture*(SDL_Renderer* renderer, std::uint32_t format, int access, int width, int height)>;
 
+/// How software draws a picture: copied pixel for pixel, or laid turned or scaled.
+enum class PictureUse { Copied, Laid };
+
 /// A renderer's textures. Those unused for longest go when memory runs over the budget, and each goes once it has been
 /// unused for as long as it was in use, within bounds: a number that changed is not shown again, and a label that has
 /// been on the screen for minutes will likely return. It also ages the sprite pages that it has read.
@@ -65,13 +68,13 @@ public:
     template <class Make>
     const Texture& Get(std::uint64_t key, const Sprite& source, Make make) {
         const Texture* texture = Find(key);
-        return texture ? *texture : Add(key, source, Examined(make()), false);
+        return texture ? *texture : Add(key, source, Examined(make()), PictureUse::Copied);
     }
     /// The texture with that key, if it is kept; from now on it counts as used in this frame.
     const Texture* Find(std::uint64_t key);
-    /// Keeps a picture that was made for that key as `Get` would. One that `isLaid` turned or scaled, rather than
+    /// Keeps a picture that was made for that key as `Get` would. One that is laid turned or scaled, rather than
     /// copied, is kept with its ink.
-    const Texture& Add(std::uint64_t key, const Sprite& source, Examined picture, bool isLaid);
+    const Texture& Add(std::uint64_t key, const Sprite& source, Examined picture, PictureUse use);
 
     /// A texture of the renderer's that nothing keeps, made as the cache makes its own; throws when it cannot be had.
     std::shared_ptr<SDL_Texture> MakeHandle(std::uint32_t format, int access, int width, int height) const;

@@ -5,7 +5,8 @@
 
 namespace vantrel {
 
-/// The backend's error codes, and the few that arise on the device. docs/backend.md says which call gives which.
+/// The backend's error codes, each under the name and number of the server's own, and the few that arise on the device.
+/// docs/backend.md says which call gives which.
 enum class BackendErrorCode {
     /// The request could not be sent, or no reply could be fetched.
     ConnectionError = 2,

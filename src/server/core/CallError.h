@@ -7,7 +7,8 @@
 
 namespace vantrel::server {
 
-/// The codes of error replies. The game acts on some of the numbers, so they never change.
+/// The codes of error replies. The game acts on some of the numbers, so they never change, and has each of them under
+/// the same name and number (`BackendErrorCode`), as tests/tools/test_error_codes.py checks.
 enum class ErrorCode {
     InvalidParams = 1000,
     AccountNotFound = 1001,

@@ -11,9 +11,7 @@
 #include "backend/commands/offers/RemoveAdsCommands.h"
 #include "backend/service/PlayFabService.h"
 #include "data/RepositoryManager.h"
-#include "data/minigame/MiniGameRepository.h"
-#include "data/player/CurrencyRepository.h"
-#include "data/reward/RewardRepository.h"
+#include "economy/currency/CurrencyManager.h"
 #include "engine/core/Application.h"
 #include "framework/log/ZLog.h"
 #include "framework/util/RemoveFromAll.h"
@@ -236,19 +234,8 @@ void InventoryInitializer::OnInit() {
 
 void InventoryInitializer::Keep(const GetUserInventoryResult& result) {
     const auto& balances = result.VirtualCurrency;
-    // The first reading after the start leaves out the past progress that the backend has just paid, which its popup
-    // adds, so only the prizes that wait for the backend are added to it, and the level gems of the past progress that
-    // were shown before the start, which its popup leaves out. Those that an earlier report paid, whose reply was
-    // lost, are in the reading already, and so is the past progress of an earlier start whose popup never closed,
-    // which waits for its popup still.
-    const PlayFabDataStore& store = PlayFabDataStore::Instance();
-    const int earlierPastProgress = Repositories().Reward->PastProgressGems() -
-                                    GemsAmong(store.InitialRewardDboList.value_or(SharedList<RewardDbo>{}));
     if (const auto gems = balances.find(PlayFabConfig::HardCurrencyCode); gems != balances.end())
-        Repositories().Currency->DboCollection().HardCurrencyDbo->Value =
-            std::max(gems->second + Repositories().MiniGame->WaitingGems() + store.ShownLevelGemsPaidAtStart -
-                         earlierPastProgress,
-                     0);
+        CurrencyManager::KeepHardCurrency(gems->second, HardCurrencyReading::FirstOfStart);
     PlayFabDataStore::Instance().Inventory = result.Inventory;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Bitmap.h"
+#include "engine/render/compositor/Registers.h"
 
 #include <bit>
 #include <cstdint>
@@ -76,14 +77,8 @@ inline __m128i Over(__m128i under, __m128i samples) {
 #endif
 
 #if defined(__x86_64__)
-/// Whether the processor has the registers twice as wide that most of the x86-64 kind have (AVX2), asked once.
-inline bool HasWideRegisters() {
-    static const bool hasThem = __builtin_cpu_supports("avx2");
-    return hasThem;
-}
-
-// The same sums in those registers, which work on each half as the narrower ones do: only for callers that have
-// asked whether the processor has them.
+// The same sums in the registers twice as wide that most of the x86-64 kind have (AVX2), which work on each half as the
+// narrower ones do: only for callers that lay in them (`LaysWide`).
 
 [[gnu::target("avx2")]] inline __m256i Between(__m256i from, __m256i to, __m256i share) {
     const __m256i difference = _mm256_slli_epi16(_mm256_sub_epi16(to, from), 7);

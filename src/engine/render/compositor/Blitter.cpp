@@ -36,8 +36,8 @@ void FillRect(SDL_Renderer* renderer, const PixelRect& area, Pixel color,
 
 } // namespace
 
-Blitter::Blitter(SDL_Renderer* renderer, SDL_Surface* target, const TextureCache& textures)
-    : _renderer(renderer), _ownTarget(target), _textures(textures) {
+Blitter::Blitter(SDL_Renderer* renderer, SDL_Surface* target, const TextureCache& textures, Registers registers)
+    : _renderer(renderer), _ownTarget(target), _textures(textures), _registers(registers) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     _isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -135,9 +135,9 @@ void Blitter::LaySoftwareStretch(const Blit& blit, const PixelRect& within) {
         const int stride = _target->pitch / static_cast<int>(sizeof(Pixel));
         Pixel* pixels = static_cast<Pixel*>(_target->pixels) + static_cast<ptrdiff_t>(part.Y) * stride + part.X;
         if (blit.Ink && TurnedQuarters::Fits(*blit.Picture, *blit.Ink, blit.ToPixels))
-            return QuartersOf(blit).Lay(pixels, {_target->w, _target->h, stride}, part);
-        DrawTransformed(*blit.Picture, blit.ToPixels, blit.Color, pixels, {_target->w, _target->h, stride}, part, true,
-                        blit.Ink.get());
+            return QuartersOf(blit).Lay(pixels, {_target->w, _target->h, stride}, part, _registers);
+        DrawTransformed(*blit.Picture, blit.ToPixels, blit.Color, pixels, {_target->w, _target->h, stride}, part,
+                        _registers, true, blit.Ink.get());
         return;
     }
     const SDL_Rect locked{0, 0, part.Width, part.Height};
@@ -145,7 +145,7 @@ void Blitter::LaySoftwareStretch(const Blit& blit, const PixelRect& within) {
     const Transform toArea =
         Transform{.Origin = {static_cast<float>(-area.X), static_cast<float>(-area.Y)}} * blit.ToPixels;
     DrawTransformed(*blit.Picture, toArea, blit.Color, pixels, {area.Width, area.Height, stride},
-                    {part.X - area.X, part.Y - area.Y, part.Width, part.Height});
+                    {part.X - area.X, part.Y - area.Y, part.Width, part.Height}, _registers);
     SDL_UnlockTexture(_stretched.Handle.get());
     Prepare(_stretched, {});
     const SDL_Rect target = ToSdl(part);
@@ -160,7 +160,7 @@ const TurnedQuarters& Blitter::QuartersOf(const Blit& blit) {
     auto spare = std::ranges::find_if(_quarters, [&](const Quarters& quarters) { return quarters.Frame != _frame; });
     if (spare == _quarters.end())
         spare = _quarters.emplace(_quarters.end());
-    spare->Laid.Make(*blit.Picture, *blit.Ink, blit.ToPixels, blit.Color);
+    spare->Laid.Make(*blit.Picture, *blit.Ink, blit.ToPixels, blit.Color, _registers);
     spare->Key = blit.Key;
     spare->Frame = _frame;
     return spare->Laid;
@@ -175,12 +175,12 @@ void Blitter::LayCopy(const Blit& blit, const PixelRect& clip) {
         const int stride = _target->pitch / static_cast<int>(sizeof(Pixel));
         Pixel* pixels = static_cast<Pixel*>(_target->pixels) + static_cast<ptrdiff_t>(clip.Y) * stride + clip.X;
         const bool replaces = blit.Texture->IsOpaque && ToPixel(blit.Color).A == 255;
-        CopyPixels(picture, source, blit.Color, pixels, stride, replaces);
+        CopyPixels(picture, source, blit.Color, pixels, stride, replaces, _registers);
         return;
     }
     const SDL_Rect locked{0, 0, clip.Width, clip.Height};
     const auto [pixels, stride] = LockStreamed(clip.Width, clip.Height);
-    CopyPixels(picture, source, {}, pixels, stride, true);
+    CopyPixels(picture, source, {}, pixels, stride, true, _registers);
     SDL_UnlockTexture(_stretched.Handle.get());
     Prepare(_stretched, blit.Color);
     const SDL_Rect target = ToSdl(clip);

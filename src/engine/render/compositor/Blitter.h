@@ -14,8 +14,9 @@ namespace vantrel {
 class Blitter {
 public:
     /// A software renderer that draws into a surface of its own, not a window's, names it as its `target`, or nothing
-    /// is laid straight into its pixels. Textures of its own are made as the cache makes its.
-    Blitter(SDL_Renderer* renderer, SDL_Surface* target, const TextureCache& textures);
+    /// is laid straight into its pixels. Textures of its own are made as the cache makes its. What software lays it
+    /// lays in those `registers` where the processor has them.
+    Blitter(SDL_Renderer* renderer, SDL_Surface* target, const TextureCache& textures, Registers registers);
 
     bool IsSoftware() const { return _isSoftware; }
     /// All of the output, in pixels.
@@ -53,6 +54,7 @@ private:
     SDL_Renderer* _renderer;
     SDL_Surface* _ownTarget;
     const TextureCache& _textures;
+    Registers _registers;
     bool _isSoftware;
     SDL_Surface* _target = nullptr; ///< Of this frame.
     PixelRect _appliedClip;         ///< The renderer's.

@@ -21,8 +21,9 @@ std::uint64_t Likeness(const Stroke& stroke) {
 
 } // namespace
 
-Compositor::Compositor(SDL_Renderer* renderer, bool drawsStills, SDL_Surface* target, TextureMaker make)
-    : _textures(renderer, std::move(make)), _blitter(renderer, target, _textures), _maker(_textures),
+Compositor::Compositor(SDL_Renderer* renderer, bool drawsStills, SDL_Surface* target, TextureMaker make,
+                       Registers registers)
+    : _textures(renderer, std::move(make)), _blitter(renderer, target, _textures, registers), _maker(_textures),
       _planner(_maker, drawsStills, _blitter.IsSoftware()) {}
 
 bool Compositor::Draw(const std::vector<Stroke>& strokes, const PixelRect& viewport, Pixel background,

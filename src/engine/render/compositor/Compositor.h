@@ -20,8 +20,10 @@ class Compositor {
 public:
     /// With `drawsStills` each frame is a picture in its own right, and nothing in it counts as changing. A software
     /// renderer that draws into a surface of its own, not a window's, names it as its `target`, or nothing is laid
-    /// straight into its pixels. Its textures are made by `make`, or by SDL.
-    Compositor(SDL_Renderer* renderer, bool drawsStills, SDL_Surface* target = nullptr, TextureMaker make = {});
+    /// straight into its pixels. Its textures are made by `make`, or by SDL. What software lays it lays in those
+    /// `registers` where the processor has them.
+    Compositor(SDL_Renderer* renderer, bool drawsStills, SDL_Surface* target = nullptr, TextureMaker make = {},
+               Registers registers = WidestRegisters());
 
     /// What it throws leaves nothing behind, and the next frame draws all of the output; a blit that cannot be carried
     /// out is reported, and so is a picture that cannot be made, which is left out. Strokes that `lackHidden`, what lay

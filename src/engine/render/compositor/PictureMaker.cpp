@@ -52,7 +52,7 @@ const TextureCache::Texture& PictureMaker::TextTexture(std::uint64_t key, const 
     return Ordered({.Key = key,
                     .Text = &picture.Layout,
                     .Area = static_cast<size_t>(area.Width) * static_cast<size_t>(area.Height),
-                    .IsLaid = hasSoftEdge,
+                    .Use = hasSoftEdge ? PictureUse::Laid : PictureUse::Copied,
                     .Make = [this, picture, hasSoftEdge] {
                         return hasSoftEdge ? WithSoftEdge(picture.Make(_covers)) : picture.Make(_covers);
                     }});
@@ -65,7 +65,7 @@ const TextureCache::Texture& PictureMaker::Ordered(Order order) {
     };
     _lackedArea += order.Area;
     if (!_takesOrders || (_lackedArea <= PIXELS_PER_MAKING_THREAD && !(order.Text && hasNewLetters())))
-        return _textures.Add(order.Key, order.Sprite, TextureCache::Examined(order.Make()), order.IsLaid);
+        return _textures.Add(order.Key, order.Sprite, TextureCache::Examined(order.Make()), order.Use);
     if (std::ranges::find(_orders, order.Key, &Order::Key) == _orders.end())
         _orders.push_back(std::move(order));
     ++_placeholders;
@@ -100,7 +100,7 @@ void PictureMaker::MakeOrders() {
     for (Order& order : _orders) {
         try {
             if (order.Made)
-                _textures.Add(order.Key, order.Sprite, std::move(*order.Made), order.IsLaid);
+                _textures.Add(order.Key, order.Sprite, std::move(*order.Made), order.Use);
         } catch (const std::exception&) {
             // The same, for a texture that cannot be had.
         }

@@ -27,9 +27,9 @@ public:
     /// From now on, until `MakeOrders`, what a frame lacks beyond what is made at once is ordered.
     void TakeOrders();
     /// The texture with that key, of the picture that `make` makes from the sprite's pixels, which cover `area` pixels
-    /// at most, and which software lays turned or scaled if `isLaid`, and otherwise copies.
+    /// at most, and which software uses so.
     template <class Make>
-    const TextureCache::Texture& SpriteTexture(std::uint64_t key, const Sprite& sprite, size_t area, bool isLaid,
+    const TextureCache::Texture& SpriteTexture(std::uint64_t key, const Sprite& sprite, size_t area, PictureUse use,
                                                Make make);
     /// The texture with that key, made at once, without a sprite: for what takes no time to make.
     template <class Make>
@@ -55,7 +55,7 @@ private:
         vantrel::Sprite Sprite;
         const TextLayout* Text = nullptr; ///< Good until the frame's end, as the strokes are.
         size_t Area = 0;                  ///< In pixels, at most.
-        bool IsLaid = false;              ///< Turned or scaled, rather than copied.
+        PictureUse Use = PictureUse::Copied;
         std::function<Bitmap()> Make;
         std::optional<TextureCache::Examined> Made;
     };
@@ -74,14 +74,13 @@ private:
 
 template <class Make>
 const TextureCache::Texture& PictureMaker::SpriteTexture(std::uint64_t key, const Sprite& sprite, size_t area,
-                                                         bool isLaid, Make make) {
+                                                         PictureUse use, Make make) {
     if (const TextureCache::Texture* known = _textures.Find(key))
         return *known;
     // Read here, since a page is not read from several threads at once.
     const PixelView pixels = sprite ? sprite.Data()->Page->Pixels(sprite.Data()->Area) : PixelView{};
-    return Ordered({.Key = key, .Sprite = sprite, .Area = area, .IsLaid = isLaid, .Make = [make, pixels] {
-                        return make(pixels);
-                    }});
+    return Ordered(
+        {.Key = key, .Sprite = sprite, .Area = area, .Use = use, .Make = [make, pixels] { return make(pixels); }});
 }
 
 } // namespace vantrel

@@ -273,7 +273,8 @@ void Planner::PlanUpright(const Stroke& stroke, const Pose& pose, SpritePicture&
             const auto make = [picture, part = Intersection(whole, {x, y, PIECE_SIZE, PIECE_SIZE})](
                                   const PixelView& pixels) { return picture.Make(part, pixels); };
             const std::uint64_t pieceKey = Hash().Add(key, x, y).Value();
-            AddCopy(pieceKey, _maker.SpriteTexture(pieceKey, stroke.Sprite, PIECE_SIZE * PIECE_SIZE, false, make),
+            AddCopy(pieceKey,
+                    _maker.SpriteTexture(pieceKey, stroke.Sprite, PIECE_SIZE * PIECE_SIZE, PictureUse::Copied, make),
                     area.X + x, area.Y + y, color);
         }
     }
@@ -303,7 +304,7 @@ void Planner::PlanStretched(const Stroke& stroke, const Pose& pose, SpritePictur
     };
     const std::uint64_t key = picture.Key();
     const size_t area = static_cast<size_t>(picture.Width) * static_cast<size_t>(picture.Height);
-    AddStretch(key, _maker.SpriteTexture(key, stroke.Sprite, area, true, make), pose, stroke.Rect, color);
+    AddStretch(key, _maker.SpriteTexture(key, stroke.Sprite, area, PictureUse::Laid, make), pose, stroke.Rect, color);
 }
 
 void Planner::PlanText(const Stroke& stroke, const Pose& pose) {

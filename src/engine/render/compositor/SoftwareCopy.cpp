@@ -107,7 +107,8 @@ void LayRow(const Pixel* from, Pixel* to, int count, Pixel tint) {
 
 } // namespace
 
-void CopyPixels(const Bitmap& picture, const PixelRect& part, Color tint, Pixel* first, int stride, bool replaces) {
+void CopyPixels(const Bitmap& picture, const PixelRect& part, Color tint, Pixel* first, int stride, bool replaces,
+                Registers registers) {
     if (part.IsEmpty())
         return;
     // The rows are short, so each would wait for its lines on its own.
@@ -116,7 +117,7 @@ void CopyPixels(const Bitmap& picture, const PixelRect& part, Color tint, Pixel*
     const Pixel tintPixel = ToPixel(tint);
     const bool isTinted = tintPixel != Pixel{255, 255, 255, 255};
 #if defined(__x86_64__)
-    if (!replaces && part.Width >= 8 && HasWideRegisters())
+    if (!replaces && part.Width >= 8 && LaysWide(registers))
         return isTinted ? LayRowsEightAtOnce<true>(picture, part, first, stride, tintPixel)
                         : LayRowsEightAtOnce<false>(picture, part, first, stride, tintPixel);
 #endif

@@ -313,15 +313,16 @@ template <bool IS_OVER, bool IS_TINTED>
 }
 #endif
 
-/// Samples a row of pixels from a picture, from a point that moves by a step in 16.16 with each, and lays them. The
-/// choices are made once for the row, so that the loop keeps to registers.
+/// Samples a row of pixels from a picture, from a point that moves by a step in 16.16 with each, and lays them, eight
+/// at a time where it `isWide`. The choices are made once for the row, so that the loop keeps to registers.
 template <bool IS_OVER, bool IS_TINTED>
-void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int atV, int stepU, int stepV, Pixel tint) {
+void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int atV, int stepU, int stepV, Pixel tint,
+            bool isWide) {
     const Pixel* pixels = picture.Pixels.data();
     const ptrdiff_t width = picture.Width;
     int x = from;
 #if defined(__x86_64__)
-    if (to - from >= 8 && HasWideRegisters())
+    if (to - from >= 8 && isWide)
         return LayEightsTurned<IS_OVER, IS_TINTED>(picture, row + from, to - from, atU, atV, stepU, stepV, tint);
 #endif
 #if defined(__SSE2__)
@@ -366,9 +367,11 @@ void LayRow(const Bitmap& picture, Pixel* row, int from, int to, int atU, int at
 /// opaque.
 class OneColourRows {
 public:
-    /// Of a picture of that colour and width, with the alphas of its columns in pairs, as its ink gives them.
-    OneColourRows(const std::vector<std::uint16_t>& pairs, Pixel colour, int width, Pixel tint)
-        : _pairs(pairs.data()), _width(width), _colour(Tinted(Word(colour), tint) | 0xFF000000), _alphaTint(tint.A + 1)
+    /// Of a picture of that colour and width, with the alphas of its columns in pairs, as its ink gives them; sixteen
+    /// pixels at a time where it `isWide`.
+    OneColourRows(const std::vector<std::uint16_t>& pairs, Pixel colour, int width, Pixel tint, bool isWide)
+        : _pairs(pairs.data()), _width(width), _colour(Tinted(Word(colour), tint) | 0xFF000000), _alphaTint(tint.A + 1),
+          _isWide(isWide)
 #if defined(__SSE2__)
           ,
           _eight(colour, tint)
@@ -382,7 +385,7 @@ public:
         constexpr bool IS_LAID = std::is_same_v<Element, Pixel>;
         int x = from;
 #if defined(__x86_64__)
-        if (const int groups = (to - x) / 16; groups > 0 && HasWideRegisters()) {
+        if (const int groups = (to - x) / 16; groups > 0 && _isWide) {
             SixteensAtOnce(row + x, groups, atU, atV, stepU, stepV);
             x += 16 * groups;
             atU += 16 * groups * stepU;
@@ -431,6 +434,7 @@ private:
     int _width;
     std::uint32_t _colour;    ///< Tinted and opaque.
     std::uint32_t _alphaTint; ///< The tint's alpha plus 1, as `LayRow` multiplies by it.
+    bool _isWide;
 #if defined(__SSE2__)
     EightOfOneColour _eight;
 #endif
@@ -601,7 +605,7 @@ constexpr int MOST_FOR_ONE_COLOUR = 32767; // Pixels on a side, as it works out 
 } // namespace
 
 void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint, Pixel* first, PixelArea area,
-                     const PixelRect& part, bool isOver, const Ink* ink) {
+                     const PixelRect& part, Registers registers, bool isOver, const Ink* ink) {
     const Steps steps(toArea);
     const PixelRect written = Intersection(part, {0, 0, area.Width, area.Height});
     if (written.IsEmpty())
@@ -613,11 +617,12 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
                      sampled.Height, picture.Width * static_cast<ptrdiff_t>(sizeof(Pixel)));
     const Pixel tintPixel = ToPixel(tint);
     const bool isTinted = tintPixel != Pixel{255, 255, 255, 255};
+    const bool isWide = LaysWide(registers);
     const std::optional<Pixel> colour = isOver && ink ? ink->Colour() : std::nullopt;
     // Laid over what is there, a block that samples only clear cells of the picture is left as it is.
     const Ink* skipsClear = isOver ? ink : nullptr;
     if (ink && colour && picture.Width <= MOST_FOR_ONE_COLOUR && picture.Height <= MOST_FOR_ONE_COLOUR) {
-        const OneColourRows oneColour(ink->ColumnPairs(), *colour, picture.Width, tintPixel);
+        const OneColourRows oneColour(ink->ColumnPairs(), *colour, picture.Width, tintPixel, isWide);
         return WalkTiles(picture, steps, first, area, part, skipsClear, false,
                          [&](Pixel* row, int from, int to, int atU, int atV) {
                              oneColour.Lay(row, from, to, atU, atV, steps.U, steps.V);
@@ -628,17 +633,17 @@ void DrawTransformed(const Bitmap& picture, const Transform& toArea, Color tint,
     const auto lay = KINDS[isOver][isTinted];
     WalkTiles(picture, steps, first, area, part, skipsClear, !isOver,
               [&](Pixel* row, int from, int to, int atU, int atV) {
-                  lay(picture, row, from, to, atU, atV, steps.U, steps.V, tintPixel);
+                  lay(picture, row, from, to, atU, atV, steps.U, steps.V, tintPixel, isWide);
               });
 }
 
 void SampleAlphas(const Bitmap& picture, const Ink& ink, const Transform& toArea, Color tint, std::uint8_t* first,
-                  PixelArea area, const PixelRect& part) {
+                  PixelArea area, const PixelRect& part, Registers registers) {
     const std::optional<Pixel> colour = ink.Colour();
     if (!colour || picture.Width > MOST_FOR_ONE_COLOUR || picture.Height > MOST_FOR_ONE_COLOUR)
         return;
     const Steps steps(toArea);
-    const OneColourRows oneColour(ink.ColumnPairs(), *colour, picture.Width, ToPixel(tint));
+    const OneColourRows oneColour(ink.ColumnPairs(), *colour, picture.Width, ToPixel(tint), LaysWide(registers));
     WalkTiles(picture, steps, first, area, part, &ink, false,
               [&](std::uint8_t* row, int from, int to, int atU, int atV) {
                   oneColour.Lay(row, from, to, atU, atV, steps.U, steps.V);

@@ -111,7 +111,8 @@ bool TurnedQuarters::Fits(const Bitmap& picture, const Ink& ink, const Transform
            std::abs(middle.Y - std::round(middle.Y)) < OFF_A_CORNER;
 }
 
-void TurnedQuarters::Make(const Bitmap& picture, const Ink& ink, const Transform& toPixels, Color tint) {
+void TurnedQuarters::Make(const Bitmap& picture, const Ink& ink, const Transform& toPixels, Color tint,
+                          Registers registers) {
     const Vec2 middle = Middle(picture, toPixels);
     _middleX = static_cast<int>(std::lround(middle.X));
     _middleY = static_cast<int>(std::lround(middle.Y));
@@ -120,13 +121,14 @@ void TurnedQuarters::Make(const Bitmap& picture, const Ink& ink, const Transform
     _alphas.assign(size, 0);
     const Transform toQuarter =
         Transform{.Origin = {static_cast<float>(_half - _middleX), static_cast<float>(_half - _middleY)}} * toPixels;
-    SampleAlphas(picture, ink, toQuarter, tint, _alphas.data(), {_half, _half, _half}, {0, 0, _half, _half});
+    SampleAlphas(picture, ink, toQuarter, tint, _alphas.data(), {_half, _half, _half}, {0, 0, _half, _half}, registers);
     _columns.resize(size);
     Transpose(_alphas.data(), _columns.data(), _half);
     _colour = Tinted(Word(ink.Colour().value_or(Pixel{})), ToPixel(tint)) | 0xFF000000;
 }
 
-void TurnedQuarters::Lay(Pixel* first, PixelArea output, const PixelRect& part) const {
+void TurnedQuarters::Lay(Pixel* first, PixelArea output, const PixelRect& part, Registers registers) const {
+    const bool isWide = LaysWide(registers);
     const int side = 2 * _half;
     const int boxX = _middleX - _half;
     const int boxY = _middleY - _half;
@@ -143,16 +145,17 @@ void TurnedQuarters::Lay(Pixel* first, PixelArea output, const PixelRect& part) 
         const auto line = static_cast<ptrdiff_t>(isTop ? down : side - 1 - down) * _half;
         const std::uint8_t* onTheLeft = (isTop ? _alphas : _columns).data() + line;
         const std::uint8_t* onTheRight = (isTop ? _columns : _alphas).data() + line;
-        LayRow(row, left, std::min(right, _middleX), onTheLeft, left - boxX, false);
+        LayRow(row, left, std::min(right, _middleX), onTheLeft, left - boxX, false, isWide);
         const int from = std::max(left, _middleX);
-        LayRow(row, from, right, onTheRight, side - 1 - (from - boxX), true);
+        LayRow(row, from, right, onTheRight, side - 1 - (from - boxX), true, isWide);
     }
 }
 
-void TurnedQuarters::LayRow(Pixel* row, int from, int to, const std::uint8_t* alphas, int at, bool isBackwards) const {
+void TurnedQuarters::LayRow(Pixel* row, int from, int to, const std::uint8_t* alphas, int at, bool isBackwards,
+                            bool isWide) const {
     int x = from;
 #if defined(__x86_64__)
-    if (const int groups = (to - x) / GROUP; groups > 0 && HasWideRegisters()) {
+    if (const int groups = (to - x) / GROUP; groups > 0 && isWide) {
         LaySixteens(row + x, groups, alphas, at, isBackwards, _colour);
         x += GROUP * groups;
         at += (isBackwards ? -GROUP : GROUP) * groups;

@@ -20,15 +20,17 @@ public:
     /// Whether the picture, with that ink, is laid so by `toPixels`, as it is once snapped.
     static bool Fits(const Bitmap& picture, const Ink& ink, const Transform& toPixels);
 
-    /// Makes the alphas of the quarter of the picture laid by `toPixels`, which it fits, and tinted.
-    void Make(const Bitmap& picture, const Ink& ink, const Transform& toPixels, Color tint);
+    /// Makes the alphas of the quarter of the picture laid by `toPixels`, which it fits, and tinted, in those
+    /// `registers` where the processor has them.
+    void Make(const Bitmap& picture, const Ink& ink, const Transform& toPixels, Color tint, Registers registers);
     /// Lays the picture over what the output holds within `part`, from `first` on with the output's stride, as
     /// `DrawTransformed` lays it over what is there.
-    void Lay(Pixel* first, PixelArea output, const PixelRect& part) const;
+    void Lay(Pixel* first, PixelArea output, const PixelRect& part, Registers registers) const;
 
 private:
-    /// Lays the pixels of a row from `from` up to `to` by the alphas of `alphas` from `at` on, or, `isBackwards`, down.
-    void LayRow(Pixel* row, int from, int to, const std::uint8_t* alphas, int at, bool isBackwards) const;
+    /// Lays the pixels of a row from `from` up to `to` by the alphas of `alphas` from `at` on, or, `isBackwards`, down,
+    /// sixteen at a time where it `isWide`.
+    void LayRow(Pixel* row, int from, int to, const std::uint8_t* alphas, int at, bool isBackwards, bool isWide) const;
 
     int _middleX = 0; ///< The corner of the output's pixels about which the quarters turn.
     int _middleY = 0;
