@@ -159,15 +159,15 @@ TEST_F(Login, ABackendTooBusyForTheSignInIsAskedAgainByTheSheetItself) {
     const auto status = [this] { return Find("SignInSheet/Status").GetComponent<Text>()->Value(); };
     Flow().LinkFacebook();
     Enter("Ada", "open sesame");
-    EXPECT_EQ(status(), "The backend is busy.\nTrying again in 1 s...");
+    EXPECT_EQ(status(), "The server is busy.\nTrying again in 1 s...");
     // It tries again by itself for a minute, and then leaves that to the player.
     RunFor(58);
-    EXPECT_EQ(status(), "The backend is busy.\nTrying again in 1 s...");
+    EXPECT_EQ(status(), "The server is busy.\nTrying again in 1 s...");
     RunFor(5);
-    EXPECT_EQ(status(), "The backend is busy.\nPlease try again later.");
+    EXPECT_EQ(status(), "The server is busy.\nPlease try again later.");
     Tap("BtnSignIn");
     RunFor(0.5);
-    EXPECT_EQ(status(), "The backend is busy.\nTrying again in 1 s...");
+    EXPECT_EQ(status(), "The server is busy.\nTrying again in 1 s...");
     // Once the others are through, its next try takes a place.
     release.Now();
     for (std::future<std::string>& signIn : crowd)
