@@ -11,6 +11,7 @@
 #include "server/Server.h"
 #include "server/http/HttpListener.h"
 #include "support/game/GameTest.h"
+#include "ui/popups/LoginPopups.h"
 
 #include <condition_variable>
 #include <future>
@@ -159,15 +160,15 @@ TEST_F(Login, ABackendTooBusyForTheSignInIsAskedAgainByTheSheetItself) {
     const auto status = [this] { return Find("SignInSheet/Status").GetComponent<Text>()->Value(); };
     Flow().LinkFacebook();
     Enter("Ada", "open sesame");
-    EXPECT_EQ(status(), "The backend is busy.\nTrying again in 1 s...");
+    EXPECT_EQ(status(), "The server is busy.\nTrying again in 1 s...");
     // It tries again by itself for a minute, and then leaves that to the player.
     RunFor(58);
-    EXPECT_EQ(status(), "The backend is busy.\nTrying again in 1 s...");
+    EXPECT_EQ(status(), "The server is busy.\nTrying again in 1 s...");
     RunFor(5);
-    EXPECT_EQ(status(), "The backend is busy.\nPlease try again later.");
+    EXPECT_EQ(status(), "The server is busy.\nPlease try again later.");
     Tap("BtnSignIn");
     RunFor(0.5);
-    EXPECT_EQ(status(), "The backend is busy.\nTrying again in 1 s...");
+    EXPECT_EQ(status(), "The server is busy.\nTrying again in 1 s...");
     // Once the others are through, its next try takes a place.
     release.Now();
     for (std::future<std::string>& signIn : crowd)
@@ -289,6 +290,32 @@ TEST_F(TwoDevices, TheSecondDownloadsTheProgressOfTheFirst) {
     ExpectDevice(First, FirstPlayer, FIRST_LEVEL);
 }
 
+/// The name's question tells the two games apart, what the name reaches read under a login of its own.
+TEST_F(TwoDevices, TheNamesQuestionShowsBothGamesAndLeavesTheDeviceLoggedInAsItWas) {
+    const auto text = [this](std::string_view node) { return Find(node).GetComponent<Text>()->Value(); };
+    EXPECT_EQ(text("LoginChooseSidePopup/TxtQuestion"),
+              "Your Facebook name already has a saved game. Which one do you want to play?");
+    for (const char* side : {"SideDevice", "SideSaved"})
+        EXPECT_THAT(text(fmt::format("{}/TxtSummary", side)),
+                    testing::ContainsRegex("Cash [^\n]+\nSector 1 [^\n]+\nPlayed for "))
+            << side;
+    EXPECT_EQ(PlayFabDataStore::PlayFabId(), SecondPlayer);
+    Services().PlayFab->AddPlayerTags(PlayFabPlayerTag::RAVariant_1);
+    RunFor(0.5);
+    EXPECT_THAT(CallBackend("GetPlayerTags")["Tags"].Dump(), testing::HasSubstr("RAVariant_1"));
+
+    // Without an answer, it asks all the same, knowing only this device's game.
+    Find("LoginChooseSidePopup").GetComponent<LoginChooseSidePopup>()->Hide();
+    Network.Drop("GetUserData");
+    Flow().LinkFacebook();
+    RunFor(1);
+    EXPECT_FALSE(WasShown("LoginChooseSidePopup"));
+    RunFor(5);
+    EXPECT_TRUE(WasShown("LoginChooseSidePopup"));
+    EXPECT_EQ(text("SideSaved/TxtSummary"), "");
+    EXPECT_THAT(text("SideDevice/TxtSummary"), testing::HasSubstr("Cash"));
+}
+
 TEST_F(TwoDevices, KeepingTheProgressTakesTheIdentityOver) {
     Flow().KeepProgress();
     RunFor(1);
@@ -329,6 +356,8 @@ TEST_F(TwoDevices, KeepingMovesTheNameAndTheDeviceThatItLeavesIsTold) {
     Away(600);
     RunFor(2);
     EXPECT_TRUE(WasShown("LoginMovedPopup"));
+    EXPECT_THAT(Find("LoginMovedPopup/TxtInfo").GetComponent<Text>()->Value(),
+                testing::StartsWith("Your Facebook name has moved to the game of another device."));
     EXPECT_EQ(PlayFabDataStore::PlayFabLinkedAccountType(), "Custom");
     EXPECT_EQ(PlayFabDataStore::PlayFabId(), FirstPlayer);
     EXPECT_EQ(Worker(0, 0, 2).Level, FIRST_LEVEL);

@@ -60,8 +60,8 @@ for old in ${3:-killed quits resumes online}; do
         online) printf '%s\n' 'net on' >&3 ;;
     esac
     case $old in
-        resumes | online) printf '%s\n' 'until LoginChooseSidePopup/BtnDownload 150' 'expect SideSaved/TxtInfo Cash' \
-            'expect SideDevice/TxtInfo Cash' 'tap LoginChooseSidePopup/BtnDownload' 'wait 20' 'wallet' >&3 ;;
+        resumes | online) printf '%s\n' 'until LoginChooseSidePopup/BtnDownload 150' 'expect SideSaved/TxtSummary Cash' \
+            'expect SideDevice/TxtSummary Cash' 'tap LoginChooseSidePopup/BtnDownload' 'wait 20' 'wallet' >&3 ;;
     esac
     exec 3>&-
     wait $b || [ "$old" = killed ]

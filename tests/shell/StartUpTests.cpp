@@ -150,7 +150,8 @@ TEST_F(StartUpTest, ALoginThatTheBackendIsTooBusyForIsTriedAgainWhenItAsksAndThe
     PopupManager::ShowModal(PopupName::NoInternetPopup);
     RunFor(0.6);
     EXPECT_EQ(TextOf("NoInternetPopup/TxtTitle"), BUSY_TITLE);
-    EXPECT_THAT(TextOf("NoInternetPopup/TxtInfo"), HasSubstr("The backend is busy.\nThe game will try again in "));
+    EXPECT_THAT(TextOf("NoInternetPopup/TxtInfo"),
+                HasSubstr("The server is busy. The game tries to connect again in "));
     EXPECT_EQ(Find("NoInternetPopup/ImgCause").GetComponent<Image>()->Sprite().Name(), "Icon_Warning");
     const std::size_t logins = Network.Sent("LoginWithCustomID").size();
     RunFor(5);

@@ -1,6 +1,11 @@
 #include "economy/currency/CurrencyManager.h"
+#include "engine/render/Text.h"
+#include "server/Server.h"
+#include "server/http/HttpListener.h"
 #include "tutorial/TutorialTest.h"
 #include "ui/PopupManager.h"
+
+#include <set>
 
 namespace vantrel {
 namespace {
@@ -8,8 +13,10 @@ namespace {
 class WorkerLessonTest : public TutorialTest {
 protected:
     /// From the end of Core to the gift that the second worker brings.
-    void BuySecondWorker() {
-        StartAt(Core, 22, [] {
+    void BuySecondWorker(const Action& alsoPrepare = {}) {
+        StartAt(Core, 22, [&] {
+            if (alsoPrepare)
+                alsoPrepare();
             OpenFactory(1);
             Worker(0).PurchaseState = WorkerPurchaseState::Available;
         });
@@ -58,6 +65,76 @@ TEST_F(WorkerLessonTest, TheGiftOfAGameThatStartedOfflineIsClaimedOnceTheNetwork
     EXPECT_FALSE(Managers().Popup->IsPopupOpen(PopupName::FreeTutorialGemRewardPopup));
     EXPECT_EQ(BackendGems(), 100);
     EXPECT_EQ(Managers().Currency->HardCurrencyValue(), 100);
+}
+
+/// A new player behind an address whose other players have made all the new accounts that it may for now, on a server
+/// that the game reaches from that address.
+class CrowdedAddressTest : public WorkerLessonTest {
+protected:
+    CrowdedAddressTest() { BackendUrl = fmt::format("http://127.0.0.1:{}", _listener.Port()); }
+
+    /// From before the game's first frame, the others take every account that the address gains, at every frame,
+    /// until the test lets them go.
+    void BuySecondWorkerInTheCrowd() {
+        Crowd();
+        BuySecondWorker([this] {
+            App().On(Phase::Input).Add(this, [this] {
+                if (IsCrowded)
+                    Crowd();
+            });
+        });
+    }
+
+    bool IsCrowded = true;
+
+private:
+    /// Other new devices behind the address, until the server turns one away.
+    void Crowd() {
+        for (;;) {
+            const Json request = Json::Object(
+                {{"Call", "LoginWithCustomID"},
+                 {"Body", Json::Object({{"CustomId", fmt::format("crowd {}", _crowd++)}, {"CreateAccount", true}})}});
+            if (!Json::Parse(Server->Handle(request.Dump(), "127.0.0.1"))["Result"].IsObject())
+                return;
+        }
+    }
+
+    server::HttpListener _listener{*Server, "127.0.0.1", 0};
+    int _crowd = 0;
+};
+
+TEST_F(CrowdedAddressTest, AClaimWhileTheLoginWaitsSaysWhatTheGameDoesAndGoesThroughOnceItHasLoggedIn) {
+    BuySecondWorkerInTheCrowd();
+    ASSERT_EQ(Progress(), "Store 3");
+    ASSERT_FALSE(Services().PlayFab->CheckAllowRequest());
+    Tap("BtnTutorial");
+    RunFor(1);
+    ASSERT_TRUE(IsShown("TxtTryAgain"));
+
+    // The text counts down to each login that the game tries by itself, and leaves the claim to the player.
+    const auto tryAgainText = [] { return App().Scene().Find("TxtTryAgain")->GetComponent<Text>()->Value(); };
+    std::set<std::string> shown;
+    RunUntil(
+        [&] {
+            shown.insert(tryAgainText());
+            return false;
+        },
+        12);
+    EXPECT_FALSE(Services().PlayFab->CheckAllowRequest());
+    EXPECT_THAT(shown, testing::IsSupersetOf({BusyLoginText(3), BusyLoginText(2), BusyLoginText(1), BusyLoginText(0)}));
+    for (const std::string& text : shown)
+        EXPECT_THAT(text, testing::HasSubstr("Try again once it has.")) << text;
+
+    // Once the address is free again, the device logs in, and the text no longer tells of a wait.
+    IsCrowded = false;
+    RunFor(25);
+    EXPECT_TRUE(Services().PlayFab->CheckAllowRequest());
+    EXPECT_EQ(tryAgainText(), "That didn't get through. Please try again.");
+    Tap("BtnTutorial");
+    RunFor(2);
+    EXPECT_TRUE(TutorialHelper::IsPartComplete(Store));
+    EXPECT_FALSE(Managers().Popup->IsPopupOpen(PopupName::FreeTutorialGemRewardPopup));
+    EXPECT_EQ(BackendGems(), 100);
 }
 
 } // namespace

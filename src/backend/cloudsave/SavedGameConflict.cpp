@@ -179,9 +179,14 @@ void SavedGameConflict::OnPlaying() {
                                                                   DeviceText(own, SavedGameSummary::PLAYER_KEY));
         PopupManager::ShowDefault(
             PopupName::LoginChooseSidePopup,
-            LoginPopupData{.Question = "Another device has saved this game since.\nWhich one do you want to play?",
-                           .DeviceInfo = ownSummary + "\nPlay on here. The account's saved game is replaced.",
-                           .SavedInfo = _changedSummary + "\nLoad it. The progress on this device is replaced.",
+            LoginPopupData{.Question = "Since this device last saved this game, another device has saved it too.\n"
+                                       "Which one do you want to play?",
+                           .DeviceSummary = ownSummary,
+                           .DeviceInfo = "Play on here. The saved game of the other device is replaced.",
+                           .SavedName = "Other device",
+                           .SavedSummary = _changedSummary,
+                           .SavedInfo = "Load it. The progress on this device is replaced.",
+                           .Note = "-",
                            .Keep = [] { Services().SavedGame->KeepThisGame(); },
                            .Download = [] { Services().SavedGame->LoadSavedGame(); }},
             false);

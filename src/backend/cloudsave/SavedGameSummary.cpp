@@ -1,7 +1,10 @@
 #include "backend/cloudsave/SavedGameSummary.h"
 
+#include "backend/cloudsave/PlayFabDataTransferProvider.h"
 #include "data/Config.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
+#include "engine/core/Text.h"
 #include "framework/util/ZDoubleExtension.h"
 #include "framework/util/ZTimeUtil.h"
 
@@ -55,25 +58,57 @@ std::string DescribeSectors(const Json& sectors) {
     return text;
 }
 
+/// "Last played 5 min ago", by the game's clock, from the last time online that the document was stamped with. A time
+/// ahead of the clock, as another device's clock may be, is now; one before the game was, never stamped, is unknown.
+std::string DescribeLastPlayed(const Json& record) {
+    const std::optional<DateTime> last =
+        Or([&] { return DateTime::Parse(record["LastOnlineTimeUTC"].AsString()); }, std::optional<DateTime>());
+    if (!last || last->ToUtc() < DateTime::FromCalendar(2020, 1, 1, 0, 0, 0, DateTimeKind::Utc))
+        return {};
+    const double seconds = (DateTime::UtcNow() - last->ToUtc()).TotalSeconds();
+    constexpr double HOUR = 3600;
+    constexpr double DAY = 24 * HOUR;
+    if (seconds < 60)
+        return "Last played just now";
+    if (seconds < HOUR)
+        return fmt::format("Last played {} min ago", static_cast<int>(seconds / 60));
+    if (seconds < DAY)
+        return fmt::format("Last played {} h ago", static_cast<int>(seconds / HOUR));
+    const int days = static_cast<int>(std::min(seconds / DAY, 9999.0));
+    return fmt::format("Last played {} day{} ago", days, days == 1 ? "" : "s");
+}
+
 std::string DescribePlayer(const Json& player) {
     const Json& record = player["Player"];
     const double seconds =
         Or([&] { return record["OnlineTimeCounterStep"].AsDouble(); }, 0.0) * Config::ANALYTIC_TIMER_INTERVAL +
         Or([&] { return record["OnlineTimeCounter"].AsDouble(); }, 0.0);
     if (!std::isfinite(seconds) || seconds < 60)
-        return "Played under a minute";
-    return fmt::format("Played {}", ZTimeUtil::Format(seconds, ZTimeFormatStyle::HH_MM));
+        return "Played for under a minute";
+    return fmt::format("Played for {}", Trim(ZTimeUtil::Format(seconds, ZTimeFormatStyle::HH_MM)));
 }
 
 } // namespace
 
 std::string Describe(const std::string& sectors, const std::string& player) {
     std::string text;
+    const auto add = [&text](const std::string& lines) {
+        if (!lines.empty())
+            text += (text.empty() ? "" : "\n") + lines;
+    };
+    const std::optional<Json> playerDocument = Read(player);
+    if (playerDocument)
+        add(DescribeLastPlayed((*playerDocument)["Player"]));
     if (const std::optional<Json> document = Read(sectors))
-        text = DescribeSectors(*document);
-    if (const std::optional<Json> document = Read(player))
-        text += (text.empty() ? "" : "\n") + DescribePlayer(*document);
+        add(DescribeSectors(*document));
+    if (playerDocument)
+        add(DescribePlayer(*playerDocument));
     return text;
+}
+
+std::string DescribeThisDevice() {
+    using PlayFabDataTransferProvider::GetJsonValue;
+    return Describe(GetJsonValue(std::string(SECTORS_KEY)), GetJsonValue(std::string(PLAYER_KEY)));
 }
 
 } // namespace vantrel::SavedGameSummary

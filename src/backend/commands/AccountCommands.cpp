@@ -8,7 +8,7 @@
 namespace vantrel {
 
 PFCommandLoginBase::PFCommandLoginBase(std::string_view call, std::string_view credentialKey)
-    : PFCommandApi({.Name = call, .WithLoggedIn = false}), _credentialKey(credentialKey) {}
+    : PFCommandApi({.Name = call, .WithLoggedIn = false}), _call(call), _credentialKey(credentialKey) {}
 
 Json PFCommandLoginBase::OnRequest(const LoginRequestData& request) const {
     ZLog::Log("PlayFab TitleId: " + PlayFabConfig::TitleId(), ZLogName::PFCommandRequest);

@@ -20,12 +20,19 @@ struct LoginResult {
 
 /// The three logins differ only in what they call the credential. None needs an earlier login.
 class PFCommandLoginBase : public PFCommandApi<LoginRequestData, LoginResult> {
+public:
+    /// The call and the body that this login sends for the request.
+    std::pair<std::string, Json> Call(const LoginRequestData& request) const {
+        return {std::string(_call), OnRequest(request)};
+    }
+
 protected:
     PFCommandLoginBase(std::string_view call, std::string_view credentialKey);
 
 private:
     Json OnRequest(const LoginRequestData& request) const override;
 
+    std::string_view _call;
     std::string_view _credentialKey;
 };
 

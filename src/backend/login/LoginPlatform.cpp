@@ -3,6 +3,7 @@
 #include "backend/PlayFabDataStore.h"
 #include "engine/core/Text.h"
 #include "framework/log/ZLog.h"
+#include "platform/backend/BackendClient.h"
 
 namespace vantrel {
 
@@ -29,6 +30,25 @@ void LoginPlatform::End() {
 void LoginPlatform::PlayFabLogin() {
     // A social identity only reaches the account that it was linked to.
     _command_Login->Request({.Credential = Credential(), .CreateAccount = _type == PlayFabLoginTypes::Custom});
+}
+
+void LoginPlatform::ReadAside(const std::vector<std::string>& keys,
+                              std::function<void(std::optional<Json> data)> onRead) {
+    if (Credential().empty()) {
+        onRead(std::nullopt);
+        return;
+    }
+    auto [name, body] = _command_Login->Call({.Credential = Credential()});
+    Json::Items names;
+    for (const std::string& key : keys)
+        names.emplace_back(key);
+    App().Provided<BackendClient>().SendAside(
+        {.Name = std::move(name), .Body = std::move(body), .Id = BackendClient::NewCallId()},
+        {.Name = "GetUserData",
+         .Body = Json::Object({{"Keys", Json::Array(std::move(names))}}),
+         .Id = BackendClient::NewCallId(),
+         .OnResult = Callback(this, [onRead](const Json& result) { onRead(result["Data"]); }),
+         .OnError = Callback(this, [onRead](const BackendError&) { onRead(std::nullopt); })});
 }
 
 void LoginPlatform::RequestLinkCommand(bool forceLink) {

@@ -3,6 +3,11 @@
 #include "backend/commands/AccountCommands.h"
 #include "backend/login/PlayFabLoginTypes.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace vantrel {
 
 struct LoginPlatformLinkFailedEventArgs {
@@ -46,6 +51,10 @@ public:
 
     /// What the backend is shown; empty while nobody is signed in.
     virtual std::string Credential() const = 0;
+    /// Reads the documents under `keys` of the account that the identity reaches, under a login of their own that
+    /// leaves the device's as it is. `onRead` gets them as the backend holds them, {"Key": {"Value": text}}, or nothing
+    /// when that failed; on a bad network it may never be called.
+    void ReadAside(const std::vector<std::string>& keys, std::function<void(std::optional<Json> data)> onRead);
     /// A backend login waits for its answer.
     bool IsLoggingIn() const { return _command_Login->State() == PFCommandRequestState::Waiting; }
 

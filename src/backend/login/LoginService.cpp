@@ -5,11 +5,13 @@
 #include "backend/cloudsave/PlayFabDataTransferModule.h"
 #include "backend/cloudsave/PlayFabRestoreDataModule.h"
 #include "backend/cloudsave/SavedGameConflict.h"
+#include "backend/cloudsave/SavedGameSummary.h"
 #include "backend/login/PlayFabLoginModule.h"
 #include "backend/service/PlayFabService.h"
 #include "data/RepositoryManager.h"
 #include "data/line/WorkerRepository.h"
 #include "engine/prefs/Preferences.h"
+#include "framework/timer/TimerContainer.h"
 #include "platform/backend/BackendClient.h"
 #include "shell/Game.h"
 #include "shell/ManagerContainer.h"
@@ -20,6 +22,8 @@ namespace vantrel {
 namespace {
 
 constexpr std::string_view ASKED_LOGIN_QUESTION = "ASKED_LOGIN_QUESTION";
+/// The longest that the name's question waits for what the other game holds, before it asks without it.
+constexpr double READ_ASIDE_SECONDS = 5;
 
 PlayFabLoginModule& Module() {
     return *Services().PlayFab->LoginModule;
@@ -61,8 +65,22 @@ void LoginService::ShowLoginFailedPopup() {
     PopupManager::ShowDefault(PopupName::LoginFailedPopup, {}, false);
 }
 
-void LoginService::ShowLoginChooseSidePopup() {
-    PopupManager::ShowDefault(PopupName::LoginChooseSidePopup, {}, false);
+void LoginService::ShowLoginChooseSidePopup(const std::optional<Json>& saved) const {
+    const auto text = [&saved](std::string_view key) {
+        const Json& document = saved ? (*saved)[std::string(key)]["Value"] : Json();
+        return document.IsString() ? document.AsString() : std::string();
+    };
+    const std::string name = ToString(_currentPlayFabLoginType);
+    PopupManager::ShowDefault(
+        PopupName::LoginChooseSidePopup,
+        LoginPopupData{
+            .Question = fmt::format("Your {} name already has a saved game. Which one do you want to play?", name),
+            .DeviceSummary = SavedGameSummary::DescribeThisDevice(),
+            .DeviceInfo = fmt::format("Play on here. Your {} name comes to this game.", name),
+            .SavedSummary =
+                SavedGameSummary::Describe(text(SavedGameSummary::SECTORS_KEY), text(SavedGameSummary::PLAYER_KEY)),
+        },
+        false);
 }
 
 void LoginService::ShowLoginCompletedPopup() {
@@ -129,6 +147,12 @@ void LoginService::OnEnd() {
              &Services().OnPlayingEvent})
         event->RemoveAll(this);
     _command_AccountInfoGet.Unsubscribe(this);
+    if (_asking)
+        *_asking = true;
+    if (_readTimer) {
+        _readTimer->OnStop.RemoveAll(this);
+        _readTimer->StopTimer(false);
+    }
 }
 
 void LoginService::StartLink(PlayFabLoginTypes type) {
@@ -201,7 +225,29 @@ void LoginService::OnLinkFailed(const LoginPlatformLinkFailedEventArgs& args) {
     const bool isClaimed = args.Error == AccountAlreadyLinked || args.Error == LinkedAccountAlreadyClaimed ||
                            args.Error == LinkedIdentifierAlreadyClaimed;
     if (isClaimed && _currentPlayFabAccountRequest == PlayFabAccountRequest::Link)
-        ShowLoginChooseSidePopup();
+        AskWhichGame();
+}
+
+void LoginService::AskWhichGame() {
+    if (!_readTimer)
+        _readTimer = TimerContainer::Instance().CreateServiceTimer("LoginService.ReadAside");
+    // Whichever comes first asks: the other game's documents, or the end of the wait for them.
+    if (_asking)
+        *_asking = true;
+    const auto asked = _asking = std::make_shared<bool>(false);
+    const auto ask = [this, asked](const std::optional<Json>& saved) {
+        if (std::exchange(*asked, true))
+            return;
+        _readTimer->OnStop.RemoveAll(this);
+        _readTimer->StopTimer(false);
+        ShowLoginChooseSidePopup(saved);
+    };
+    _readTimer->OnStop.RemoveAll(this);
+    _readTimer->StopTimer(false);
+    _readTimer->OnStop.Add(this, [ask] { ask(std::nullopt); });
+    _readTimer->StartTimer(1, READ_ASIDE_SECONDS, false);
+    Module().ReadAside({std::string(SavedGameSummary::SECTORS_KEY), std::string(SavedGameSummary::PLAYER_KEY)},
+                       [ask](const std::optional<Json>& saved) { ask(saved); });
 }
 
 void LoginService::OnUnlinkSuccess() {
@@ -272,7 +318,13 @@ void LoginService::OnPause(bool isPaused) {
 
 void LoginService::OnPlaying() {
     if (std::exchange(_isMoveToTell, false))
-        PopupManager::ShowDefault(PopupName::LoginMovedPopup, {}, false);
+        PopupManager::ShowDefault(
+            PopupName::LoginMovedPopup,
+            LoginPopupData{.Question = fmt::format(
+                               "Your {} name has moved to the game of another device. This game keeps its progress "
+                               "and its devices, but no name reaches it any more. Settings can connect it again.",
+                               _movedName)},
+            false);
 }
 
 void LoginService::CheckLinkedName() {
@@ -292,6 +344,7 @@ void LoginService::OnAccountInfo(const PFCommand_AccountInfoGet::SuccessEventArg
     // Another device kept its own game under the name: this one plays on unconnected.
     PlayFabDataStore::SetPlayFabLinkedAccountType(ToString(PlayFabLoginTypes::Custom));
     _isMoveToTell = true;
+    _movedName = ToString(linked);
     if (IsPlaying())
         OnPlaying();
 }

@@ -6,6 +6,7 @@
 
 namespace vantrel {
 
+class ZTimer;
 struct LoginPlatformLinkFailedEventArgs;
 
 /// Unlink is the forced link, which keeps this device's progress.
@@ -30,7 +31,9 @@ public:
     static void ShowLoginPopup(bool test);
     static bool AllowShowLoginPopup(bool test);
     static void ShowLoginFailedPopup();
-    static void ShowLoginChooseSidePopup();
+    /// The name's question: this device's game, or the one that the name reaches, whose documents the backend gave
+    /// as `saved` where it could.
+    void ShowLoginChooseSidePopup(const std::optional<Json>& saved) const;
     static void ShowLoginCompletedPopup();
 
     // The popups' choices.
@@ -58,6 +61,8 @@ private:
     void OnLinkNotAllowed();
     void OnLinkSuccess();
     void OnLinkFailed(const LoginPlatformLinkFailedEventArgs& args);
+    /// Reads what the game that the name reaches holds, for a while at most, and asks the name's question.
+    void AskWhichGame();
     void OnUnlinkSuccess();
     void OnUnlinkFailed();
     void OnPlayFabLoginSuccess();
@@ -80,8 +85,13 @@ private:
     bool _isDownloading = false;
 
     PFCommand_AccountInfoGet _command_AccountInfoGet;
-    /// NAME MOVED waits for the main screen.
+    /// Bounds the read of the game that the name reaches.
+    Shared<ZTimer> _readTimer;
+    /// Set once the question that waits for that read has been asked, or given up.
+    std::shared_ptr<bool> _asking;
+    /// NAME MOVED waits for the main screen, with the kind of name that moved ("Facebook").
     bool _isMoveToTell = false;
+    std::string _movedName;
 };
 
 } // namespace vantrel

@@ -62,6 +62,14 @@ void PlayFabLoginModule::UnLinkAccount(PlayFabLoginTypes linkType) {
         _currentLoginPlatform->UnLinkAccount();
 }
 
+void PlayFabLoginModule::ReadAside(const std::vector<std::string>& keys,
+                                   std::function<void(std::optional<Json> data)> onRead) {
+    if (_currentLoginPlatform)
+        _currentLoginPlatform->ReadAside(keys, std::move(onRead));
+    else
+        onRead(std::nullopt);
+}
+
 // A build for a device that offers Apple's sign-in adds an AppleLoginPlatform here.
 void PlayFabLoginModule::OnBuild() {
     _platforms[PlayFabLoginTypes::Custom] = std::make_unique<CustomLoginPlatform>();

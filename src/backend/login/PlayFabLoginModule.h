@@ -40,6 +40,8 @@ public:
     void LoginToPlatform(PlayFabLoginTypes loginType);
     void LinkAccount(PlayFabLoginTypes linkType);
     void UnLinkAccount(PlayFabLoginTypes linkType);
+    /// Reads documents of the account that the current platform's identity reaches: `LoginPlatform::ReadAside`.
+    void ReadAside(const std::vector<std::string>& keys, std::function<void(std::optional<Json> data)> onRead);
 
 private:
     void OnBuild() override;

@@ -14,7 +14,7 @@ bool LatestRefusal::IsForWantOfRoom() const {
 std::optional<int> LatestRefusal::SecondsUntilLoginAgain() const {
     if (!_loginAgainAt || !App().Provided<BackendClient>().IsReachable())
         return std::nullopt;
-    return std::max(static_cast<int>(std::ceil(*_loginAgainAt - App().Time())), 1);
+    return std::max(static_cast<int>(std::ceil(*_loginAgainAt - App().Time())), 0);
 }
 
 } // namespace vantrel

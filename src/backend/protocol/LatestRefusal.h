@@ -18,14 +18,16 @@ public:
         _isForWantOfRoom = isForWantOfRoom;
         _loginAgainAt.reset();
     }
-    /// Whole seconds until the game logs in again by itself, when the latest failure was of a login that the backend
-    /// was too busy for; nothing otherwise, and on a device without a network.
+    /// Whole seconds until the game tries by itself to log in again, when the latest failure was of a login that the
+    /// backend was too busy for: 0 once that try is under way. Nothing otherwise, and on a device without a network.
     std::optional<int> SecondsUntilLoginAgain() const;
     /// The backend was too busy to log the device in, and the game logs in again at `frameTime` (`App().Time()`).
     void RecordBusyLogin(double frameTime) {
         _isForWantOfRoom = false;
         _loginAgainAt = frameTime;
     }
+    /// The login that waited is over, logged in or failed for another cause, and nothing more is tried by itself.
+    void EndBusyLogin() { _loginAgainAt.reset(); }
 
 private:
     bool _isForWantOfRoom = false;

@@ -126,6 +126,9 @@ void PlayFabService::OnLoginModuleReady() {
     if (const int wait = LoginModule->BusyLoginWait(); wait > 0 && !PlayFabDataStore::Instance().LoggedIn) {
         _loginAgainAt = App().Time() + wait;
         LatestRefusal::Instance().RecordBusyLogin(_loginAgainAt);
+    } else {
+        // The messages that counted down to this login stop saying that the game tries again.
+        LatestRefusal::Instance().EndBusyLogin();
     }
     _isCatchingUp = std::exchange(_isLoggingInAgain, false) && PlayFabDataStore::Instance().LoggedIn &&
                     !Services().Login->IsDownloading();

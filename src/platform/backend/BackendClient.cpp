@@ -60,6 +60,18 @@ void BackendClient::Send(BackendCall call) {
     Transmit(std::move(attempt), _session ? _session->Ticket : "");
 }
 
+void BackendClient::SendAside(BackendCall login, BackendCall call) {
+    login.OnError = call.OnError;
+    login.OnResult = [this, call = std::move(call)](const Json& result) {
+        const Json& ticket = result["SessionTicket"];
+        if (ticket.IsString() && !ticket.AsString().empty())
+            Transmit(call, ticket.AsString());
+        else
+            call.OnError({BackendErrorCode::MalformedReply, "The login's reply holds no ticket"});
+    };
+    Transmit(std::move(login), "");
+}
+
 void BackendClient::LogIn(BackendCall login) {
     _latestLoginId = login.Id;
     BackendCall attempt = login;

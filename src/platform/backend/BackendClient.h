@@ -41,6 +41,9 @@ public:
     /// Runs one of the call's two callbacks, once, on a later frame. On a bad network it may run neither: time-outs
     /// and resends are the caller's.
     void Send(BackendCall call);
+    /// Sends `call` under a login of its own, `login`, which leaves the device's as it is: to read what another account
+    /// holds. A failure of either goes to `call.OnError`; like `Send`, it may answer neither.
+    void SendAside(BackendCall login, BackendCall call);
 
     /// Whether the device has a network at all.
     bool IsReachable() const { return _network.IsReachable(); }

@@ -51,11 +51,15 @@ inline constexpr std::string_view NO_ROOM_MESSAGE = "The backend's disk is full"
 inline constexpr std::string_view NO_ROOM_TITLE = "DISK FULL";
 inline constexpr std::string_view NO_ROOM_TEXT = "That can't be saved: the disk is full. Try again once there is room.";
 
-/// What those messages say in their place while the backend is too busy to log the device in: the game logs in again
-/// by itself after the wait that the backend asked for, `seconds` from now.
-inline constexpr std::string_view BUSY_TITLE = "BACKEND BUSY";
+/// What those messages say in their place while the backend is too busy to log the device in. The game tries again by
+/// itself only to log in, `seconds` from now, or at this moment at 0; the call that was refused is the player's to
+/// make again once it has.
+inline constexpr std::string_view BUSY_TITLE = "SERVER BUSY";
 inline std::string BusyLoginText(int seconds) {
-    return "The backend is busy.\nThe game will try again in " + std::to_string(seconds) + " s.";
+    // The number and its unit stay on one line.
+    return seconds > 0 ? "The server is busy. The game tries to connect again in " + std::to_string(seconds) +
+                             "\u00A0s. Try again once it has."
+                       : std::string("The server is busy. The game is trying to connect again. Try again once it has.");
 }
 
 /// Whether the backend could not keep what the call changed for want of room on its disk.

@@ -84,12 +84,11 @@ void SignInSheet::OnError(const BackendError& error) {
         // Nothing to do with the name: the same sign-in goes again once the backend said it would have room.
         const int wait = std::max(error.RetryAfterSeconds, 1);
         if (_busySeconds + wait > BUSY_DEADLINE_SECONDS) {
-            SetWaiting(false, "The backend is busy.\nPlease try again later.");
+            SetWaiting(false, "The server is busy.\nPlease try again later.");
             return;
         }
         _busySeconds += wait;
-        SetWaiting(true, fmt::format("The backend is busy.\nTrying again in {}...", WaitText(wait)));
-        _retry = CallAfter(wait, [this] { Send(); });
+        CountDown(wait);
     } else if (error.Code == BackendErrorCode::TooManyTries)
         SetWaiting(false,
                    fmt::format("Too many tries for that name.\nTry again in {}.", WaitText(error.RetryAfterSeconds)));
@@ -100,6 +99,15 @@ void SignInSheet::OnError(const BackendError& error) {
         SetWaiting(false, error.Message.empty() ? "That name or passphrase can't be used." : error.Message);
     else
         SetWaiting(false, IsForWantOfRoom(error) ? NO_ROOM_TEXT : NO_ANSWER);
+}
+
+void SignInSheet::CountDown(int seconds) {
+    if (seconds <= 0) {
+        Send();
+        return;
+    }
+    SetWaiting(true, fmt::format("The server is busy.\nTrying again in {}...", WaitText(seconds)));
+    _retry = CallAfter(1, [this, seconds] { CountDown(seconds - 1); });
 }
 
 void SignInSheet::SetWaiting(bool isWaiting, std::string_view status) {

@@ -36,6 +36,9 @@ private:
     void Send();
     void OnResult(const Json& result);
     void OnError(const BackendError& error);
+    /// Says how long until the next try of a sign-in that a busy backend refused, a second at a time, and then sends
+    /// it.
+    void CountDown(int seconds);
     void SetWaiting(bool isWaiting, std::string_view status);
     void Close(const SignInResult& result);
 

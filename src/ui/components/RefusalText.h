@@ -15,7 +15,8 @@ NAMED_ENUM(RefusalTextPart, Reason, Title);
 
 /// A text that tells the player of a refused call: as its template or its popup words it, or, when the backend had no
 /// room to keep the call or was too busy to log the device in, in the words that every such message shares. It chooses
-/// as it shows, so a popup shows it after the refusal: `<text component="RefusalText" part="Title"/>`.
+/// as it shows, so a popup shows it after the refusal: `<text component="RefusalText" part="Title"/>`. While it shows,
+/// it counts down to the login that the game tries again by itself, and goes back to its own words once that is over.
 class RefusalText final : public Component {
 public:
     void Bind(Binder& scene) override;
@@ -27,6 +28,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override { Refresh(); }
+    void Update() override { Refresh(); }
     const std::string& Usual();
 
     Ref<Text> _text;

@@ -14,6 +14,12 @@ REGISTER_COMPONENT(LoginChooseSidePopup);
 REGISTER_COMPONENT(LoginCompletedPopup);
 REGISTER_COMPONENT(LoginMovedPopup);
 
+void LoginWording::Say(const LoginPopupData* data) const {
+    const std::string& given = data ? data->*Field : std::string();
+    Label->Node().SetActive(given != "-");
+    Label->SetText(given.empty() || given == "-" ? Own : given);
+}
+
 void LoginDialog::AddChoice(Binder& scene, std::string_view button, Action answer) {
     _choices.push_back({.Name = std::string(button), .Answer = std::move(answer)});
     scene(button, _choices.back().Button);
@@ -57,10 +63,21 @@ void LoginFailedPopup::Bind(Binder& scene) {
 void LoginChooseSidePopup::Bind(Binder& scene) {
     AddChoice(scene, "BtnKeep");
     AddChoice(scene, "BtnDownload");
-    scene("TxtQuestion", _question.Label)("SideDevice/TxtInfo", _deviceInfo.Label)("SideSaved/TxtInfo",
-                                                                                   _savedInfo.Label);
-    for (Wording* wording : {&_question, &_deviceInfo, &_savedInfo})
-        wording->Own = wording->Label->Value();
+    const std::pair<std::string_view, std::string LoginPopupData::*> fields[] = {
+        {"TxtQuestion", &LoginPopupData::Question},
+        {"SideDevice/TxtSummary", &LoginPopupData::DeviceSummary},
+        {"SideDevice/TxtInfo", &LoginPopupData::DeviceInfo},
+        {"SideSaved/TxtName", &LoginPopupData::SavedName},
+        {"SideSaved/TxtSummary", &LoginPopupData::SavedSummary},
+        {"SideSaved/TxtInfo", &LoginPopupData::SavedInfo},
+        {"TxtNote", &LoginPopupData::Note},
+    };
+    _wordings.resize(std::size(fields));
+    for (std::size_t i = 0; i < _wordings.size(); ++i) {
+        scene(fields[i].first, _wordings[i].Label);
+        _wordings[i].Own = _wordings[i].Label->Value();
+        _wordings[i].Field = fields[i].second;
+    }
 }
 
 void LoginChooseSidePopup::OnShowDialog() {
@@ -70,12 +87,8 @@ void LoginChooseSidePopup::OnShowDialog() {
         "BtnKeep", data && data->Keep ? data->Keep : [] { Services().Login->KeepProgress(); });
     SetAnswer(
         "BtnDownload", data && data->Download ? data->Download : [] { Services().Login->StartDownloadProgress(); });
-    const auto say = [](Wording& wording, const std::string& text) {
-        wording.Label->SetText(text.empty() ? wording.Own : text);
-    };
-    say(_question, data ? data->Question : "");
-    say(_deviceInfo, data ? data->DeviceInfo : "");
-    say(_savedInfo, data ? data->SavedInfo : "");
+    for (const LoginWording& wording : _wordings)
+        wording.Say(data.Get());
 }
 
 void LoginCompletedPopup::Bind(Binder& scene) {
@@ -84,6 +97,13 @@ void LoginCompletedPopup::Bind(Binder& scene) {
 
 void LoginMovedPopup::Bind(Binder& scene) {
     AddChoice(scene, "BtnOk");
+    scene("TxtInfo", _info.Label);
+    _info.Own = _info.Label->Value();
+    _info.Field = &LoginPopupData::Question;
+}
+
+void LoginMovedPopup::OnShowDialog() {
+    _info.Say(SharedData().Get());
 }
 
 } // namespace vantrel

@@ -9,13 +9,28 @@ class ZButton;
 
 /// What a popup of the login says in place of its template's words; an empty text keeps them.
 struct LoginPopupData {
-    std::string Question;
-    std::string DeviceInfo; ///< Of the choose-side popup: what keeping this device's game holds and does.
-    std::string SavedInfo;  ///< And what loading the account's does.
+    std::string Question; ///< Or, of a popup that asks nothing, what it tells.
+    // Of the choose-side popup: what each game holds (`SavedGameSummary`), where it is known, and what its choice does.
+    std::string DeviceSummary;
+    std::string DeviceInfo;
+    std::string SavedName; ///< Whose the other game is.
+    std::string SavedSummary;
+    std::string SavedInfo;
+    std::string Note; ///< Under both; "-" leaves it out.
     /// The choose-side popup's answers to the question that it asks; without them, those to a name that holds another
     /// account already.
     Action Keep;
     Action Download;
+};
+
+/// A text of a login popup, and the words that its template gives it.
+struct LoginWording {
+    Ref<Text> Label;
+    std::string Own;
+    std::string LoginPopupData::*Field = nullptr;
+
+    /// Says the data's words, or the template's where the data gives none; "-" hides the text.
+    void Say(const LoginPopupData* data) const;
 };
 
 /// A question of the login service. Each of its buttons passes an answer on, and closes it.
@@ -61,19 +76,18 @@ public:
 private:
     void OnShowDialog() override;
 
-    struct Wording {
-        Ref<Text> Label;
-        std::string Own; ///< The template's.
-    };
-    Wording _question;
-    Wording _deviceInfo;
-    Wording _savedInfo;
+    std::vector<LoginWording> _wordings;
 };
 
 /// The name that this device was connected with now reaches a game that another device keeps.
 class LoginMovedPopup final : public LoginDialog {
 public:
     void Bind(Binder& scene) override;
+
+private:
+    void OnShowDialog() override;
+
+    LoginWording _info;
 };
 
 class LoginCompletedPopup final : public LoginDialog {
