@@ -20,7 +20,7 @@ import tempfile
 import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
-from contextlib import closing
+from contextlib import closing, nullcontext
 from datetime import datetime, timedelta, timezone
 from functools import partial
 from pathlib import Path
@@ -229,16 +229,17 @@ def grant_sweep(options, chance):
         yield "tutorial", trial.name, None, partial(kept_grant, trial=trial, least_gems=least)
 
 
-def on_own_server(game, play, trial):
+def on_own_server(game, play, trial, relayed=False):
     """Plays a trial of several devices that sign up names against a vantrel-server of its own, their clocks starting
     at the server's. A server gives one address a few places at once to hash passphrases in and tells the rest to come
     back, by its own clock, while a device's clock runs ahead of it: trials beside them, all from one address, would
-    take those places."""
-    with sweep.Server(game.program, game.folder / "server") as server:
+    take those places. A trial `relayed` reaches the server through a `sweep.Relay`, which `play` is given too."""
+    with sweep.Server(game.program, game.folder / "server") as server, \
+            (sweep.Relay(server) if relayed else nullcontext()) as relay:
         command = game.command(start=sweep.server_start())
-        command[-1:-1] = ["--backend", server.url]
+        command[-1:-1] = ["--backend", relay.url if relayed else server.url]
         try:
-            play(command, game.folder, trial, LIMIT_SECONDS)
+            play(command, game.folder, trial, LIMIT_SECONDS, *([relay] if relayed else []))
         except RuntimeError as failure:
             raise Failure(str(failure)) from None
 
@@ -256,6 +257,14 @@ def shared_account_sweep(options, chance):
     every = list(sweep.shared_account_trials())
     for trial in chance.sample(every, min(len(every), max(1, options.moments // 20))):
         yield "tutorial", trial.name, None, partial(on_own_server, play=sweep.play_shared_account, trial=trial)
+
+
+def kept_game_sweep(options, chance):
+    """Lost uploads, kills and a flaky network on two devices of one account: a twentieth of the tutorial's sample, or
+    all."""
+    every = list(sweep.kept_game_trials())
+    for trial in chance.sample(every, min(len(every), max(1, options.moments // 20))):
+        yield "tutorial", trial.name, None, partial(on_own_server, play=sweep.play_kept_game, trial=trial, relayed=True)
 
 
 def old_device_sweep(options):
@@ -446,6 +455,7 @@ def plan(options, documents):
     yield from second_device_sweep(options, moments, chance)
     yield from shared_account_sweep(options, chance)
     yield from old_device_sweep(options)
+    yield from kept_game_sweep(options, chance)
 
 
 def read_options():

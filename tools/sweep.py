@@ -6,8 +6,11 @@ prints every step, tap, popup, video, bubble and camera move that began, with wh
 the same game again up to one of them with `meet`, meets the mishap there and is held to the end by `lead`.
 """
 
+import json
+import socket
 import subprocess
 import threading
+import time
 from collections import defaultdict
 from dataclasses import dataclass
 from datetime import datetime, timezone
@@ -242,13 +245,23 @@ class Server:
 
     def __init__(self, drive, folder):
         folder.mkdir(parents=True, exist_ok=True)
-        self.process = subprocess.Popen([drive.with_name("vantrel-server"), "--data", folder, "--listen",
-                                         "127.0.0.1:0"], stdout=subprocess.PIPE, text=True)
+        self.command = [drive.with_name("vantrel-server"), "--data", folder, "--listen", "127.0.0.1:0"]
+        self.start()
+
+    def start(self):
+        """Starts it on its folder, on a new port."""
+        self.process = subprocess.Popen(self.command, stdout=subprocess.PIPE, text=True)
         line = self.process.stdout.readline()
         if not line.startswith("Listening on "):
             self.process.kill()
+            self.process.wait()
             raise RuntimeError(f"the server did not start: {line.strip()}")
         self.url = "http://" + line.split()[-1]
+
+    def kill(self):
+        """A SIGKILL: what it has not committed is lost."""
+        self.process.kill()
+        self.process.wait()
 
     def __enter__(self):
         return self
@@ -286,6 +299,229 @@ class Servers:
     def __exit__(self, *_):
         for server in self.servers:
             server.__exit__()
+
+
+def time_played(text):
+    """The seconds of play that a stored `Data/Common/Player` counts, as CHOOSE PROGRESS shows them."""
+    player = json.loads(text)["Player"]
+    return player.get("OnlineTimeCounterStep", 0) * ANALYTIC_INTERVAL + player.get("OnlineTimeCounter", 0)
+
+
+ANALYTIC_INTERVAL = 120
+PLAYER_KEY = "Data.Common.Player"
+
+
+def read_message(connection, pending, most_body):
+    """One HTTP message, its head and its body by its Content-Length, or None where the connection ended before one
+    began. `pending` keeps what was read past it. Raises ValueError where it is cut short or past its bounds."""
+    while (end := pending.find(b"\r\n\r\n")) < 0:
+        if len(pending) > Relay.MOST_HEAD:
+            raise ValueError("a head past its bound")
+        if not (chunk := connection.recv(1 << 16)):
+            if pending:
+                raise ValueError("a head cut short")
+            return None
+        pending += chunk
+    head = bytes(pending[:end + 4])
+    length = 0
+    for line in head.split(b"\r\n")[1:]:
+        name, _, value = line.partition(b":")
+        if name.strip().lower() == b"transfer-encoding":
+            raise ValueError("a body in a coding")
+        if name.strip().lower() == b"content-length":
+            length = int(value)
+    if not 0 <= length <= most_body:
+        raise ValueError("a body past its bound")
+    while len(pending) < len(head) + length:
+        if not (chunk := connection.recv(1 << 16)):
+            raise ValueError("a body cut short")
+        pending += chunk
+    body = bytes(pending[len(head):len(head) + length])
+    del pending[:len(head) + length]
+    return head, body
+
+
+class Relay:
+    """Passes the devices' calls on to a `Server`, from a port of its own on 127.0.0.1, for as long as the `with` lasts.
+    Armed, it loses one `UpdateUserData` on the way, each time the device sends it again, or kills the server as it
+    holds one and then ends every call unanswered until `start_server`. Meanwhile it holds each account's time played
+    to the writes that the server answered with success: it never goes back from one to the next, since no trial
+    keeps one device's game over the account's."""
+
+    MOST_HEAD = 64 << 10
+    MOST_REQUEST = 4 << 20  # Twice what the server takes.
+    MOST_REPLY = 48 << 20  # What the game takes.
+    WAIT = 30  # Seconds for a connection, or for a read.
+
+    def __init__(self, server):
+        self.server = server
+        self.listener = socket.create_server(("127.0.0.1", 0))
+        self.listener.settimeout(0.2)
+        self.url = f"http://127.0.0.1:{self.listener.getsockname()[1]}"
+        self.lock = threading.Lock()
+        self.stopping = threading.Event()
+        self.fired = threading.Event()
+        self.connections = set()
+        self.armed = None  # What to do, to the first write after the first that carries the key: [fault, key, seen].
+        self.lost = set()  # The ids of the calls lost on the way.
+        self.is_down = False
+        self.last_call = time.monotonic()
+        self.players = {}  # Of the sessions.
+        self.kept = {}  # The time played by each account's last write kept, and its writer.
+        self.last_player = None  # Whose write was kept last.
+        self.complaints = []
+        self.threads = [threading.Thread(target=self.accept, daemon=True)]
+        self.threads[0].start()
+
+    def arm(self, fault, key):
+        """`fault` "lose" or "kill": the first write from now that carries `key`, but never the first from now; the
+        second where the first carries it."""
+        with self.lock:
+            self.armed = [fault, key, 0]
+            self.fired.clear()
+
+    def start_server(self):
+        with self.lock:
+            self.server.start()
+            self.is_down = False
+
+    def newest(self):
+        """The time played by the last write kept, or None."""
+        with self.lock:
+            last = self.kept.get(self.last_player)
+            return last and last[0]
+
+    def quiet(self, seconds, timeout):
+        """Waits until no call has come for the seconds."""
+        deadline = time.monotonic() + timeout
+        while (waited := time.monotonic() - self.last_call) < seconds:
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"the devices' calls did not stop within {timeout} s")
+            time.sleep(seconds - waited)
+
+    def check(self):
+        with self.lock:
+            if self.complaints:
+                raise RuntimeError("; ".join(self.complaints))
+
+    def accept(self):
+        while not self.stopping.is_set():
+            try:
+                connection, _ = self.listener.accept()
+            except TimeoutError:
+                continue
+            except OSError:
+                return
+            connection.settimeout(self.WAIT)
+            with self.lock:
+                self.connections.add(connection)
+                thread = threading.Thread(target=self.serve, args=(connection,), daemon=True)
+                self.threads.append(thread)
+            thread.start()
+
+    def serve(self, connection):
+        """One call after another, each on a new connection to the server, until the device ends it or a fault does."""
+        pending = bytearray()
+        try:
+            while (request := read_message(connection, pending, self.MOST_REQUEST)) is not None:
+                try:
+                    call = json.loads(request[1])
+                except ValueError:
+                    call = {}
+                fault = self.fault_for(call if isinstance(call, dict) else {})
+                if fault == "lose":
+                    return
+                host, port = self.server.url[len("http://"):].split(":")
+                with socket.create_connection((host, int(port)), self.WAIT) as upstream:
+                    with self.lock:
+                        self.connections.add(upstream)
+                    try:
+                        upstream.sendall(request[0] + request[1])
+                        if fault == "kill":
+                            self.server.kill()
+                            return
+                        reply = read_message(upstream, bytearray(), self.MOST_REPLY)
+                    finally:
+                        with self.lock:
+                            self.connections.discard(upstream)
+                if reply is None:
+                    return
+                self.note(call, reply[1])
+                connection.sendall(reply[0] + reply[1])
+        except (OSError, ValueError):
+            pass
+        finally:
+            with self.lock:
+                self.connections.discard(connection)
+            connection.close()
+
+    def fault_for(self, call):
+        """What becomes of the call: None where it goes on, "lose" or "kill"."""
+        with self.lock:
+            self.last_call = time.monotonic()
+            if self.is_down:
+                return "lose"
+            if call.get("Call") != "UpdateUserData":
+                return None
+            if call.get("Id") in self.lost:
+                return "lose"
+            if not self.armed:
+                return None
+            fault, key, seen = self.armed
+            carries = key is None or key in (call.get("Body") or {}).get("Data", {})
+            self.armed[2] += 1
+            if seen == 0:
+                if carries:
+                    self.armed[1] = None
+                return None
+            if not carries:
+                return None
+            self.armed = None
+            self.fired.set()
+            if fault == "lose":
+                self.lost.add(call.get("Id"))
+            else:
+                self.is_down = True
+            return fault
+
+    def note(self, call, reply):
+        """Learns whose a session is, and holds the account's time played, by a write that the server kept, to the
+        last write kept before it."""
+        try:
+            result = json.loads(reply).get("Result")
+            if isinstance(result, dict) and "SessionTicket" in result:
+                with self.lock:
+                    self.players[result["SessionTicket"]] = result.get("PlayFabId")
+            text = call["Body"]["Data"].get(PLAYER_KEY) if call.get("Call") == "UpdateUserData" else None
+            seconds = text and time_played(text)
+        except (ValueError, KeyError, TypeError, AttributeError):
+            return
+        if result is None or seconds is None:
+            return
+        writer = call["Body"].get("Writer", "?")
+        with self.lock:
+            self.last_player = player = self.players.get(call.get("Ticket"))
+            last = self.kept.get(player)
+            if last and seconds < last[0] - 0.001:
+                self.complaints.append(f"the account's time played went back from {last[0]:.1f} s, by the writer "
+                                       f"{last[1]}, to {seconds:.1f} s, by the writer {writer}")
+            self.kept[player] = (seconds, writer)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.stopping.set()
+        self.listener.close()
+        with self.lock:
+            for connection in self.connections:
+                try:
+                    connection.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+            threads = list(self.threads)
+        for thread in threads:
+            thread.join(self.WAIT)
 
 
 def server_start():
@@ -518,6 +754,24 @@ def booster_use(refused=False):
             "wait 1"]
 
 
+def is_wallet(line):
+    """Whether the line is what `wallet` prints: the time, the cash and the gems. `autoplay` prints what it gained
+    after the time too."""
+    parts = line.split()
+    if len(parts) != 3 or not parts[0].endswith("Z") or parts[0][:2] != "20":
+        return False
+    try:
+        return float(parts[1]) >= 0 and int(parts[2]) >= 0
+    except ValueError:
+        return False
+
+
+def is_time(line):
+    """Whether the line is what `time` prints: the game's time, and the time that has passed."""
+    parts = line.split()
+    return len(parts) == 2 and all(part.endswith("Z") and part[:2] == "20" for part in parts)
+
+
 class Device:
     """A vantrel-drive that takes its commands as the trial goes on; its errors go to a file in its folder."""
 
@@ -527,13 +781,14 @@ class Device:
         (folder / name).mkdir(parents=True, exist_ok=True)
         self.name = name
         self.timeout = timeout
-        self.errors = open(folder / f"{name}.err", "w+", errors="replace")
+        self.errors = open(folder / f"{name}.err", "a+", errors="replace")
         self.process = subprocess.Popen(named, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.errors,
                                         text=True, errors="replace")
 
-    def play(self, lines):
-        """Runs the lines, and returns what they printed."""
-        self.process.stdin.write("".join(f"{line}\n" for line in [*lines, "wallet"]))
+    def play(self, lines, mark="wallet"):
+        """Runs the lines, and returns what they printed, up to the line of `mark`: `wallet`, which waits for the disk,
+        or `time`, which does not."""
+        self.process.stdin.write("".join(f"{line}\n" for line in [*lines, mark]))
         self.process.stdin.flush()
         printed = []
         timer = threading.Timer(self.timeout, self.process.kill)
@@ -541,20 +796,46 @@ class Device:
         try:
             for line in self.process.stdout:
                 printed.append(line.rstrip("\n"))
-                parts = printed[-1].split()
-                if len(parts) == 3 and parts[0].endswith("Z") and parts[0][:2] == "20":
+                if (is_wallet if mark == "wallet" else is_time)(printed[-1]):
                     return printed
         finally:
             timer.cancel()
         self.process.wait()
+        raise self.stopped()
+
+    def quit(self):
+        """Ends the game as its player does, and waits while its quit sends what it sends."""
+        self.process.stdin.close()
+        timer = threading.Timer(self.timeout, self.process.kill)
+        timer.start()
+        try:
+            self.process.stdout.read()
+            self.process.wait()
+        finally:
+            timer.cancel()
+        if self.process.returncode != 0:
+            raise self.stopped()
+
+    def questions(self):
+        """How many times its game has asked which to play, by its log where the command asks for it (`--log`)."""
+        self.errors.flush()
+        with open(self.errors.name, errors="replace") as log:
+            return sum(QUESTION in line for line in log)
+
+    def stopped(self):
         self.errors.seek(0)
         words = "\n".join(self.errors.read().strip().splitlines()[-5:])
-        raise RuntimeError(f"the {self.name} device: exit status {self.process.returncode}\n{words}")
+        return RuntimeError(f"the {self.name} device: exit status {self.process.returncode}\n{words}")
 
     def close(self):
         if self.process.poll() is None:
             self.process.kill()
-        self.process.communicate()
+        self.process.wait()
+        for pipe in (self.process.stdin, self.process.stdout):
+            try:
+                pipe.close()
+            except OSError:
+                pass  # What was left to send to a game that has gone.
         self.errors.close()
 
 
@@ -706,3 +987,204 @@ def play_old_device(command, folder, trial, timeout):
     kept = finish(started("B"), "B", ["until BtnSettings", "wallet"])
     if kept < played:
         raise RuntimeError(f"device B plays a game with cash {kept:g}, where A had played to {played:g}")
+
+
+# One account on two devices, A and B, played in turn, through a fault where the account's game could go back: A's
+# pause's or quit's upload reaching the server in part, a batch lost on the way or the server killed while it holds
+# one; a SIGKILL of A a few milliseconds after its pause began; a take by B after A was killed a moment after the
+# backend granted it a booster; and B's network flaky while A takes its game, quits and starts again.
+FAULTS = ("a batch lost", "the server killed", "a kill after a pause", "a kill after a grant", "a flaky network")
+UPLOADS = ("pause", "quit")
+PAUSE_KILL_MILLISECONDS = (0, 2, 5, 10)
+# Each in turn after 20 s of play: a kill a few milliseconds after a send falls on either side of the disk's write.
+PAUSE_KILLS = 4
+GRANT_KILL_MILLISECONDS = 7
+QUESTION = "ShowDefault: LoginChooseSidePopup"
+# What a device holds that only grows while it plays: its time played, and its first sector's worker levels.
+PROGRESS = ["doc Data/Common/Player", "doc Data/Sectors/Sector_1/Worker"]
+# A start or a resume that may take the account's game restarts with it once the game shows.
+SETTLED = ["until Game 60", "wait 20", "until Game 60", "wait 3"]
+PLAYS_ON = "autoplay 60"
+# Of A's pause or quit, the batch that carries sector 1's workers, which is not its first.
+LOST_KEY = "Data.Sectors.Sector_1.Worker"
+# The ad that lengthens the x2 booster by 10 minutes, from the main screen.
+AD = ["tap BtnAdCampaign", "until BtnWatchAd", "tap BtnWatchAd", "wait 5.1", "tap BtnCloseAd", "wait 2"]
+
+
+def boosters(lines):
+    return {line for line in lines if line.startswith("booster ")}
+
+
+@dataclass(frozen=True)
+class Progress:
+    seconds: float
+    levels: int
+
+    @classmethod
+    def read(cls, printed):
+        """By the last documents of `PROGRESS` that the lines show, each printed from a line "{" to a line "}"."""
+        documents, begun = {}, None
+        for number, line in enumerate(printed):
+            if line == "{":
+                begun = number
+            elif line == "}" and begun is not None:
+                document = json.loads("\n".join(printed[begun:number + 1]))
+                documents.update((key, document) for key in ("Player", "WorkerDboList") if key in document)
+                begun = None
+        if len(documents) < 2:
+            raise RuntimeError(f"the device printed no progress: {printed[-3:]}")
+        return cls(time_played(json.dumps(documents["Player"])),
+                   sum(worker["Level"] for worker in documents["WorkerDboList"]["WorkerDboList"]))
+
+    def is_behind(self, other):
+        return self.seconds < other.seconds - 0.001 or self.levels < other.levels
+
+    def __str__(self):
+        return f"{self.seconds:.1f} s played and {self.levels} worker levels in sector 1"
+
+
+@dataclass(frozen=True)
+class KeptGameTrial:
+    fault: str
+    upload: str = ""  # Of the first two faults.
+    milliseconds: int = 0  # Of a kill, after the pause began or the grant showed.
+
+    @property
+    def name(self):
+        if self.fault in FAULTS[:2]:
+            return f"two devices of one account: A's {self.upload} reaches the server in part, {self.fault}"
+        if self.fault == "a kill after a pause":
+            return f"two devices of one account: A killed {self.milliseconds} ms after its pause began"
+        if self.fault == "a kill after a grant":
+            return "two devices of one account: A killed after the backend lengthened its booster, B takes its game"
+        return ("two devices of one account: B, put aside for 5 minutes, resumes on a flaky network while A takes its "
+                "game, quits and starts again")
+
+    @property
+    def account(self):
+        return "Kept" + "".join(character for character in f"{self.fault} {self.upload} {self.milliseconds}".title()
+                                if character.isalnum())
+
+
+def kept_game_trials():
+    for fault in FAULTS[:2]:
+        for upload in UPLOADS:
+            yield KeptGameTrial(fault, upload)
+    for milliseconds in PAUSE_KILL_MILLISECONDS:
+        yield KeptGameTrial(FAULTS[2], milliseconds=milliseconds)
+    yield KeptGameTrial(FAULTS[3], milliseconds=GRANT_KILL_MILLISECONDS)
+    yield KeptGameTrial(FAULTS[4])
+
+
+def play_kept_game(command, folder, trial, timeout, relay):
+    """Plays the trial against the relay that `command` names, each device in a folder of its own below `folder`.
+    Raises RuntimeError, naming the device and what it held before and after, when a device's game goes back unasked;
+    when one that takes the account's game gets less than the last write that the server kept, or the account's time
+    played goes back from one kept write to the next; and when a device stops, or shows other boosters than the
+    backend's."""
+    command = [*command[:-1], "--log", command[-1]]  # The game's own lines tell when it asked which game to play.
+    devices, held = {}, {}
+
+    def start(name):
+        devices[name] = Device(command, folder, name, timeout)
+
+    def step(name, lines, what):
+        """Plays the lines, and where the device asks which game to play, loads the account's, as the sensible player
+        does too. Returns what they printed."""
+        device = devices[name]
+        asked = device.questions()
+        printed = device.play([*lines, "list", *PROGRESS])
+        if any(line.startswith("tap ") and "BtnDownload" in line.split() for line in printed):
+            printed += device.play([*LOAD_THE_SAVED_GAME, *PROGRESS])
+        relay.check()
+        progress = Progress.read(printed)
+        if name in held and progress.is_behind(held[name]) and device.questions() == asked:
+            raise RuntimeError(f"device {name} held {held[name]}, and after {what} {progress}, unasked")
+        held[name] = progress
+        return printed
+
+    def took(name, what):
+        """The device has taken the account's game: it has all that the last kept write gave the account."""
+        newest = relay.newest()
+        if newest is not None and held[name].seconds < newest - 0.001:
+            raise RuntimeError(f"device {name} took the account's game at {what} with {held[name]}, where the last "
+                               f"write that the server kept has {newest:.1f} s played")
+
+    def restart(name, what):
+        start(name)
+        step(name, SETTLED, what)
+        took(name, what)
+
+    def kill(name, lines, milliseconds):
+        """A SIGKILL that many milliseconds after the lines have run, which `time` tells without waiting for the disk,
+        as `wallet` does."""
+        devices[name].play(lines, mark="time")
+        time.sleep(milliseconds / 1000)
+        devices.pop(name).close()
+
+    sign_in_lines = [*SHARED_READY, *sign_in(trial.account, "BtnSettings")]
+    try:
+        start("A")
+        step("A", [*sign_in_lines, "until BtnOk", "tap BtnOk", "wait 2"], "its sign-in")
+        devices.pop("A").quit()
+        start("B")
+        step("B", [*sign_in_lines, "until BtnDownload", "tap BtnDownload", "until Game 60", "wait 5"], "its download")
+        if trial.fault == "a flaky network":
+            # B's game then ends where its saves are some minutes old, and not a minute.
+            step("B", [PLAYS_ON, "away 300", "net flaky"], "60 s of play and 300 s put aside")
+            restart("A", "its start")
+            devices.pop("A").quit()
+            restart("A", "its second start")
+            step("B", ["autoplay 120"], "120 s of play on a flaky network")
+            step("B", ["net on", "wait 10"], "the network back")
+            return
+        devices.pop("B").quit()
+        restart("A", "its start")
+        if trial.fault == "a kill after a grant":
+            # A writes the account's game, which B then takes at its start.
+            step("A", ["autoplay 30", "away 5", "wait 3"], "30 s of play and a pause")
+            granted = read_holdings(step("A", [*AD, "holdings"], "the ad"))
+            kill("A", [], trial.milliseconds)
+            start("B")
+            shown = read_holdings(step("B", [*SETTLED, "holdings", "wait 10", "holdings"], "its start"))
+            took("B", "its start")
+            backend = boosters(granted[-1][0])
+            for when, (lines, _) in zip(("once its start has settled", "10 s later"), shown):
+                if boosters(lines) != backend:
+                    raise RuntimeError(f"device B took the account's game, and {when} shows the boosters "
+                                       f"{sorted(boosters(lines))}, where the backend has {sorted(backend)}")
+            return
+        if trial.fault == "a kill after a pause":
+            for _ in range(PAUSE_KILLS):
+                step("A", ["autoplay 20"], "20 s of play")
+                kill("A", ["wait 5", "pause"], trial.milliseconds)
+                restart("A", "its start after the kill")
+        else:
+            # Offline, no write takes what A plays, so that its pause or quit sends every document that its start
+            # took from the account, in several batches.
+            step("A", ["net off", PLAYS_ON], "60 s of play offline")
+            relay.arm("lose" if trial.fault == "a batch lost" else "kill", LOST_KEY)
+            if trial.upload == "pause":
+                step("A", ["net on", "pause"], "its pause")
+            else:
+                devices["A"].play(["net on"])
+                devices.pop("A").quit()
+            relay.quiet(2, timeout)
+            if not relay.fired.is_set():
+                raise RuntimeError(f"device A's {trial.upload} sent no write after its first that carried "
+                                   f"{LOST_KEY}, or none after its first")
+            if trial.fault == "the server killed":
+                relay.start_server()
+            restart("B", "its start")
+            step("B", ["wait 10"], "10 s of play")
+            devices.pop("B").quit()
+            if trial.upload == "pause":
+                step("A", ["away 30", *SETTLED], "its resume")
+                took("A", "its resume")
+            else:
+                restart("A", "its start")
+        devices.pop("A").quit()
+        restart("B", "its start after A's")
+    finally:
+        for device in devices.values():
+            device.close()

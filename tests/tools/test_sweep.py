@@ -1,5 +1,6 @@
 """Holds the sweep's trials to the moments that the game printed, and its sample to every step."""
 
+import json
 import random
 import sys
 import unittest
@@ -12,8 +13,8 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(ROOT / "tools"))
 
-from sweep import (FRAME, GRANT_FRAMES, MISHAPS, MOST_FRAMES_AFTER_A_TAP, NETWORKS, STORE_MOMENT, TAP_MISHAPS, ClockTrial,
-                   Moment, grant_trials, lost_holdings, sample, tap_trials, trials)
+from sweep import (FRAME, GRANT_FRAMES, LOST_KEY, MISHAPS, MOST_FRAMES_AFTER_A_TAP, NETWORKS, PLAYER_KEY, STORE_MOMENT,
+                   TAP_MISHAPS, ClockTrial, Moment, Relay, grant_trials, lost_holdings, sample, tap_trials, trials)
 
 PRINTED = """Core 3 step 1 - 0.000 9.517
 Core 3 video 1 VideoPopup 0.017 9.500
@@ -92,6 +93,38 @@ class SweepTest(unittest.TestCase):
             self.assertIsNone(complaint(mishap, most), mishap)
             self.assertIsNotNone(complaint(mishap, least - 2), mishap)
             self.assertIsNotNone(complaint(mishap, most + 2), mishap)
+
+
+    def test_the_relay_loses_a_later_batch_each_time_it_is_sent_and_holds_each_account_to_its_kept_writes(self):
+        def write(number, keys, seconds=None, ticket="a"):
+            data = dict.fromkeys(keys, "{}")
+            if seconds is not None:
+                data[PLAYER_KEY] = json.dumps({"Player": {"OnlineTimeCounterStep": 1, "OnlineTimeCounter": seconds}})
+            return {"Call": "UpdateUserData", "Id": str(number), "Ticket": ticket, "Body": {"Data": data}}
+
+        with Relay(None) as relay:
+            relay.arm("lose", LOST_KEY)
+            # The first write carries the key, so the second goes, whatever it carries, and so does each copy of it.
+            self.assertEqual([relay.fault_for(write(n, keys)) for n, keys in [(1, [LOST_KEY]), (2, []), (2, []),
+                                                                              (3, [LOST_KEY])]],
+                             [None, "lose", "lose", None])
+            relay.arm("kill", LOST_KEY)
+            self.assertEqual([relay.fault_for(write(n, keys)) for n, keys in [(4, []), (5, []), (6, [LOST_KEY])]],
+                             [None, None, "kill"])
+            self.assertEqual(relay.fault_for({"Call": "GetUserData"}), "lose", "the server is down")
+
+            for ticket, player in [("a", "P1"), ("b", "P1"), ("c", "P2")]:
+                relay.note({"Call": "LoginWithCustomID"},
+                           json.dumps({"Result": {"SessionTicket": ticket, "PlayFabId": player}}))
+            kept, refused = json.dumps({"Result": {"DataVersion": 1}}), json.dumps({"Error": {"Code": 1014}})
+            relay.note(write(7, [], 30, "a"), kept)
+            relay.note(write(8, [], 5, "c"), kept)
+            relay.note(write(9, [], 20, "b"), refused)
+            relay.check()
+            self.assertEqual(relay.newest(), 125)
+            relay.note(write(10, [], 20, "b"), kept)
+            with self.assertRaisesRegex(RuntimeError, "went back from 150.0 s, by the writer [?], to 140.0 s"):
+                relay.check()
 
 
 if __name__ == "__main__":
