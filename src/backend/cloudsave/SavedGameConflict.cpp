@@ -186,7 +186,7 @@ void SavedGameConflict::OnPlaying() {
                            .SavedName = "Other device",
                            .SavedSummary = _changedSummary,
                            .SavedInfo = "Load it. The progress on this device is replaced.",
-                           .Note = "-",
+                           .Note = "Nothing of either game is saved until you choose.",
                            .Keep = [] { Services().SavedGame->KeepThisGame(); },
                            .Download = [] { Services().SavedGame->LoadSavedGame(); }},
             false);
