@@ -926,65 +926,45 @@ def old_device_trials():
 def play_old_device(command, folder, trial, timeout):
     """Plays the trial against the server that `command` names, each device in a folder of its own below `folder`.
     Raises RuntimeError, naming the device and what it holds, when the account's game or B's is the older one."""
-    def started(device):
-        named = [str(part) for part in command]
-        named[named.index("--data") + 1] = str(folder / device)
-        return subprocess.Popen(named, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                text=True, errors="replace")
+    def cash(printed):
+        return float(printed[-1].split()[1])
 
-    def tell(process, lines):
-        process.stdin.write("".join(f"{line}\n" for line in lines))
-        process.stdin.flush()
-
-    def cash_of(line):
-        fields = line.split()
-        if len(fields) != 3:
-            raise RuntimeError(f"no wallet in {line!r}")
-        return float(fields[1])
-
-    def finish(process, device, lines=()):
-        output, errors = process.communicate("".join(f"{line}\n" for line in lines), timeout=timeout)
-        if process.returncode != 0:
-            words = "\n".join(errors.strip().splitlines()[-5:])
-            raise RuntimeError(f"device {device}: exit status {process.returncode}\n{words}")
-        wallets = [line for line in output.splitlines() if len(line.split()) == 3]
-        return cash_of(wallets[-1]) if wallets else None
+    def session(name, lines):
+        """Starts the device, plays the lines, quits, and returns the cash that it showed last."""
+        device = Device(command, folder, name, timeout)
+        try:
+            printed = device.play(lines)
+            device.quit()
+            return cash(printed)
+        finally:
+            device.close()
 
     sign_in_lines = sign_in(trial.account, "BtnTutorialSettings")
-    finish(started("A"), "A", [f"lead {LEAD_SECONDS}", "until BtnSettings", "wait 5",
-                               *sign_in(trial.account, "BtnSettings"), "until BtnOk", "tap BtnOk", "wait 3"])
-    finish(started("B"), "B", [SECOND_DEVICE_MEETS, *sign_in_lines, "until BtnDownload", "tap BtnDownload",
-                               "wait 20", "wallet"])
+    session("A", [f"lead {LEAD_SECONDS}", "until BtnSettings", "wait 5", *sign_in(trial.account, "BtnSettings"),
+                  "until BtnOk", "tap BtnOk", "wait 3"])
+    session("B", [SECOND_DEVICE_MEETS, *sign_in_lines, "until BtnDownload", "tap BtnDownload", "wait 20"])
     old = None
     try:
         if trial.is_running:
-            old = started("B")
-            tell(old, ["until BtnSettings", "wait 3", *(["net off"] if trial.fate == "back online" else []), "wallet"])
-            if not old.stdout.readline():
-                finish(old, "B")
-                raise RuntimeError("device B ended before it was open")
-        played = finish(started("A"), "A", ["until BtnSettings", OLD_DEVICE_PLAYS_ON, "wallet"])
+            old = Device(command, folder, "B", timeout)
+            old.play(["until BtnSettings", "wait 3", *(["net off"] if trial.fate == "back online" else [])])
+        played = session("A", ["until BtnSettings", OLD_DEVICE_PLAYS_ON])
         if trial.fate == "opened and killed":
-            old = started("B")
-            tell(old, ["until BtnSettings", "wait 3", "wallet"])
-            if not old.stdout.readline():
-                finish(old, "B")
-                raise RuntimeError("device B ended before it was open")
-            old.kill()
-            old.communicate(timeout=timeout)
+            old = Device(command, folder, "B", timeout)
+            old.play(["until BtnSettings", "wait 3"])
+            old.close()
         elif trial.fate == "opened and quit":
-            finish(started("B"), "B", ["until BtnSettings", "wait 3"])
+            session("B", ["until BtnSettings", "wait 3"])
         else:
-            finish(old, "B", ["away 600" if trial.fate == "resumed" else "net on", *CHOOSE_THE_SAVED_GAME])
+            old.play(["away 600" if trial.fate == "resumed" else "net on", *CHOOSE_THE_SAVED_GAME])
+            old.quit()
     finally:
-        if old is not None and old.poll() is None:
-            old.kill()
-            old.communicate()
-    taken = finish(started("C"), "C", [SECOND_DEVICE_MEETS, *sign_in_lines, "until BtnDownload", "tap BtnDownload",
-                                       "wait 20", "wallet"])
+        if old is not None:
+            old.close()
+    taken = session("C", [SECOND_DEVICE_MEETS, *sign_in_lines, "until BtnDownload", "tap BtnDownload", "wait 20"])
     if taken < played:
         raise RuntimeError(f"device C took the account's game with cash {taken:g}, where A had played to {played:g}")
-    kept = finish(started("B"), "B", ["until BtnSettings", "wallet"])
+    kept = session("B", ["until BtnSettings"])
     if kept < played:
         raise RuntimeError(f"device B plays a game with cash {kept:g}, where A had played to {played:g}")
 
