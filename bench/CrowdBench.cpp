@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -50,17 +51,14 @@ std::string LargeSaveRead(int port, const std::string& ticket) {
     return PostCall(nlohmann::json{{"Call", "GetUserData"}, {"Ticket", ticket}, {"Body", {{"Keys", keys}}}}.dump());
 }
 
-/// Connections from many addresses, on a thread of their own for as long as this lives, that each send `request` but
-/// for its last `heldBack` bytes, and then read nothing. A connection that the server ends is not opened again.
+/// Connections from many addresses, on a thread of their own until it stops, that each send `request` but for its
+/// last `heldBack` bytes, and then read nothing. A connection that the server ends is not opened again.
 class Crowd {
 public:
     Crowd(int port, int connections, std::string request, std::size_t heldBack = 0, int receiveBuffer = 0)
         : _request(std::move(request)), _end(_request.size() - heldBack),
           _thread([=, this] { Run(port, connections, receiveBuffer); }) {}
-    ~Crowd() {
-        _isOver = true;
-        _thread.join();
-    }
+    ~Crowd() { Stop(); }
     Crowd(const Crowd&) = delete;
     Crowd& operator=(const Crowd&) = delete;
 
@@ -71,8 +69,19 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 
+    /// Closes the connections, once the crowd has looked at the beginning of what each was sent.
+    void Stop() {
+        _isOver = true;
+        if (_thread.joinable())
+            _thread.join();
+    }
+
     /// Connections that the server ended before the crowd did.
     int Ended() const { return _ended; }
+    /// Of the connections, once the crowd has stopped: those that the server answered with a result, and those that
+    /// it refused with 1199.
+    int Answered() const { return _answered; }
+    int Refused() const { return _refused; }
 
 private:
     struct Member {
@@ -98,8 +107,21 @@ private:
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         for (const Member& member : members)
-            if (member.Socket >= 0)
+            if (member.Socket >= 0) {
+                Look(member.Socket);
                 close(member.Socket);
+            }
+    }
+
+    /// Counts the reply that has begun to arrive on `socket`, unread.
+    void Look(int socket) {
+        std::array<char, 1024> buffer{};
+        const ssize_t part = recv(socket, buffer.data(), buffer.size(), MSG_PEEK | MSG_DONTWAIT);
+        const std::string_view head(buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(part, 0)));
+        if (const std::size_t end = head.find("\r\n\r\n"); end != std::string_view::npos) {
+            _answered += IsResult(head.substr(end + 4));
+            _refused += IsRefusal(head.substr(end + 4));
+        }
     }
 
     /// Whether the member has more to send.
@@ -123,6 +145,8 @@ private:
     std::atomic<bool> _isOver = false;
     std::atomic<bool> _isSent = false;
     std::atomic<int> _ended = 0;
+    std::atomic<int> _answered = 0;
+    std::atomic<int> _refused = 0;
     std::jthread _thread;
 };
 
@@ -137,7 +161,10 @@ void BesideCrowd(benchmark::State& state, const ServerProcess& server, const std
             const std::unique_ptr<Crowd> crowd = gather();
             crowd->WaitUntilSent(std::chrono::seconds(5));
             HonestReads(state, server.Port(), read);
+            crowd->Stop();
             state.counters["crowd_ended_by_server"] = crowd->Ended();
+            state.counters["crowd_answered"] = crowd->Answered();
+            state.counters["crowd_refused"] = crowd->Refused();
         }
         state.counters["resident_growth_MB"] = peak.Most() - before;
     }
@@ -202,17 +229,23 @@ void ServerBesideLargeReaders(benchmark::State& state) try {
     const std::string read = BalanceRead(NewTicket(server.Port(), "honest"));
     for ([[maybe_unused]] auto round : state) {
         std::atomic<int> reads = 0;
+        std::atomic<int> refused = 0;
         {
             std::vector<std::jthread> readers;
             readers.reserve(16);
             for (int i = 0; i < 16; ++i)
                 readers.emplace_back([&](std::stop_token stop) {
+                    std::string reply;
                     while (!stop.stop_requested())
-                        reads += Exchange(server.Port(), save, std::chrono::seconds(10)).has_value();
+                        if (Exchange(server.Port(), save, std::chrono::seconds(10), &reply)) {
+                            ++reads;
+                            refused += IsRefusal(reply);
+                        }
                 });
             HonestReads(state, server.Port(), read);
         }
         state.counters["large_reads"] = reads.load();
+        state.counters["large_reads_refused"] = refused.load();
     }
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());
