@@ -389,8 +389,11 @@ constexpr int MIX_BOMBS = 500;
 constexpr int MIX_IDLE = 1000;
 constexpr int MIX_KILLED_PROCESSES = 10;
 constexpr int MIX_KILLED_CONNECTIONS = 50;
-/// The mix's accounts that read and buy.
-constexpr int MIX_BUYERS = 10;
+/// The mix's accounts that read and buy, two for each purchasing member, who buys for each in turn: the bounds per
+/// account let one account make 60 payments at once and one more every 5 s, and would refuse nearly every purchase of
+/// a crowd of few accounts, which costs the server little. They are made from the crowd's addresses, since one address
+/// makes no more than 300 accounts at once.
+constexpr int MIX_BUYERS = 2 * MIX_PURCHASES;
 /// Sign-ins of the owner beside it, and how long before the first the mix runs.
 constexpr int SIGN_INS_BESIDE_THE_MIX = 12;
 constexpr auto MIX_RAMP = std::chrono::seconds(3);
@@ -405,19 +408,20 @@ void ServerSignInBesideTheMix(benchmark::State& state) try {
     std::vector<std::string> tickets;
     tickets.reserve(MIX_BUYERS);
     for (int buyer = 0; buyer < MIX_BUYERS; ++buyer)
-        tickets.push_back(NewTicket(server.Port(), fmt::format("buyer {}", buyer)));
+        tickets.push_back(NewTicket(server.Port(), fmt::format("buyer {}", buyer),
+                                    static_cast<std::uint8_t>(2 + buyer % CROWD_ADDRESSES)));
     const std::string body = OversizedRequest();
     const std::string bomb = GzipBombRequest();
     // Each kind in a run of members, so that each comes from all 250 addresses.
     const auto requests = [&](int member, std::uint64_t count) {
-        const std::string& ticket = tickets[static_cast<std::size_t>(member) % tickets.size()];
         if (member < MIX_SIGN_UPS)
             return PostCall(SignInCall(fmt::format("crowd {} {}", member, count)).dump());
         member -= MIX_SIGN_UPS;
         if (member < MIX_READS)
-            return BalanceRead(ticket);
+            return BalanceRead(tickets[static_cast<std::size_t>(member) % tickets.size()]);
         member -= MIX_READS;
         if (member < MIX_PURCHASES) {
+            const std::string& ticket = tickets[static_cast<std::size_t>(member + MIX_PURCHASES * (count % 2))];
             const std::string id = fmt::format("mix {} {}", member, count);
             return PostCall(nlohmann::json{{"Call", "RedeemPurchase"},
                                            {"Id", id},

@@ -15,10 +15,12 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -30,6 +32,11 @@ constexpr auto SETTLING = std::chrono::seconds(10);
 /// A cloud save as large as the game may keep: ten documents of 512 KiB.
 constexpr int SAVE_DOCUMENTS = 10;
 constexpr std::size_t DOCUMENT_SIZE = 512 << 10;
+
+/// The accounts whose cloud saves the crowds of large calls read, each by several of a crowd's callers. The bounds per
+/// account would refuse a crowd of one account: an account holds at most 2 of the 4 places of the large calls, and the
+/// crowd would then meet that share rather than the places in all.
+constexpr int SAVERS = 8;
 
 /// Gives `ticket`'s account the largest cloud save, and returns the read of it whole.
 std::string LargeSaveRead(int port, const std::string& ticket) {
@@ -51,12 +58,21 @@ std::string LargeSaveRead(int port, const std::string& ticket) {
     return PostCall(nlohmann::json{{"Call", "GetUserData"}, {"Ticket", ticket}, {"Body", {{"Keys", keys}}}}.dump());
 }
 
-/// Connections from many addresses, on a thread of their own until it stops, that each send `request` but for its
-/// last `heldBack` bytes, and then read nothing. A connection that the server ends is not opened again.
+/// The reads of the largest cloud save of each of `SAVERS` new accounts.
+std::vector<std::string> LargeSaveReads(int port) {
+    std::vector<std::string> reads;
+    reads.reserve(SAVERS);
+    for (int saver = 0; saver < SAVERS; ++saver)
+        reads.push_back(LargeSaveRead(port, NewTicket(port, fmt::format("saver {}", saver))));
+    return reads;
+}
+
+/// Connections from many addresses, on a thread of their own until it stops, that each send one of `requests` in turn
+/// but for its last `heldBack` bytes, and then read nothing. A connection that the server ends is not opened again.
 class Crowd {
 public:
-    Crowd(int port, int connections, std::string request, std::size_t heldBack = 0, int receiveBuffer = 0)
-        : _request(std::move(request)), _end(_request.size() - heldBack),
+    Crowd(int port, int connections, std::vector<std::string> requests, std::size_t heldBack = 0, int receiveBuffer = 0)
+        : _requests(std::move(requests)), _heldBack(heldBack),
           _thread([=, this] { Run(port, connections, receiveBuffer); }) {}
     ~Crowd() { Stop(); }
     Crowd(const Crowd&) = delete;
@@ -86,6 +102,7 @@ public:
 private:
     struct Member {
         int Socket = -1;
+        const std::string* Request = nullptr;
         std::size_t Sent = 0;
     };
 
@@ -95,7 +112,7 @@ private:
             const int socket = Connect(port, static_cast<std::uint8_t>(2 + i % CROWD_ADDRESSES));
             if (socket >= 0 && receiveBuffer > 0)
                 setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-            members.push_back({socket});
+            members.push_back({socket, &_requests[static_cast<std::size_t>(i) % _requests.size()]});
             Send(members.back());
         }
         while (!_isOver) {
@@ -126,10 +143,11 @@ private:
 
     /// Whether the member has more to send.
     bool Send(Member& member) {
-        if (member.Socket < 0 || member.Sent == _end)
+        const std::size_t end = member.Request->size() - _heldBack;
+        if (member.Socket < 0 || member.Sent == end)
             return false;
-        const ssize_t part = send(member.Socket, _request.data() + member.Sent,
-                                  std::min<std::size_t>(_end - member.Sent, 1 << 16), MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t part = send(member.Socket, member.Request->data() + member.Sent,
+                                  std::min<std::size_t>(end - member.Sent, 1 << 16), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (part < 0 && errno != EAGAIN && errno != EINTR) {
             close(member.Socket);
             member.Socket = -1;
@@ -137,11 +155,11 @@ private:
             return false;
         }
         member.Sent += static_cast<std::size_t>(std::max<ssize_t>(part, 0));
-        return member.Sent < _end;
+        return member.Sent < end;
     }
 
-    const std::string _request;
-    const std::size_t _end;
+    const std::vector<std::string> _requests;
+    const std::size_t _heldBack;
     std::atomic<bool> _isOver = false;
     std::atomic<bool> _isSent = false;
     std::atomic<int> _ended = 0;
@@ -195,7 +213,7 @@ void ServerBesideBodyCrowd(benchmark::State& state) try {
     const std::string read = BalanceRead(NewTicket(server.Port(), "honest"));
     for ([[maybe_unused]] auto round : state)
         BesideCrowd(state, server, read,
-                    [&] { return std::make_unique<Crowd>(server.Port(), 1000, BodyCrowdRequest(), 1); });
+                    [&] { return std::make_unique<Crowd>(server.Port(), 1000, std::vector{BodyCrowdRequest()}, 1); });
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());
 }
@@ -205,39 +223,45 @@ void ServerBesideCompressedCrowd(benchmark::State& state) try {
     const ServerProcess server;
     const std::string read = BalanceRead(NewTicket(server.Port(), "honest"));
     for ([[maybe_unused]] auto round : state)
-        BesideCrowd(state, server, read,
-                    [&] { return std::make_unique<Crowd>(server.Port(), 2000, CompressedCrowdRequest()); });
+        BesideCrowd(state, server, read, [&] {
+            return std::make_unique<Crowd>(server.Port(), 2000, std::vector{CompressedCrowdRequest()});
+        });
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());
 }
 
-/// 500 callers from 250 addresses that ask for a cloud save of 5 MiB and never read it.
+/// 500 callers from 250 addresses that ask for a cloud save of 5 MiB, of the `SAVERS` accounts in turn, and never read
+/// it.
 void ServerBesideUnreadReplies(benchmark::State& state) try {
     const ServerProcess server;
-    const std::string save = LargeSaveRead(server.Port(), NewTicket(server.Port(), "saver"));
+    const std::vector<std::string> saves = LargeSaveReads(server.Port());
     const std::string read = BalanceRead(NewTicket(server.Port(), "honest"));
     for ([[maybe_unused]] auto round : state)
-        BesideCrowd(state, server, read, [&] { return std::make_unique<Crowd>(server.Port(), 500, save, 0, 4096); });
+        BesideCrowd(state, server, read, [&] { return std::make_unique<Crowd>(server.Port(), 500, saves, 0, 4096); });
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());
 }
 
-/// Honest reads beside 16 callers that read a cloud save of 5 MiB over and over.
+/// Honest reads beside 16 callers that read a cloud save of 5 MiB over and over: two for each of the `SAVERS` accounts,
+/// as many as an account's share of the large calls, and each from an address of its own, so that no share but that
+/// of the places in all holds them back.
 void ServerBesideLargeReaders(benchmark::State& state) try {
     const ServerProcess server;
-    const std::string save = LargeSaveRead(server.Port(), NewTicket(server.Port(), "saver"));
+    const std::vector<std::string> saves = LargeSaveReads(server.Port());
     const std::string read = BalanceRead(NewTicket(server.Port(), "honest"));
     for ([[maybe_unused]] auto round : state) {
         std::atomic<int> reads = 0;
         std::atomic<int> refused = 0;
         {
             std::vector<std::jthread> readers;
-            readers.reserve(16);
-            for (int i = 0; i < 16; ++i)
-                readers.emplace_back([&](std::stop_token stop) {
+            readers.reserve(2 * SAVERS);
+            for (int i = 0; i < 2 * SAVERS; ++i)
+                readers.emplace_back([&, i](std::stop_token stop) {
+                    const std::string& save = saves[static_cast<std::size_t>(i / 2)];
+                    const auto address = static_cast<std::uint8_t>(2 + i);
                     std::string reply;
                     while (!stop.stop_requested())
-                        if (Exchange(server.Port(), save, std::chrono::seconds(10), &reply)) {
+                        if (Exchange(server.Port(), save, std::chrono::seconds(10), &reply, address)) {
                             ++reads;
                             refused += IsRefusal(reply);
                         }
@@ -271,7 +295,7 @@ void ServerCrowdsWithinAddressSpace(benchmark::State& state) try {
         throw std::runtime_error("the server's address space could not be limited");
     for ([[maybe_unused]] auto round : state) {
         for (const std::string& request : {BodyCrowdRequest(), CompressedCrowdRequest()}) {
-            const Crowd crowd(server.Port(), 2000, request, request.size() > 1 << 20 ? 1 : 0);
+            const Crowd crowd(server.Port(), 2000, {request}, request.size() > 1 << 20 ? 1 : 0);
             crowd.WaitUntilSent(std::chrono::seconds(10));
             std::this_thread::sleep_for(std::chrono::seconds(2));
         }

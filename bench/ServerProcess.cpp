@@ -147,9 +147,9 @@ bool IsRefusal(std::string_view body) {
     return body.starts_with(R"({"Error":{"Code":1199,)");
 }
 
-std::string NewTicket(int port, std::string_view device) {
-    return Ask(port, {{"Call", "LoginWithCustomID"},
-                      {"Body", {{"CustomId", device}, {"CreateAccount", true}}}})["Result"]["SessionTicket"];
+std::string NewTicket(int port, std::string_view device, std::uint8_t source) {
+    return Ask(port, {{"Call", "LoginWithCustomID"}, {"Body", {{"CustomId", device}, {"CreateAccount", true}}}},
+               source)["Result"]["SessionTicket"];
 }
 
 std::string BalanceRead(const std::string& ticket) {

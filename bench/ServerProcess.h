@@ -79,8 +79,8 @@ nlohmann::json Ask(int port, const nlohmann::json& call, std::uint8_t source = 1
 bool IsResult(std::string_view body);
 bool IsRefusal(std::string_view body);
 
-/// The ticket of a new account for `device`.
-std::string NewTicket(int port, std::string_view device);
+/// The ticket of a new account for `device`, made from 127.0.0.`source`.
+std::string NewTicket(int port, std::string_view device, std::uint8_t source = 1);
 /// A request of the balance of `ticket`'s account.
 std::string BalanceRead(const std::string& ticket);
 
