@@ -94,10 +94,11 @@ public:
 
     /// Connections that the server ended before the crowd did.
     int Ended() const { return _ended; }
-    /// Of the connections, once the crowd has stopped: those that the server answered with a result, and those that
-    /// it refused with 1199.
+    /// Of the connections, once the crowd has stopped: those that the server answered with a result, those that it
+    /// refused with 1199, and those that it turned away for want of room (status 503).
     int Answered() const { return _answered; }
     int Refused() const { return _refused; }
+    int TurnedAway() const { return _turnedAway; }
 
 private:
     struct Member {
@@ -135,6 +136,7 @@ private:
         std::array<char, 1024> buffer{};
         const ssize_t part = recv(socket, buffer.data(), buffer.size(), MSG_PEEK | MSG_DONTWAIT);
         const std::string_view head(buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(part, 0)));
+        _turnedAway += head.starts_with("HTTP/1.1 503 ");
         if (const std::size_t end = head.find("\r\n\r\n"); end != std::string_view::npos) {
             _answered += IsResult(head.substr(end + 4));
             _refused += IsRefusal(head.substr(end + 4));
@@ -165,6 +167,7 @@ private:
     std::atomic<int> _ended = 0;
     std::atomic<int> _answered = 0;
     std::atomic<int> _refused = 0;
+    std::atomic<int> _turnedAway = 0;
     std::jthread _thread;
 };
 
@@ -183,6 +186,7 @@ void BesideCrowd(benchmark::State& state, const ServerProcess& server, const std
             state.counters["crowd_ended_by_server"] = crowd->Ended();
             state.counters["crowd_answered"] = crowd->Answered();
             state.counters["crowd_refused"] = crowd->Refused();
+            state.counters["crowd_turned_away"] = crowd->TurnedAway();
         }
         state.counters["resident_growth_MB"] = peak.Most() - before;
     }
