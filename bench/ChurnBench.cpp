@@ -41,8 +41,12 @@ class ChurningCrowd {
 public:
     /// The request that a member sends as its `count`th.
     using Requests = std::function<std::string(int member, std::uint64_t count)>;
+    /// Told of each reply read whole, with up to `REPLY_HEAD` bytes of its body, on any of the crowd's threads.
+    using Replied = std::function<void(int member, std::string_view head)>;
+    static constexpr std::size_t REPLY_HEAD = 64;
 
-    ChurningCrowd(int port, int connections, Requests requests) : _requests(std::move(requests)) {
+    ChurningCrowd(int port, int connections, Requests requests, Replied replied = {})
+        : _requests(std::move(requests)), _replied(std::move(replied)) {
         for (int thread = 0; thread < CROWD_THREADS; ++thread)
             _threads.emplace_back([=, this] { Run(port, thread, connections); });
     }
@@ -65,6 +69,8 @@ private:
         std::string Request;
         std::size_t Sent = 0;
         std::string Header;
+        /// The beginning of the reply's body.
+        std::string Head;
         /// The reply's length once its header is in; what is left of it is counted down.
         std::optional<std::size_t> Left;
         bool IsLast = false;
@@ -105,6 +111,7 @@ private:
         member.Request = _requests(member.Index, member.Count++);
         member.Sent = 0;
         member.Header.clear();
+        member.Head.clear();
         member.Left.reset();
     }
 
@@ -141,16 +148,20 @@ private:
             received = std::string_view(member.Header).substr(end + 4);
             member.Left = body;
         }
+        member.Head.append(received.substr(0, std::min(*member.Left, REPLY_HEAD - member.Head.size())));
         *member.Left -= std::min(*member.Left, received.size());
         if (*member.Left > 0)
             return;
         ++_replies;
+        if (_replied)
+            _replied(member.Index, member.Head);
         if (member.IsLast)
             return End(member);
         Next(member);
     }
 
     const Requests _requests;
+    const Replied _replied;
     std::atomic<bool> _isOver = false;
     std::atomic<std::uint64_t> _replies = 0;
     std::atomic<std::uint64_t> _connections = 0;
@@ -378,8 +389,11 @@ constexpr int MIX_BOMBS = 500;
 constexpr int MIX_IDLE = 1000;
 constexpr int MIX_KILLED_PROCESSES = 10;
 constexpr int MIX_KILLED_CONNECTIONS = 50;
-/// The mix's accounts that read and buy.
-constexpr int MIX_BUYERS = 10;
+/// The mix's accounts that read and buy, two for each purchasing member, who buys for each in turn: the bounds per
+/// account let one account make 60 payments at once and one more every 5 s, and would refuse nearly every purchase of
+/// a crowd of few accounts, which costs the server little. They are made from the crowd's addresses, since one address
+/// makes no more than 300 accounts at once.
+constexpr int MIX_BUYERS = 2 * MIX_PURCHASES;
 /// Sign-ins of the owner beside it, and how long before the first the mix runs.
 constexpr int SIGN_INS_BESIDE_THE_MIX = 12;
 constexpr auto MIX_RAMP = std::chrono::seconds(3);
@@ -394,19 +408,20 @@ void ServerSignInBesideTheMix(benchmark::State& state) try {
     std::vector<std::string> tickets;
     tickets.reserve(MIX_BUYERS);
     for (int buyer = 0; buyer < MIX_BUYERS; ++buyer)
-        tickets.push_back(NewTicket(server.Port(), fmt::format("buyer {}", buyer)));
+        tickets.push_back(NewTicket(server.Port(), fmt::format("buyer {}", buyer),
+                                    static_cast<std::uint8_t>(2 + buyer % CROWD_ADDRESSES)));
     const std::string body = OversizedRequest();
     const std::string bomb = GzipBombRequest();
     // Each kind in a run of members, so that each comes from all 250 addresses.
     const auto requests = [&](int member, std::uint64_t count) {
-        const std::string& ticket = tickets[static_cast<std::size_t>(member) % tickets.size()];
         if (member < MIX_SIGN_UPS)
             return PostCall(SignInCall(fmt::format("crowd {} {}", member, count)).dump());
         member -= MIX_SIGN_UPS;
         if (member < MIX_READS)
-            return BalanceRead(ticket);
+            return BalanceRead(tickets[static_cast<std::size_t>(member) % tickets.size()]);
         member -= MIX_READS;
         if (member < MIX_PURCHASES) {
+            const std::string& ticket = tickets[static_cast<std::size_t>(member + MIX_PURCHASES * (count % 2))];
             const std::string id = fmt::format("mix {} {}", member, count);
             return PostCall(nlohmann::json{{"Call", "RedeemPurchase"},
                                            {"Id", id},
@@ -420,18 +435,30 @@ void ServerSignInBesideTheMix(benchmark::State& state) try {
         member -= MIX_BODIES;
         return member < MIX_BOMBS ? std::string(bomb) : std::string();
     };
+    // The purchases answered, and those refused to come again later.
+    std::atomic<std::uint64_t> purchases = 0;
+    std::atomic<std::uint64_t> purchasesRefused = 0;
+    const auto replied = [&](int member, std::string_view head) {
+        if (member >= MIX_SIGN_UPS + MIX_READS && member < MIX_SIGN_UPS + MIX_READS + MIX_PURCHASES) {
+            purchases += IsResult(head);
+            purchasesRefused += IsRefusal(head);
+        }
+    };
     std::vector<double> seconds;
     int refusals = 0;
     int unanswered = 0;
     int keptOut = 0;
     for ([[maybe_unused]] auto round : state) {
-        const ChurningCrowd crowd(
-            server.Port(), MIX_SIGN_UPS + MIX_READS + MIX_PURCHASES + MIX_BODIES + MIX_BOMBS + MIX_IDLE, requests);
+        const ChurningCrowd crowd(server.Port(),
+                                  MIX_SIGN_UPS + MIX_READS + MIX_PURCHASES + MIX_BODIES + MIX_BOMBS + MIX_IDLE,
+                                  requests, replied);
         const KilledClients killed(server.Port(), MIX_KILLED_PROCESSES, MIX_KILLED_CONNECTIONS,
                                    PostCall(SignInCall("killed").dump()));
         std::this_thread::sleep_for(MIX_RAMP);
         const std::uint64_t replies = crowd.Replies();
         const std::uint64_t connections = crowd.Connections();
+        const std::uint64_t purchasesBefore = purchases;
+        const std::uint64_t purchasesRefusedBefore = purchasesRefused;
         for (int i = 0; i < SIGN_INS_BESIDE_THE_MIX; ++i) {
             const SignedIn owner = SignInAsTold(server.Port(), SignInCall("Owner"), 1);
             seconds.push_back(owner.Seconds);
@@ -442,6 +469,8 @@ void ServerSignInBesideTheMix(benchmark::State& state) try {
         }
         state.counters["crowd_replies"] = static_cast<double>(crowd.Replies() - replies);
         state.counters["crowd_connections"] = static_cast<double>(crowd.Connections() - connections);
+        state.counters["crowd_purchases"] = static_cast<double>(purchases - purchasesBefore);
+        state.counters["crowd_purchases_refused"] = static_cast<double>(purchasesRefused - purchasesRefusedBefore);
         state.counters["clients_killed"] = static_cast<double>(killed.Killed());
     }
     state.counters["owner_s_median"] = Median(seconds);

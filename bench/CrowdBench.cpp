@@ -12,12 +12,15 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -29,6 +32,11 @@ constexpr auto SETTLING = std::chrono::seconds(10);
 /// A cloud save as large as the game may keep: ten documents of 512 KiB.
 constexpr int SAVE_DOCUMENTS = 10;
 constexpr std::size_t DOCUMENT_SIZE = 512 << 10;
+
+/// The accounts whose cloud saves the crowds of large calls read, each by several of a crowd's callers. The bounds per
+/// account would refuse a crowd of one account: an account holds at most 2 of the 4 places of the large calls, and the
+/// crowd would then meet that share rather than the places in all.
+constexpr int SAVERS = 8;
 
 /// Gives `ticket`'s account the largest cloud save, and returns the read of it whole.
 std::string LargeSaveRead(int port, const std::string& ticket) {
@@ -50,17 +58,23 @@ std::string LargeSaveRead(int port, const std::string& ticket) {
     return PostCall(nlohmann::json{{"Call", "GetUserData"}, {"Ticket", ticket}, {"Body", {{"Keys", keys}}}}.dump());
 }
 
-/// Connections from many addresses, on a thread of their own for as long as this lives, that each send `request` but
-/// for its last `heldBack` bytes, and then read nothing. A connection that the server ends is not opened again.
+/// The reads of the largest cloud save of each of `SAVERS` new accounts.
+std::vector<std::string> LargeSaveReads(int port) {
+    std::vector<std::string> reads;
+    reads.reserve(SAVERS);
+    for (int saver = 0; saver < SAVERS; ++saver)
+        reads.push_back(LargeSaveRead(port, NewTicket(port, fmt::format("saver {}", saver))));
+    return reads;
+}
+
+/// Connections from many addresses, on a thread of their own until it stops, that each send one of `requests` in turn
+/// but for its last `heldBack` bytes, and then read nothing. A connection that the server ends is not opened again.
 class Crowd {
 public:
-    Crowd(int port, int connections, std::string request, std::size_t heldBack = 0, int receiveBuffer = 0)
-        : _request(std::move(request)), _end(_request.size() - heldBack),
+    Crowd(int port, int connections, std::vector<std::string> requests, std::size_t heldBack = 0, int receiveBuffer = 0)
+        : _requests(std::move(requests)), _heldBack(heldBack),
           _thread([=, this] { Run(port, connections, receiveBuffer); }) {}
-    ~Crowd() {
-        _isOver = true;
-        _thread.join();
-    }
+    ~Crowd() { Stop(); }
     Crowd(const Crowd&) = delete;
     Crowd& operator=(const Crowd&) = delete;
 
@@ -71,12 +85,25 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 
+    /// Closes the connections, once the crowd has looked at the beginning of what each was sent.
+    void Stop() {
+        _isOver = true;
+        if (_thread.joinable())
+            _thread.join();
+    }
+
     /// Connections that the server ended before the crowd did.
     int Ended() const { return _ended; }
+    /// Of the connections, once the crowd has stopped: those that the server answered with a result, those that it
+    /// refused with 1199, and those that it turned away for want of room (status 503).
+    int Answered() const { return _answered; }
+    int Refused() const { return _refused; }
+    int TurnedAway() const { return _turnedAway; }
 
 private:
     struct Member {
         int Socket = -1;
+        const std::string* Request = nullptr;
         std::size_t Sent = 0;
     };
 
@@ -86,7 +113,7 @@ private:
             const int socket = Connect(port, static_cast<std::uint8_t>(2 + i % CROWD_ADDRESSES));
             if (socket >= 0 && receiveBuffer > 0)
                 setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-            members.push_back({socket});
+            members.push_back({socket, &_requests[static_cast<std::size_t>(i) % _requests.size()]});
             Send(members.back());
         }
         while (!_isOver) {
@@ -98,16 +125,31 @@ private:
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         for (const Member& member : members)
-            if (member.Socket >= 0)
+            if (member.Socket >= 0) {
+                Look(member.Socket);
                 close(member.Socket);
+            }
+    }
+
+    /// Counts the reply that has begun to arrive on `socket`, unread.
+    void Look(int socket) {
+        std::array<char, 1024> buffer{};
+        const ssize_t part = recv(socket, buffer.data(), buffer.size(), MSG_PEEK | MSG_DONTWAIT);
+        const std::string_view head(buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(part, 0)));
+        _turnedAway += head.starts_with("HTTP/1.1 503 ");
+        if (const std::size_t end = head.find("\r\n\r\n"); end != std::string_view::npos) {
+            _answered += IsResult(head.substr(end + 4));
+            _refused += IsRefusal(head.substr(end + 4));
+        }
     }
 
     /// Whether the member has more to send.
     bool Send(Member& member) {
-        if (member.Socket < 0 || member.Sent == _end)
+        const std::size_t end = member.Request->size() - _heldBack;
+        if (member.Socket < 0 || member.Sent == end)
             return false;
-        const ssize_t part = send(member.Socket, _request.data() + member.Sent,
-                                  std::min<std::size_t>(_end - member.Sent, 1 << 16), MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t part = send(member.Socket, member.Request->data() + member.Sent,
+                                  std::min<std::size_t>(end - member.Sent, 1 << 16), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (part < 0 && errno != EAGAIN && errno != EINTR) {
             close(member.Socket);
             member.Socket = -1;
@@ -115,14 +157,17 @@ private:
             return false;
         }
         member.Sent += static_cast<std::size_t>(std::max<ssize_t>(part, 0));
-        return member.Sent < _end;
+        return member.Sent < end;
     }
 
-    const std::string _request;
-    const std::size_t _end;
+    const std::vector<std::string> _requests;
+    const std::size_t _heldBack;
     std::atomic<bool> _isOver = false;
     std::atomic<bool> _isSent = false;
     std::atomic<int> _ended = 0;
+    std::atomic<int> _answered = 0;
+    std::atomic<int> _refused = 0;
+    std::atomic<int> _turnedAway = 0;
     std::jthread _thread;
 };
 
@@ -137,7 +182,11 @@ void BesideCrowd(benchmark::State& state, const ServerProcess& server, const std
             const std::unique_ptr<Crowd> crowd = gather();
             crowd->WaitUntilSent(std::chrono::seconds(5));
             HonestReads(state, server.Port(), read);
+            crowd->Stop();
             state.counters["crowd_ended_by_server"] = crowd->Ended();
+            state.counters["crowd_answered"] = crowd->Answered();
+            state.counters["crowd_refused"] = crowd->Refused();
+            state.counters["crowd_turned_away"] = crowd->TurnedAway();
         }
         state.counters["resident_growth_MB"] = peak.Most() - before;
     }
@@ -168,7 +217,7 @@ void ServerBesideBodyCrowd(benchmark::State& state) try {
     const std::string read = BalanceRead(NewTicket(server.Port(), "honest"));
     for ([[maybe_unused]] auto round : state)
         BesideCrowd(state, server, read,
-                    [&] { return std::make_unique<Crowd>(server.Port(), 1000, BodyCrowdRequest(), 1); });
+                    [&] { return std::make_unique<Crowd>(server.Port(), 1000, std::vector{BodyCrowdRequest()}, 1); });
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());
 }
@@ -178,41 +227,53 @@ void ServerBesideCompressedCrowd(benchmark::State& state) try {
     const ServerProcess server;
     const std::string read = BalanceRead(NewTicket(server.Port(), "honest"));
     for ([[maybe_unused]] auto round : state)
-        BesideCrowd(state, server, read,
-                    [&] { return std::make_unique<Crowd>(server.Port(), 2000, CompressedCrowdRequest()); });
+        BesideCrowd(state, server, read, [&] {
+            return std::make_unique<Crowd>(server.Port(), 2000, std::vector{CompressedCrowdRequest()});
+        });
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());
 }
 
-/// 500 callers from 250 addresses that ask for a cloud save of 5 MiB and never read it.
+/// 500 callers from 250 addresses that ask for a cloud save of 5 MiB, of the `SAVERS` accounts in turn, and never read
+/// it.
 void ServerBesideUnreadReplies(benchmark::State& state) try {
     const ServerProcess server;
-    const std::string save = LargeSaveRead(server.Port(), NewTicket(server.Port(), "saver"));
+    const std::vector<std::string> saves = LargeSaveReads(server.Port());
     const std::string read = BalanceRead(NewTicket(server.Port(), "honest"));
     for ([[maybe_unused]] auto round : state)
-        BesideCrowd(state, server, read, [&] { return std::make_unique<Crowd>(server.Port(), 500, save, 0, 4096); });
+        BesideCrowd(state, server, read, [&] { return std::make_unique<Crowd>(server.Port(), 500, saves, 0, 4096); });
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());
 }
 
-/// Honest reads beside 16 callers that read a cloud save of 5 MiB over and over.
+/// Honest reads beside 16 callers that read a cloud save of 5 MiB over and over: two for each of the `SAVERS` accounts,
+/// as many as an account's share of the large calls, and each from an address of its own, so that no share but that
+/// of the places in all holds them back.
 void ServerBesideLargeReaders(benchmark::State& state) try {
     const ServerProcess server;
-    const std::string save = LargeSaveRead(server.Port(), NewTicket(server.Port(), "saver"));
+    const std::vector<std::string> saves = LargeSaveReads(server.Port());
     const std::string read = BalanceRead(NewTicket(server.Port(), "honest"));
     for ([[maybe_unused]] auto round : state) {
         std::atomic<int> reads = 0;
+        std::atomic<int> refused = 0;
         {
             std::vector<std::jthread> readers;
-            readers.reserve(16);
-            for (int i = 0; i < 16; ++i)
-                readers.emplace_back([&](std::stop_token stop) {
+            readers.reserve(2 * SAVERS);
+            for (int i = 0; i < 2 * SAVERS; ++i)
+                readers.emplace_back([&, i](std::stop_token stop) {
+                    const std::string& save = saves[static_cast<std::size_t>(i / 2)];
+                    const auto address = static_cast<std::uint8_t>(2 + i);
+                    std::string reply;
                     while (!stop.stop_requested())
-                        reads += Exchange(server.Port(), save, std::chrono::seconds(10)).has_value();
+                        if (Exchange(server.Port(), save, std::chrono::seconds(10), &reply, address)) {
+                            ++reads;
+                            refused += IsRefusal(reply);
+                        }
                 });
             HonestReads(state, server.Port(), read);
         }
         state.counters["large_reads"] = reads.load();
+        state.counters["large_reads_refused"] = refused.load();
     }
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());
@@ -238,7 +299,7 @@ void ServerCrowdsWithinAddressSpace(benchmark::State& state) try {
         throw std::runtime_error("the server's address space could not be limited");
     for ([[maybe_unused]] auto round : state) {
         for (const std::string& request : {BodyCrowdRequest(), CompressedCrowdRequest()}) {
-            const Crowd crowd(server.Port(), 2000, request, request.size() > 1 << 20 ? 1 : 0);
+            const Crowd crowd(server.Port(), 2000, {request}, request.size() > 1 << 20 ? 1 : 0);
             crowd.WaitUntilSent(std::chrono::seconds(10));
             std::this_thread::sleep_for(std::chrono::seconds(2));
         }

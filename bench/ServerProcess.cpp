@@ -139,9 +139,17 @@ nlohmann::json Ask(int port, const nlohmann::json& call, std::uint8_t source) {
     return nlohmann::json::parse(reply);
 }
 
-std::string NewTicket(int port, std::string_view device) {
-    return Ask(port, {{"Call", "LoginWithCustomID"},
-                      {"Body", {{"CustomId", device}, {"CreateAccount", true}}}})["Result"]["SessionTicket"];
+bool IsResult(std::string_view body) {
+    return body.starts_with(R"({"Result":)");
+}
+
+bool IsRefusal(std::string_view body) {
+    return body.starts_with(R"({"Error":{"Code":1199,)");
+}
+
+std::string NewTicket(int port, std::string_view device, std::uint8_t source) {
+    return Ask(port, {{"Call", "LoginWithCustomID"}, {"Body", {{"CustomId", device}, {"CreateAccount", true}}}},
+               source)["Result"]["SessionTicket"];
 }
 
 std::string BalanceRead(const std::string& ticket) {

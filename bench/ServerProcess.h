@@ -74,8 +74,13 @@ std::optional<double> Exchange(int port, std::string_view request, std::chrono::
 /// A call's reply on a new connection from 127.0.0.`source`; throws when there is none.
 nlohmann::json Ask(int port, const nlohmann::json& call, std::uint8_t source = 1);
 
-/// The ticket of a new account for `device`.
-std::string NewTicket(int port, std::string_view device);
+/// Whether the body of a reply is a result, or a refusal that asks the caller to come again later (1199); the
+/// beginning of the body is enough.
+bool IsResult(std::string_view body);
+bool IsRefusal(std::string_view body);
+
+/// The ticket of a new account for `device`, made from 127.0.0.`source`.
+std::string NewTicket(int port, std::string_view device, std::uint8_t source = 1);
 /// A request of the balance of `ticket`'s account.
 std::string BalanceRead(const std::string& ticket);
 
