@@ -510,8 +510,14 @@ using SavedInPart = GameTest;
 // until it is told.
 TEST_F(SavedInPart, APauseOrQuitWhoseBatchWasLostIsNotTakenForWritten) {
     constexpr std::string_view WORKERS = "Data.Sectors.Sector_1.Worker";
-    for (const bool isQuit : {false, true}) {
-        SCOPED_TRACE(isQuit ? "a quit" : "a pause");
+    struct Away {
+        bool IsQuit;
+        double ClockMove; ///< Of the device's clock while it is away, either way.
+    };
+    for (const auto& [isQuit, clockMove] :
+         {Away{false, 0}, Away{false, 3600}, Away{false, -3600}, Away{true, 0}, Away{true, -3600}}) {
+        SCOPED_TRACE(fmt::format("{}, the clock moved {} s", isQuit ? "a quit" : "a pause", clockMove));
+        ConsoleLines.clear();
         StartGame();
         // The account holds the whole game as it was.
         Services().PlayFab->SendWriteAllRequest();
@@ -535,9 +541,9 @@ TEST_F(SavedInPart, APauseOrQuitWhoseBatchWasLostIsNotTakenForWritten) {
         OtherDevice(*Server).TakesAndPlays();
         Network.Heal();
         if (isQuit)
-            KillGame();
+            RebootGame(600, clockMove);
         else
-            Host().Away(0);
+            Host().Away(600, clockMove);
         RunFor(30);
         EXPECT_EQ(Worker().Level, own);
         EXPECT_TRUE(WasLogged("ShowDefault: LoginChooseSidePopup"));
