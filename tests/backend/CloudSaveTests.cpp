@@ -109,6 +109,8 @@ TEST_F(CloudSave, WhiteSpaceGoesOnlyOutsideTextsAndAnInvalidDocumentStaysBehind)
 }
 
 TEST_F(CloudSave, ASaveDuringAWriteGoesWithTheNext) {
+    Write(); // Once the backend has said that it counts versions, a write takes what is dirty at once.
+    SaveGems(4);
     Cloud.SendWriteRequest();
     SaveGems(5);
     RunFor(1);
@@ -179,7 +181,8 @@ TEST_F(CloudSave, AStartLeavesTheAccountATutorialThatHasComeFurther) {
     const Json written = CallBackend(
         "UpdateUserData",
         Json::Object({{"Data", Json::Object({{std::string(KEY), further}})}, {"Writer", "another-device"}}).Dump());
-    Services().PlayFab->DataTransferModule->SettleChangedGame(written["DataVersion"].AsInt64());
+    const PlayFabDataTransferModule::KeptOver keptOver{.Version = written["DataVersion"].AsInt64()};
+    Services().PlayFab->DataTransferModule->SettleChangedGame(&keptOver);
     Prefs().SetString("Data/Common/Tutorial", own);
     LoadData();
     Repositories().SaveRepositories();
@@ -369,6 +372,33 @@ TEST_F(CloudSave, ADamagedRecordOfTheSavedGameIsNoneAndADamagedWriterIsMadeAnew)
         const std::string sent = Network.Sent(UPDATE).at(0)["Writer"].AsString();
         EXPECT_TRUE(IsGuid(sent)) << sent;
         EXPECT_EQ(Prefs().GetString("SavedGameWriter"), sent);
+    }
+}
+
+// A backend brought up to date begins its count at 0 over whatever the account held, as another device may have written
+// it last: a record made while the backend counted none tells by the texts whether that is this device's game, at the
+// first version that the backend tells, and by the versions from then on.
+TEST_F(CloudSave, ARecordMadeWhileTheBackendCountedNoVersionsTellsByTheTextsAtTheFirstVersion) {
+    const std::string account = PlayFabDataStore::PlayFabId();
+    const SavedGameVersion::Documents own = {{"Data.Common.Player", R"({"Cash": 3})"}};
+    const SavedGameVersion::Documents other = {{"Data.Common.Player", R"({"Cash": 1e93})"}};
+    const std::pair<std::string_view, std::function<void()>> records[] = {
+        {"written", [&] { SavedGameVersion::Written(account, std::nullopt, own); }},
+        {"read", [&] { SavedGameVersion::Read(account, std::nullopt, own); }},
+        {"sent at a quit",
+         [&] {
+             SavedGameVersion::Read(account, std::nullopt, {});
+             SavedGameVersion::SentUnanswered(account, own, 1);
+         }},
+    };
+    for (const auto& [how, record] : records) {
+        SCOPED_TRACE(how);
+        record();
+        EXPECT_TRUE(SavedGameVersion::IsWrittenElsewhere(account, std::nullopt, std::nullopt, other));
+        EXPECT_FALSE(SavedGameVersion::IsWrittenElsewhere(account, std::nullopt, std::nullopt, own));
+        EXPECT_TRUE(SavedGameVersion::IsWrittenElsewhere(account, 0, 0, other));
+        EXPECT_FALSE(SavedGameVersion::IsWrittenElsewhere(account, 0, 0, own));
+        EXPECT_TRUE(SavedGameVersion::IsWrittenElsewhere(account, 1, 0, own));
     }
 }
 
@@ -614,6 +644,150 @@ TEST_F(SavedInPart, ADeviceThatOnlyChangedItsReleaseFindsItsOwnGameAndAsksNothin
     const Json held = CallBackend(
         "GetUserData", fmt::format(R"({{"Keys": [], "Writer": "{}"}})", Prefs().GetString("SavedGameWriter")));
     EXPECT_EQ(held["WriterVersion"].AsInt64(), held["DataVersion"].AsInt64());
+}
+
+/// A backend of the previous release counts no versions of the saved game: it keeps every update, whichever device of
+/// the account sends it, and tells no version.
+class AgainstThePreviousBackend : public GameTest {
+protected:
+    static constexpr std::string_view PLAYER = "Data.Common.Player";
+    static constexpr std::string_view WORKERS = "Data.Sectors.Sector_1.Worker";
+
+    AgainstThePreviousBackend() { Network.CountNoVersions(); }
+
+    /// The level of the first worker that the account's game holds.
+    int HeldLevel() {
+        const Json held = CallBackend("GetUserData", fmt::format(R"({{"Keys": ["{}"]}})", WORKERS))["Data"];
+        const Json workers = Json::Parse(held[WORKERS]["Value"].AsString());
+        return static_cast<int>(workers["WorkerDboList"].AsArray().at(0)["Level"].AsDouble());
+    }
+
+    /// The account's game as this device holds it, but for its first worker `levels` further and another stamp of
+    /// the player's, as another device writes it; this device's stays as it is.
+    SavedGameVersion::Documents AnotherDevicesGame(int levels) {
+        const std::string own = Prefs().GetString("Data/Sectors/Sector_1/Worker");
+        Worker().Level += levels;
+        Repositories().Worker->Save();
+        const std::string further = Prefs().GetString("Data/Sectors/Sector_1/Worker");
+        Prefs().SetString("Data/Sectors/Sector_1/Worker", own);
+        Worker().Level -= levels;
+        Json player = Json::Parse(Prefs().GetString("Data/Common/Player"));
+        Json fields = player["Player"];
+        fields.Set("GameOpenCount", fields["GameOpenCount"].AsInt() + 1000);
+        player.Set("Player", std::move(fields));
+        return {{std::string(PLAYER), player.Dump()}, {std::string(WORKERS), further}};
+    }
+
+    bool IsAsked() const { return WasLogged("ShowDefault: LoginChooseSidePopup"); }
+};
+
+// Which of two games came later can't be told without versions, so that a device that finds another's on the account
+// asks, whether it has played since or not, at its start, at a resume, or before it writes as it plays. Whichever the
+// player chooses, the device then plays on and writes without asking again.
+TEST_F(AgainstThePreviousBackend, AnotherDevicesGameIsAskedOfAtAStartAResumeOrAWriteAndNothingGoesOverItUntilThen) {
+    enum class Where { Start, Resume, Write };
+    struct Case {
+        Where Found;
+        bool IsKept;
+    };
+    for (const auto& [found, isKept] :
+         {Case{Where::Start, true}, Case{Where::Start, false}, Case{Where::Resume, true}, Case{Where::Resume, false},
+          Case{Where::Write, true}, Case{Where::Write, false}}) {
+        SCOPED_TRACE(fmt::format("found at {}, {}", static_cast<int>(found), isKept ? "kept" : "loaded"));
+        StartGame();
+        RunFor(2);
+        const int own = Worker().Level;
+        const SavedGameVersion::Documents other = AnotherDevicesGame(7);
+        ConsoleLines.clear();
+        switch (found) {
+        case Where::Start:
+            App().Quit();
+            OtherDevice(*Server).WritesAsAnOlderGame(other);
+            KillGame(600); // Starts, as after the quit.
+            break;
+        case Where::Resume:
+            Host().Pause();
+            OtherDevice(*Server).WritesAsAnOlderGame(other);
+            Host().Away(600);
+            break;
+        case Where::Write:
+            OtherDevice(*Server).WritesAsAnOlderGame(other);
+            Services().PlayFab->SendWriteRequest();
+            break;
+        }
+        RunFor(10);
+        ASSERT_TRUE(IsAsked());
+        EXPECT_EQ(Worker().Level, own);
+        EXPECT_EQ(HeldLevel(), own + 7);
+
+        if (isKept)
+            Services().SavedGame->KeepThisGame();
+        else
+            Services().SavedGame->LoadSavedGame();
+        RunFor(60);
+        EXPECT_EQ(Worker().Level, isKept ? own : own + 7);
+        EXPECT_EQ(HeldLevel(), Worker().Level);
+
+        ConsoleLines.clear();
+        Worker().Level += 1;
+        Repositories().Worker->Save();
+        Services().PlayFab->SendWriteRequest();
+        RunFor(5);
+        Away(600);
+        RunFor(5);
+        EXPECT_FALSE(IsAsked());
+        EXPECT_EQ(HeldLevel(), Worker().Level);
+    }
+}
+
+// A lone device finds on the account only what it has written or sent itself, however its writes went: answered, sent
+// at a pause or a quit and never heard of, or lost on the way back, and killed a moment after it sent one.
+TEST_F(AgainstThePreviousBackend, ALoneDeviceFindsItsOwnGameHoweverItsWritesWentAndAsksNothing) {
+    StartGame();
+    RunFor(2);
+    const auto play = [this] {
+        Worker().Level += 1;
+        Repositories().Worker->Save();
+    };
+    const auto write = [] { Services().PlayFab->SendWriteRequest(); };
+    const std::pair<std::string_view, std::function<void()>> steps[] = {
+        {"a write",
+         [&] {
+             write();
+             RunFor(5);
+         }},
+        {"a pause",
+         [this] {
+             Away(600);
+             RunFor(5);
+         }},
+        {"a write whose answer is lost",
+         [&] {
+             Network.DropReply(UPDATE);
+             write();
+             RunFor(30);
+             Network.Heal();
+         }},
+        {"a quit", [this] { RestartGame(600); }},
+        {"a kill after a write has gone",
+         [&] {
+             Network.ForgetSent();
+             write();
+             ASSERT_TRUE(RunUntil([this] { return !Network.Sent(UPDATE).empty(); }));
+             KillGame(600);
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        play();
+        step();
+        RunFor(5);
+        EXPECT_FALSE(IsAsked());
+    }
+    write();
+    RunFor(5);
+    EXPECT_FALSE(IsAsked());
+    EXPECT_EQ(HeldLevel(), Worker().Level);
 }
 
 /// The account's game holds the ad campaign's x2 as it ran when it was written; another device has since lengthened it

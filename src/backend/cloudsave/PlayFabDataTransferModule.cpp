@@ -2,6 +2,7 @@
 
 #include "backend/PlayFabDataStore.h"
 #include "backend/cloudsave/PlayFabDataTransferProvider.h"
+#include "backend/cloudsave/SavedGameSummary.h"
 #include "framework/log/ZLog.h"
 
 namespace vantrel {
@@ -64,13 +65,16 @@ void PlayFabDataTransferModule::CheckForChanges() {
     if (_hasChangedGame || _isHoldingWrites ||
         !PlayFabDataTransferProvider::AllowStorageEngineRequests("PlayFabDataTransferModule"))
         return;
-    _command_VersionGet.Request({.PlayFabId = PlayFabDataStore::PlayFabId(), .Writer = SavedGameVersion::Writer()});
+    // The player document tells it where the backend counts no versions.
+    _command_VersionGet.Request({.PlayFabId = PlayFabDataStore::PlayFabId(),
+                                 .KeyList = {std::string(SavedGameSummary::PLAYER_KEY)},
+                                 .Writer = SavedGameVersion::Writer()});
 }
 
 void PlayFabDataTransferModule::OnVersionRead(const PFCommand_UserDataGet::SuccessEventArgs& args) {
     // What the pause sent counts as written once the backend has kept all of it.
     const bool isChanged = SavedGameVersion::IsWrittenElsewhere(PlayFabDataStore::PlayFabId(), args.Result.DataVersion,
-                                                                args.Result.WriterVersion);
+                                                                args.Result.WriterVersion, args.Result.Texts());
     if (_hasChangedGame || _isHoldingWrites || !isChanged) {
         _restDocuments.clear();
         return;
@@ -100,12 +104,12 @@ void PlayFabDataTransferModule::OnEnd() {
     _state = State::Idle;
 }
 
-void PlayFabDataTransferModule::SettleChangedGame(std::optional<std::int64_t> version) {
+void PlayFabDataTransferModule::SettleChangedGame(const KeptOver* keptOver) {
     // What this run uploaded is no longer what the account holds: a game kept goes over the other whole, every
     // document of it until each has gone, as a write may fail on the way.
-    _writer.ForgetUploaded(version.has_value());
-    if (version)
-        SavedGameVersion::Read(PlayFabDataStore::PlayFabId(), *version, {});
+    _writer.ForgetUploaded(keptOver != nullptr);
+    if (keptOver)
+        SavedGameVersion::Read(PlayFabDataStore::PlayFabId(), keptOver->Version, keptOver->Documents);
     _hasChangedGame = false;
     _isChangeFoundAtResume = false;
     _restDocuments.clear();
@@ -140,9 +144,9 @@ void PlayFabDataTransferModule::OnWriteFinished(bool succeeded) {
 
 void PlayFabDataTransferModule::OnReadFinished(bool succeeded) {
     _state = State::Idle;
-    // What is on the device now is the account's game of that version.
-    if (const std::optional<std::int64_t> version = _reader.ReadVersion(); succeeded && _reader.ReadAll() && version)
-        SavedGameVersion::Read(PlayFabDataStore::PlayFabId(), *version, CurrentDocuments());
+    // What is on the device now is the account's game of that version, or of none where the backend counts none.
+    if (succeeded && _reader.ReadAll())
+        SavedGameVersion::Read(PlayFabDataStore::PlayFabId(), _reader.ReadVersion(), CurrentDocuments());
     (succeeded ? OnPlayFabReadStorageObjectsSuccessEvent : OnPlayFabReadStorageObjectsFailedEvent)();
 }
 

@@ -38,8 +38,13 @@ public:
     /// Asks whether another device has written the account's game since, as after a pause; raises
     /// OnSavedGameChangedEvent where one has.
     void CheckForChanges();
-    /// The device now plays the account's game, or writes its own over that `version` of it.
-    void SettleChangedGame(std::optional<std::int64_t> version);
+    /// The account's game that this device's is to go over, as the device read it.
+    struct KeptOver {
+        std::optional<std::int64_t> Version; ///< None where the backend counts none.
+        SavedGameVersion::Documents Documents;
+    };
+    /// The device now plays the account's game, or writes its own over `keptOver`.
+    void SettleChangedGame(const KeptOver* keptOver);
     /// Every document that may be uploaded, as the device holds it.
     SavedGameVersion::Documents CurrentDocuments() const { return _writer.CurrentDocuments(); }
     /// As the documents have loaded at a start: before the backend's replies change any, they are as the device last

@@ -3,6 +3,7 @@
 #include "backend/PlayFabDataStore.h"
 #include "backend/ServiceContainer.h"
 #include "backend/cloudsave/PlayFabDataTransferProvider.h"
+#include "backend/cloudsave/SavedGameSummary.h"
 #include "backend/cloudsave/SavedGameVersion.h"
 #include "data/RepositoryManager.h"
 #include "data/tutorial/TutorialRepository.h"
@@ -38,7 +39,8 @@ PlayFabDataTransferWriter::PlayFabDataTransferWriter() {
                                       &PlayFabDataTransferWriter::OnUserDataUpdateRequestTimeOut);
     // Without the account's tutorial, the write goes ahead as it would have.
     _command_UserDataGet.Subscribe(
-        this, &PlayFabDataTransferWriter::OnGetHeldSuccess, [this] { Write(true); }, [this] { Write(true); });
+        this, &PlayFabDataTransferWriter::OnGetHeldSuccess, [this] { Write(_isAllData); },
+        [this] { Write(_isAllData); });
 }
 
 void PlayFabDataTransferWriter::SendWriteRequest(bool allData) {
@@ -47,23 +49,30 @@ void PlayFabDataTransferWriter::SendWriteRequest(bool allData) {
         Finish(false);
         return;
     }
-    if (std::exchange(_uploadedTo, PlayFabDataStore::PlayFabId()) != PlayFabDataStore::PlayFabId())
+    if (std::exchange(_uploadedTo, PlayFabDataStore::PlayFabId()) != PlayFabDataStore::PlayFabId()) {
         _uploaded.clear();
-    const TutorialRepository* tutorial = Repositories().Tutorial.Get();
-    if (!allData || !tutorial) {
-        Write(allData);
+        _isBackendCounting = false;
+    }
+    _isAllData = allData;
+    // A backend that counts versions refuses an update over another device's write by itself; of one that counts
+    // none, the account's player document tells, read first.
+    if (!allData && _isBackendCounting) {
+        Write(false);
         return;
     }
-    _command_UserDataGet.Request({.PlayFabId = PlayFabDataStore::PlayFabId(),
-                                  .KeyList = {GetBackendKey(*tutorial, GetRepositoryPath(*tutorial))},
-                                  .Writer = SavedGameVersion::Writer()});
+    std::vector<std::string> keys = {std::string(SavedGameSummary::PLAYER_KEY)};
+    if (const TutorialRepository* tutorial = Repositories().Tutorial.Get(); allData && tutorial)
+        keys.push_back(GetBackendKey(*tutorial, GetRepositoryPath(*tutorial)));
+    _command_UserDataGet.Request(
+        {.PlayFabId = PlayFabDataStore::PlayFabId(), .KeyList = std::move(keys), .Writer = SavedGameVersion::Writer()});
 }
 
 void PlayFabDataTransferWriter::OnGetHeldSuccess(const PFCommand_UserDataGet::SuccessEventArgs& args) {
+    _isBackendCounting = args.Result.DataVersion.has_value();
     // Read in turn with this device's writes, so that no later one of its own can have raised the version known.
     // Another device has written the account's game since this one last read or wrote it: nothing goes over it.
     if (SavedGameVersion::IsWrittenElsewhere(PlayFabDataStore::PlayFabId(), args.Result.DataVersion,
-                                             args.Result.WriterVersion)) {
+                                             args.Result.WriterVersion, args.Result.Texts())) {
         _foundChanged = true;
         Finish(false);
         return;
@@ -73,7 +82,7 @@ void PlayFabDataTransferWriter::OnGetHeldSuccess(const PFCommand_UserDataGet::Su
             if (const auto record = args.Result.Data->find(key);
                 record != args.Result.Data->end() && JsonValidator::IsValidJson(record->second.Value))
                 _uploaded[key] = record->second.Value;
-    Write(true);
+    Write(_isAllData);
 }
 
 void PlayFabDataTransferWriter::Write(bool allData) {
@@ -87,6 +96,7 @@ void PlayFabDataTransferWriter::Write(bool allData) {
     for (const Ref<ZRepositoryBase>& repository : SavableRepositories())
         if (allData || repository->IsDirty)
             Collect(*repository);
+    SavedGameVersion::Sending(PlayFabDataStore::PlayFabId(), Sent());
     if (!IsOnTheDisk()) {
         Finish(false);
         return;
@@ -115,11 +125,8 @@ void PlayFabDataTransferWriter::SendWithoutAnswers() {
         if (repository->IsDirty && !IsUploaded(*repository))
             Collect(*repository);
     Log(fmt::format("SendWithoutAnswers: {} documents", _documents.size()));
-    SavedGameVersion::Documents sent;
-    for (const Document& document : _documents)
-        sent.emplace_back(document.Key, document.Value);
     const auto batches = static_cast<std::int64_t>((_documents.size() + KEYS_PER_CALL - 1) / KEYS_PER_CALL);
-    SavedGameVersion::SentUnanswered(PlayFabDataStore::PlayFabId(), sent, batches + (isAnswerAwaited ? 1 : 0));
+    SavedGameVersion::SentUnanswered(PlayFabDataStore::PlayFabId(), Sent(), batches + (isAnswerAwaited ? 1 : 0));
     // The record of what goes, and what goes, are on the disk before the first batch leaves.
     if (IsOnTheDisk())
         while (_sentCount < _documents.size())
@@ -177,11 +184,18 @@ void PlayFabDataTransferWriter::SendNextBatch() {
                                      .Writer = SavedGameVersion::Writer()});
 }
 
+SavedGameVersion::Documents PlayFabDataTransferWriter::Sent() const {
+    SavedGameVersion::Documents sent;
+    for (const Document& document : _documents)
+        sent.emplace_back(document.Key, document.Value);
+    return sent;
+}
+
 void PlayFabDataTransferWriter::OnUpdateUserDataSuccess(const PFCommand_UserDataUpdate::SuccessEventArgs& args) {
     Log("OnUpdateUserDataSuccess");
+    _isBackendCounting = args.Result.DataVersion.has_value();
     const std::string& account = PlayFabDataStore::PlayFabId();
-    SavedGameVersion::Written(account, args.Result.DataVersion.value_or(SavedGameVersion::Known(account)),
-                              DocumentsOf(args.Request.DataSet));
+    SavedGameVersion::Written(account, args.Result.DataVersion, DocumentsOf(args.Request.DataSet));
     for (const auto& [key, value] : args.Request.DataSet.AsObject())
         _uploaded[key] = value.AsString();
     if (_sentCount < _documents.size()) {

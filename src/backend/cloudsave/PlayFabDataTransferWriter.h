@@ -19,7 +19,9 @@ public:
     /// Takes the dirty repositories, or with `allData` all. Of one that has a document per sector it takes the current
     /// sector's, and any other that the backend is not known to hold as it is now. A tutorial that is behind the one
     /// that the account is known to hold stays on the device: another device has played on from there. So `allData`,
-    /// as at a start, first reads the account's tutorial.
+    /// as at a start, first reads the account's tutorial, and so does every write to a backend that has not yet told
+    /// in this run that it counts versions: the account's player document then tells whether another device has
+    /// written the account's game since, and nothing goes over it where one has.
     void SendWriteRequest(bool allData);
     /// Sends nothing more, and raises nothing.
     void Cancel();
@@ -52,6 +54,8 @@ private:
     void Collect(ZRepositoryBase& repository);
     /// Whether that text of the repository's must not replace what the account holds under `key`.
     bool IsBehindTheAccount(const ZRepositoryBase& repository, const std::string& key, const std::string& value) const;
+    /// The documents that this write takes.
+    SavedGameVersion::Documents Sent() const;
     void SendNextBatch();
     void OnUpdateUserDataSuccess(const PFCommand_UserDataUpdate::SuccessEventArgs& args);
     void OnUpdateUserDataFail(const PFCommand_UserDataUpdate::FailEventArgs& args);
@@ -69,6 +73,9 @@ private:
     /// What the account `_uploadedTo` has accepted in this run, or was read to hold, by key.
     std::map<std::string, std::string> _uploaded;
     std::string _uploadedTo;
+    bool _isAllData = false;
+    /// Whether the backend's last reply to a write or a read of `_uploadedTo` told the saved game's version.
+    bool _isBackendCounting = false;
     bool _foundChanged = false;
 };
 

@@ -81,7 +81,7 @@ void SavedGameConflict::KeepThisGame() {
 }
 
 void SavedGameConflict::Keep() {
-    Settle(_changedVersion);
+    Settle(true);
     Services().PlayFab->SendWriteAllRequest();
 }
 
@@ -112,7 +112,7 @@ void SavedGameConflict::OnChanged() {
 void SavedGameConflict::OnRead(const PFCommand_UserDataGet::SuccessEventArgs& args) {
     if (_stage != Stage::Reading)
         return;
-    _changedVersion = args.Result.DataVersion;
+    _changed = {.Version = args.Result.DataVersion, .Documents = args.Result.Texts()};
     const auto text = [&](std::string_view key) {
         if (!args.Result.Data)
             return std::string();
@@ -130,8 +130,10 @@ void SavedGameConflict::OnRead(const PFCommand_UserDataGet::SuccessEventArgs& ar
         return;
     }
     // What time alone changes, the cash and the stamps, is this device's own too: only a device that has not played
-    // since it last read or wrote the account's game is known to hold nothing of its own.
-    if (SavedGameVersion::HasOwnSince(account, played))
+    // since it last read or wrote the account's game is known to hold nothing of its own. A backend that counts no
+    // versions can't tell whether the other device's game came after this one's or was an older game written over it,
+    // as a device of the previous release writes its own: the player says.
+    if (!_changed.Version || SavedGameVersion::HasOwnSince(account, played))
         Ask();
     else
         Take();
@@ -139,7 +141,7 @@ void SavedGameConflict::OnRead(const PFCommand_UserDataGet::SuccessEventArgs& ar
 
 void SavedGameConflict::OnUnread() {
     if (_stage == Stage::Reading)
-        Settle(std::nullopt);
+        Settle(false);
 }
 
 void SavedGameConflict::Take() {
@@ -162,7 +164,7 @@ void SavedGameConflict::TakeInPlace() {
         CloudSave().OnPlayFabReadStorageObjectsFailedEvent.RemoveAll(this);
         if (isRead)
             Repositories().Begin();
-        Settle(std::nullopt);
+        Settle(false);
     };
     cloud.OnPlayFabReadStorageObjectsSuccessEvent.Add(this, [finish] { finish(true); });
     cloud.OnPlayFabReadStorageObjectsFailedEvent.Add(this, [finish] { finish(false); });
@@ -196,7 +198,7 @@ void SavedGameConflict::OnPlaying() {
 bool SavedGameConflict::OnRestored(bool isRead) {
     if (_stage != Stage::Restarting)
         return false;
-    Settle(std::nullopt);
+    Settle(false);
     // Its own game is back, and none of it is written: the next write finds the account's game changed again. The
     // restore starts the game again once the login is back, as after a failed download.
     if (!isRead)
@@ -212,12 +214,14 @@ void SavedGameConflict::Ask() {
         OnPlaying();
 }
 
-void SavedGameConflict::Settle(std::optional<std::int64_t> version) {
-    ZLog::Log(version ? fmt::format("SavedGameConflict.Settle: this device's game goes over version {}", *version)
-                      : std::string("SavedGameConflict.Settle"),
+void SavedGameConflict::Settle(bool isKept) {
+    const auto& version = _changed.Version;
+    ZLog::Log(!isKept   ? std::string("SavedGameConflict.Settle")
+              : version ? fmt::format("SavedGameConflict.Settle: this device's game goes over version {}", *version)
+                        : std::string("SavedGameConflict.Settle: this device's game goes over the account's"),
               ZLogName::PlayFab);
     _stage = Stage::Settled;
-    CloudSave().SettleChangedGame(version);
+    CloudSave().SettleChangedGame(isKept ? &_changed : nullptr);
     OnSettledEvent();
 }
 

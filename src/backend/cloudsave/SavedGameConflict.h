@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/cloudsave/PlayFabDataTransferModule.h"
 #include "backend/commands/StorageCommands.h"
 #include "framework/lifecycle/ZService.h"
 
@@ -8,7 +9,8 @@
 namespace vantrel {
 
 /// What a device does once another device has written the account's saved game since this one last read or wrote it:
-/// one that has played nothing of its own since plays the account's game, and one that has asks which to play.
+/// one that has played nothing of its own since plays the account's game, and one that has asks which to play. Where
+/// the backend counts no versions, which game came later can't be told, and every device asks.
 /// Nothing is written meanwhile: the cloud save holds its writes until the conflict is settled.
 ///
 /// Its moves, and nothing else, change its stage:
@@ -16,7 +18,7 @@ namespace vantrel {
 /// | Stage         | Move                                                              | Next          |
 /// |---------------|-------------------------------------------------------------------|---------------|
 /// | Settled       | the cloud save finds the account's game written elsewhere         | Reading       |
-/// | Reading       | read, and the device has played since                             | Asking        |
+/// | Reading       | read without a version, or the device has played since            | Asking        |
 /// | Reading       | read, no record, and the account holds this device's game         | Settled, kept |
 /// | Reading       | read, and it has not played, before the start derives from it     | TakingInPlace |
 /// | Reading       | read, and it has not played, once the start has derived from it   | TakingAtShow  |
@@ -71,12 +73,12 @@ private:
     void Ask();
     /// This device's game goes over the version found.
     void Keep();
-    /// Back to Settled: with a version, this device's game is to go over that one of the account's.
-    void Settle(std::optional<std::int64_t> version);
+    /// Back to Settled: kept, this device's game is to go over the account's that was read.
+    void Settle(bool isKept);
 
     PFCommand_UserDataGet _command_SummaryGet;
-    /// The version of the account's game that was found written elsewhere, and what it holds.
-    std::optional<std::int64_t> _changedVersion;
+    /// The account's game that was found written elsewhere, as read, and what it holds.
+    PlayFabDataTransferModule::KeptOver _changed;
     std::string _changedSummary;
     Stage _stage = Stage::Settled;
     StartStep _startStep = StartStep::Under;

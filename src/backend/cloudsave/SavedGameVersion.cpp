@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 
 namespace vantrel::SavedGameVersion {
@@ -19,6 +20,9 @@ constexpr std::size_t MAX_RECORD_LENGTH = 64 << 10;
 constexpr std::int64_t NO_QUIT = -1;
 /// The count of a record that an older game kept, which did not count its updates.
 constexpr std::int64_t UNCOUNTED = -1;
+/// Of the texts of one document sent since the backend last said which it kept: more go unheard only on a network that
+/// keeps nothing.
+constexpr std::size_t MAX_SENT_TEXTS = 8;
 
 struct Record {
     std::string Account;
@@ -31,8 +35,16 @@ struct Record {
     std::int64_t QuitSends = UNCOUNTED;
     /// Updates on `Version` whose answers were lost, before any quit.
     std::int64_t Unheard = 0;
+    /// By key, the digests of the texts that this device has sent since the backend last said that it kept one: where
+    /// the backend counts no versions, the account holding one of these holds this device's.
+    std::map<std::string, std::vector<std::string>> Sent;
+    /// Whether the backend told no version when the device last read or wrote: one brought up to date since began its
+    /// count at 0 over whatever the account held then, so that only the texts tell whether that is this device's.
+    bool IsUncounted = false;
 
-    void Fields(auto& json) { json(FIELDS(Account, Version, Digests, QuitBase, QuitDigests, QuitSends, Unheard)); }
+    void Fields(auto& json) {
+        json(FIELDS(Account, Version, Digests, QuitBase, QuitDigests, QuitSends, Unheard, Sent, IsUncounted));
+    }
 };
 
 /// FNV-1a: it tells texts apart, and is no secret.
@@ -73,6 +85,35 @@ Record LoadFor(const std::string& account) {
 
 void Log(const std::string& text) {
     ZLog::Log("SavedGameVersion." + text, ZLogName::PlayFab);
+}
+
+void AddSent(Record& record, const Documents& documents) {
+    for (const auto& [key, value] : documents) {
+        std::vector<std::string>& sent = record.Sent[key];
+        if (std::string digest = Digest(value); std::ranges::find(sent, digest) == sent.end())
+            sent.push_back(std::move(digest));
+        if (sent.size() > MAX_SENT_TEXTS)
+            sent.erase(sent.begin());
+    }
+}
+
+/// Where the backend counts no versions, by the texts: whether the account holds a document that is neither the one
+/// that this device last read or wrote nor one that it has sent since. Of a document that it has neither read, written
+/// nor sent, it can tell nothing.
+bool HoldsAnotherText(const Record& record, const Documents& held) {
+    return std::ranges::any_of(held, [&](const auto& document) {
+        const auto& [key, value] = document;
+        const auto known = record.Digests.find(key);
+        const auto sent = record.Sent.find(key);
+        if (known == record.Digests.end() && sent == record.Sent.end())
+            return false;
+        const std::string digest = Digest(value);
+        const bool isOwn = (known != record.Digests.end() && known->second == digest) ||
+                           (sent != record.Sent.end() && std::ranges::find(sent->second, digest) != sent->second.end());
+        if (!isOwn)
+            Log(fmt::format("HoldsAnotherText: the account's {} is none that this device read, wrote or sent", key));
+        return !isOwn;
+    });
 }
 
 /// The backend says that this device's updates reached `writerVersion`, the last `answered` of them heard of: what the
@@ -116,18 +157,31 @@ std::int64_t Known(const std::string& account) {
     return record.Account == account ? record.Version : 0;
 }
 
-void Written(const std::string& account, std::int64_t version, const Documents& documents) {
+void Written(const std::string& account, std::optional<std::int64_t> version, const Documents& documents) {
     Record record = LoadFor(account);
-    Resolve(record, version, 1);
-    record.Version = std::max(record.Version, version);
+    if (version) {
+        Resolve(record, *version, 1);
+        record.Version = std::max(record.Version, *version);
+    } else {
+        Resolve(record, record.Version, 1);
+    }
+    record.IsUncounted = !version;
     record.Unheard = 0;
-    for (const auto& [key, value] : documents)
+    for (const auto& [key, value] : documents) {
         record.Digests[key] = Digest(value);
+        record.Sent.erase(key);
+    }
     Store(record);
 }
 
-void Read(const std::string& account, std::int64_t version, const Documents& documents) {
-    Record record{.Account = account, .Version = version};
+void Sending(const std::string& account, const Documents& documents) {
+    Record record = LoadFor(account);
+    AddSent(record, documents);
+    Store(record);
+}
+
+void Read(const std::string& account, std::optional<std::int64_t> version, const Documents& documents) {
+    Record record{.Account = account, .Version = version.value_or(Known(account)), .IsUncounted = !version};
     for (const auto& [key, value] : documents)
         record.Digests[key] = Digest(value);
     Store(record);
@@ -145,6 +199,7 @@ void SentUnanswered(const std::string& account, const Documents& documents, std:
     record.Unheard = 0;
     for (const auto& [key, value] : documents)
         record.QuitDigests[key] = Digest(value);
+    AddSent(record, documents);
     Store(record);
 }
 
@@ -158,8 +213,19 @@ void LostAnswer(const std::string& account) {
 }
 
 bool IsWrittenElsewhere(const std::string& account, std::optional<std::int64_t> version,
-                        std::optional<std::int64_t> writerVersion) {
+                        std::optional<std::int64_t> writerVersion, const Documents& held) {
     Record record = LoadFor(account);
+    if (!version)
+        return HoldsAnotherText(record, held);
+    if (record.IsUncounted) {
+        if (HoldsAnotherText(record, held))
+            return true;
+        // The account holds this device's game at that version.
+        record.Version = *version;
+        record.IsUncounted = false;
+        Store(record);
+        return false;
+    }
     if (version && (record.Version > *version || record.QuitBase > *version)) {
         Log(fmt::format("IsWrittenElsewhere: the account's game is at version {}, before the {} of this device's "
                         "record, which it forgets",

@@ -32,10 +32,13 @@ std::int64_t Known(const std::string& account);
 /// the versions kept none.
 bool HasRecord(const std::string& account);
 
-/// The backend kept these documents of the account's at `version`.
-void Written(const std::string& account, std::int64_t version, const Documents& documents);
-/// The device now holds the account's saved game of `version`, with `documents` as they are on the device now.
-void Read(const std::string& account, std::int64_t version, const Documents& documents);
+/// The backend kept these documents of the account's at `version`, or at none where it counts none.
+void Written(const std::string& account, std::optional<std::int64_t> version, const Documents& documents);
+/// These documents are about to be sent: until the backend says that it kept them, the account may hold any of them.
+void Sending(const std::string& account, const Documents& documents);
+/// The device now holds the account's saved game of `version`, or of none where the backend counts none, with
+/// `documents` as they are on the device now.
+void Read(const std::string& account, std::optional<std::int64_t> version, const Documents& documents);
 /// Sent at a quit or a pause in `sends` updates, on the version known then, without hearing the answers.
 void SentUnanswered(const std::string& account, const Documents& documents, std::int64_t sends);
 /// An update was sent whose answer never came: it may have been kept.
@@ -43,9 +46,12 @@ void LostAnswer(const std::string& account);
 
 /// Learns from a reply that tells the version of the account's game and the latest that this device's writes reached,
 /// either of which it may lack, and tells whether another device has written the account's game since this one last
-/// read or wrote it. A record of a later version than the account's is no record of this account's game.
+/// read or wrote it. A record of a later version than the account's is no record of this account's game. A backend
+/// that counts no versions tells it by the documents `held` that it read: another device has written where one of them
+/// is none that this device last read or wrote, nor has sent since. So does the first version that a backend tells
+/// after it counted none.
 bool IsWrittenElsewhere(const std::string& account, std::optional<std::int64_t> version,
-                        std::optional<std::int64_t> writerVersion);
+                        std::optional<std::int64_t> writerVersion, const Documents& held);
 
 /// Whether any of these documents as the device holds them now is not the one of the version known, or there is no
 /// record of that account's.

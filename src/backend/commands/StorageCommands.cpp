@@ -4,6 +4,15 @@
 
 namespace vantrel {
 
+std::vector<std::pair<std::string, std::string>> GetUserDataResult::Texts() const {
+    std::vector<std::pair<std::string, std::string>> texts;
+    if (!Data)
+        return texts;
+    for (const auto& record : *Data)
+        texts.emplace_back(record.first, record.second.Value);
+    return texts;
+}
+
 PFCommand_UserDataGet::PFCommand_UserDataGet() : PFCommandApi({"GetUserData"}) {}
 
 Json PFCommand_UserDataGet::OnRequest(const PFCommand_UserDataGetRequestData& request) const {

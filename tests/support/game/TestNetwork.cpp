@@ -4,7 +4,43 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace vantrel {
+namespace {
+
+/// The object without those members; anything else as it is.
+Json Without(const Json& object, std::initializer_list<std::string_view> keys) {
+    if (!object.IsObject())
+        return object;
+    Json::Members kept;
+    for (const auto& [key, value] : object.AsObject())
+        if (std::ranges::find(keys, key) == keys.end())
+            kept.emplace_back(key, value);
+    return Json::Object(std::move(kept));
+}
+
+/// Of a call of the saved game, the request and its reply as a backend that counts no versions sees and makes them.
+void WithoutVersions(std::string& request, BackendTransport::ReplyHandler& onReply) {
+    Json::Members members = Json::Parse(request).AsObject();
+    for (auto& [key, value] : members)
+        if (key == "Body")
+            value = Without(value, {"DataVersion", "Writer", "IfChangedSince"});
+    request = Json::Object(std::move(members)).Dump();
+    onReply = [onReply = std::move(onReply)](const std::string& reply) {
+        if (Json::FindMistake(reply)) {
+            onReply(reply);
+            return;
+        }
+        Json::Members members = Json::Parse(reply).AsObject();
+        for (auto& [key, value] : members)
+            if (key == "Result")
+                value = Without(value, {"DataVersion", "WriterVersion"});
+        onReply(Json::Object(std::move(members)).Dump());
+    };
+}
+
+} // namespace
 
 class TestNetwork::Transport final : public BackendTransport {
 public:
@@ -13,6 +49,9 @@ public:
 
     void Send(std::string request, ReplyHandler onReply) override {
         const Json sent = _network._requests.emplace_back(Json::Parse(request));
+        if (const std::string call = sent["Call"].AsString();
+            _network._isCountingNoVersions && (call == "GetUserData" || call == "UpdateUserData"))
+            WithoutVersions(request, onReply);
         if (_network.OnSend)
             _network.OnSend(sent["Call"].AsString(), sent["Body"]);
         auto fault = _network._faults.find(sent["Call"].AsString());

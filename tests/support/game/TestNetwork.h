@@ -32,6 +32,10 @@ public:
     /// Answers a cloud function with this JSON as its data.
     void ReplyWithData(std::string_view call, std::string_view data, int state = 1);
     void Heal() { _faults.clear(); }
+    /// Plays a backend that counts no versions of the saved game, as the previous release's: the game's versions and
+    /// its name as a writer leave the saved game's requests before the backend sees them, so that it keeps every
+    /// update, and the backend's versions leave its replies. Until the end of the test.
+    void CountNoVersions() { _isCountingNoVersions = true; }
 
     /// The bodies of that call's sends, oldest first.
     std::vector<Json> Sent(std::string_view call) const;
@@ -53,6 +57,7 @@ private:
 
     std::map<std::string, Fault> _faults;
     std::vector<Json> _requests;
+    bool _isCountingNoVersions = false;
 };
 
 } // namespace vantrel
