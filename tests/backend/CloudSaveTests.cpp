@@ -741,7 +741,8 @@ TEST_F(AgainstThePreviousBackend, AnotherDevicesGameIsAskedOfAtAStartAResumeOrAW
 }
 
 // A lone device finds on the account only what it has written or sent itself, however its writes went: answered, sent
-// at a pause or a quit and never heard of, or lost on the way back, and killed a moment after it sent one.
+// at a pause or a quit and never heard of, whichever way the clock moved meanwhile, or lost on the way back, and killed
+// a moment after it sent one.
 TEST_F(AgainstThePreviousBackend, ALoneDeviceFindsItsOwnGameHoweverItsWritesWentAndAsksNothing) {
     StartGame();
     RunFor(2);
@@ -761,6 +762,13 @@ TEST_F(AgainstThePreviousBackend, ALoneDeviceFindsItsOwnGameHoweverItsWritesWent
              Away(600);
              RunFor(5);
          }},
+        {"a pause across which the clock moves an hour either way",
+         [this] {
+             Host().Away(600, 3600);
+             RunFor(5);
+             Host().Away(600, -3600);
+             RunFor(5);
+         }},
         {"a write whose answer is lost",
          [&] {
              Network.DropReply(UPDATE);
@@ -769,6 +777,7 @@ TEST_F(AgainstThePreviousBackend, ALoneDeviceFindsItsOwnGameHoweverItsWritesWent
              Network.Heal();
          }},
         {"a quit", [this] { RestartGame(600); }},
+        {"a reboot under a clock set back a day", [this] { RebootGame(600, -86400); }},
         {"a kill after a write has gone",
          [&] {
              Network.ForgetSent();

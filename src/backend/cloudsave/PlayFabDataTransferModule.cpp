@@ -73,8 +73,9 @@ void PlayFabDataTransferModule::CheckForChanges() {
 
 void PlayFabDataTransferModule::OnVersionRead(const PFCommand_UserDataGet::SuccessEventArgs& args) {
     // What the pause sent counts as written once the backend has kept all of it.
-    const bool isChanged = SavedGameVersion::IsWrittenElsewhere(PlayFabDataStore::PlayFabId(), args.Result.DataVersion,
-                                                                args.Result.WriterVersion, args.Result.Texts());
+    const bool isChanged =
+        SavedGameVersion::IsWrittenElsewhere(PlayFabDataStore::PlayFabId(), args.Result.DataVersion,
+                                             args.Result.WriterVersion, args.Result.Texts(args.Request.KeyList));
     if (_hasChangedGame || _isHoldingWrites || !isChanged) {
         _restDocuments.clear();
         return;

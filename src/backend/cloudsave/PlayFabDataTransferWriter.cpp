@@ -72,7 +72,7 @@ void PlayFabDataTransferWriter::OnGetHeldSuccess(const PFCommand_UserDataGet::Su
     // Read in turn with this device's writes, so that no later one of its own can have raised the version known.
     // Another device has written the account's game since this one last read or wrote it: nothing goes over it.
     if (SavedGameVersion::IsWrittenElsewhere(PlayFabDataStore::PlayFabId(), args.Result.DataVersion,
-                                             args.Result.WriterVersion, args.Result.Texts())) {
+                                             args.Result.WriterVersion, args.Result.Texts(args.Request.KeyList))) {
         _foundChanged = true;
         Finish(false);
         return;

@@ -112,7 +112,7 @@ void SavedGameConflict::OnChanged() {
 void SavedGameConflict::OnRead(const PFCommand_UserDataGet::SuccessEventArgs& args) {
     if (_stage != Stage::Reading)
         return;
-    _changed = {.Version = args.Result.DataVersion, .Documents = args.Result.Texts()};
+    _changed = {.Version = args.Result.DataVersion, .Documents = args.Result.Texts(args.Request.KeyList)};
     const auto text = [&](std::string_view key) {
         if (!args.Result.Data)
             return std::string();

@@ -116,6 +116,12 @@ bool HoldsAnotherText(const Record& record, const Documents& held) {
     });
 }
 
+void ForgetQuit(Record& record) {
+    record.QuitBase = NO_QUIT;
+    record.QuitDigests.clear();
+    record.QuitSends = UNCOUNTED;
+}
+
 /// The backend says that this device's updates reached `writerVersion`, the last `answered` of them heard of: what the
 /// quit sent counts as written where every update since its base was kept, and not at all otherwise.
 void Resolve(Record& record, std::int64_t writerVersion, std::int64_t answered) {
@@ -131,9 +137,7 @@ void Resolve(Record& record, std::int64_t writerVersion, std::int64_t answered) 
         Log(fmt::format("Resolve: {} of the updates sent on version {} were kept, of {}: none counts", kept,
                         record.QuitBase, sent == UNCOUNTED ? std::string("uncounted") : std::to_string(sent)));
     }
-    record.QuitBase = NO_QUIT;
-    record.QuitDigests.clear();
-    record.QuitSends = UNCOUNTED;
+    ForgetQuit(record);
 }
 
 } // namespace
@@ -163,7 +167,7 @@ void Written(const std::string& account, std::optional<std::int64_t> version, co
         Resolve(record, *version, 1);
         record.Version = std::max(record.Version, *version);
     } else {
-        Resolve(record, record.Version, 1);
+        ForgetQuit(record); // Nothing tells whether it was kept; what it sent stays in `Sent`.
     }
     record.IsUncounted = !version;
     record.Unheard = 0;

@@ -4,12 +4,13 @@
 
 namespace vantrel {
 
-std::vector<std::pair<std::string, std::string>> GetUserDataResult::Texts() const {
+std::vector<std::pair<std::string, std::string>> GetUserDataResult::Texts(const std::vector<std::string>& keys) const {
     std::vector<std::pair<std::string, std::string>> texts;
     if (!Data)
         return texts;
-    for (const auto& record : *Data)
-        texts.emplace_back(record.first, record.second.Value);
+    for (const std::string& key : keys)
+        if (const auto record = Data->find(key); record != Data->end())
+            texts.emplace_back(key, record->second.Value);
     return texts;
 }
 

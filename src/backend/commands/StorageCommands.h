@@ -27,8 +27,8 @@ struct GetUserDataResult {
     std::optional<std::int64_t> WriterVersion; ///< The latest that the writer asked about wrote; 0 for none.
 
     void Fields(auto& json) { json(FIELDS(Data, DataVersion, WriterVersion)); }
-    /// The texts of `Data`, by key.
-    std::vector<std::pair<std::string, std::string>> Texts() const;
+    /// The texts that `Data` holds of those keys, as asked: a reply may hold others, which nobody asked for.
+    std::vector<std::pair<std::string, std::string>> Texts(const std::vector<std::string>& keys) const;
 };
 
 class PFCommand_UserDataGet final : public PFCommandApi<PFCommand_UserDataGetRequestData, GetUserDataResult> {
